@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+
+namespace codecs {
+
+// Decodes the bytes of a BMP file (1, 4, 8, 16, 24 and 32 bits per pixel,
+// RLE4, RLE8, bit fields, bottom-up and top-down). On failure returns nothing
+// and puts a message for the user in `error`.
+std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::string& error);
+
+// Encodes a bitmap as a 24-bit uncompressed bottom-up BMP file.
+std::vector<std::uint8_t> EncodeBmp24(const gdi::Bitmap& bitmap);
+
+// File forms of the two above. Writing goes through a temporary file beside
+// the target that is renamed over it, so a failure leaves the old file whole.
+std::optional<gdi::Bitmap> ReadBmpFile(const std::string& path, std::string& error);
+bool WriteBmpFile(const std::string& path, const gdi::Bitmap& bitmap, std::string& error);
+
+}  // namespace codecs

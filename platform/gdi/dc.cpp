@@ -1,0 +1,139 @@
+#include "platform/gdi/dc.h"
+
+#include <utility>
+
+namespace gdi {
+
+DeviceContext::DeviceContext(Bitmap& target) : target_(&target) {}
+
+Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+LogFont DeviceContext::SelectFont(const LogFont& font) { return std::exchange(font_, font); }
+Rop2 DeviceContext::SetROP2(Rop2 op) { return std::exchange(rop2_, op); }
+BkMode DeviceContext::SetBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
+Color DeviceContext::SetBkColor(Color c) { return std::exchange(bkColor_, PixelOf(c)); }
+Color DeviceContext::SetTextColor(Color c) { return std::exchange(textColor_, PixelOf(c)); }
+unsigned DeviceContext::SetTextAlign(unsigned align) { return std::exchange(textAlign_, align); }
+PolyFillMode DeviceContext::SetPolyFillMode(PolyFillMode mode) {
+  return std::exchange(polyFillMode_, mode);
+}
+StretchMode DeviceContext::SetStretchBltMode(StretchMode mode) {
+  return std::exchange(stretchMode_, mode);
+}
+
+void DeviceContext::SelectClipRgn(const Region* region) {
+  if (region)
+    clip_ = *region;
+  else
+    clip_.reset();
+}
+
+Point DeviceContext::MoveTo(int x, int y) { return std::exchange(position_, Point{x, y}); }
+
+bool DeviceContext::visible(int x, int y) const {
+  if (x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return false;
+  return !clip_ || clip_->contains(x, y);
+}
+
+void DeviceContext::PaintPixel(int x, int y, Color c) {
+  if (!visible(x, y)) return;
+  Color& d = target_->row(y)[x];
+  d = ApplyRop2(rop2_, PixelOf(c), d);
+  addDamage({x, y, x + 1, y + 1});
+}
+
+void DeviceContext::PaintSpanColor(int y, int x0, int x1, Color c, Rop2 op) {
+  c = PixelOf(c);
+  forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
+    Color* p = target_->row(yy);
+    if (op == Rop2::CopyPen) {
+      for (int x = a; x < b; ++x) p[x] = c;
+    } else if (op == Rop2::XorPen) {
+      for (int x = a; x < b; ++x) p[x] ^= c;
+    } else {
+      for (int x = a; x < b; ++x) p[x] = ApplyRop2(op, c, p[x]);
+    }
+    addDamage({a, yy, b, yy + 1});
+  });
+}
+
+namespace {
+
+int Wrap(int v, int n) {
+  const int m = v % n;
+  return m < 0 ? m + n : m;
+}
+
+}  // namespace
+
+void DeviceContext::PaintSpanBrush(int y, int x0, int x1, const Brush& brush, Rop2 op) {
+  switch (brush.style) {
+    case BrushStyle::Hollow:
+      return;
+    case BrushStyle::Solid:
+      PaintSpanColor(y, x0, x1, brush.color, op);
+      return;
+    case BrushStyle::Hatch: {
+      const bool opaque = bkMode_ == BkMode::Opaque;
+      const Color fg = PixelOf(brush.color);
+      forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
+        Color* p = target_->row(yy);
+        const int hy = Wrap(yy, 8);
+        for (int x = a; x < b; ++x) {
+          if (HatchBit(brush.hatch, x & 7, hy))
+            p[x] = ApplyRop2(op, fg, p[x]);
+          else if (opaque)
+            p[x] = ApplyRop2(op, bkColor_, p[x]);
+        }
+        addDamage({a, yy, b, yy + 1});
+      });
+      return;
+    }
+    case BrushStyle::Pattern: {
+      const Bitmap& tile = brush.pattern;
+      if (tile.empty()) return;
+      forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
+        Color* p = target_->row(yy);
+        const Color* t = tile.row(Wrap(yy, tile.height()));
+        const int tw = tile.width();
+        int tx = Wrap(a, tw);
+        for (int x = a; x < b; ++x) {
+          p[x] = ApplyRop2(op, t[tx], p[x]);
+          if (++tx == tw) tx = 0;
+        }
+        addDamage({a, yy, b, yy + 1});
+      });
+      return;
+    }
+  }
+}
+
+void DeviceContext::PaintSpans(std::span<const Span> spans, const Brush& brush, Rop2 op) {
+  for (const Span& s : spans) PaintSpanBrush(s.y, s.x0, s.x1, brush, op);
+}
+
+void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
+  const Rect n = r.normalized();
+  for (int y = n.top; y < n.bottom; ++y) PaintSpanBrush(y, n.left, n.right, brush, Rop2::CopyPen);
+}
+
+void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
+  PaintSpans(region.spans(), brush, Rop2::CopyPen);
+}
+
+void DeviceContext::PaintRgn(const Region& region) { PaintSpans(region.spans(), brush_, rop2_); }
+
+Color DeviceContext::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return outsideColor_;
+  if (clip_ && !clip_->contains(x, y)) return kInvalidColor;
+  return target_->at(x, y);
+}
+
+Color DeviceContext::SetPixel(int x, int y, Color c) {
+  if (!visible(x, y)) return kInvalidColor;
+  target_->set(x, y, PixelOf(c));
+  addDamage({x, y, x + 1, y + 1});
+  return PixelOf(c);
+}
+
+}  // namespace gdi

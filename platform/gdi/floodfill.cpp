@@ -1,0 +1,7 @@
+#include "platform/gdi/dc.h"
+
+namespace gdi {
+
+bool DeviceContext::ExtFloodFill(int, int, Color, FloodFillType) { return false; }
+
+}  // namespace gdi

@@ -1,0 +1,18 @@
+#include "platform/gdi/brush.h"
+
+namespace gdi {
+
+// The six hatch cells, 8 x 8, aligned to the device origin.
+bool HatchBit(HatchStyle h, int x, int y) {
+  switch (h) {
+    case HatchStyle::Horizontal: return y == 7;
+    case HatchStyle::Vertical: return x == 7;
+    case HatchStyle::FDiagonal: return x == y;
+    case HatchStyle::BDiagonal: return x + y == 7;
+    case HatchStyle::Cross: return x == 7 || y == 7;
+    case HatchStyle::DiagCross: return x == y || x + y == 7;
+  }
+  return false;
+}
+
+}  // namespace gdi
