@@ -1,0 +1,25 @@
+#include "app/canvas_surface.h"
+
+namespace vellix {
+
+void CanvasSurface::resizeClient(int width, int height) {
+  pixels_.reset(width, height, gdi::kWhite);
+  invalidate(pixels_.bounds());
+}
+
+void CanvasSurface::clearToWhite() {
+  pixels_.fill(gdi::kWhite);
+  invalidate(pixels_.bounds());
+}
+
+void CanvasSurface::invalidate(const gdi::Rect& area) {
+  if (onChanged && !area.empty()) onChanged(area);
+}
+
+CanvasDC::CanvasDC(CanvasSurface& surface) : surface_(surface), dc_(surface.pixels()) {
+  dc_.SetOutsideColor(gdi::kBlack);
+}
+
+CanvasDC::~CanvasDC() { surface_.invalidate(dc_.damage()); }
+
+}  // namespace vellix

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/canvas_surface.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/palette.h"
+#include "templates/label_template.h"
+
+namespace vellix {
+
+// The editor state shared by every part of the program: one plain struct of
+// named variables, one instance for the program (tests make a fresh one).
+// Each feature adds its own variables here, with their initial values.
+struct EditorState {
+  // --- shell ---
+  std::string AppDir;                    // program directory, ending in '/'
+  LabelTemplate CurrentTemplate = BuiltInTemplate();
+  std::vector<std::string> TemplateCatalogue;
+  std::string CurrentLabelFile;          // empty: untitled
+  gdi::Color PrimaryColor = 0xFF0000;    // clBlue
+  gdi::Color SecondaryColor = 0xFFFFFF;  // clWhite
+  std::array<gdi::Color, 225> ColorTable{};
+  gdi::Palette LabelPalette;
+  bool FirstActivation = true;
+  bool RepaintPending = false;
+  int DialogMode = 0;
+  int MarginMode = 0;
+  int ShowMarginWarning = 0;
+
+  // --- canvas ---
+  CanvasSurface CanvasWindow;            // the canvas panel's client pixels
+  gdi::Bitmap CanvasBitmap;              // snapshot: repaint source, undo, print image
+  int CanvasWidth = 0;
+  int CanvasHeight = 0;
+
+  // --- tools (initial values; their features give them meaning) ---
+  int PaletteMode = 1;
+  int CurrentTool = 1;
+  int ToolSize = 4;
+  int FillStyle = 1;
+  int LineKind = 38;
+  int SprayMode = 1;
+  int BorderShape = 2;
+  int LightDirection = 2;
+  int TextEffectDirection = 2;
+  int ExplodeDirection = 1;
+  bool MarqueeShown = false;
+  int SelectionEdits = 0;
+  bool CanvasDirty = false;
+  int RotationAngle = 45;
+  std::string FontFace = "Arial";
+  std::string TextBuffer;
+  bool TextPending = false;
+  int BorderKind = 1;
+  int InnerLineCount = 2;
+  int InnerLineStyle = 1;
+  int OuterLineStyle = 1;
+  int OuterLineCount = 6;
+  bool BevelLinesOff = false;
+  gdi::Bitmap TextureBitmap;
+  std::vector<std::string> FoundFiles;
+};
+
+// The program's editor state.
+EditorState& Editor();
+// Replaces the editor state with a fresh one (tests).
+void ResetEditor();
+
+}  // namespace vellix

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace vellix {
+
+// One label-sheet template; lengths in inches. Field order is catalogue order.
+struct LabelTemplate {
+  std::string Number;
+  std::string Description;
+  float Width = 0;
+  float Height = 0;
+  float HSpace = 0;
+  float VSpace = 0;
+  float LeftMargin = 0;
+  float TopMargin = 0;
+  int Rows = 0;
+  int Columns = 0;
+  int Shape = 0;  // 1 squared, 2 round, 3 rounded rectangle
+
+  friend bool operator==(const LabelTemplate&, const LabelTemplate&) = default;
+};
+
+// The template in force until the user picks one: "5260" "Mailing Label".
+inline LabelTemplate BuiltInTemplate() {
+  return {"5260", "Mailing Label", 2.625f, 1.0f, 0.125f, 0.0f, 0.188f, 0.5f, 10, 3, 3};
+}
+
+}  // namespace vellix
