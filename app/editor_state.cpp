@@ -14,4 +14,9 @@ std::unique_ptr<EditorState>& Instance() {
 EditorState& Editor() { return *Instance(); }
 void ResetEditor() { Instance() = std::make_unique<EditorState>(); }
 
+int RandomBelow(EditorState& state, int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(state.Random);
+}
+
 }  // namespace vellix

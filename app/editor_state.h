@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,18 @@
 
 namespace vellix {
 
+// Which list the tool bar's modifier combo box shows, and so what a choice in
+// it sets.
+enum class ModifierListKind {
+  None, LineType, SprayType, BorderType, BulletLighting, TextDirection, ExplodeDir
+};
+
 // The editor state shared by every part of the program: one plain struct of
 // named variables, one instance for the program (tests make a fresh one).
-// Each feature adds its own variables here, with their initial values.
+// The member initialisers are the start-up values; InitEditorState
+// (app/startup.h) puts them in force and computes the rest (colour table,
+// palette, AppDir, random seed). Each feature adds its own variables here,
+// with their initial values.
 struct EditorState {
   // --- shell ---
   std::string AppDir;                    // program directory, ending in '/'
@@ -46,6 +56,7 @@ struct EditorState {
   int LightDirection = 2;
   int TextEffectDirection = 2;
   int ExplodeDirection = 1;
+  ModifierListKind ModifierList = ModifierListKind::None;
   bool MarqueeShown = false;
   int SelectionEdits = 0;
   bool CanvasDirty = false;
@@ -61,7 +72,14 @@ struct EditorState {
   bool BevelLinesOff = false;
   gdi::Bitmap TextureBitmap;
   std::vector<std::string> FoundFiles;
+
+  // The program's random numbers (the spray tool), seeded from the clock at
+  // start-up.
+  std::mt19937 Random;
 };
+
+// A random whole number in 0 .. n - 1 (0 when n <= 0).
+int RandomBelow(EditorState& state, int n);
 
 // The program's editor state.
 EditorState& Editor();

@@ -20,9 +20,23 @@ struct LabelTemplate {
   friend bool operator==(const LabelTemplate&, const LabelTemplate&) = default;
 };
 
+// Corner shapes of a label.
+enum LabelShape : int { kShapeSquared = 1, kShapeRound = 2, kShapeRounded = 3 };
+
 // The template in force until the user picks one: "5260" "Mailing Label".
 inline LabelTemplate BuiltInTemplate() {
-  return {"5260", "Mailing Label", 2.625f, 1.0f, 0.125f, 0.0f, 0.188f, 0.5f, 10, 3, 3};
+  return {"5260", "Mailing Label", 2.625f, 1.0f, 0.125f, 0.0f, 0.188f, 0.5f, 10, 3, kShapeRounded};
+}
+
+// The name shown for a shape: "Squared", "Round", "Rounded Rectangle"; other
+// values have no name (empty text).
+inline std::string ShapeName(int shape) {
+  switch (shape) {
+    case kShapeSquared: return "Squared";
+    case kShapeRound: return "Round";
+    case kShapeRounded: return "Rounded Rectangle";
+    default: return {};
+  }
 }
 
 }  // namespace vellix

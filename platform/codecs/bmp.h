@@ -5,14 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/codecs/picture.h"
 #include "platform/gdi/bitmap.h"
 
 namespace codecs {
 
 // Decodes the bytes of a BMP file (1, 4, 8, 16, 24 and 32 bits per pixel,
-// RLE4, RLE8, bit fields, bottom-up and top-down). On failure returns nothing
-// and puts a message for the user in `error`.
+// RLE4, RLE8, bit fields, bottom-up and top-down; the 12-byte OS/2 header and
+// the 40-, 52-, 56-, 108- and 124-byte Windows headers). On failure returns
+// nothing and puts a message for the user in `error`.
+//  - A colour table shorter than the depth allows is used as far as it goes;
+//    an index past its end gives black.
+//  - Pixels that compressed data never writes (skipped by a delta, or left
+//    by an early end of line or of bitmap) are the colour table's first colour.
+//  - The alpha byte of 32-bit pixels is ignored.
 std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::string& error);
+std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::string& error,
+                                     const PictureLimits& limits);
 
 // Encodes a bitmap as a 24-bit uncompressed bottom-up BMP file.
 std::vector<std::uint8_t> EncodeBmp24(const gdi::Bitmap& bitmap);

@@ -1,15 +1,14 @@
 #include "platform/gdi/dc.h"
+#include "platform/gdi/stroke.h"
 
 namespace gdi {
 
-void DeviceContext::LineTo(int x, int y) { position_ = {x, y}; }
-
-void DeviceContext::Polyline(std::span<const Point> points) {
-  if (points.empty()) return;
-  const Point saved = position_;
-  MoveTo(points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
-  position_ = saved;
+void DeviceContext::LineTo(int x, int y) {
+  const Point path[] = {position_, {x, y}};
+  StrokePath(*this, path, false);
+  position_ = {x, y};
 }
+
+void DeviceContext::Polyline(std::span<const Point> points) { StrokePath(*this, points, false); }
 
 }  // namespace gdi

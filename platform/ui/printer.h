@@ -39,6 +39,13 @@ class Printer {
 };
 
 // A printer for tests: it keeps every call and every image placement.
+// calls() holds, in order: "setOrientation(Portrait|Landscape)" (every call),
+// "setTitle(TITLE)", "BeginDoc", "NewPage", "EndDoc" and
+// "DrawImage(X, Y, W, H)". Pages count from 1 at BeginDoc; each placement
+// keeps its page and a copy of the image. Misuse that a real printer refuses
+// throws platform::Error: BeginDoc or setOrientation while printing ("Printing
+// in progress"), NewPage, EndDoc or DrawImage while not ("Printer is not
+// currently printing").
 class RecordingPrinter : public Printer {
  public:
   struct Placement {
@@ -52,7 +59,7 @@ class RecordingPrinter : public Printer {
   bool printing() const override { return printing_; }
   Orientation orientation() const override { return orientation_; }
   void setOrientation(Orientation o) override;
-  void setTitle(const std::string& title) override { title_ = title; }
+  void setTitle(const std::string& title) override;
   void BeginDoc() override;
   void NewPage() override;
   void EndDoc() override;

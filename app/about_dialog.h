@@ -1,0 +1,48 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vellix {
+
+// The maker's web site, opened by "&Visit Corvanta" and by the about box's
+// link.
+inline constexpr const char* kMakerWebAddress = "https://www.corvanta.example/";
+
+// Opens the maker's web site in the desktop's browser; says so when nothing
+// could open it.
+void OpenMakerWebSite();
+
+// The about box: the product name, the maker's web address as a link, an OK
+// button and the program's notice.
+class Taboutme : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Taboutme(QWidget* parent = nullptr);
+
+  static constexpr int kClientWidth = 366;
+  static constexpr int kClientHeight = 222;
+
+  QLabel Label1{this};       // "Vellix"
+  QLabel Label2{this};       // the web address link
+  QLabel Label3{this};       // the notice
+  QPushButton BitBtn1{this};  // "OK"
+
+  void FormMouseMove();
+  void Label1MouseMove();
+  void Label2MouseMove();
+  void Label3MouseMove();
+  void BitBtn1MouseMove();
+  void Label2Click();
+  void BitBtn1Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void setLinkColor(const QColor& color);
+};
+
+}  // namespace vellix

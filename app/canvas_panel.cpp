@@ -1,0 +1,68 @@
+#include "app/canvas_panel.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/ui/qimage_convert.h"
+
+namespace vellix {
+namespace {
+
+QPoint CanvasPoint(const QMouseEvent& event) {
+  const QPoint p = event.position().toPoint();
+  return {p.x() - CanvasPanel::kBorder, p.y() - CanvasPanel::kBorder};
+}
+
+}  // namespace
+
+CanvasPanel::CanvasPanel(CanvasSurface& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setCursor(Qt::CrossCursor);
+  surface_.onChanged = [this](const gdi::Rect& area) { update(PanelArea(area)); };
+}
+
+CanvasPanel::~CanvasPanel() { surface_.onChanged = nullptr; }
+
+QRect CanvasPanel::PanelArea(const gdi::Rect& area) {
+  return {area.left + kBorder, area.top + kBorder, area.width(), area.height()};
+}
+
+void CanvasPanel::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect exposed = event->rect();
+  // The panel's own white where the surface does not reach.
+  painter.fillRect(exposed, Qt::white);
+
+  const QRect client = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+  const QRect shown = exposed.intersected(client);
+  if (!shown.isEmpty()) {
+    const gdi::Rect area{shown.left() - kBorder, shown.top() - kBorder, shown.right() + 1 - kBorder,
+                         shown.bottom() + 1 - kBorder};
+    const QImage pixels = platform::QImageFromBitmap(surface_.pixels(), area);
+    if (!pixels.isNull()) painter.drawImage(shown.topLeft(), pixels);
+  }
+
+  painter.setPen(QPen(Qt::black, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CanvasPanel::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = CanvasPoint(*event);
+  emit mousePressed(event->button(), p.x(), p.y());
+}
+
+void CanvasPanel::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = CanvasPoint(*event);
+  emit mouseMoved(p.x(), p.y());
+}
+
+void CanvasPanel::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = CanvasPoint(*event);
+  emit mouseReleased(event->button(), p.x(), p.y());
+}
+
+}  // namespace vellix

@@ -1,0 +1,44 @@
+#pragma once
+#include <QWidget>
+
+#include "app/canvas_surface.h"
+
+namespace vellix {
+
+// The canvas panel BiPict1: a white panel with a one-pixel black border
+// whose client area shows the canvas surface's pixels. It repaints only the
+// areas the surface reports as changed, and hands mouse events on in canvas
+// coordinates (the client area's top-left is (0, 0); while a button is held
+// the panel keeps the mouse, so positions may lie outside, negative ones
+// included).
+class CanvasPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The surface must outlive the panel.
+  explicit CanvasPanel(CanvasSurface& surface, QWidget* parent = nullptr);
+  ~CanvasPanel() override;
+  CanvasPanel(const CanvasPanel&) = delete;
+  CanvasPanel& operator=(const CanvasPanel&) = delete;
+
+  static constexpr int kBorder = 1;
+
+  // The panel's area showing the client pixels of `area`.
+  static QRect PanelArea(const gdi::Rect& area);
+
+ signals:
+  void mousePressed(Qt::MouseButton button, int x, int y);
+  void mouseMoved(int x, int y);
+  void mouseReleased(Qt::MouseButton button, int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  CanvasSurface& surface_;
+};
+
+}  // namespace vellix

@@ -1,0 +1,18 @@
+#include "app/main_window.h"
+#include "app/main_window_dialogs.h"
+#include "platform/ui/application.h"
+
+// The program: the application titled "Vellix", the main window and its
+// eleven dialogs made once, then the message loop until the main window
+// closes.
+int main(int argc, char** argv) {
+  platform::Application app(argc, argv);
+  app.setApplicationName("Vellix");
+
+  vellix::Tmain main;
+  vellix::Dialogs dialogs(main);
+
+  main.show();
+  main.activateWindow();
+  return app.exec();
+}

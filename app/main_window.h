@@ -1,0 +1,197 @@
+#pragma once
+#include <QAction>
+#include <QActionGroup>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/canvas_panel.h"
+#include "app/editor_state.h"
+#include "app/main_window_swatch.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+
+struct Dialogs;
+
+// The main window: tool bar, canvas, status bar and menu bar. Every user
+// command starts as one of its handlers. The window holds only its controls
+// and handlers; the editor state is Editor().
+class Tmain : public QWidget {
+  Q_OBJECT
+
+ public:
+  Tmain();
+  ~Tmain() override;
+  Tmain(const Tmain&) = delete;
+  Tmain& operator=(const Tmain&) = delete;
+
+  static constexpr const char* kUntitledCaption = "[untitled] -- Vellix";
+  static constexpr int kDesignClientWidth = 632;
+  static constexpr int kDesignClientHeight = 451;
+
+  // The dialogs the commands show; attached once they are made.
+  void attachDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+  Dialogs& dialogs();
+
+  // The window's client area: everything below the menu bar.
+  CanvasSize clientSize() const;
+  // A repaint of the canvas panel: its client area goes white. Callers put
+  // the design back with RestoreCanvas.
+  void RepaintCanvasPanel();
+
+  // --- menu bar ---
+  QMenuBar menubar{this};
+
+  // --- client area: tool bar, canvas, status bar ---
+  QWidget client{this};
+
+  QFrame Panel1{&client};
+  QRadioButton drawrb{"Drawing", &Panel1};
+  QRadioButton shaperb{"Shapes", &Panel1};
+  QRadioButton textrb{"Text", &Panel1};
+  ColorSwatch Shape2{gdi::kWhite, &Panel1};
+  ColorSwatch Shape1{0xFF0000, &Panel1};  // clBlue, over Shape2
+  QLabel Label1{"Color", &Panel1};
+  QFrame fpanel{&Panel1};
+  QLabel Label2{"Fill", &Panel1};
+  QToolButton darkenbutton{&Panel1};
+  QToolButton lightenbutton{&Panel1};
+  QComboBox toolcombo{&Panel1};
+  QLabel Label3{"Tool", &Panel1};
+  QComboBox sizecombo{&Panel1};
+  QLabel sizelabel{"Size", &Panel1};
+  QComboBox modcombo{&Panel1};
+  QLabel modlabel{"Modifier", &Panel1};
+  QComboBox flistbox{&Panel1};
+  QToolButton sbbold{&Panel1};
+  QToolButton sbitalic{&Panel1};
+  QToolButton sbunderline{&Panel1};
+
+  CanvasPanel BiPict1{Editor().CanvasWindow, &client};
+  QStatusBar sb{&client};
+
+  QColorDialog colordlg{this};
+  QTimer Timer1{this};
+
+  // --- menus and their items ---
+  QMenu idm_file{"&File", this};
+  QAction idm_new{"&New...", this};
+  QAction Idm_open{"&Open...", this};
+  QAction idm_save{"&Save", this};
+  QAction idm_saveas{"Save &As...", this};
+  QAction itm_fileproperties{"P&roperties...", this};
+  QAction idm_print{"&Print...", this};
+  QAction idm_printsetup{"Set&up Printer...", this};
+  QAction idm_exit{"E&xit", this};
+
+  QMenu idm_edit{"&Edit", this};
+  QAction idm_undo{"U&ndo", this};
+  QAction idm_clear{"Cl&ear", this};
+  QAction idm_copy{"&Copy", this};
+  QAction idm_cut{"C&ut", this};
+  QAction idm_paste{"&Paste", this};
+  QAction Idm_pastetransparent{"Paste &Transparent", this};
+  QAction idm_flip{"&Flip", this};
+  QAction idm_mirror{"Mi&rror", this};
+  QMenu idm_special{"Special", this};
+  QAction idm_mono{"&Monochrome", this};
+  QAction idm_lighten{"&Lighten", this};
+  QAction idm_darken{"&Darken", this};
+
+  QMenu idm_image{"&Image", this};
+  QAction idm_import{"&Import...", this};
+  QAction idm_importwmf{"Import &WMF Clip Art...", this};
+
+  QMenu idm_label{"&Label Mgmt", this};
+  QAction idm_createnew{"&Create New Template...", this};
+  QAction idm_editlabel{"&Edit Existing Template...", this};
+  QMenu idm_margin{"Margin Handling", this};
+  QActionGroup marginItems{this};
+  QAction idm_marg1{"Compression", this};
+  QAction idm_marg2{"Clipped", this};
+  QAction idm_marg3{"No Print", this};
+  QAction idm_userwarn{"Show Warning", this};
+
+  QMenu idm_help{"&Help", this};
+  QAction idm_helpcontents{"&User Guide...", this};
+  QAction idm_web{"&Visit Corvanta", this};
+  QAction idm_about{"&About...", this};
+
+  // --- start-up and window events ---
+  void FormCreate();
+  void FormActivate();
+  void AppActivate();
+  void Timer1Timer();
+  void FormDestroy();
+
+  // The window commands that reach the system command hook.
+  enum class SystemCommand { Minimize, Restore, Maximize, ScreenSave };
+  void SystemCommandHook(SystemCommand command);
+
+  // --- mouse ---
+  void BiPict1MouseDown(Qt::MouseButton button, int x, int y);
+  void BiPict1MouseMove(int x, int y);
+  void BiPict1MouseUp(Qt::MouseButton button, int x, int y);
+  void FormMouseDown(Qt::MouseButton button, int x, int y);
+  void FormMouseMove(int x, int y);
+  void Panel1MouseMove(int x, int y);
+  void darkenbuttonMouseMove();
+  void lightenbuttonMouseMove();
+
+  // --- menu-open handlers ---
+  void idm_fileClick();
+  void idm_imageClick();
+  void idm_labelClick();
+  void idm_helpClick();
+
+  // --- the shell's commands ---
+  void itm_filepropertiesClick();
+  void idm_exitClick();
+  void idm_helpcontentsClick();
+  void idm_webClick();
+  void idm_aboutClick();
+
+  // --- "Margin Handling" ---
+  void idm_marg1Click();
+  void idm_marg2Click();
+  void idm_marg3Click();
+  void idm_userwarnClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildToolBar();
+  void buildMenuBar();
+  void connectEvents();
+  void layoutClient();
+  void route(QAction& item, void (Tmain::*handler)());
+  void routeMenuOpen(QMenu& menu, void (Tmain::*handler)());
+  void fillFontList();
+  void chooseMarginMode(int mode);
+  void setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning);
+
+  Dialogs* dialogs_ = nullptr;
+  bool activating_ = false;
+};
+
+// Fills the font list: sorted without regard to case, the first entry
+// selected, then the entry equal to `fontFace` (compared exactly) where there
+// is one. An empty list selects nothing.
+void FillFontList(QComboBox& list, std::vector<std::string> names, const std::string& fontFace);
+
+}  // namespace vellix

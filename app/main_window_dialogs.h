@@ -1,0 +1,43 @@
+#pragma once
+#include "app/about_dialog.h"
+#include "import/picture_import_dialog.h"
+#include "import/wmf_import_dialog.h"
+#include "labels/thumbs_dialog.h"
+#include "printing/print_dialog.h"
+#include "shapes/border_dialog.h"
+#include "shapes/fill_styles_dialog.h"
+#include "templates/template_chooser_dialog.h"
+#include "templates/template_editor_dialog.h"
+#include "text/rotator_dialog.h"
+#include "text/text_input_dialog.h"
+
+namespace vellix {
+
+class Tmain;
+
+// The eleven dialogs, made once right after the main window, in this order,
+// and kept (hidden between showings) until the program ends. The main
+// window's commands reach them through Tmain::dialogs().
+struct Dialogs {
+  explicit Dialogs(Tmain& main);
+  ~Dialogs();
+  Dialogs(const Dialogs&) = delete;
+  Dialogs& operator=(const Dialogs&) = delete;
+
+  Tthumbs thumbs;
+  TFillStyles FillStyles;
+  Taboutme aboutme;
+  Ttextinpt textinpt;
+  Trotator rotator;
+  Tbordrwin bordrwin;
+  Taddme addme;
+  Tpickone pickone;
+  Tprnform prnform;
+  Topenpic openpic;
+  Twmfimg wmfimg;
+
+ private:
+  Tmain& main_;
+};
+
+}  // namespace vellix

@@ -1,0 +1,104 @@
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+#include "app/main_window.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kComboHeight = 21;
+
+// The glyph of the lighten (open disc) or darken (filled disc) button.
+QIcon DiscGlyph(bool filled) {
+  QPixmap glyph(9, 9);
+  glyph.fill(Qt::transparent);
+  QPainter p(&glyph);
+  p.setPen(QPen(Qt::black, 0));
+  p.setBrush(filled ? Qt::black : Qt::white);
+  p.drawEllipse(0, 0, 8, 8);
+  return QIcon(glyph);
+}
+
+void SetCaptionColor(QWidget& w, const QColor& color) {
+  QPalette palette = w.palette();
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::ButtonText, color);
+  w.setPalette(palette);
+}
+
+// A label whose text is centred over `width` pixels from (x, y).
+void PlaceCentred(QLabel& label, int x, int y, int width) {
+  label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label.setGeometry(x, y, width, label.sizeHint().height());
+}
+
+void PlaceAt(QLabel& label, int x, int y) {
+  label.adjustSize();
+  label.move(x, y);
+}
+
+void PlaceCombo(QComboBox& combo, int x, int y, int width, int rows) {
+  combo.setGeometry(x, y, width, kComboHeight);
+  combo.setMaxVisibleItems(rows);
+}
+
+void PlaceStyleButton(QToolButton& button, const char* caption, int x) {
+  button.setText(caption);
+  button.setCheckable(true);
+  button.setGeometry(x, 36, 25, 25);
+  button.hide();
+}
+
+}  // namespace
+
+// The tool bar's controls at their places, as the window opens: Drawing
+// chosen, the fill, modifier and font controls hidden.
+void Tmain::buildToolBar() {
+  Panel1.setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1.setLineWidth(1);
+
+  drawrb.setGeometry(20, 12, 90, 17);
+  shaperb.setGeometry(20, 30, 90, 17);
+  textrb.setGeometry(20, 48, 90, 17);
+  drawrb.setChecked(true);
+  SetCaptionColor(drawrb, QColor(255, 0, 0));
+
+  Shape2.setGeometry(116, 4, 29, 27);
+  Shape1.setGeometry(130, 10, 29, 27);
+  PlaceAt(Label1, 122, 37);
+
+  fpanel.setGeometry(174, 10, 29, 27);
+  fpanel.setFrameStyle(QFrame::Box | QFrame::Plain);
+  fpanel.setAutoFillBackground(true);
+  QPalette white = fpanel.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  fpanel.setPalette(white);
+  PlaceAt(Label2, 180, 37);
+  fpanel.hide();
+  Label2.hide();
+
+  darkenbutton.setGeometry(146, 52, 15, 19);
+  darkenbutton.setIcon(DiscGlyph(true));
+  lightenbutton.setGeometry(162, 52, 15, 19);
+  lightenbutton.setIcon(DiscGlyph(false));
+  for (QToolButton* b : {&darkenbutton, &lightenbutton}) {
+    b->setIconSize(QSize(9, 9));
+    b->setFocusPolicy(Qt::NoFocus);
+  }
+
+  PlaceCombo(toolcombo, 218, 8, 113, 10);
+  PlaceCentred(Label3, 218, 38, 113);
+  PlaceCombo(sizecombo, 334, 8, 55, 50);
+  PlaceCentred(sizelabel, 334, 38, 55);
+  PlaceCombo(modcombo, 392, 8, 105, 8);
+  PlaceCentred(modlabel, 394, 38, 101);
+
+  PlaceCombo(flistbox, 500, 8, 125, 8);
+  flistbox.hide();
+  PlaceStyleButton(sbbold, "B", 520);
+  PlaceStyleButton(sbitalic, "I", 546);
+  PlaceStyleButton(sbunderline, "U", 572);
+}
+
+}  // namespace vellix

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/settings_file.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// The executable's full path (from /proc/self/exe); empty when unknown.
+std::string ExecutablePath();
+
+// The directory of an executable path, ending in '/': "/opt/vellix/vellix" ->
+// "/opt/vellix/". A path without '/' gives "./". The whole path is used,
+// however long.
+std::string AppDirOf(std::string_view exePath);
+
+// The start-up work of Tmain.FormCreate that is not window work, in its
+// order: clears CurrentLabelFile; builds ColorTable and LabelPalette;
+// computes AppDir from `exePath`; puts every variable's start-up value in
+// force (FontFace "Arial", FirstActivation, the two colours, tool, text and
+// border state, RotationAngle 45, the built-in CurrentTemplate, empty
+// CanvasBitmap, TextureBitmap, TemplateCatalogue and FoundFiles,
+// RepaintPending cleared); seeds the random numbers from the clock.
+// CanvasWindow (the canvas panel's pixels and its repaint hook) is kept.
+// The window does the rest: maximise, hide modcombo and modlabel, disable
+// idm_save and idm_saveas, register the cursors, install AppActivate, fill
+// flistbox and the tool list.
+void InitEditorState(EditorState& state, std::string_view exePath);
+
+// The window's parts of the first activation. Each may be left empty
+// (tests); clientSize then counts as 0 by 0.
+struct FirstActivationHooks {
+  std::function<void()> processMessages;               // let pending messages run
+  std::function<CanvasSize()> clientSize;              // main window's client size now
+  std::function<void(const CanvasPanelBounds&)> placeCanvasPanel;  // BiPict1's bounds
+  std::function<void()> uncheckSettingsItems;          // untick idm_marg1..3, idm_userwarn
+  std::function<void(const SettingsMenuTicks&)> checkSettingsItems;  // after reading settings
+};
+
+// Tmain.FormActivate: the first-activation step, once (later calls do
+// nothing), in its order:
+//  1. let pending messages run;
+//  2. FitCanvas to the client size and place the panel;
+//  3. clear FirstActivation; let pending messages run;
+//  4. untick the settings items;
+//  5. DrawBlankLabel; let pending messages run;
+//  6. SaveCanvas, then RestoreCanvas;
+//  7. load the catalogue from AppDir + "b1.kdt";
+//  8. read the settings file and tick its items.
+// A catalogue or settings file that cannot be read throws platform::Error
+// out of step 7 or 8 with the message for the window's error handler; the
+// rest of the step is skipped (an empty catalogue, or no item ticked) and,
+// FirstActivation being cleared already, it is not tried again.
+void RunFirstActivation(EditorState& state, const FirstActivationHooks& hooks);
+
+}  // namespace vellix

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/gdi/bitmap.h"
+
+namespace codecs {
+
+// How large a picture any decoder accepts. Headers are checked against these
+// before anything is allocated, so a small hostile file cannot make us reserve
+// gigabytes. Fuzz targets pass smaller limits to stay fast.
+struct PictureLimits {
+  int maxSide = 16384;
+  std::int64_t maxPixels = std::int64_t{128} * 1024 * 1024;
+};
+
+// The longest picture file read into memory (a 128-megapixel BMP is 512 MiB).
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{640} << 20;
+
+// A decoded picture with the size the file declares; `bitmap` is smaller when
+// it was decoded scaled down.
+struct DecodedPicture {
+  gdi::Bitmap bitmap;
+  int naturalWidth = 0;
+  int naturalHeight = 0;
+};
+
+// Checks a declared picture size: false with a message in `error` when a side
+// is not positive or the picture is larger than `limits` allow.
+bool CheckPictureSize(std::int64_t width, std::int64_t height, const PictureLimits& limits, std::string& error);
+
+}  // namespace codecs

@@ -1,0 +1,55 @@
+#include "platform/ui/error.h"
+
+#include <cstdio>
+#include <new>
+
+#include "platform/ui/message_box.h"
+
+namespace platform {
+namespace {
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string WithReason(std::string message, const std::string& reason) {
+  return reason.empty() ? message : message + " " + reason;
+}
+
+}  // namespace
+
+Error CannotOpenFile(const std::string& path) { return CannotOpenFile(path, {}); }
+
+Error CannotOpenFile(const std::string& path, const std::string& reason) {
+  return Error(WithReason("Cannot open file " + Quoted(path) + ".", reason));
+}
+
+Error CannotCreateFile(const std::string& path) { return CannotCreateFile(path, {}); }
+
+Error CannotCreateFile(const std::string& path, const std::string& reason) {
+  return Error(WithReason("Cannot create file " + Quoted(path) + ".", reason));
+}
+
+Error NotAnInteger(const std::string& text) {
+  return Error("'" + text + "' is not a valid integer value");
+}
+
+Error NotAFloat(const std::string& text) {
+  return Error("'" + text + "' is not a valid floating point value");
+}
+
+Error ListIndexOutOfBounds(int index) {
+  return Error("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+void ReportError(const std::exception& e) {
+  // The library's own wording of a failed allocation means nothing to a user.
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+  const char* text = outOfMemory ? "Out of memory." : e.what();
+  try {
+    MessageBox(MessageKind::Error, text, MessageButtons::Ok);
+  } catch (...) {
+    // The handler of last resort must not fail in turn: say it on the terminal.
+    std::fprintf(stderr, "%s\n", text);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/ui/qt_printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/ui/error.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/qimage_convert.h"
+
+namespace platform {
+namespace {
+
+int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+// The file a PDF job writes until it ends: hidden, beside the target, with
+// the .pdf suffix that keeps QPrinter in PDF mode.
+std::string PartialFileFor(const std::string& target) {
+  const QFileInfo info(FromUtf8(target));
+  return info.dir().filePath("." + info.fileName() + ".partial.pdf").toStdString();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::string defaultPdfFile) {
+  if (QPrinterInfo::availablePrinters().isEmpty()) printToFile(defaultPdfFile);
+}
+
+QtPrinter::~QtPrinter() {
+  if (printing()) EndDoc();
+}
+
+bool QtPrinter::printing() const { return painter_ != nullptr; }
+
+Orientation QtPrinter::orientation() const {
+  return printer_.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                       : Orientation::Portrait;
+}
+
+void QtPrinter::setOrientation(Orientation o) {
+  if (printing()) throw Error("Printing in progress");
+  printer_.setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+}
+
+void QtPrinter::setTitle(const std::string& title) { printer_.setDocName(FromUtf8(title)); }
+
+void QtPrinter::printToFile(const std::string& path) {
+  const QString absolute = QFileInfo(FromUtf8(path)).absoluteFilePath();
+  printer_.setOutputFormat(QPrinter::PdfFormat);
+  printer_.setOutputFileName(absolute);
+}
+
+bool QtPrinter::printsToFile() const {
+  return printer_.outputFormat() == QPrinter::PdfFormat || !printer_.outputFileName().isEmpty();
+}
+
+std::string QtPrinter::destination() const {
+  if (printsToFile()) return printer_.outputFileName().toStdString();
+  return printer_.printerName().toStdString();
+}
+
+void QtPrinter::BeginDoc() {
+  if (printing()) throw Error("Printing in progress");
+  if (printsToFile()) {
+    targetFile_ = printer_.outputFileName().toStdString();
+    if (targetFile_.empty()) throw CannotCreateFile(targetFile_);
+    const QString folder = QFileInfo(FromUtf8(targetFile_)).absolutePath();
+    if (!QDir().mkpath(folder)) throw CannotCreateFile(targetFile_);
+    partialFile_ = PartialFileFor(targetFile_);
+    printer_.setOutputFileName(FromUtf8(partialFile_));
+  }
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(&printer_)) {
+    const std::string failed = destination();
+    if (!targetFile_.empty()) {
+      printer_.setOutputFileName(FromUtf8(targetFile_));
+      std::error_code ignored;
+      std::filesystem::remove(partialFile_, ignored);
+      partialFile_.clear();
+      throw CannotCreateFile(targetFile_);
+    }
+    throw Error("Cannot print on " + failed);
+  }
+  // Label designs hold text and thin lines: keep their pixels exact.
+  painter->setRenderHint(QPainter::LosslessImageRendering);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_ = std::move(painter);
+}
+
+void QtPrinter::NewPage() {
+  if (!printing()) throw Error("Printer is not currently printing");
+  printer_.newPage();
+}
+
+void QtPrinter::EndDoc() {
+  if (!printing()) throw Error("Printer is not currently printing");
+  painter_->end();
+  painter_.reset();
+  if (!partialFile_.empty()) finishFile();
+}
+
+// Puts the finished PDF in place of the target and points the printer back
+// at the target's name.
+void QtPrinter::finishFile() {
+  const std::string partial = std::exchange(partialFile_, {});
+  const std::string target = std::exchange(targetFile_, {});
+  printer_.setOutputFileName(FromUtf8(target));
+  std::error_code error;
+  std::filesystem::rename(partial, target, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    throw CannotCreateFile(target);
+  }
+}
+
+PrinterCaps QtPrinter::capabilities() const {
+  const QPageLayout layout = printer_.pageLayout();
+  const int resolution = printer_.resolution();
+  const QRectF printableMm = layout.paintRect(QPageLayout::Millimeter);
+  const QRect page = layout.fullRectPixels(resolution);
+  const QRect printable = layout.paintRectPixels(resolution);
+  PrinterCaps caps;
+  caps.horzSizeMm = Nearest(printableMm.width());
+  caps.vertSizeMm = Nearest(printableMm.height());
+  caps.physicalWidth = page.width();
+  caps.physicalHeight = page.height();
+  caps.physicalOffsetX = printable.left() - page.left();
+  caps.physicalOffsetY = printable.top() - page.top();
+  return caps;
+}
+
+const QImage& QtPrinter::imageFor(const gdi::Bitmap& image) {
+  if (lastImage_.isNull() || !(image == lastBitmap_)) {
+    lastBitmap_ = image;
+    lastImage_ = QImageFromBitmap(image);
+  }
+  return lastImage_;
+}
+
+// On true-colour output the palette changes no colour.
+void QtPrinter::DrawImage(const gdi::Bitmap& image, const gdi::Palette& /*palette*/, int x, int y,
+                          int w, int h) {
+  if (!printing()) throw Error("Printer is not currently printing");
+  if (image.empty() || w == 0 || h == 0) return;
+  painter_->drawImage(QRect(x, y, w, h), imageFor(image));
+}
+
+bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
+  QPrintDialog dialog(&printer.qprinter(), parent);
+  dialog.setWindowTitle("Printer Setup");
+  ShowModal(dialog);
+  return dialog.result() == QDialog::Accepted;
+}
+
+std::string PrintedToText(const QtPrinter& printer) {
+  if (printer.printsToFile()) return "Printed to " + printer.destination();
+  return "Sent to printer " + printer.destination();
+}
+
+}  // namespace platform

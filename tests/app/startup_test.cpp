@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/startup.h"
+#include "platform/ui/error.h"
+
+namespace vellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh private folder (unique even when several builds run the tests at once).
+fs::path MakeTempDir(const std::string& prefix) {
+  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+TEST(AppDirOf, KeepsTheDirectoryWithItsSlash) {
+  EXPECT_EQ(AppDirOf("/opt/vellix/vellix"), "/opt/vellix/");
+  EXPECT_EQ(AppDirOf("/vellix"), "/");
+  EXPECT_EQ(AppDirOf("vellix"), "./");
+  // A path longer than 255 characters is kept whole.
+  const std::string deep = "/" + std::string(300, 'd') + "/sub/";
+  EXPECT_EQ(AppDirOf(deep + "vellix"), deep);
+}
+
+TEST(ExecutablePath, IsTheRunningTestProgram) {
+  const std::string path = ExecutablePath();
+  EXPECT_TRUE(fs::equivalent(path, "/proc/self/exe")) << path;
+  EXPECT_EQ(AppDirOf(path), fs::path(path).parent_path().string() + "/");
+}
+
+TEST(InitEditorState, PutsTheStartUpValuesInForceAndKeepsTheCanvasWindow) {
+  EditorState state;
+  int repaints = 0;
+  state.CanvasWindow.onChanged = [&](const gdi::Rect&) { ++repaints; };
+  state.CurrentLabelFile = "/tmp/user/5260Kold.BMP";
+  state.CurrentTool = 31;
+  state.FirstActivation = false;
+  state.TemplateCatalogue = {"x"};
+  state.CurrentTemplate.Number = "9";
+
+  InitEditorState(state, "/opt/vellix/vellix");
+  EXPECT_EQ(state.AppDir, "/opt/vellix/");
+  EXPECT_EQ(state.CurrentLabelFile, "");
+  EXPECT_EQ(state.CurrentTool, 1);
+  EXPECT_TRUE(state.FirstActivation);
+  EXPECT_TRUE(state.TemplateCatalogue.empty());
+  EXPECT_EQ(state.CurrentTemplate, BuiltInTemplate());
+  EXPECT_EQ(state.PrimaryColor, 0xFF0000u);
+  EXPECT_EQ(state.SecondaryColor, 0xFFFFFFu);
+  EXPECT_EQ(state.ColorTable[60], gdi::kWhite);
+  EXPECT_EQ(state.ColorTable[69], gdi::kBlack);
+  EXPECT_EQ(state.LabelPalette.declaredEntries, 240);
+  EXPECT_EQ(state.FontFace, "Arial");
+  EXPECT_EQ(state.RotationAngle, 45);
+  EXPECT_EQ(state.ModifierList, ModifierListKind::None);
+  EXPECT_TRUE(state.CanvasBitmap.empty());
+
+  state.CanvasWindow.resizeClient(4, 4);
+  EXPECT_EQ(repaints, 1) << "the panel's repaint hook survives";
+}
+
+class FirstActivationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempDir("vellix-startup-");
+    InitEditorState(state, (dir / "vellix").string());
+    hooks.processMessages = [&] { log.push_back("messages"); };
+    hooks.clientSize = [&] {
+      log.push_back("size");
+      return CanvasSize{1000, 700};
+    };
+    hooks.placeCanvasPanel = [&](const CanvasPanelBounds& b) {
+      log.push_back("place " + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
+                    std::to_string(b.width) + "x" + std::to_string(b.height));
+      firstActivationWhenPlaced = state.FirstActivation;
+    };
+    hooks.uncheckSettingsItems = [&] { log.push_back("uncheck"); };
+    hooks.checkSettingsItems = [&](const SettingsMenuTicks& t) {
+      log.push_back(std::string("check ") + (t.compression ? "1" : "") + (t.clipped ? "2" : "") +
+                    (t.noPrint ? "3" : "") + (t.showWarning ? "w" : ""));
+    };
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void WriteFile(const char* name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+
+  fs::path dir;
+  EditorState state;
+  FirstActivationHooks hooks;
+  std::vector<std::string> log;
+  bool firstActivationWhenPlaced = false;
+};
+
+TEST_F(FirstActivationTest, RunsItsStepsInOrderOnce) {
+  WriteFile("b1.kdt", "5160,Address Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");
+  WriteFile("Vellix.ini", "2\r\n0\r\n");
+  RunFirstActivation(state, hooks);
+  EXPECT_EQ(log, (std::vector<std::string>{"messages", "size", "place 0,72 1000x381", "messages",
+                                           "uncheck", "messages", "check 2"}));
+  EXPECT_TRUE(firstActivationWhenPlaced);
+  EXPECT_FALSE(state.FirstActivation);
+  EXPECT_EQ(state.CanvasWidth, 1000);
+  EXPECT_EQ(state.CanvasHeight, 381);
+  EXPECT_EQ(state.TemplateCatalogue.size(), 1u);
+  EXPECT_EQ(state.MarginMode, 2);
+  EXPECT_EQ(state.ShowMarginWarning, 0);
+  EXPECT_EQ(state.CurrentTemplate, BuiltInTemplate()) << "the catalogue is not looked up";
+
+  // Later activations (after a dialog closes) do nothing.
+  log.clear();
+  WriteFile("Vellix.ini", "3\r\n1\r\n");
+  RunFirstActivation(state, hooks);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(state.MarginMode, 2);
+}
+
+TEST_F(FirstActivationTest, ShowsTheBlankLabelAndItsSnapshot) {
+  WriteFile("b1.kdt", "");
+  WriteFile("Vellix.ini", "1\r\n1\r\n");
+  RunFirstActivation(state, hooks);
+  const gdi::Bitmap& canvas = state.CanvasWindow.pixels();
+  ASSERT_EQ(canvas.width(), 998);
+  ASSERT_EQ(canvas.height(), 379);
+  EXPECT_EQ(canvas.at(0, 0), gdi::kBlack) << "rounded corner";
+  EXPECT_EQ(canvas.at(499, 190), gdi::kWhite);
+  EXPECT_EQ(state.CanvasBitmap.at(0, 0), gdi::kBlack);
+  EXPECT_EQ(state.CanvasBitmap.at(499, 190), gdi::kWhite);
+  EXPECT_EQ(state.CanvasBitmap.at(999, 190), gdi::kBlack) << "the border";
+}
+
+TEST_F(FirstActivationTest, MissingCatalogueStopsTheStepForGood) {
+  WriteFile("Vellix.ini", "2\r\n0\r\n");
+  EXPECT_THROW(RunFirstActivation(state, hooks), platform::Error);
+  EXPECT_FALSE(state.FirstActivation);
+  EXPECT_TRUE(state.TemplateCatalogue.empty());
+  EXPECT_EQ(state.MarginMode, 0) << "the settings are not read";
+  EXPECT_EQ(log.back(), "messages") << "nothing is ticked";
+  log.clear();
+  RunFirstActivation(state, hooks);
+  EXPECT_TRUE(log.empty()) << "not tried again";
+}
+
+TEST_F(FirstActivationTest, MalformedSettingsTickNothing) {
+  WriteFile("b1.kdt", "5160,Address Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");
+  WriteFile("Vellix.ini", "3\r\nno\r\n");
+  EXPECT_THROW(RunFirstActivation(state, hooks), platform::Error);
+  EXPECT_EQ(state.TemplateCatalogue.size(), 1u);
+  EXPECT_EQ(state.MarginMode, 3);
+  EXPECT_EQ(state.ShowMarginWarning, 0);
+  EXPECT_EQ(log.back(), "messages");
+}
+
+TEST_F(FirstActivationTest, FirstRunWithoutSettingsCreatesThem) {
+  WriteFile("b1.kdt", "");
+  RunFirstActivation(state, hooks);
+  EXPECT_EQ(log.back(), "check 1w");
+  EXPECT_TRUE(fs::exists(dir / "Vellix.ini"));
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/editor_state.h"
+#include "platform/ui/error.h"
+#include "templates/template_catalogue.h"
+#include "templates/template_field.h"
+#include "templates/template_line.h"
+#include "templates/text_lines.h"
+
+namespace vellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh private folder (unique even when several builds run the tests at once).
+fs::path MakeTempDir(const std::string& prefix) {
+  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CatalogueFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempDir("vellix-catalogue-");
+    state.AppDir = dir.string() + "/";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+  EditorState state;
+};
+
+TEST_F(CatalogueFileTest, ReadsAnyLineEndAndKeepsEmptyLines) {
+  WriteBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\ne,5");
+  LoadTemplateCatalogue(state);
+  EXPECT_EQ(state.TemplateCatalogue,
+            (std::vector<std::string>{"a,1", "b,2", "c,3", "d,4", "", "e,5"}));
+}
+
+TEST_F(CatalogueFileTest, WritesCrLfAndReadsItBack) {
+  state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "", "x"};
+  SaveTemplateCatalogue(state);
+  EXPECT_EQ(ReadBytes(dir / "b1.kdt"),
+            "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n\r\nx\r\n");
+  const auto written = state.TemplateCatalogue;
+  state.TemplateCatalogue.clear();
+  LoadTemplateCatalogue(state);
+  EXPECT_EQ(state.TemplateCatalogue, written);
+}
+
+TEST_F(CatalogueFileTest, MissingFileThrowsAndKeepsTheList) {
+  state.TemplateCatalogue = {"kept"};
+  EXPECT_THROW(LoadTemplateCatalogue(state), platform::Error);
+  EXPECT_EQ(state.TemplateCatalogue, std::vector<std::string>{"kept"});
+}
+
+TEST_F(CatalogueFileTest, UnwritableCatalogueThrowsTheFileMessage) {
+  state.AppDir = (dir / "missing-folder").string() + "/";
+  state.TemplateCatalogue = {"new"};
+  try {
+    SaveTemplateCatalogue(state);
+    FAIL() << "no error";
+  } catch (const platform::Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + state.AppDir + "b1.kdt\"", 0), 0u)
+        << e.what();
+  }
+}
+
+TEST(FindTemplate, IgnoresLetterCaseAndTakesTheFirstMatch) {
+  const std::vector<std::string> catalogue = {
+      "a12,First,1,1,0,0,0,0,1,1,1", "A12,Second,1,1,0,0,0,0,1,1,1", "",
+      "B7,Third,1,1,0,0,0,0,1,1,1"};
+  EXPECT_EQ(FindTemplate(catalogue, "A12"), 0u);
+  EXPECT_EQ(FindTemplate(catalogue, "a12"), 0u);
+  EXPECT_EQ(FindTemplate(catalogue, "b7"), 3u);
+  EXPECT_EQ(FindTemplate(catalogue, "B"), std::nullopt);
+  EXPECT_EQ(FindTemplate(catalogue, ""), 2u);  // the empty line has an empty number
+}
+
+// The catalogue shipped beside the program.
+TEST(ShippedCatalogue, HoldsWellFormedDistinctSheetsThatFitTheirPage) {
+  const std::string bytes = ReadBytes(fs::path(VELLIX_DATA_DIR) / "b1.kdt");
+  ASSERT_FALSE(bytes.empty());
+  const auto lines = SplitTextLines(bytes);
+  EXPECT_EQ(JoinTextLines(lines), bytes) << "every line ends in CR LF";
+  ASSERT_GE(lines.size(), 40u);
+  EXPECT_EQ(lines[0], "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3");
+  std::set<std::string> numbers;
+  for (const std::string& line : lines) {
+    std::string why;
+    const auto t = ParseTemplateLine(line, &why);
+    ASSERT_TRUE(t) << line << ": " << why;
+    EXPECT_EQ(t->Number.find_first_of("Kk,/\\ "), std::string::npos) << line;
+    EXPECT_LE(t->Description.size(), 25u) << line;
+    EXPECT_TRUE(numbers.insert(UpperCaseNumber(t->Number)).second) << "duplicate " << line;
+    EXPECT_GE(t->Shape, 1);
+    EXPECT_LE(t->Shape, 3);
+    // US Letter, or A4 for the sheets numbered L...
+    const bool a4 = t->Number[0] == 'L';
+    const double pageW = a4 ? 8.27 : 8.5, pageH = a4 ? 11.69 : 11.0;
+    const double right = t->LeftMargin + t->Columns * t->Width + (t->Columns - 1) * t->HSpace;
+    const double bottom = t->TopMargin + t->Rows * t->Height + (t->Rows - 1) * t->VSpace;
+    EXPECT_LE(right, pageW + 0.005) << line;
+    EXPECT_LE(bottom, pageH + 0.005) << line;
+  }
+}
+
+}  // namespace
+}  // namespace vellix
