@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QShowEvent>
 #include <QString>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -50,6 +49,7 @@ Tmain::Tmain() {
   buildToolBar();
   sb.setFont(SansSerif(11));
   sb.setFixedHeight(kStatusBarHeight);
+  sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
   BiPict1.setGeometry(0, kToolBarHeight, kMinCanvasPanel, kMinCanvasPanel);
   resize(kDesignClientWidth, kDesignClientHeight + menubar.sizeHint().height());
   layoutClient();
@@ -209,14 +209,6 @@ void Tmain::layoutClient() {
   client.setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
   Panel1.setGeometry(0, 0, client.width(), kToolBarHeight);
   sb.setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
-}
-
-void Tmain::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // The main window is active once it is shown, also where no window
-  // manager says so.
-  if (Editor().FirstActivation)
-    QTimer::singleShot(0, this, platform::GuardedSlot([this] { FormActivate(); }));
 }
 
 void Tmain::changeEvent(QEvent* event) {

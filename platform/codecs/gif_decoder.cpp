@@ -19,7 +19,7 @@ struct GifSource {
 int ReadGifBytes(GifFileType* gif, GifByteType* out, int wanted) {
   auto* source = static_cast<GifSource*>(gif->UserData);
   const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(wanted), source->bytes.size() - source->pos);
-  std::memcpy(out, source->bytes.data() + source->pos, n);
+  if (n > 0) std::memcpy(out, source->bytes.data() + source->pos, n);
   source->pos += n;
   return static_cast<int>(n);
 }

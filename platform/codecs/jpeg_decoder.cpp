@@ -113,6 +113,9 @@ bool RunJpeg(JpegDecode& d, std::span<const std::uint8_t> bytes, int maxSide, co
   d.cinfo.scale_num = ScaleEighths(d.cinfo.image_width, d.cinfo.image_height, maxSide);
   d.cinfo.scale_denom = 8;
   jpeg_start_decompress(&d.cinfo);
+  // A progressive file is read whole by now; once the data ran out, the rest
+  // of the picture is not worth computing.
+  if (d.errors.truncated) return false;
 
   const unsigned width = d.cinfo.output_width;
   d.picture.bitmap.reset(static_cast<int>(width), static_cast<int>(d.cinfo.output_height));
@@ -120,7 +123,7 @@ bool RunJpeg(JpegDecode& d, std::span<const std::uint8_t> bytes, int maxSide, co
   while (d.cinfo.output_scanline < d.cinfo.output_height) {
     const int y = static_cast<int>(d.cinfo.output_scanline);
     JSAMPROW rows[1] = {d.row.data()};
-    if (jpeg_read_scanlines(&d.cinfo, rows, 1) != 1) return false;
+    if (jpeg_read_scanlines(&d.cinfo, rows, 1) != 1 || d.errors.truncated) return false;
     ConvertRow(d.row.data(), d.picture.bitmap.row(y), width, cmyk, d.cinfo.saw_Adobe_marker);
   }
   jpeg_finish_decompress(&d.cinfo);
@@ -142,7 +145,8 @@ std::optional<DecodedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, st
     return std::nullopt;
   }
   if (!done) {
-    error = std::string("The JPEG file cannot be decoded: ") + (d.errors.message[0] ? d.errors.message : "damaged data") + ".";
+    const char* reason = d.errors.message[0] ? d.errors.message : "damaged data";
+    error = std::string("The JPEG file cannot be decoded: ") + reason + ".";
     return std::nullopt;
   }
   return std::move(d.picture);

@@ -14,22 +14,10 @@ namespace gdi {
 
 namespace {
 
-unsigned IndexOf(Rop3 op) { return (static_cast<std::uint32_t>(op) >> 16) & 0xFF; }
-
-// Whether the result depends on the source (bit 2 of the index) / pattern (bit 4).
-bool UsesSource(Rop3 op) {
-  const unsigned t = IndexOf(op);
-  return ((t >> 2) & 0x33) != (t & 0x33);
-}
-bool UsesPattern(Rop3 op) {
-  const unsigned t = IndexOf(op);
-  return ((t >> 4) & 0x0F) != (t & 0x0F);
-}
-
 // The binary operation a source-free ternary one amounts to: result bit
 // (2p + d) of the ROP2 is bit (4p + d) of the ROP3.
 Rop2 Rop2Of(Rop3 op) {
-  const unsigned t = IndexOf(op);
+  const unsigned t = RopIndex(op);
   unsigned r = 0;
   for (unsigned p = 0; p < 2; ++p)
     for (unsigned d = 0; d < 2; ++d)
@@ -52,6 +40,16 @@ Range ClipRange(long long dst, long long src, long long n, long long dstSize, lo
 }
 
 }  // namespace
+
+bool RopUsesSource(Rop3 op) {
+  const unsigned t = RopIndex(op);
+  return ((t >> 2) & 0x33) != (t & 0x33);
+}
+
+bool RopUsesPattern(Rop3 op) {
+  const unsigned t = RopIndex(op);
+  return ((t >> 4) & 0x0F) != (t & 0x0F);
+}
 
 Color BrushPixel(const Brush& brush, Color bkColor, int x, int y) {
   switch (brush.style) {
@@ -100,10 +98,10 @@ void CombineRow(Color* d, const Color* s, int n, Rop3 op, const Color* pattern) 
 }
 
 void DeviceContext::PatBlt(int x, int y, int w, int h, Rop3 op) {
-  if (UsesSource(op)) return;  // not a pattern operation
+  if (RopUsesSource(op)) return;  // not a pattern operation
   const Rect r = Rect{x, y, x + w, y + h}.normalized();
   const Rop2 op2 = Rop2Of(op);
-  const bool pattern = UsesPattern(op);
+  const bool pattern = RopUsesPattern(op);
   if (pattern && brush_.isHollow()) return;
   const int top = std::max(r.top, 0), bottom = std::min(r.bottom, target_->height());
   for (int yy = top; yy < bottom; ++yy) {
@@ -120,7 +118,7 @@ void DeviceContext::PatBlt(int x, int y, int w, int h, Rop3 op) {
 // buffer.
 void DeviceContext::BitBlt(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy,
                            Rop3 op) {
-  if (!UsesSource(op)) {
+  if (!RopUsesSource(op)) {
     PatBlt(dx, dy, w, h, op);
     return;
   }
@@ -141,7 +139,7 @@ void DeviceContext::BitBlt(int dx, int dy, int w, int h, const Bitmap& src, int 
   const int srcX0 = static_cast<int>(sx + cx.begin);
   const bool same = &src == target_;
   const bool upward = same && dy > sy;
-  const bool pattern = UsesPattern(op);
+  const bool pattern = RopUsesPattern(op);
   std::vector<Color> stage, pat(pattern ? n : 0);
   for (long long k = cy.begin; k < cy.end; ++k) {
     const long long kk = upward ? cy.end - 1 - (k - cy.begin) : k;

@@ -54,6 +54,35 @@ Merge MergeOf(StretchMode mode) {
   }
 }
 
+// rows := the group's source rows merged (only its first row when picking).
+void MergeRows(const Bitmap& src, Group g, Merge merge, std::vector<Color>& rows) {
+  const int w = src.width();
+  std::copy(src.row(g.first), src.row(g.first) + w, rows.begin());
+  if (merge == Merge::Pick) return;
+  for (int r = g.first + 1; r <= g.last; ++r) {
+    const Color* s = src.row(r);
+    if (merge == Merge::And)
+      for (int i = 0; i < w; ++i) rows[i] &= s[i];
+    else
+      for (int i = 0; i < w; ++i) rows[i] |= s[i];
+  }
+}
+
+// line[i] := the pixels of column group i merged (its last pixel when picking).
+void MergeColumns(const std::vector<Color>& rows, const std::vector<Group>& groups, Merge merge,
+                  std::vector<Color>& line) {
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const Group c = groups[i];
+    if (c.first > c.last) continue;
+    Color v = rows[c.last];
+    if (merge == Merge::And)
+      for (int j = c.first; j < c.last; ++j) v &= rows[j];
+    else if (merge == Merge::Or)
+      for (int j = c.first; j < c.last; ++j) v |= rows[j];
+    line[i] = v;
+  }
+}
+
 }  // namespace
 
 // Stretches source rectangle (sx, sy, sw, sh) onto (dx, dy, dw, dh). An extent
@@ -65,6 +94,10 @@ void DeviceContext::StretchBlt(int dx, int dy, int dw, int dh, const Bitmap& src
     BitBlt(dx, dy, dw, dh, src, sx, sy, op);
     return;
   }
+  if (!RopUsesSource(op)) {
+    PatBlt(dx, dy, dw, dh, op);
+    return;
+  }
   if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || src.empty()) return;
   if (&src == target_) {
     const Bitmap copy = src;
@@ -72,8 +105,8 @@ void DeviceContext::StretchBlt(int dx, int dy, int dw, int dh, const Bitmap& src
     return;
   }
   const bool mirrorX = (dw < 0) != (sw < 0), mirrorY = (dh < 0) != (sh < 0);
-  const long long dX = std::min<long long>(dx, 1LL * dx + dw), dY = std::min<long long>(dy, 1LL * dy + dh);
-  const long long sX = std::min<long long>(sx, 1LL * sx + sw), sY = std::min<long long>(sy, 1LL * sy + sh);
+  const long long dX = std::min(1LL * dx, 1LL * dx + dw), dY = std::min(1LL * dy, 1LL * dy + dh);
+  const long long sX = std::min(1LL * sx, 1LL * sx + sw), sY = std::min(1LL * sy, 1LL * sy + sh);
   const long long dW = std::abs(1LL * dw), dH = std::abs(1LL * dh);
   const long long sW = std::abs(1LL * sw), sH = std::abs(1LL * sh);
   // Only destination pixels on the bitmap are worked out.
@@ -83,51 +116,27 @@ void DeviceContext::StretchBlt(int dx, int dy, int dw, int dh, const Bitmap& src
   const auto gx = AxisGroups(sX, sW, dW, mirrorX, kx0, kx1, src.width());
   const auto gy = AxisGroups(sY, sH, dH, mirrorY, ky0, ky1, src.height());
   const Merge merge = MergeOf(stretchMode_);
-  const bool pattern = (((static_cast<std::uint32_t>(op) >> 16) & 0xF0) >> 4) !=
-                       ((static_cast<std::uint32_t>(op) >> 16) & 0x0F);
+  const bool pattern = RopUsesPattern(op);
   const int n = static_cast<int>(kx1 - kx0), x0 = static_cast<int>(dX + kx0);
   std::vector<Color> rows(src.width()), line(n), pat(pattern ? n : 0);
-  std::vector<bool> present(n);
-  for (int i = 0; i < n; ++i) present[i] = gx[i].first <= gx[i].last;
   for (long long k = ky0; k < ky1; ++k) {
     const Group g = gy[k - ky0];
     if (g.first > g.last) continue;
     const int yd = static_cast<int>(dY + k);
-    // Merge the group's source rows (only the first when picking).
-    const int lastRow = merge == Merge::Pick ? g.first : g.last;
-    std::copy(src.row(g.first), src.row(g.first) + src.width(), rows.begin());
-    for (int r = g.first + 1; r <= lastRow; ++r) {
-      const Color* s = src.row(r);
-      if (merge == Merge::And)
-        for (int i = 0; i < src.width(); ++i) rows[i] &= s[i];
-      else
-        for (int i = 0; i < src.width(); ++i) rows[i] |= s[i];
-    }
-    for (int i = 0; i < n; ++i) {
-      const Group c = gx[i];
-      if (c.first > c.last) continue;
-      Color v = rows[c.last];
-      if (merge == Merge::And)
-        for (int j = c.first; j < c.last; ++j) v &= rows[j];
-      else if (merge == Merge::Or)
-        for (int j = c.first; j < c.last; ++j) v |= rows[j];
-      line[i] = v;
-    }
+    MergeRows(src, g, merge, rows);
+    MergeColumns(rows, gx, merge, line);
     if (pattern)
       for (int i = 0; i < n; ++i) pat[i] = BrushPixel(brush_, bkColor_, x0 + i, yd);
     Color* d = target_->row(yd);
     forEachVisible(yd, x0, x0 + n, [&](int, int a, int b) {
       // Runs of destination pixels that have source pixels.
       for (int i = a; i < b;) {
-        if (!present[i - x0]) {
-          ++i;
-          continue;
-        }
         int j = i;
-        while (j < b && present[j - x0]) ++j;
-        CombineRow(d + i, line.data() + (i - x0), j - i, op,
-                   pattern ? pat.data() + (i - x0) : nullptr);
-        i = j;
+        while (j < b && gx[j - x0].first <= gx[j - x0].last) ++j;
+        if (j > i)
+          CombineRow(d + i, line.data() + (i - x0), j - i, op,
+                     pattern ? pat.data() + (i - x0) : nullptr);
+        i = j + 1;
       }
     });
   }

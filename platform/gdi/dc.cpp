@@ -1,5 +1,6 @@
 #include "platform/gdi/dc.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gdi {
@@ -47,7 +48,7 @@ void DeviceContext::PaintSpanColor(int y, int x0, int x1, Color c, Rop2 op) {
   forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
     Color* p = target_->row(yy);
     if (op == Rop2::CopyPen) {
-      for (int x = a; x < b; ++x) p[x] = c;
+      std::fill(p + a, p + b, c);
     } else if (op == Rop2::XorPen) {
       for (int x = a; x < b; ++x) p[x] ^= c;
     } else {

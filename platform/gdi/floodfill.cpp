@@ -8,8 +8,8 @@ namespace gdi {
 
 namespace {
 
-// A run of row y - dy, xl <= x <= xr, that is filled; row y is to be explored
-// next (the seed-fill scheme of Heckbert, kept on an explicit stack so a
+// A filled run xl <= x <= xr of row y whose neighbours on row y + dy are to
+// be explored next (Heckbert's seed fill, on an explicit stack so that a
 // canvas of any size cannot exhaust the call stack).
 struct Segment {
   int y;
@@ -99,15 +99,17 @@ bool DeviceContext::ExtFloodFill(int x, int y, Color color, FloodFillType type) 
     return true;
   }
 
-  // Otherwise collect the area first, then paint it with the brush.
+  // Otherwise collect the area first, then paint it with the brush. Pixels
+  // outside the clip region count as taken from the start.
   std::vector<std::uint8_t> taken(static_cast<std::size_t>(w) * h, clip_ ? 1 : 0);
+  auto mark = [&](int yy, int x0, int x1, std::uint8_t v) {
+    std::uint8_t* row = taken.data() + static_cast<std::size_t>(yy) * w;
+    std::fill(row + x0, row + x1, v);
+  };
   if (clip_)
-    for (const Span& s : clip_->spans()) {
-      if (s.y < 0 || s.y >= h) continue;
-      const int a = std::max(s.x0, 0), b = std::min(s.x1, w);
-      if (a < b) std::fill(&taken[static_cast<std::size_t>(s.y) * w + a],
-                           &taken[static_cast<std::size_t>(s.y) * w + b], 0);
-    }
+    for (const Span& s : clip_->spans())
+      if (s.y >= 0 && s.y < h && std::max(s.x0, 0) < std::min(s.x1, w))
+        mark(s.y, std::max(s.x0, 0), std::min(s.x1, w), 0);
   std::vector<Span> area;
   SeedFill(
       w, h, x, y,
@@ -115,8 +117,7 @@ bool DeviceContext::ExtFloodFill(int x, int y, Color color, FloodFillType type) 
         return !taken[static_cast<std::size_t>(yy) * w + xx] && (bmp.row(yy)[xx] == c) == surface;
       },
       [&](int yy, int x0, int x1) {
-        std::fill(&taken[static_cast<std::size_t>(yy) * w + x0],
-                  &taken[static_cast<std::size_t>(yy) * w + x1], 1);
+        mark(yy, x0, x1, 1);
         area.push_back({yy, x0, x1});
       });
   PaintSpans(area, brush_, Rop2::CopyPen);

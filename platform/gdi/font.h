@@ -4,8 +4,16 @@
 namespace gdi {
 
 // A logical font as CreateFont takes it. A negative height is the character
-// (em) height in pixels, a positive one the cell height (ascent + descent).
-// Escapement and orientation are in tenths of a degree, counter-clockwise.
+// (em) height in pixels, a positive one the cell height (the font's Windows
+// ascent + descent), 0 a default size. Width 0 keeps the font's proportions;
+// any other width is the average character width wanted. Escapement is in
+// tenths of a degree: the text turns counter-clockwise about its reference
+// point. Orientation is kept but, as in GDI's compatible mode, the glyphs
+// always turn with the escapement. Weight 0 means regular; 600 and more is
+// bold (emboldened when the family has no bold face). The face name is
+// matched through fontconfig ("Arial" finds its metric twin Liberation Sans);
+// a face that cannot be found falls back to the desktop's sans-serif face.
+// See font_engine.h for metrics and font_list.h for the installed families.
 struct LogFont {
   int height = 0;
   int width = 0;
@@ -20,6 +28,9 @@ struct LogFont {
 };
 
 // Text alignment flags (SetTextAlign); combine one horizontal and one vertical.
+// With kTaUpdateCp, TextOut draws at the current position instead of the
+// point given and moves the position to the far end of left-aligned text (the
+// near end of right-aligned text).
 enum TextAlign : unsigned {
   kTaLeft = 0, kTaRight = 2, kTaCenter = 6,
   kTaTop = 0, kTaBottom = 8, kTaBaseline = 24,

@@ -23,9 +23,11 @@ constexpr double kMinEmPixels = 1;
 constexpr int kMaxPixels = 16384;
 // Glyph pictures are kept for sizes up to this character height.
 constexpr double kMaxImageEmPixels = 200;
-// More scaled fonts than this and the cache starts afresh (sizes come and go
-// with text effects and metafiles; this bounds the memory they hold).
+// More scaled fonts than this, or more bytes of glyph pictures, and the cache
+// starts afresh (sizes come and go with text effects and metafiles; this
+// bounds the memory they hold).
 constexpr std::size_t kMaxScaledFonts = 512;
+constexpr std::size_t kMaxImageBytes = std::size_t{64} << 20;
 
 std::string Lower(std::string_view s) {
   std::string r(s);
@@ -174,6 +176,8 @@ const CoverageMask* ScaledFont::uprightImage(unsigned char c) {
   FT_Glyph_Get_CBox(copy, FT_GLYPH_BBOX_SUBPIXELS, &box);
   images_[c] = std::make_unique<CoverageMask>(library_, DeviceBoxOf(box));
   images_[c]->add(reinterpret_cast<FT_OutlineGlyph>(copy)->outline);
+  imageBytes_ += sizeof(CoverageMask) + static_cast<std::size_t>(images_[c]->area().width()) *
+                                            images_[c]->area().height();
   return images_[c].get();
 }
 
@@ -236,7 +240,9 @@ ScaledFont* FontCache::find(const LogFont& font) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   const Choice choice = choose(font.faceName, key.weight, font.italic);
   if (!choice.file) return nullptr;
-  if (fonts_.size() >= kMaxScaledFonts) fonts_.clear();
+  std::size_t bytes = 0;
+  for (const auto& [k, f] : fonts_) bytes += f->imageBytes();
+  if (fonts_.size() >= kMaxScaledFonts || bytes >= kMaxImageBytes) fonts_.clear();
   auto scaled = std::make_unique<ScaledFont>(library_.get(), *choice.file, key.height, key.width,
                                              choice.syntheticBold, choice.syntheticItalic);
   return fonts_.emplace(std::move(key), std::move(scaled)).first->second.get();

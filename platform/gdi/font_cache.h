@@ -87,6 +87,8 @@ class ScaledFont {
   // with its origin at device pixel (0, 0); rendered once and kept. nullptr
   // for a glyph without outline, and for sizes too large to keep pictures of.
   const CoverageMask* uprightImage(unsigned char c);
+  // Bytes held by the kept glyph pictures.
+  std::size_t imageBytes() const { return imageBytes_; }
 
  private:
   void load(unsigned char c);
@@ -100,6 +102,7 @@ class ScaledFont {
   std::array<GlyphHandle, 256> glyphs_;
   bool keepsImages_ = false;
   std::array<std::unique_ptr<CoverageMask>, 256> images_;
+  std::size_t imageBytes_ = 0;
 };
 
 // The process-wide cache of the font engine. Every use goes through with(),

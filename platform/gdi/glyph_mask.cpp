@@ -88,9 +88,9 @@ std::vector<PointF> ClipToBox(std::vector<PointF> poly, double l, double t, doub
 
 }  // namespace
 
-void CoverageMask::addQuad(const PointF& a, const PointF& b, const PointF& c, const PointF& d) {
+void CoverageMask::add(const Quad& quad) {
   if (area_.empty()) return;
-  const std::vector<PointF> poly = ClipToBox({a, b, c, d}, area_.left - 1, area_.top - 1,
+  const std::vector<PointF> poly = ClipToBox({quad.p[0], quad.p[1], quad.p[2], quad.p[3]}, area_.left - 1, area_.top - 1,
                                              area_.right + 1, area_.bottom + 1);
   if (poly.size() < 3) return;
   std::vector<FT_Vector> points;

@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "platform/gdi/geometry.h"
+#include "platform/gdi/text_layout.h"
 
 namespace gdi {
-
-// A point on the device in pixels, not rounded.
-struct PointF {
-  double x = 0;
-  double y = 0;
-};
 
 class CoverageMask {
  public:
@@ -34,8 +29,8 @@ class CoverageMask {
   void add(FT_Outline& outline);
   // Adds another mask moved by (dx, dy), the larger coverage winning.
   void add(const CoverageMask& image, int dx, int dy);
-  // Adds the convex quadrilateral a-b-c-d given in device pixels.
-  void addQuad(const PointF& a, const PointF& b, const PointF& c, const PointF& d);
+  // Adds a convex quadrilateral given in device pixels.
+  void add(const Quad& quad);
 
  private:
   static void Spans(int y, int count, const FT_Span* spans, void* user);

@@ -1,46 +1,46 @@
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 #include "platform/gdi/region.h"
+#include "platform/gdi/region_ellipse.h"
 
 namespace gdi {
 
-namespace {
-
-using Wide = unsigned __int128;
-
-// Elliptic and rounded regions cover one pixel less to the right and below
-// than their rectangle: the shape is laid in (l, t) .. (r - 1, b - 1), and a
-// corner ellipse of ew x eh pixels keeps the pixels whose centres lie inside
-// it. Works in doubled units so that half-pixel centres stay integral.
-class CornerEllipse {
- public:
-  CornerEllipse(int ew, int eh) : ew_(ew), eh_(eh) {}
-
-  // How many pixels of corner row i (0 = outermost) lie outside the ellipse,
-  // counted from the corner box's side; ew / 2 rounded up when none is inside.
-  int inset(int i) const {
-    const std::int64_t a = ew_, b = eh_;
-    const std::int64_t y = std::llabs(2 * static_cast<std::int64_t>(i) + 1 - b);
-    // Largest |X| with X^2 b^2 + y^2 a^2 <= a^2 b^2, X of the parity of ew + 1.
-    const Wide limit = Wide(a * a) * Wide(b * b - y * y) / Wide(b * b);
-    auto x = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(limit)));
-    while (x > 0 && Wide(x) * Wide(x) > limit) --x;
-    while (Wide(x + 1) * Wide(x + 1) <= limit) ++x;
-    if ((x & 1) == (a & 1)) --x;
-    if (x < 0) return static_cast<int>((a + 1) / 2);
-    return static_cast<int>((a - 1 - x) / 2);
+std::vector<int> EllipseRowInsets(int w, int h) {
+  std::vector<int> insets(std::max((h + 1) / 2, 0), 0);
+  if (w < 2 || h < 2) return insets;
+  // Doubled units keep the centres of an even number of pixels integral: the
+  // pixel centres are at X = 2x + 1 - w, the semi-axes are w - 1 and h - 1.
+  using Wide = __int128;
+  const Wide a = w - 1, b = h - 1, a2 = a * a, b2 = b * b, a2b2 = a2 * b2;
+  auto off = [&](long long x, long long y) {
+    const Wide v = Wide(x) * x * b2 + Wide(y) * y * a2 - a2b2;
+    return v < 0 ? -v : v;
+  };
+  long long x = (w & 1) ? 0 : 1, y = h - 1;
+  while (y >= 0) {
+    const auto row = static_cast<std::size_t>((h - 1 - y) / 2);
+    if (x >= a) {  // reached the side: the rows to the middle are whole
+      std::fill(insets.begin() + static_cast<long>(row), insets.end(), 0);
+      break;
+    }
+    insets[row] = static_cast<int>((w - 1 - x) / 2);
+    const Wide e = off(x + 2, y), se = off(x + 2, y - 2), s = off(x, y - 2);
+    if (e <= se && e <= s) {
+      x += 2;
+    } else if (se <= s) {
+      x += 2;
+      y -= 2;
+    } else {
+      y -= 2;
+    }
   }
+  return insets;
+}
 
- private:
-  int ew_;
-  int eh_;
-};
-
-}  // namespace
-
+// Elliptic and rounded regions lie one pixel inside their rectangle's right
+// and bottom edges: the shape fills (l, t) .. (r - 1, b - 1), its corners are
+// ellipses of the corner size cut down to that rectangle.
 Region Region::RoundRect(int l, int t, int r, int b, int cornerW, int cornerH) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -50,13 +50,13 @@ Region Region::RoundRect(int l, int t, int r, int b, int cornerW, int cornerH) {
   if (w <= 0 || h <= 0) return {};
   const int ew = std::min(std::abs(cornerW), w), eh = std::min(std::abs(cornerH), h);
   if (ew < 2 || eh < 2) return FromRect(l, t, r, b);
-  const CornerEllipse corner(ew, eh);
+  const std::vector<int> insets = EllipseRowInsets(ew, eh);
+  const int cornerRows = static_cast<int>(insets.size());
   std::vector<Span> spans;
   spans.reserve(h);
-  const int cornerRows = (eh + 1) / 2;
   for (int y = t; y < b; ++y) {
     const int fromEdge = std::min(y - t, b - 1 - y);
-    const int in = fromEdge < cornerRows ? corner.inset(fromEdge) : 0;
+    const int in = fromEdge < cornerRows ? insets[fromEdge] : 0;
     if (l + in < r - in) spans.push_back({y, l + in, r - in});
   }
   return Region(std::move(spans));

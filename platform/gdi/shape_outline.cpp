@@ -53,7 +53,9 @@ void PaintPenRange(DeviceContext& dc, int y, RowRange r) {
 class StyleWalker {
  public:
   StyleWalker(DeviceContext& dc, std::span<const int> pattern, const Rect& visible)
-      : dc_(dc), pattern_(pattern), visible_(visible),
+      : dc_(dc),
+        pattern_(pattern),
+        visible_(visible),
         period_(std::accumulate(pattern.begin(), pattern.end(), Int{0})) {}
 
   // Pixels a..b of row y, walked left to right when `forward`.
@@ -70,7 +72,8 @@ class StyleWalker {
     for (Int done = 0; done < shown;) {
       const auto [element, left] = Element();
       const Int chunk = std::min(left, shown - done);
-      const int x0 = forward ? static_cast<int>(ca + done) : static_cast<int>(cb - done - chunk + 1);
+      const int x0 =
+          forward ? static_cast<int>(ca + done) : static_cast<int>(cb - done - chunk + 1);
       const int x1 = x0 + static_cast<int>(chunk);
       if (element % 2 == 0)
         dc_.PaintSpanColor(y, x0, x1, dc_.pen().color, dc_.rop2());
@@ -171,20 +174,71 @@ PenPieces MakePenPieces(int width) {
   return pieces;
 }
 
-// Collects the pen's pixels on the visible rows: a dab on every outline
-// pixel and a band on every diagonal step between two rows.
+// The pen's pixels on the visible rows, as sorted, merged spans per row.
+// Spans are bucketed by row (a counting sort), since each row gets only a
+// handful of them.
+class PenRows {
+ public:
+  explicit PenRows(const Rect& visible) : visible_(visible) {}
+
+  void Add(int y, int x0, int x1) {
+    if (y >= visible_.top && y < visible_.bottom && x0 < x1) raw_.push_back({y, x0, x1});
+  }
+
+  void Finish() {
+    const int rows = visible_.height();
+    start_.assign(static_cast<std::size_t>(rows) + 1, 0);
+    for (const Span& s : raw_) ++start_[s.y - visible_.top + 1];
+    for (int i = 0; i < rows; ++i) start_[i + 1] += start_[i];
+    std::vector<Span> sorted(raw_.size());
+    std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+    for (const Span& s : raw_) sorted[next[s.y - visible_.top]++] = s;
+    // Sort and merge each row in place; start_ then marks the merged rows.
+    std::size_t out = 0;
+    for (int i = 0; i < rows; ++i) {
+      const auto begin = sorted.begin() + static_cast<std::ptrdiff_t>(start_[i]);
+      const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(start_[i + 1]);
+      std::sort(begin, end, [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+      start_[i] = out;
+      for (auto it = begin; it != end; ++it) {
+        if (out > start_[i] && it->x0 <= sorted[out - 1].x1)
+          sorted[out - 1].x1 = std::max(sorted[out - 1].x1, it->x1);
+        else
+          sorted[out++] = *it;
+      }
+    }
+    start_[rows] = out;
+    sorted.resize(out);
+    spans_ = std::move(sorted);
+    raw_.clear();
+  }
+
+  std::span<const Span> row(int y) const {
+    if (y < visible_.top || y >= visible_.bottom) return {};
+    const auto i = static_cast<std::size_t>(y - visible_.top);
+    return {spans_.data() + start_[i], start_[i + 1] - start_[i]};
+  }
+
+ private:
+  Rect visible_;
+  std::vector<Span> raw_;
+  std::vector<Span> spans_;
+  std::vector<std::size_t> start_;
+};
+
+// Collects the pen's pixels: a dab on every outline pixel and a band on
+// every diagonal step between two rows.
 class WidePenCollector {
  public:
-  WidePenCollector(const PenPieces& pieces, const Rect& visible)
-      : pieces_(pieces), visible_(visible) {}
+  WidePenCollector(const PenPieces& pieces, PenRows& out) : pieces_(pieces), out_(out) {}
 
   void Run(int y, RowRange r) {
     if (r.empty()) return;
-    for (const Span& d : pieces_.dab) Add(y + d.y, r.x0 + d.x0, r.x1 + d.x1);
+    for (const Span& d : pieces_.dab) out_.Add(y + d.y, r.x0 + d.x0, r.x1 + d.x1);
   }
   void Step(int x, int y, bool backslash) {
     for (const Span& s : backslash ? pieces_.backslash : pieces_.slash)
-      Add(y + s.y, x + s.x0, x + s.x1);
+      out_.Add(y + s.y, x + s.x0, x + s.x1);
   }
   // The steps of the outline between rows y and y + 1, on both sides.
   void StepsBetween(RowRange s, RowRange n, int y) {
@@ -194,16 +248,10 @@ class WidePenCollector {
     if (s.x0 > n.x0) Step(s.x0, y, false);
     if (s.x0 < n.x0) Step(n.x0 - 1, y, true);
   }
-  Region Take() { return Region(std::move(spans_)); }
 
  private:
-  void Add(int y, int x0, int x1) {
-    if (y >= visible_.top && y < visible_.bottom && x0 < x1) spans_.push_back({y, x0, x1});
-  }
-
   const PenPieces& pieces_;
-  Rect visible_;
-  std::vector<Span> spans_;
+  PenRows& out_;
 };
 
 // Paints row y of the shape minus the pen's spans with the brush.
@@ -272,7 +320,8 @@ void PaintShapeWideOutline(DeviceContext& dc, const ShapeRows& rows, const Rect&
                            int width) {
   const PenPieces pieces = MakePenPieces(width);
   const int reach = width + 1;
-  WidePenCollector collect(pieces, visible);
+  PenRows pen(visible);
+  WidePenCollector collect(pieces, pen);
   const int from = std::max(rows.top, visible.top - reach);
   const int to = std::min(rows.bottom, visible.bottom + reach);
   for (int y = from; y < to; ++y) {
@@ -282,7 +331,7 @@ void PaintShapeWideOutline(DeviceContext& dc, const ShapeRows& rows, const Rect&
     collect.Run(y, o.right);
     if (y + 1 < rows.bottom) collect.StepsBetween(rows.at(y), rows.at(y + 1), y);
   }
-  const Region pen = collect.Take();
+  pen.Finish();
   const int paintFrom = std::max(visible.top, rows.top - reach);
   const int paintTo = std::min(visible.bottom, rows.bottom + reach);
   for (int y = paintFrom; y < paintTo; ++y) {

@@ -1,63 +1,15 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font_cache.h"
 #include "platform/gdi/glyph_mask.h"
+#include "platform/gdi/text_layout.h"
 
 namespace gdi {
 
 namespace {
-
-// Direction of the baseline for an escapement in tenths of a degree; exact for
-// the right angles so that such text stays on whole pixels.
-struct Direction {
-  double cos = 1;
-  double sin = 0;
-};
-
-Direction DirectionOf(int escapement) {
-  const int a = (escapement % 3600 + 3600) % 3600;
-  switch (a) {
-    case 0: return {1, 0};
-    case 900: return {0, 1};
-    case 1800: return {-1, 0};
-    case 2700: return {0, -1};
-    default: break;
-  }
-  const double r = a * std::numbers::pi / 1800.0;
-  return {std::cos(r), std::sin(r)};
-}
-
-// Text coordinates around the reference point: u along the baseline, v across
-// it pointing down the glyphs. The text turns counter-clockwise on the device.
-struct TextFrame {
-  PointF origin;
-  Direction dir;
-  PointF at(double u, double v) const {
-    return {origin.x + u * dir.cos + v * dir.sin, origin.y - u * dir.sin + v * dir.cos};
-  }
-};
-
-// Where the text starts along the baseline and where the baseline lies,
-// relative to the reference point, for the alignment flags.
-double StartOf(unsigned align, int width) {
-  switch (align & kTaCenter) {
-    case kTaRight: return -width;
-    case kTaCenter: return -(width / 2);
-    default: return 0;
-  }
-}
-
-double BaselineOf(unsigned align, const TextMetrics& m) {
-  switch (align & kTaBaseline) {
-    case kTaBaseline: return 0;
-    case kTaBottom: return -m.descent;
-    default: return m.ascent;
-  }
-}
 
 // The glyph transform on FreeType's y-up axes: rotation by the escapement
 // after the slant of a synthesised italic.
@@ -80,14 +32,14 @@ struct PlacedGlyph {
 constexpr double kNear = 1 << 24;
 
 std::vector<PlacedGlyph> PlaceGlyphs(ScaledFont& font, std::string_view text,
-                                     const TextFrame& frame, double start, double baseline) {
-  const FT_Matrix matrix = GlyphMatrix(frame.dir, font.shear());
-  const bool upright = frame.dir.cos == 1;
+                                     const Placement& p) {
+  const FT_Matrix matrix = GlyphMatrix(p.frame.dir, font.shear());
+  const bool upright = p.frame.dir.cos == 1;
   std::vector<PlacedGlyph> placed;
-  double pen = start;
+  double pen = p.start;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    const PointF o = frame.at(pen, baseline);
+    const PointF o = p.frame.at(pen, p.baseline);
     pen += font.advance(c);
     const bool near = std::abs(o.x) < kNear && std::abs(o.y) < kNear;
     if (const CoverageMask* image = upright && near ? font.uprightImage(c) : nullptr) {
@@ -109,17 +61,6 @@ std::vector<PlacedGlyph> PlaceGlyphs(ScaledFont& font, std::string_view text,
     placed.push_back({nullptr, {}, std::move(outline), DeviceBoxOf(box)});
   }
   return placed;
-}
-
-struct Quad {
-  PointF p[4];
-};
-
-// The band of the text between v0 and v1 across the baseline, along its
-// whole width.
-Quad Band(const TextFrame& frame, double start, int width, double v0, double v1) {
-  return {{frame.at(start, v0), frame.at(start + width, v0), frame.at(start + width, v1),
-           frame.at(start, v1)}};
 }
 
 Rect BoundsOf(const Quad& q) {
@@ -190,6 +131,30 @@ void PaintCoverage(DeviceContext& dc, const CoverageMask& mask, Color c, Rop2 op
   }
 }
 
+// Rasterises the glyphs and bars where they touch the device (and its clip
+// region) and paints them in the text colour.
+void PaintText(DeviceContext& dc, ScaledFont& font, std::string_view text, const Placement& p,
+               const std::vector<Quad>& bars) {
+  std::vector<PlacedGlyph> glyphs = PlaceGlyphs(font, text, p);
+  Rect area;
+  for (const PlacedGlyph& g : glyphs) area = area.united(g.box);
+  for (const Quad& q : bars) area = area.united(BoundsOf(q));
+  area = area.intersected(dc.target().bounds());
+  if (dc.clipRegion()) area = area.intersected(dc.clipRegion()->bounds());
+  if (area.empty()) return;
+
+  CoverageMask mask(FontCache::Instance().library(), area);
+  for (PlacedGlyph& g : glyphs) {
+    if (g.box.intersected(area).empty()) continue;
+    if (g.image)
+      mask.add(*g.image, g.offset.x, g.offset.y);
+    else
+      mask.add(reinterpret_cast<FT_OutlineGlyph>(g.outline.get())->outline);
+  }
+  for (const Quad& q : bars) mask.add(q);
+  PaintCoverage(dc, mask, dc.textColor(), dc.rop2());
+}
+
 }  // namespace
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
@@ -199,57 +164,11 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return;
     const TextMetrics& m = font->metrics();
-    const int width = font->width(text);
-    const TextFrame frame{{static_cast<double>(ref.x), static_cast<double>(ref.y)},
-                          DirectionOf(font_.escapement)};
-    const double start = StartOf(textAlign_, width);
-    const double baseline = BaselineOf(textAlign_, m);
-
-    if (bkMode_ == BkMode::Opaque)
-      FillQuad(*this, Band(frame, start, width, baseline - m.ascent, baseline + m.descent),
-               bkColor_, rop2_);
-
-    std::vector<PlacedGlyph> glyphs = PlaceGlyphs(*font, text, frame, start, baseline);
-    std::vector<Quad> bars;
-    if (font_.underline) {
-      const double top = baseline + m.underlineTop;
-      bars.push_back(Band(frame, start, width, top, top + m.underlineThickness));
-    }
-    if (font_.strikeOut) {
-      const double top = baseline - m.strikeOutTop;
-      bars.push_back(Band(frame, start, width, top, top + m.strikeOutThickness));
-    }
-
-    Rect area;
-    for (const PlacedGlyph& g : glyphs) area = area.united(g.box);
-    for (const Quad& q : bars) area = area.united(BoundsOf(q));
-    area = area.intersected(target_->bounds());
-    if (clip_) area = area.intersected(clip_->bounds());
-    if (area.empty()) return;
-
-    CoverageMask mask(FontCache::Instance().library(), area);
-    for (PlacedGlyph& g : glyphs) {
-      if (g.box.intersected(area).empty()) continue;
-      if (g.image)
-        mask.add(*g.image, g.offset.x, g.offset.y);
-      else
-        mask.add(reinterpret_cast<FT_OutlineGlyph>(g.outline.get())->outline);
-    }
-    for (const Quad& q : bars) mask.addQuad(q.p[0], q.p[1], q.p[2], q.p[3]);
-    PaintCoverage(*this, mask, textColor_, rop2_);
+    const Placement p = PlaceText(font->width(text), m, ref, font_.escapement, textAlign_);
+    if (bkMode_ == BkMode::Opaque) FillQuad(*this, p.band(-m.ascent, m.descent), bkColor_, rop2_);
+    PaintText(*this, *font, text, p, BarsOf(font_, m, p));
+    if (updateCp) position_ = NextPosition(p, textAlign_);
   });
-
-  if (updateCp) {
-    // The current position moves to the far end of left-aligned text and to
-    // the near end of right-aligned text; centred text leaves it.
-    const int width = GetTextExtent(text).cx;
-    const TextFrame frame{{static_cast<double>(ref.x), static_cast<double>(ref.y)},
-                          DirectionOf(font_.escapement)};
-    const unsigned h = textAlign_ & kTaCenter;
-    const double u = h == kTaCenter ? 0 : h == kTaRight ? -width : width;
-    const PointF p = frame.at(u, 0);
-    position_ = {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
-  }
 }
 
 Size DeviceContext::GetTextExtent(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -29,10 +31,19 @@ std::string PartialFileFor(const std::string& target) {
   return info.dir().filePath("." + info.fileName() + ".partial.pdf").toStdString();
 }
 
+// The paper of the user's region: Letter where inches rule, else A4.
+QPageSize::PageSizeId LocalPaperSize() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4;
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter(std::string defaultPdfFile) {
-  if (QPrinterInfo::availablePrinters().isEmpty()) printToFile(defaultPdfFile);
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    printer_.setPageSize(QPageSize(LocalPaperSize()));
+    printToFile(defaultPdfFile);
+  }
 }
 
 QtPrinter::~QtPrinter() {

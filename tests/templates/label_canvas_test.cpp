@@ -58,10 +58,10 @@ TEST(CanvasSizeFor, DegenerateTemplatesAndWindowsGiveTheSmallestPanel) {
 
 class CanvasTest : public ::testing::Test {
  protected:
-  // A canvas fitted to a template of the given shape, 60 by 40 pixels.
-  void Fit(int shape) {
-    state.CurrentTemplate = Sized(1.5f, 1, shape);
-    bounds = FitCanvas(state, 60, 40 + 91);
+  // A canvas fitted to a template of the given shape, `w` by `h` pixels.
+  void Fit(int shape, int w = 60, int h = 40) {
+    state.CurrentTemplate = Sized(static_cast<float>(w) / static_cast<float>(h), 1, shape);
+    bounds = FitCanvas(state, w, h + 91);
   }
   gdi::Color At(int x, int y) const { return state.CanvasWindow.pixels().at(x, y); }
 
@@ -91,7 +91,9 @@ TEST_F(CanvasTest, BlankLabelCornersFollowTheShape) {
       {4, gdi::kBlack, gdi::kBlack, gdi::kBlack},
   };
   for (const auto& c : cases) {
-    Fit(c.shape);
+    // Large enough for the rounded corners (radius 12) to reach past the two
+    // pixels cut off at the right and bottom.
+    Fit(c.shape, 400, 200);
     DrawBlankLabel(state);
     const int r = state.CanvasWindow.clientWidth() - 1, b = state.CanvasWindow.clientHeight() - 1;
     for (auto [x, y] : {std::pair{0, 0}, {r, 0}, {0, b}, {r, b}})

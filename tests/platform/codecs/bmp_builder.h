@@ -9,7 +9,7 @@
 
 namespace codecs::testing {
 
-struct BmpSpec {
+struct BmpFields {
   std::uint32_t headerSize = 40;  // 12, or 40 and up
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -27,7 +27,7 @@ inline void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) 
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> BuildBmp(const BmpFields& s) {
   std::vector<std::uint8_t> out = {'B', 'M'};
   Put(out, 0, 4);  // file size, which readers ignore
   Put(out, 0, 4);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using codecs::testing::BmpSpec;
+using codecs::testing::BmpFields;
 using codecs::testing::BuildBmp;
 using codecs::testing::Picture;
 using codecs::testing::Rows;
@@ -36,8 +36,8 @@ std::optional<gdi::Bitmap> Decode(const std::vector<std::uint8_t>& bytes, std::s
 const gdi::Bitmap kSixColours = Picture(3, 2, {R, G, B, W, K, Y});
 const std::vector<Color> kSixPalette = {K, R, G, B, W, Y};
 
-BmpSpec Spec(std::uint16_t bpp, std::vector<std::uint8_t> pixels) {
-  BmpSpec s;
+BmpFields Fields(std::uint16_t bpp, std::vector<std::uint8_t> pixels) {
+  BmpFields s;
   s.width = 3;
   s.height = 2;
   s.bitsPerPixel = bpp;
@@ -46,14 +46,14 @@ BmpSpec Spec(std::uint16_t bpp, std::vector<std::uint8_t> pixels) {
   return s;
 }
 
-BmpSpec With(BmpSpec s, auto change) {
+BmpFields With(BmpFields s, auto change) {
   change(s);
   return s;
 }
 
 struct FormCase {
   const char* label;
-  BmpSpec spec;
+  BmpFields fields;
   gdi::Bitmap expected;
 };
 
@@ -61,45 +61,47 @@ TEST(BmpReader, DecodesEveryUncompressedForm) {
   const auto rgb24 = Rows({{255, 255, 255, 0, 0, 0, 0, 255, 255}, {0, 0, 255, 0, 255, 0, 255, 0, 0}});
   const auto rgb565 = Rows({{0xFF, 0xFF, 0, 0, 0xE0, 0xFF}, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00}});
   const std::vector<FormCase> cases = {
-      {"1 bit", With(Spec(1, Rows({{0x20}, {0xA0}})), [](BmpSpec& s) { s.palette = {K, W}; }),
+      {"1 bit", With(Fields(1, Rows({{0x20}, {0xA0}})), [](BmpFields& s) { s.palette = {K, W}; }),
        Picture(3, 2, {W, K, W, K, K, W})},
-      {"4 bit", Spec(4, Rows({{0x40, 0x50}, {0x12, 0x30}})), kSixColours},
-      {"8 bit", Spec(8, Rows({{4, 0, 5}, {1, 2, 3}})), kSixColours},
-      {"16 bit, 5-5-5", Spec(16, Rows({{0xFF, 0x7F, 0, 0, 0xE0, 0x7F}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00}})),
+      {"4 bit", Fields(4, Rows({{0x40, 0x50}, {0x12, 0x30}})), kSixColours},
+      {"8 bit", Fields(8, Rows({{4, 0, 5}, {1, 2, 3}})), kSixColours},
+      {"16 bit, 5-5-5", Fields(16, Rows({{0xFF, 0x7F, 0, 0, 0xE0, 0x7F}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00}})),
        kSixColours},
-      {"16 bit, 5-6-5 bit fields", With(Spec(16, rgb565), [](BmpSpec& s) {
+      {"16 bit, 5-6-5 bit fields", With(Fields(16, rgb565), [](BmpFields& s) {
          s.compression = 3;
          s.masks = {0xF800, 0x07E0, 0x001F};
        }),
        kSixColours},
-      {"24 bit", Spec(24, rgb24), kSixColours},
-      {"32 bit", Spec(32, Rows({{255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 0}, {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0}})),
+      {"24 bit", Fields(24, rgb24), kSixColours},
+      {"32 bit",
+       Fields(32, Rows({{255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 0}, {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0}})),
        kSixColours},
       {"32 bit, bit fields with red in the low byte",
-       With(Spec(32, Rows({{255, 255, 255, 9, 0, 0, 0, 9, 255, 255, 0, 9}, {255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9}})),
-            [](BmpSpec& s) {
+       With(Fields(32,
+                 Rows({{255, 255, 255, 9, 0, 0, 0, 9, 255, 255, 0, 9}, {255, 0, 0, 9, 0, 255, 0, 9, 0, 0, 255, 9}})),
+            [](BmpFields& s) {
               s.compression = 3;
               s.masks = {0x0000FF, 0x00FF00, 0xFF0000};
             }),
        kSixColours},
-      {"12-byte OS/2 header, 8 bit", With(Spec(8, Rows({{4, 0, 5}, {1, 2, 3}})), [](BmpSpec& s) { s.headerSize = 12; }),
-       kSixColours},
-      {"12-byte OS/2 header, 24 bit", With(Spec(24, rgb24), [](BmpSpec& s) { s.headerSize = 12; }), kSixColours},
-      {"108-byte header, 5-6-5 bit fields", With(Spec(16, rgb565), [](BmpSpec& s) {
+      {"12-byte OS/2 header, 8 bit",
+       With(Fields(8, Rows({{4, 0, 5}, {1, 2, 3}})), [](BmpFields& s) { s.headerSize = 12; }), kSixColours},
+      {"12-byte OS/2 header, 24 bit", With(Fields(24, rgb24), [](BmpFields& s) { s.headerSize = 12; }), kSixColours},
+      {"108-byte header, 5-6-5 bit fields", With(Fields(16, rgb565), [](BmpFields& s) {
          s.headerSize = 108;
          s.compression = 3;
          s.masks = {0xF800, 0x07E0, 0x001F, 0};
        }),
        kSixColours},
-      {"124-byte header, 24 bit", With(Spec(24, rgb24), [](BmpSpec& s) { s.headerSize = 124; }), kSixColours},
-      {"top-down", With(Spec(8, Rows({{1, 2, 3}, {4, 0, 5}})), [](BmpSpec& s) { s.height = -2; }), kSixColours},
-      {"last row's padding missing", With(Spec(24, rgb24), [](BmpSpec& s) { s.pixels.resize(s.pixels.size() - 3); }),
-       kSixColours},
+      {"124-byte header, 24 bit", With(Fields(24, rgb24), [](BmpFields& s) { s.headerSize = 124; }), kSixColours},
+      {"top-down", With(Fields(8, Rows({{1, 2, 3}, {4, 0, 5}})), [](BmpFields& s) { s.height = -2; }), kSixColours},
+      {"last row's padding missing",
+       With(Fields(24, rgb24), [](BmpFields& s) { s.pixels.resize(s.pixels.size() - 3); }), kSixColours},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     std::string error;
-    const auto bitmap = Decode(BuildBmp(c.spec), error);
+    const auto bitmap = Decode(BuildBmp(c.fields), error);
     ASSERT_TRUE(bitmap) << error;
     EXPECT_EQ(*bitmap, c.expected);
   }
@@ -108,7 +110,7 @@ TEST(BmpReader, DecodesEveryUncompressedForm) {
 TEST(BmpReader, ShortColourTableIsUsedAsFarAsItGoesAndGivesBlackBeyond) {
   std::string error;
   // Two colours declared: index 3 lies past the table.
-  auto declared = With(Spec(8, Rows({{3, 1, 0}, {1, 0, 1}})), [](BmpSpec& s) {
+  auto declared = With(Fields(8, Rows({{3, 1, 0}, {1, 0, 1}})), [](BmpFields& s) {
     s.palette = {B, W};
     s.colorsUsed = 2;
   });
@@ -117,7 +119,7 @@ TEST(BmpReader, ShortColourTableIsUsedAsFarAsItGoesAndGivesBlackBeyond) {
   EXPECT_EQ(*bitmap, Picture(3, 2, {W, B, W, K, W, B}));
 
   // No count declared, but the pixels start after three entries.
-  auto cut = With(Spec(4, Rows({{0x54, 0x30}, {0x12, 0x30}})), [](BmpSpec& s) { s.palette = {K, R, G}; });
+  auto cut = With(Fields(4, Rows({{0x54, 0x30}, {0x12, 0x30}})), [](BmpFields& s) { s.palette = {K, R, G}; });
   bitmap = Decode(BuildBmp(cut), error);
   ASSERT_TRUE(bitmap) << error;
   EXPECT_EQ(*bitmap, Picture(3, 2, {R, G, K, K, K, K}));
@@ -139,7 +141,7 @@ TEST(BmpReader, ScalesBitFieldChannelsToTheFullRange) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
-    BmpSpec s;
+    BmpFields s;
     s.width = 1;
     s.height = 1;
     s.bitsPerPixel = c.bpp;
@@ -155,8 +157,8 @@ TEST(BmpReader, ScalesBitFieldChannelsToTheFullRange) {
   }
 }
 
-BmpSpec Rle(int width, int height, std::uint32_t compression, std::vector<std::uint8_t> data) {
-  BmpSpec s;
+BmpFields Rle(int width, int height, std::uint32_t compression, std::vector<std::uint8_t> data) {
+  BmpFields s;
   s.width = width;
   s.height = height;
   s.bitsPerPixel = compression == 1 ? 8 : 4;
@@ -258,7 +260,7 @@ std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size)
 }
 
 TEST(BmpReader, RefusesMalformedFilesWithAClearMessage) {
-  const BmpSpec good = Spec(24, Rows({{255, 255, 255, 0, 0, 0, 0, 255, 255}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}));
+  const BmpFields good = Fields(24, Rows({{255, 255, 255, 0, 0, 0, 0, 255, 255}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}));
   const auto goodBytes = BuildBmp(good);
   auto changed = [&](auto change) { return BuildBmp(With(good, change)); };
   const std::string truncated = "The BMP file is truncated.";
@@ -272,35 +274,35 @@ TEST(BmpReader, RefusesMalformedFilesWithAClearMessage) {
       {"file header only", Cut(goodBytes, 14), truncated},
       {"truncated info header", Cut(goodBytes, 30), truncated},
       {"truncated pixels", Cut(goodBytes, goodBytes.size() - 6), truncated},
-      {"unknown header size", changed([](BmpSpec& s) { s.headerSize = 64; }),
+      {"unknown header size", changed([](BmpFields& s) { s.headerSize = 64; }),
        "The BMP file has an unknown header size (64 bytes)."},
-      {"too wide", changed([](BmpSpec& s) { s.width = 16385; }),
+      {"too wide", changed([](BmpFields& s) { s.width = 16385; }),
        "The picture is too large (16385 x 2 pixels; at most 16384 pixels a side and 134217728 pixels in all)."},
-      {"too many pixels", changed([](BmpSpec& s) { s.width = 16384, s.height = 8193; }),
+      {"too many pixels", changed([](BmpFields& s) { s.width = 16384, s.height = 8193; }),
        "The picture is too large (16384 x 8193 pixels; at most 16384 pixels a side and 134217728 pixels in all)."},
-      {"most negative height", changed([](BmpSpec& s) { s.height = INT_MIN; }),
+      {"most negative height", changed([](BmpFields& s) { s.height = INT_MIN; }),
        "The picture is too large (3 x 2147483648 pixels; at most 16384 pixels a side and 134217728 pixels in all)."},
-      {"zero width", changed([](BmpSpec& s) { s.width = 0; }), "The picture has an invalid size (0 x 2 pixels)."},
-      {"negative width", changed([](BmpSpec& s) { s.width = -3; }),
+      {"zero width", changed([](BmpFields& s) { s.width = 0; }), "The picture has an invalid size (0 x 2 pixels)."},
+      {"negative width", changed([](BmpFields& s) { s.width = -3; }),
        "The picture has an invalid size (-3 x 2 pixels)."},
-      {"zero height", changed([](BmpSpec& s) { s.height = 0; }), "The picture has an invalid size (3 x 0 pixels)."},
-      {"zero planes", changed([](BmpSpec& s) { s.planes = 0; }),
+      {"zero height", changed([](BmpFields& s) { s.height = 0; }), "The picture has an invalid size (3 x 0 pixels)."},
+      {"zero planes", changed([](BmpFields& s) { s.planes = 0; }),
        "The BMP file has 0 colour planes; only 1 is possible."},
-      {"2 bits per pixel", changed([](BmpSpec& s) { s.bitsPerPixel = 2; }),
+      {"2 bits per pixel", changed([](BmpFields& s) { s.bitsPerPixel = 2; }),
        "The BMP file has an unsupported colour depth (2 bits per pixel)."},
-      {"RLE8 at 24 bits", changed([](BmpSpec& s) { s.compression = 1; }),
+      {"RLE8 at 24 bits", changed([](BmpFields& s) { s.compression = 1; }),
        "The BMP file uses a compression this program cannot read (1 at 24 bits per pixel)."},
-      {"embedded JPEG", changed([](BmpSpec& s) { s.compression = 4; }),
+      {"embedded JPEG", changed([](BmpFields& s) { s.compression = 4; }),
        "The BMP file uses a compression this program cannot read (4 at 24 bits per pixel)."},
-      {"offset past the end", changed([](BmpSpec& s) { s.pixelsAt = 1000; }), badOffset},
-      {"offset inside the header", changed([](BmpSpec& s) { s.pixelsAt = 20; }), badOffset},
-      {"bit fields without their masks", changed([](BmpSpec& s) {
+      {"offset past the end", changed([](BmpFields& s) { s.pixelsAt = 1000; }), badOffset},
+      {"offset inside the header", changed([](BmpFields& s) { s.pixelsAt = 20; }), badOffset},
+      {"bit fields without their masks", changed([](BmpFields& s) {
          s.bitsPerPixel = 16;
          s.compression = 3;
          s.pixelsAt = 54;
        }),
        badOffset},
-      {"no colour table", BuildBmp(With(Spec(8, Rows({{4, 0, 5}, {1, 2, 3}})), [](BmpSpec& s) { s.palette = {}; })),
+      {"no colour table", BuildBmp(With(Fields(8, Rows({{4, 0, 5}, {1, 2, 3}})), [](BmpFields& s) { s.palette = {}; })),
        "The BMP file has no colour table."},
       {"RLE run after the last row", BuildBmp(Rle(2, 2, 1, {2, 1, 0, 0, 2, 1, 0, 0, 2, 1})), rleOverrun},
       {"RLE absolute run after a delta past the last row",
@@ -321,9 +323,11 @@ TEST(BmpReader, RefusesMalformedFilesWithAClearMessage) {
 // last row's padding or trailing escapes are gone) or fails with a message.
 TEST(BmpReader, EveryTruncationFailsCleanly) {
   std::vector<std::vector<std::uint8_t>> files = {
-      BuildBmp(Rle(4, 3, 1, {0x03, 0x01, 0x00, 0x02, 0x00, 0x01, 0x01, 0x03, 0x00, 0x00, 0x00, 0x03, 2, 3, 2, 0, 0, 1})),
+      BuildBmp(Rle(4, 3, 1, {3, 1, 0, 2, 0, 1, 1, 3, 0, 0, 0, 3, 2, 3, 2, 0, 0, 1})),
       BuildBmp(Rle(6, 2, 2, {0x05, 0x12, 0x00, 0x00, 0x00, 0x05, 0x34, 0x32, 0x10, 0x00, 0x00, 0x01}))};
-  for (const char* name : {"rgb24", "core4", "rle8", "rgb565", "argb32", "mono1"}) files.push_back(FileBytes(kDir + name + ".bmp"));
+  for (const char* name : {"rgb24", "core4", "rle8", "rgb565", "argb32", "mono1"}) {
+    files.push_back(FileBytes(kDir + name + ".bmp"));
+  }
   for (const auto& file : files) {
     std::string error;
     const auto whole = Decode(file, error);

@@ -84,8 +84,8 @@ TEST(BitBlt, OperationsWithPatternAndSourceCombineAllThree) {
   dc.BitBlt(0, 0, 4, 1, src, 0, 0, Rop3::MergeCopy);  // P and S
   EXPECT_EQ(dst.at(0, 0), 0x000F00u);
   dc.BitBlt(0, 0, 4, 1, src, 0, 0, static_cast<Rop3>(0x00B8074A));  // PSDPxax
-  // Where S is set the pattern shows, elsewhere the destination stays.
-  EXPECT_EQ(dst.at(1, 0), ((0x00FF00 & 0x0F0F0F) | (0x000F00 & ~0x0F0F0F)) & 0xFFFFFF);
+  // Where S is set the destination stays, elsewhere the pattern shows.
+  EXPECT_EQ(dst.at(1, 0), (0x000F00u & 0x0F0F0Fu) | (0x00FF00u & ~0x0F0F0Fu));
 }
 
 TEST(StretchBlt, NegativeExtentsMirrorAndFlip) {

@@ -51,7 +51,8 @@ TEST(FloodFill, HatchFillOfAHugeCheckerSpreadsToNeighboursOnly) {
   dc.SelectBrush(gdi::Brush::Hatch(gdi::HatchStyle::Horizontal, kRed));
   EXPECT_TRUE(dc.ExtFloodFill(2, 0, gdi::kWhite, FloodFillType::Surface));
   for (int y = 0; y < 1400; ++y) {
-    ASSERT_EQ(canvas.at(2, y), (y % 8 == 7) ? kRed : 0x00FF00u) << y;
+    const bool line = gdi::HatchBit(gdi::HatchStyle::Horizontal, 2, y % 8);
+    ASSERT_EQ(canvas.at(2, y), line ? kRed : 0x00FF00u) << y;
     ASSERT_EQ(canvas.at(0, y), gdi::kWhite);
     ASSERT_EQ(canvas.at(4, y), gdi::kWhite);
   }

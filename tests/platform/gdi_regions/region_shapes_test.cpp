@@ -41,7 +41,8 @@ TEST(PolygonRegion, DegenerateInputGivesAnEmptyRegion) {
 }
 
 TEST(PolygonRegion, HugeCoordinatesDoNotOverflow) {
-  const std::vector<Point> wide = {{-2000000000, 0}, {2000000000, 0}, {2000000000, 2}, {-2000000000, 2}};
+  const int far = 2000000000;
+  const std::vector<Point> wide = {{-far, 0}, {far, 0}, {far, 2}, {-far, 2}};
   const Region r = Region::Polygon(wide, PolyFillMode::Alternate);
   EXPECT_TRUE(r.contains(0, 1));
   EXPECT_TRUE(r.contains(-1999999999, 0));

@@ -32,10 +32,12 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"rectangle", [](DeviceContext& dc, int dx, int dy) { dc.Rectangle(-30 + dx, -20 + dy, 70 + dx, 61 + dy); }},
-    {"ellipse", [](DeviceContext& dc, int dx, int dy) { dc.Ellipse(-30 + dx, -20 + dy, 71 + dx, 60 + dy); }},
-    {"roundrect",
-     [](DeviceContext& dc, int dx, int dy) { dc.RoundRect(-30 + dx, -20 + dy, 70 + dx, 60 + dy, 41, 30); }},
+    {"rectangle",
+     [](DeviceContext& dc, int dx, int dy) { dc.Rectangle(-30 + dx, -20 + dy, 70 + dx, 61 + dy); }},
+    {"ellipse",
+     [](DeviceContext& dc, int dx, int dy) { dc.Ellipse(-30 + dx, -20 + dy, 71 + dx, 60 + dy); }},
+    {"roundrect", [](DeviceContext& dc, int dx,
+                     int dy) { dc.RoundRect(-30 + dx, -20 + dy, 70 + dx, 60 + dy, 41, 30); }},
 };
 
 struct PenCase {
@@ -44,12 +46,9 @@ struct PenCase {
 };
 
 const PenCase kPens[] = {
-    {"solid1", Pen::Solid(1, kPenColor)},
-    {"dot1", {PenStyle::Dot, 1, kPenColor}},
-    {"dash1", {PenStyle::Dash, 1, kPenColor}},
-    {"solid2", Pen::Solid(2, kPenColor)},
-    {"solid7", Pen::Solid(7, kPenColor)},
-    {"null", Pen::Null()},
+    {"solid1", Pen::Solid(1, kPenColor)},      {"dot1", {PenStyle::Dot, 1, kPenColor}},
+    {"dash1", {PenStyle::Dash, 1, kPenColor}}, {"solid2", Pen::Solid(2, kPenColor)},
+    {"solid7", Pen::Solid(7, kPenColor)},      {"null", Pen::Null()},
 };
 
 Bitmap Render(int w, int h, Color ground, const Pen& pen, const Brush& brush, gdi::Rop2 op,
@@ -88,8 +87,7 @@ TEST(ClosedShapes, PaintEachPixelOnce) {
   for (const Shape& shape : kShapes)
     for (const PenCase& p : kPens) {
       const Brush brush = Brush::Solid(kBrushColor);
-      const Bitmap copy =
-          Render(120, 100, 0, p.pen, brush, gdi::Rop2::CopyPen, shape.draw, 40, 30);
+      const Bitmap copy = Render(120, 100, 0, p.pen, brush, gdi::Rop2::CopyPen, shape.draw, 40, 30);
       const Bitmap xored = Render(120, 100, 0, p.pen, brush, gdi::Rop2::XorPen, shape.draw, 40, 30);
       EXPECT_EQ(copy, xored) << shape.name << " " << p.name;
     }
@@ -131,7 +129,9 @@ TEST(ClosedShapes, HugeBoxesAreClipped) {
     const Brush brush = Brush::Solid(kBrushColor);
     const DrawFn shapes[] = {
         [](DeviceContext& dc, int, int) { dc.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
-        [](DeviceContext& dc, int, int) { dc.Ellipse(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2); },
+        [](DeviceContext& dc, int, int) {
+          dc.Ellipse(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2);
+        },
         [](DeviceContext& dc, int, int) {
           dc.RoundRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
         },
@@ -142,9 +142,9 @@ TEST(ClosedShapes, HugeBoxesAreClipped) {
     }
     // The left edge of a 100-million-pixel ellipse runs through the bitmap.
     const int r = 50'000'000;
-    const Bitmap edge = Render(64, 48, kGrey, p.pen, brush, gdi::Rop2::CopyPen,
-                               [&](DeviceContext& dc, int, int) { dc.Ellipse(10, 24 - r, 10 + 2 * r, 24 + r); },
-                               0, 0);
+    const Bitmap edge = Render(
+        64, 48, kGrey, p.pen, brush, gdi::Rop2::CopyPen,
+        [&](DeviceContext& dc, int, int) { dc.Ellipse(10, 24 - r, 10 + 2 * r, 24 + r); }, 0, 0);
     EXPECT_EQ(edge.at(5, 24), kGrey) << p.name;
     EXPECT_EQ(edge.at(40, 24), kBrushColor) << p.name;
     if (!p.pen.isNull()) {
@@ -163,8 +163,8 @@ TEST(ClosedShapes, EmptyBoxesDrawNothing) {
   };
   for (const PenCase& p : kPens)
     for (const DrawFn& draw : shapes) {
-      const Bitmap bmp = Render(40, 40, kGrey, p.pen, Brush::Solid(kBrushColor),
-                                gdi::Rop2::CopyPen, draw, 0, 0);
+      const Bitmap bmp =
+          Render(40, 40, kGrey, p.pen, Brush::Solid(kBrushColor), gdi::Rop2::CopyPen, draw, 0, 0);
       EXPECT_EQ(bmp, Bitmap(40, 40, kGrey)) << p.name;
     }
 }
@@ -180,8 +180,10 @@ TEST(EllipseRows, RowEndsAreExactForLargeBoxes) {
     const Wide steep = (X - 1) * (X - 1) * B * B + Y * Y * A * A;
     return flat < A * A * B * B || steep < A * A * B * B;
   };
-  const gdi::Rect boxes[] = {{0, 0, 16, 16},         {-3, 7, 38, 20},
-                             {0, 0, 100'000'001, 77'777'778}, {-60'000'000, -5, 60'000'000, 99'999'995}};
+  const gdi::Rect boxes[] = {{0, 0, 16, 16},
+                             {-3, 7, 38, 20},
+                             {0, 0, 100'000'001, 77'777'778},
+                             {-60'000'000, -5, 60'000'000, 99'999'995}};
   for (const gdi::Rect& box : boxes) {
     const Wide A = box.width() - 1, B = box.height() - 1;
     const Wide cx2 = Wide{box.left} + box.right - 1, cy2 = Wide{box.top} + box.bottom - 1;
@@ -190,7 +192,8 @@ TEST(EllipseRows, RowEndsAreExactForLargeBoxes) {
       if (y >= box.bottom) continue;
       const gdi::RowRange r = gdi::EllipseRows(box, y, y + 1).at(y);
       ASSERT_FALSE(r.empty());
-      const Wide X = 2 * Wide{r.x1} - cx2, Y = 2 * Wide{y} - cy2 < 0 ? cy2 - 2 * Wide{y} : 2 * Wide{y} - cy2;
+      const Wide X = 2 * Wide{r.x1} - cx2,
+                 Y = 2 * Wide{y} - cy2 < 0 ? cy2 - 2 * Wide{y} : 2 * Wide{y} - cy2;
       EXPECT_TRUE(inside(X, Y, A, B)) << "row " << y;
       EXPECT_TRUE(X == A || !inside(X + 2, Y, A, B)) << "row " << y;
       EXPECT_EQ(Wide{r.x0} + r.x1, cx2) << "row " << y;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "text_fixture.h"
 
@@ -315,6 +317,27 @@ TEST_F(TextTest, HighBytesDrawWindows1252Characters) {
   EXPECT_LT(acute.top, e.top - 3);
   // 0x80 is the euro sign, not a missing glyph like the undefined 0x81.
   EXPECT_NE(Draw(font, 0, 10, 10, "\x80"), Draw(font, 0, 10, 10, "\x81"));
+}
+
+// The font cache is shared by the whole process; contexts on other threads
+// may use it at the same time.
+TEST_F(TextTest, ContextsOnSeveralThreadsDrawAlike) {
+  LogFont font = Font(-18);
+  font.escapement = 300;
+  const Bitmap expected = Draw(font, 0, 10, 60, "Threads", 120, 80);
+  std::vector<Bitmap> results(4);
+  std::vector<std::thread> threads;
+  for (Bitmap& result : results)
+    threads.emplace_back([&result, font] {
+      for (int size = 10; size < 40; ++size) {
+        LogFont other = font;
+        other.height = -size;
+        result = Draw(other, 0, 10, 60, "Threads", 120, 80);
+      }
+      result = Draw(font, 0, 10, 60, "Threads", 120, 80);
+    });
+  for (std::thread& t : threads) t.join();
+  for (const Bitmap& result : results) EXPECT_EQ(result, expected);
 }
 
 }  // namespace

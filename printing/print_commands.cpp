@@ -1,0 +1,33 @@
+#include "printing/print_commands.h"
+
+#include "app/editor_state.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/qt_printer.h"
+#include "printing/print_dialog.h"
+#include "printing/print_state.h"
+#include "printing/sheet_printing.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+
+bool RunPrintCommand(EditorState& state, Tprnform& prnform, platform::Printer& printer) {
+  SaveCanvas(state);
+  platform::ProcessMessages();
+  platform::ShowModal(prnform);
+  state.CanvasWindow.clearToWhite();
+  platform::ProcessMessages();
+  RestoreCanvas(state);
+  const PrintState& choice = PrintVariables(state);
+  if (choice.PrintMode <= 0) return false;
+  return PrintSheet(state, choice, printer);
+}
+
+void RunPrinterSetupCommand(EditorState& state, platform::QtPrinter& printer, QWidget* parent) {
+  SaveCanvas(state);
+  platform::RunPrinterSetupDialog(printer, parent);
+  state.CanvasWindow.clearToWhite();
+  RestoreCanvas(state);
+  platform::ProcessMessages();
+}
+
+}  // namespace vellix

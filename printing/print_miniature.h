@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/gdi/bitmap.h"
+#include "printing/print_selection.h"
+#include "templates/label_template.h"
+
+namespace vellix {
+
+// The sheet miniature on the left of the print dialog: the page with every
+// label, the ones to print shaded grey.
+
+// The strip the miniature fills: x 0 to 225 over the dialog's height.
+constexpr int kMiniatureWidth = 225;
+
+// Where the page goes in the strip and its scale in pixels per inch. A sheet
+// wider than 8.5 inches is shown on a landscape page.
+struct MiniaturePage {
+  int originX = 0, originY = 0;
+  int width = 0, height = 0;
+  float sx = 0, sy = 0;
+  bool landscape = false;
+};
+MiniaturePage MiniaturePageFor(const LabelTemplate& t);
+
+// The grey of a label to print (TColor $C0C0C0).
+constexpr gdi::Color kMarkedLabelColor = 0xC0C0C0;
+
+// Draws the miniature on `strip` (kMiniatureWidth wide, the dialog's height):
+// the strip in `face`, the white page outlined in black, and each label
+// outlined in black by the template's shape, grey when marked. Drawing
+// beyond the strip is cut off.
+void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
+                        gdi::Color face);
+
+}  // namespace vellix

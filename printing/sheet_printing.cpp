@@ -1,0 +1,211 @@
+#include "printing/sheet_printing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/editor_state.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/region.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "printing/print_selection.h"
+
+namespace vellix {
+namespace {
+
+using platform::MessageBox;
+using platform::MessageKind;
+
+constexpr float kInchesPerMillimetre = 0.03937f;
+// Device positions far beyond any page still fit an int.
+constexpr float kDeviceLimit = 1.0e9f;
+
+// Inches times device units per inch, to whole device units: nearest, ties
+// to even.
+int ToDevice(float units) {
+  const float rounded = std::nearbyint(units);
+  if (std::isnan(rounded)) return 0;
+  return static_cast<int>(std::clamp(rounded, -kDeviceLimit, kDeviceLimit));
+}
+
+// Ends a job that a failure leaves open, so the printer is free again.
+class OpenJob {
+ public:
+  explicit OpenJob(platform::Printer& printer) : printer_(printer) { printer_.BeginDoc(); }
+  ~OpenJob() {
+    if (open_) {
+      try {
+        printer_.EndDoc();
+      } catch (...) {
+        // The failure that got us here is the one to report.
+      }
+    }
+  }
+  OpenJob(const OpenJob&) = delete;
+  OpenJob& operator=(const OpenJob&) = delete;
+
+  void end() {
+    open_ = false;
+    printer_.EndDoc();
+  }
+
+ private:
+  platform::Printer& printer_;
+  bool open_ = true;
+};
+
+bool FullyPrintable(const LabelRect& l, const PrintableArea& a) {
+  return l.left > a.printLeft && l.top > a.printTop && l.right < a.printRight &&
+         l.bottom < a.printBottom;
+}
+
+Placement FullSize(const LabelRect& l, const LabelTemplate& t, const PrintableArea& a) {
+  return {ToDevice((l.left - a.printLeft) * a.dpiX), ToDevice((l.top - a.printTop) * a.dpiY),
+          ToDevice(a.dpiX * t.Width), ToDevice(a.dpiY * t.Height)};
+}
+
+// The whole design squeezed into the part of the label inside the printable
+// area.
+Placement Compressed(const LabelRect& l, const LabelTemplate& t, const PrintableArea& a) {
+  float w = t.Width;
+  float h = t.Height;
+  int x = 0;
+  int y = 0;
+  if (l.left >= a.printLeft) {
+    x = ToDevice((l.left - a.printLeft) * a.dpiX);
+  } else {
+    w = t.Width - (a.printLeft - l.left);
+  }
+  if (l.top >= a.printTop) {
+    y = ToDevice((l.top - a.printTop) * a.dpiY);
+  } else {
+    h = t.Height - (a.printTop - l.top);
+  }
+  if (l.right > a.printRight) w = w - (l.right - a.printRight);
+  if (l.bottom > a.printBottom) h = h - (l.bottom - a.printBottom);
+  return {x, y, ToDevice(a.dpiX * w), ToDevice(a.dpiY * h)};
+}
+
+// The clip that cuts the design to the label's shape; none for a shape
+// without one.
+std::optional<gdi::Region> ShapeClip(int shape, int width, int height) {
+  switch (shape) {
+    case kShapeSquared: return gdi::Region::FromRect(0, 0, width, height);
+    case kShapeRound: return gdi::Region::Ellipse(0, 0, width, height);
+    case kShapeRounded: {
+      const int k = std::min(width / 8, height / 8);
+      return gdi::Region::RoundRect(0, 0, width, height, k, k);
+    }
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PrintableArea MeasurePrintableArea(const platform::PrinterCaps& caps) {
+  const float hsize = static_cast<float>(caps.horzSizeMm) * kInchesPerMillimetre;
+  const float vsize = static_cast<float>(caps.vertSizeMm) * kInchesPerMillimetre;
+  const int printableWidth = caps.physicalWidth - 2 * caps.physicalOffsetX;
+  const int printableHeight = caps.physicalHeight - 2 * caps.physicalOffsetY;
+  if (hsize <= 0 || vsize <= 0 || printableWidth <= 0 || printableHeight <= 0) {
+    throw platform::Error("The printer reports no printable area on its page.");
+  }
+  PrintableArea a;
+  a.dpiX = static_cast<float>(printableWidth) / hsize;
+  a.dpiY = static_cast<float>(printableHeight) / vsize;
+  a.printLeft = static_cast<float>(caps.physicalOffsetX) / a.dpiX;
+  a.printTop = static_cast<float>(caps.physicalOffsetY) / a.dpiY;
+  a.printRight = hsize + a.printLeft;
+  a.printBottom = vsize + a.printTop;
+  return a;
+}
+
+LabelRect LabelRectFor(const LabelTemplate& t, int column, int row) {
+  const float c = static_cast<float>(column);
+  const float r = static_cast<float>(row);
+  LabelRect l;
+  l.left = c * t.Width + t.LeftMargin + c * t.HSpace;
+  l.top = r * t.Height + t.TopMargin + r * t.VSpace;
+  l.right = l.left + t.Width;
+  l.bottom = l.top + t.Height;
+  return l;
+}
+
+platform::Orientation SheetOrientation(const LabelTemplate& t) {
+  const float columns = static_cast<float>(t.Columns);
+  const float rows = static_cast<float>(t.Rows);
+  const float sheetWidth = columns * t.Width + (columns - 1) * t.HSpace + t.LeftMargin;
+  const float sheetHeight = rows * t.Height + (rows - 1) * t.VSpace + t.TopMargin;
+  return sheetWidth > sheetHeight ? platform::Orientation::Landscape
+                                  : platform::Orientation::Portrait;
+}
+
+std::optional<Placement> PlaceLabel(const LabelRect& label, const LabelTemplate& t,
+                                    const PrintableArea& area, int marginMode) {
+  if (FullyPrintable(label, area)) return FullSize(label, t, area);
+  switch (marginMode) {
+    case 1: {
+      // A label wholly in the unprintable border has no part to squeeze into.
+      const Placement p = Compressed(label, t, area);
+      if (p.w <= 0 || p.h <= 0) return std::nullopt;
+      return p;
+    }
+    case 2: return FullSize(label, t, area);
+    default: return std::nullopt;
+  }
+}
+
+gdi::Bitmap MakeLabelImage(const EditorState& state) {
+  const int width = std::max(state.CanvasWidth, 0);
+  const int height = std::max(state.CanvasHeight, 0);
+  gdi::Bitmap image(width, height);
+  gdi::DeviceContext dc(image);
+  dc.SelectPalette(state.LabelPalette);
+  dc.PatBlt(0, 0, width, height, gdi::Rop3::Whiteness);
+  const std::optional<gdi::Region> clip = ShapeClip(state.CurrentTemplate.Shape, width, height);
+  if (clip) dc.SelectClipRgn(&*clip);
+  dc.BitBlt(0, 0, width - 2, height - 2, state.CanvasBitmap, 0, 0, gdi::Rop3::SrcCopy);
+  return image;
+}
+
+bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer) {
+  if (printer.printing()) {
+    MessageBox(MessageKind::Information, "Printer is currently printing");
+    return false;
+  }
+  const LabelTemplate& t = state.CurrentTemplate;
+  if (const std::string problem = PrintChoiceProblem(choice, t); !problem.empty()) {
+    MessageBox(MessageKind::Warning, problem);
+    return false;
+  }
+  const SelectionGrid selection = SelectionFor(choice, t);
+
+  const platform::Orientation wanted = SheetOrientation(t);
+  if (printer.orientation() != wanted) printer.setOrientation(wanted);
+
+  printer.setTitle("Vellix");
+  OpenJob job(printer);
+  const PrintableArea area = MeasurePrintableArea(printer.capabilities());
+  if (state.ShowMarginWarning == 1 &&
+      (t.LeftMargin < area.printLeft || t.TopMargin < area.printTop)) {
+    MessageBox(MessageKind::Warning, kMarginWarning);
+  }
+  const gdi::Bitmap image = MakeLabelImage(state);
+
+  const int passes = choice.PrintMode == 1 ? choice.PrintValue : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int c = 0; c < t.Columns; ++c) {
+      for (int r = 0; r < t.Rows; ++r) {
+        if (!selection.marked(c, r)) continue;
+        const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode);
+        if (p) printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
+      }
+    }
+    if (pass + 1 < passes) printer.NewPage();
+  }
+  job.end();
+  return true;
+}
+
+}  // namespace vellix

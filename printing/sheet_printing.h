@@ -1,0 +1,72 @@
+#pragma once
+#include <optional>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/ui/printer.h"
+#include "printing/print_state.h"
+#include "templates/label_template.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// Sheet printing: the design, cut to the label's shape, stretched onto the
+// chosen label positions of the sheet, measured in inches against the
+// printer's printable area. All arithmetic is in 4-byte floats; inches become
+// device units rounded to nearest, ties to even.
+
+// The printable area of the page: device units per inch, and its edges in
+// inches from the paper's top-left corner (the offsets are taken as equal on
+// both sides of the page).
+struct PrintableArea {
+  float dpiX = 0, dpiY = 0;
+  float printLeft = 0, printTop = 0, printRight = 0, printBottom = 0;
+};
+
+// The area from the printer's capabilities. Throws platform::Error when the
+// printer reports no printable area.
+PrintableArea MeasurePrintableArea(const platform::PrinterCaps& caps);
+
+// A label's edges in inches from the paper's top-left corner; column and row
+// count from 0.
+struct LabelRect {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+LabelRect LabelRectFor(const LabelTemplate& t, int column, int row);
+
+// Landscape for a sheet wider than high, else portrait.
+platform::Orientation SheetOrientation(const LabelTemplate& t);
+
+// Where one label goes, in device units relative to the printable area.
+struct Placement {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The placement of a label: full size when it lies strictly inside the
+// printable area; otherwise by the margin mode: 1 squeezed into the
+// printable part, 2 full size at its true place (cut by the printer), any
+// other mode none. Nothing either when no part of it can be printed.
+std::optional<Placement> PlaceLabel(const LabelRect& label, const LabelTemplate& t,
+                                    const PrintableArea& area, int marginMode);
+
+// The label image: the design (CanvasBitmap) cut to the label's shape on
+// white, CanvasWidth x CanvasHeight, the two last columns and rows white.
+gdi::Bitmap MakeLabelImage(const EditorState& state);
+
+// The warning shown before printing a sheet that reaches outside the
+// printable area, when ShowMarginWarning is 1.
+inline constexpr const char* kMarginWarning =
+    "The label sheet measurements will cause some labels to be printed in areas that the "
+    "printer driver is not able to print in. This will be handled by Vellix as per the "
+    "settings in VELLIX.INI. Please refer to TECHNOTE.TXT for more information.";
+
+// PrintSheet: prints the design on the labels the choice selects, in one job
+// ("Vellix"): a whole sheet as many pages as copies, anything else one page.
+// A printer still busy with a job gets the box "Printer is currently
+// printing"; a choice that does not fit the sheet is refused with a warning.
+// Returns whether a job was printed. Printer failures throw platform::Error;
+// a job begun is ended first.
+bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer);
+
+}  // namespace vellix

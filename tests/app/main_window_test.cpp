@@ -1,0 +1,488 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/about_dialog.h"
+#include "app/editor_state.h"
+#include "app/main_window_dialogs.h"
+#include "app/properties_report.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/shell.h"
+#include "tests/app/window_test_support.h"
+
+namespace vellix {
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageKind;
+using testing_support::TempDir;
+
+const char* const kCatalogue =
+    "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n"
+    "5160,Address Label,2.625,1,0.125,0,0.188,0.5,10,3,1\r\n";
+
+// The main window and its dialogs as the program makes them, in a window
+// whose client area is 1000 by 700, with AppDir a private folder.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEditor();
+    main = std::make_unique<Tmain>();
+    dialogs = std::make_unique<Dialogs>(*main);
+    Editor().AppDir = dir.appDir();
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1000, 700 + main->menubar.sizeHint().height());
+  }
+  void TearDown() override {
+    dialogs.reset();
+    main.reset();
+    platform::SetShellHandler({});
+  }
+
+  // The first activation with a catalogue and a settings file in AppDir.
+  void Activate(const std::string& settings = "3\r\n0\r\n") {
+    dir.write("b1.kdt", kCatalogue);
+    dir.write("Vellix.ini", settings);
+    main->FormActivate();
+  }
+
+  TempDir dir;
+  platform::ScriptedMessages messages;
+  std::unique_ptr<Tmain> main;
+  std::unique_ptr<Dialogs> dialogs;
+};
+
+TEST_F(MainWindowTest, OpensUntitledMaximisedWithSaveDisabled) {
+  dialogs.reset();
+  main.reset();
+  Tmain fresh;
+  EXPECT_EQ(fresh.windowTitle().toStdString(), "[untitled] -- Vellix");
+  EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
+  EXPECT_FALSE(fresh.idm_save.isEnabled());
+  EXPECT_FALSE(fresh.idm_saveas.isEnabled());
+  EXPECT_TRUE(fresh.idm_new.isEnabled());
+  EXPECT_FALSE(Editor().RepaintPending);
+  EXPECT_EQ(Editor().AppDir.back(), '/');
+}
+
+TEST_F(MainWindowTest, ToolBarControlsSitAtTheirPlaces) {
+  const struct {
+    const char* name;
+    QWidget* control;
+    QRect geometry;  // an empty height: only the place and width are fixed
+    bool shown;
+  } cases[] = {
+      {"drawrb", &main->drawrb, {20, 12, 90, 17}, true},
+      {"shaperb", &main->shaperb, {20, 30, 90, 17}, true},
+      {"textrb", &main->textrb, {20, 48, 90, 17}, true},
+      {"Shape2", &main->Shape2, {116, 4, 29, 27}, true},
+      {"Shape1", &main->Shape1, {130, 10, 29, 27}, true},
+      {"fpanel", &main->fpanel, {174, 10, 29, 27}, false},
+      {"darkenbutton", &main->darkenbutton, {146, 52, 15, 19}, true},
+      {"lightenbutton", &main->lightenbutton, {162, 52, 15, 19}, true},
+      {"toolcombo", &main->toolcombo, {218, 8, 113, 0}, true},
+      {"Label3", &main->Label3, {218, 38, 113, 0}, true},
+      {"sizecombo", &main->sizecombo, {334, 8, 55, 0}, true},
+      {"sizelabel", &main->sizelabel, {334, 38, 55, 0}, true},
+      {"modcombo", &main->modcombo, {392, 8, 105, 0}, false},
+      {"modlabel", &main->modlabel, {394, 38, 101, 0}, false},
+      {"flistbox", &main->flistbox, {500, 8, 125, 0}, false},
+      {"sbbold", &main->sbbold, {520, 36, 25, 25}, false},
+      {"sbitalic", &main->sbitalic, {546, 36, 25, 25}, false},
+      {"sbunderline", &main->sbunderline, {572, 36, 25, 25}, false},
+  };
+  for (const auto& c : cases) {
+    QRect actual = c.control->geometry();
+    if (c.geometry.height() == 0) actual.setHeight(0);
+    EXPECT_EQ(actual, c.geometry) << c.name;
+    EXPECT_EQ(!c.control->isHidden(), c.shown) << c.name;
+  }
+  EXPECT_TRUE(main->drawrb.isChecked());
+  EXPECT_EQ(main->drawrb.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(main->Shape1.brushColor(), 0xFF0000u);
+  EXPECT_EQ(main->Shape2.brushColor(), 0xFFFFFFu);
+  for (QToolButton* b : {&main->sbbold, &main->sbitalic, &main->sbunderline}) EXPECT_TRUE(b->isCheckable());
+  EXPECT_EQ(main->toolcombo.maxVisibleItems(), 10);
+  EXPECT_EQ(main->sizecombo.maxVisibleItems(), 50);
+
+  main->show();
+  EXPECT_EQ(main->Panel1.geometry(), QRect(0, 0, 1000, 72));
+  EXPECT_EQ(main->sb.geometry(), QRect(0, 700 - 19, 1000, 19));
+  EXPECT_EQ(main->BiPict1.pos(), QPoint(0, 72));
+  EXPECT_EQ(main->Timer1.interval(), 1000);
+  EXPECT_TRUE(main->Timer1.isActive());
+}
+
+// One line per menu entry: the path of captions, then the shortcut and the
+// kind of tick; "-" is a separator.
+void DescribeMenu(const QMenu& menu, const std::string& path, std::vector<std::string>& out) {
+  for (QAction* item : menu.actions()) {
+    if (item->isSeparator()) {
+      out.push_back(path + " > -");
+      continue;
+    }
+    std::string line = path + " > " + item->text().toStdString();
+    if (!item->shortcut().isEmpty()) line += " [" + item->shortcut().toString().toStdString() + "]";
+    if (item->isCheckable()) line += item->actionGroup() ? " (radio)" : " (check)";
+    out.push_back(line);
+    if (item->menu()) DescribeMenu(*item->menu(), line, out);
+  }
+}
+
+TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsShortcut) {
+  std::vector<std::string> lines;
+  for (QAction* top : main->menubar.actions()) {
+    lines.push_back(top->text().toStdString());
+    DescribeMenu(*top->menu(), top->text().toStdString(), lines);
+  }
+  const std::vector<std::string> expected = {
+      "&File",
+      "&File > &New...",
+      "&File > &Open...",
+      "&File > &Save",
+      "&File > Save &As...",
+      "&File > -",
+      "&File > P&roperties...",
+      "&File > &Print...",
+      "&File > Set&up Printer...",
+      "&File > -",
+      "&File > E&xit",
+      "&Edit",
+      "&Edit > U&ndo [Ctrl+U]",
+      "&Edit > Cl&ear",
+      "&Edit > -",
+      "&Edit > &Copy [Ctrl+C]",
+      "&Edit > C&ut [Ctrl+X]",
+      "&Edit > &Paste [Ctrl+V]",
+      "&Edit > Paste &Transparent [Ctrl+T]",
+      "&Edit > -",
+      "&Edit > &Flip",
+      "&Edit > Mi&rror",
+      "&Edit > -",
+      "&Edit > Special",
+      "&Edit > Special > &Monochrome",
+      "&Edit > Special > &Lighten",
+      "&Edit > Special > &Darken",
+      "&Image",
+      "&Image > &Import...",
+      "&Image > Import &WMF Clip Art...",
+      "&Label Mgmt",
+      "&Label Mgmt > &Create New Template...",
+      "&Label Mgmt > &Edit Existing Template...",
+      "&Label Mgmt > Margin Handling",
+      "&Label Mgmt > Margin Handling > Compression (radio)",
+      "&Label Mgmt > Margin Handling > Clipped (radio)",
+      "&Label Mgmt > Margin Handling > No Print (radio)",
+      "&Label Mgmt > Margin Handling > -",
+      "&Label Mgmt > Margin Handling > Show Warning (check)",
+      "&Help",
+      "&Help > &User Guide...",
+      "&Help > &Visit Corvanta",
+      "&Help > &About...",
+  };
+  EXPECT_EQ(lines, expected);
+  // As designed, before the settings are read.
+  EXPECT_TRUE(main->idm_userwarn.isChecked());
+}
+
+TEST_F(MainWindowTest, FirstActivationFitsTheCanvasAndReadsCatalogueAndSettings) {
+  Activate();
+  const EditorState& state = Editor();
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+  EXPECT_FALSE(state.FirstActivation);
+  EXPECT_EQ(state.CanvasWidth, 1000);
+  EXPECT_EQ(state.CanvasHeight, 381);
+  EXPECT_EQ(main->BiPict1.geometry(), QRect(0, 72, 1000, 381));
+  EXPECT_EQ(state.CanvasBitmap.width(), 1000);
+  EXPECT_EQ(state.TemplateCatalogue.size(), 2u);
+  EXPECT_FALSE(main->idm_marg1.isChecked());
+  EXPECT_FALSE(main->idm_marg2.isChecked());
+  EXPECT_TRUE(main->idm_marg3.isChecked());
+  EXPECT_FALSE(main->idm_userwarn.isChecked());
+}
+
+TEST_F(MainWindowTest, SecondActivationReadsNothingAgain) {
+  Activate();
+  dir.write("b1.kdt", "1,One,1,1,0,0,0,0,1,1,1\r\n");
+  dir.write("Vellix.ini", "1\r\n1\r\n");
+  main->FormActivate();
+  EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
+  EXPECT_TRUE(main->idm_marg3.isChecked());
+  EXPECT_FALSE(main->idm_marg1.isChecked());
+  EXPECT_EQ(Editor().MarginMode, 3);
+}
+
+TEST_F(MainWindowTest, ShowingTheWindowActivatesItOnce) {
+  dir.write("b1.kdt", kCatalogue);
+  dir.write("Vellix.ini", "2\r\n1\r\n");
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  QTest::qWait(10);
+  EXPECT_FALSE(Editor().FirstActivation);
+  EXPECT_TRUE(main->idm_marg2.isChecked());
+  EXPECT_TRUE(main->idm_userwarn.isChecked());
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+}
+
+TEST_F(MainWindowTest, UnreadableSettingsAreReportedAndTheRestIsSkippedForGood) {
+  Activate("x\r\n1\r\n");
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().kind, MessageKind::Error);
+  EXPECT_EQ(messages.last().text, "'x' is not a valid integer value");
+  EXPECT_FALSE(Editor().FirstActivation);
+  EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
+  for (QAction* item : {&main->idm_marg1, &main->idm_marg2, &main->idm_marg3, &main->idm_userwarn})
+    EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+
+  messages.clear();
+  main->FormActivate();
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainWindowTest, PropertiesShowsTheReportInAnInformationBox) {
+  Activate();
+  main->itm_fileproperties.trigger();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().kind, MessageKind::Information);
+  EXPECT_EQ(messages.last().buttons, MessageButtons::Ok);
+  EXPECT_EQ(messages.last().text, PropertiesReport(Editor()));
+  EXPECT_NE(messages.last().text.find("screen X dimension: 1000"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheProgramGoesOn) {
+  Activate();
+  Editor().AppDir = dir.appDir() + "missing/";
+  main->idm_marg2.trigger();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().kind, MessageKind::Error);
+  EXPECT_NE(messages.last().text.find("Cannot create file"), std::string::npos) << messages.last().text;
+  // The change holds for the rest of the run.
+  EXPECT_EQ(Editor().MarginMode, 2);
+  EXPECT_TRUE(main->idm_marg2.isChecked());
+
+  Editor().AppDir = dir.appDir();
+  main->idm_marg1.trigger();
+  EXPECT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(dir.read("Vellix.ini"), "1\r\n0\r\n");
+}
+
+TEST_F(MainWindowTest, MarginItemsTickAndWriteTheSettings) {
+  Activate();
+  const struct {
+    QAction* item;
+    std::string file;
+    bool ticks[4];  // Compression, Clipped, No Print, Show Warning
+  } steps[] = {
+      {&main->idm_marg1, "1\r\n0\r\n", {true, false, false, false}},
+      {&main->idm_userwarn, "1\r\n1\r\n", {true, false, false, true}},
+      {&main->idm_marg2, "2\r\n1\r\n", {false, true, false, true}},
+      {&main->idm_marg2, "2\r\n1\r\n", {false, true, false, true}},  // again: stays ticked
+      {&main->idm_userwarn, "2\r\n0\r\n", {false, true, false, false}},
+      {&main->idm_marg3, "3\r\n0\r\n", {false, false, true, false}},
+  };
+  for (const auto& s : steps) {
+    s.item->trigger();
+    const std::string what = s.item->text().toStdString();
+    EXPECT_EQ(dir.read("Vellix.ini"), s.file) << what;
+    EXPECT_EQ(main->idm_marg1.isChecked(), s.ticks[0]) << what;
+    EXPECT_EQ(main->idm_marg2.isChecked(), s.ticks[1]) << what;
+    EXPECT_EQ(main->idm_marg3.isChecked(), s.ticks[2]) << what;
+    EXPECT_EQ(main->idm_userwarn.isChecked(), s.ticks[3]) << what;
+  }
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainWindowTest, OpeningTheFileMenuEnablesSaveOnceTheCanvasChanged) {
+  emit main->idm_file.aboutToShow();
+  EXPECT_FALSE(main->idm_save.isEnabled());
+  Editor().CanvasDirty = true;
+  emit main->idm_file.aboutToShow();
+  EXPECT_TRUE(main->idm_save.isEnabled());
+  EXPECT_TRUE(main->idm_saveas.isEnabled());
+  Editor().CanvasDirty = false;
+  main->idm_fileClick();
+  EXPECT_TRUE(main->idm_save.isEnabled());
+  EXPECT_TRUE(main->idm_saveas.isEnabled());
+}
+
+TEST_F(MainWindowTest, HelpCommandsOpenTheGuideAndTheWebSite) {
+  std::vector<std::string> opened;
+  bool opens = true;
+  platform::SetShellHandler([&](const std::string& what) {
+    opened.push_back(what);
+    return opens;
+  });
+  main->idm_helpcontents.trigger();
+  main->idm_web.trigger();
+  EXPECT_EQ(opened, (std::vector<std::string>{dir.appDir() + "help/vellix.htm", kMakerWebAddress}));
+  EXPECT_TRUE(messages.shown().empty());
+
+  // Nothing could open them: the user is told.
+  opens = false;
+  main->idm_helpcontents.trigger();
+  main->idm_web.trigger();
+  ASSERT_EQ(messages.shown().size(), 2u);
+  EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
+  EXPECT_NE(messages.shown()[0].text.find("help/vellix.htm"), std::string::npos);
+  EXPECT_NE(messages.shown()[1].text.find(kMakerWebAddress), std::string::npos);
+}
+
+TEST_F(MainWindowTest, AboutBoxClosesWithOkAndTheDrawingComesBack) {
+  Activate();
+  // Drawn after the last snapshot: the command's own snapshot keeps it.
+  Editor().CanvasWindow.pixels().set(500, 100, 0x123456);
+  const gdi::Bitmap before = Editor().CanvasWindow.pixels();
+
+  bool shown = false;
+  platform::ScopedModalScript script([&](QDialog& dialog) {
+    auto* about = dynamic_cast<Taboutme*>(&dialog);
+    ASSERT_NE(about, nullptr);
+    shown = true;
+    EXPECT_EQ(about->windowTitle().toStdString(), "About");
+    EXPECT_EQ(about->size(), QSize(366, 222));
+    EXPECT_EQ(about->Label1.text().toStdString(), "Vellix");
+    EXPECT_EQ(about->BitBtn1.geometry(), QRect(140, 168, 75, 25));
+    EXPECT_TRUE(about->BitBtn1.isDefault());
+    // The link turns red under the mouse and blue again elsewhere.
+    about->Label2MouseMove();
+    EXPECT_EQ(about->Label2.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    about->Label1MouseMove();
+    EXPECT_EQ(about->Label2.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    about->BitBtn1.click();
+    EXPECT_FALSE(about->isVisible());
+  });
+  main->idm_about.trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Editor().CanvasWindow.pixels() == before);
+  EXPECT_EQ(Editor().CanvasBitmap.at(500, 100), 0x123456u);
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAsking) {
+  main->show();
+  Editor().CanvasDirty = true;
+  main->idm_exit.trigger();
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainWindowTest, WindowCommandsKeepTheDrawing) {
+  Activate();
+  Editor().CanvasWindow.pixels().set(10, 10, 0x00FF00);
+  const gdi::Bitmap drawn = Editor().CanvasWindow.pixels();
+
+  main->setWindowState(Qt::WindowMaximized);
+  EXPECT_TRUE(Editor().RepaintPending);
+  main->Timer1Timer();
+  EXPECT_FALSE(Editor().RepaintPending);
+  EXPECT_TRUE(Editor().CanvasWindow.pixels() == drawn);
+
+  // Minimising takes a snapshot; coming back restores nothing.
+  main->setWindowState(Qt::WindowMinimized);
+  EXPECT_EQ(Editor().CanvasBitmap.at(10, 10), 0x00FF00u);
+  Editor().CanvasWindow.pixels().set(20, 20, 0x0000FF);
+  main->setWindowState(Qt::WindowNoState);
+  main->AppActivate();
+  EXPECT_EQ(Editor().CanvasWindow.pixels().at(20, 20), 0x0000FFu);
+  EXPECT_EQ(Editor().CanvasBitmap.at(20, 20), 0x0000FFu);
+}
+
+TEST_F(MainWindowTest, CanvasPanelShowsTheSurfaceInsideItsBorder) {
+  Activate();
+  CanvasSurface& surface = Editor().CanvasWindow;
+  {
+    CanvasDC dc(surface);
+    dc->SetPixel(0, 0, 0x0000FF);  // red
+    dc->SetPixel(400, 200, 0xFF0000);
+  }
+  const QImage shown = main->BiPict1.grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(1000, 381));
+  EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(999, 380), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(1, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(401, 201), qRgb(0, 0, 255));
+}
+
+TEST_F(MainWindowTest, CanvasMouseEventsArriveInCanvasCoordinates) {
+  Activate();
+  main->show();
+  QSignalSpy pressed(&main->BiPict1, &CanvasPanel::mousePressed);
+  QSignalSpy released(&main->BiPict1, &CanvasPanel::mouseReleased);
+  QTest::mousePress(&main->BiPict1, Qt::RightButton, {}, QPoint(11, 21));
+  QTest::mouseRelease(&main->BiPict1, Qt::RightButton, {}, QPoint(1, 1));
+  ASSERT_EQ(pressed.count(), 1);
+  EXPECT_EQ(pressed[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+  EXPECT_EQ(pressed[0][1].toInt(), 10);
+  EXPECT_EQ(pressed[0][2].toInt(), 20);
+  ASSERT_EQ(released.count(), 1);
+  EXPECT_EQ(released[0][1].toInt(), 0);
+  EXPECT_EQ(released[0][2].toInt(), 0);
+}
+
+TEST(FontList, IsSortedAndSelectsTheFontFace) {
+  const struct {
+    std::vector<std::string> names;
+    std::string face;
+    std::vector<std::string> shown;
+    int selected;
+  } cases[] = {
+      {{"Verdana", "Arial", "courier"}, "Arial", {"Arial", "courier", "Verdana"}, 0},
+      {{"Verdana", "DejaVu Sans", "Arial"}, "Arial", {"Arial", "DejaVu Sans", "Verdana"}, 0},
+      {{"Verdana", "DejaVu Sans"}, "Arial", {"DejaVu Sans", "Verdana"}, 0},
+      {{"arial", "Zapf"}, "Arial", {"arial", "Zapf"}, 0},  // exact comparison only
+      {{"Zapf", "Liberation Sans", "Arial"}, "Liberation Sans", {"Arial", "Liberation Sans", "Zapf"}, 1},
+      {{}, "Arial", {}, -1},
+  };
+  for (const auto& c : cases) {
+    QComboBox list;
+    list.addItem("stale");
+    FillFontList(list, c.names, c.face);
+    std::vector<std::string> shown;
+    for (int i = 0; i < list.count(); ++i) shown.push_back(list.itemText(i).toStdString());
+    EXPECT_EQ(shown, c.shown) << c.face;
+    EXPECT_EQ(list.currentIndex(), c.selected) << c.face;
+  }
+}
+
+TEST_F(MainWindowTest, FontListHoldsTheScreenFonts) {
+  EXPECT_GT(main->flistbox.count(), 0);
+  EXPECT_GE(main->flistbox.currentIndex(), 0);
+  if (main->flistbox.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    EXPECT_EQ(main->flistbox.currentText().toStdString(), "Arial");
+}
+
+TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {
+  const struct {
+    QDialog* dialog;
+    const char* caption;
+    QSize client;
+  } cases[] = {
+      {&dialogs->thumbs, "thumbs", {496, 304}},
+      {&dialogs->FillStyles, "FillStyles", {255, 369}},
+      {&dialogs->aboutme, "About", {366, 222}},
+      {&dialogs->textinpt, "Enter Text to be Displayed:", {369, 88}},
+      {&dialogs->rotator, "Choose Angle And Text", {377, 222}},
+      {&dialogs->bordrwin, "Border Style", {400, 200}},
+      {&dialogs->addme, "Create New Label", {568, 315}},
+      {&dialogs->pickone, "Choose Label Type", {437, 232}},
+      {&dialogs->prnform, "Printer Control", {434, 342}},
+      {&dialogs->openpic, "Import Picture (JPG, GIF, BMP)", {632, 366}},
+      {&dialogs->wmfimg, "Import WMF Clip Art", {632, 453}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.dialog->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(c.dialog->size(), c.client) << c.caption;
+    EXPECT_FALSE(c.dialog->isVisible()) << c.caption;
+    EXPECT_EQ(c.dialog->parentWidget(), main.get()) << c.caption;
+  }
+  EXPECT_EQ(&main->dialogs(), dialogs.get());
+}
+
+}  // namespace
+}  // namespace vellix
