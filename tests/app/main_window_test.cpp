@@ -12,6 +12,7 @@
 #include "app/editor_state.h"
 #include "app/main_window_dialogs.h"
 #include "app/properties_report.h"
+#include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/shell.h"
@@ -50,7 +51,11 @@ class MainWindowTest : public ::testing::Test {
   void Activate(const std::string& settings = "3\r\n0\r\n") {
     dir.write("b1.kdt", kCatalogue);
     dir.write("Vellix.ini", settings);
-    main->FormActivate();
+    ActivateAgain();
+  }
+  // An activation as the window's event delivers it.
+  void ActivateAgain() {
+    platform::Guarded([this] { main->FormActivate(); });
   }
 
   TempDir dir;
@@ -212,7 +217,7 @@ TEST_F(MainWindowTest, SecondActivationReadsNothingAgain) {
   Activate();
   dir.write("b1.kdt", "1,One,1,1,0,0,0,0,1,1,1\r\n");
   dir.write("Vellix.ini", "1\r\n1\r\n");
-  main->FormActivate();
+  ActivateAgain();
   EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
   EXPECT_TRUE(main->idm_marg3.isChecked());
   EXPECT_FALSE(main->idm_marg1.isChecked());
@@ -242,7 +247,7 @@ TEST_F(MainWindowTest, UnreadableSettingsAreReportedAndTheRestIsSkippedForGood) 
     EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
 
   messages.clear();
-  main->FormActivate();
+  ActivateAgain();
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -453,8 +458,9 @@ TEST(FontList, IsSortedAndSelectsTheFontFace) {
 TEST_F(MainWindowTest, FontListHoldsTheScreenFonts) {
   EXPECT_GT(main->flistbox.count(), 0);
   EXPECT_GE(main->flistbox.currentIndex(), 0);
-  if (main->flistbox.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+  if (main->flistbox.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
     EXPECT_EQ(main->flistbox.currentText().toStdString(), "Arial");
+  }
 }
 
 TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {

@@ -1,0 +1,274 @@
+// The print dialog: its controls, the checks made while typing, the
+// miniature, OK, Cancel and the close box, and the Print command around it.
+#include "printing/print_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/printer.h"
+#include "printing/print_commands.h"
+#include "printing/print_state.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr gdi::Color kGrey = 0xC0C0C0;
+
+// The centre of a label of the built-in 5260 sheet in the upright miniature:
+// 20 pixels per inch from (28, 25); left margin 4, gap 2, label 52 x 20,
+// top margin 10.
+gdi::Color Label5260(const Tprnform& dialog, int column, int row) {
+  return dialog.miniature().at(28 + 4 + 54 * column + 26, 25 + 10 + 20 * row + 10);
+}
+
+// What the miniature shows of the 5260 sheet: which labels are grey.
+std::vector<bool> Shaded5260(const Tprnform& dialog) {
+  std::vector<bool> shaded;
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 10; ++r) {
+      const gdi::Color colour = Label5260(dialog, c, r);
+      EXPECT_TRUE(colour == kGrey || colour == gdi::kWhite) << c << "," << r;
+      shaded.push_back(colour == kGrey);
+    }
+  }
+  return shaded;
+}
+
+std::vector<bool> Only5260(int column /* from 1, 0 any */, int row /* from 1, 0 any */) {
+  std::vector<bool> shaded;
+  for (int c = 1; c <= 3; ++c) {
+    for (int r = 1; r <= 10; ++r) shaded.push_back((!column || c == column) && (!row || r == row));
+  }
+  return shaded;
+}
+
+// Typing over the box's whole text, as a user who selects it first.
+void Type(QLineEdit& box, const QString& text) {
+  box.selectAll();
+  box.insert(text);
+}
+
+class PrintDialog : public ::testing::Test {
+ protected:
+  PrintDialog() {
+    ResetEditor();
+    PrintVariables(Editor()) = {};
+    dialog.show();
+  }
+  ~PrintDialog() override { dialog.hide(); }
+
+  platform::ScriptedMessages messages;
+  Tprnform dialog;
+};
+
+TEST_F(PrintDialog, ControlsStandWhereTheyBelong) {
+  EXPECT_EQ(dialog.windowTitle(), "Printer Control");
+  const struct {
+    QWidget& control;
+    int x, y;
+  } places[] = {{dialog.RadioButton1, 233, 45}, {dialog.Label1, 261, 67}, {dialog.Edit1, 319, 64},
+                {dialog.RadioButton2, 233, 99}, {dialog.Label2, 259, 122}, {dialog.Edit2, 319, 119},
+                {dialog.RadioButton3, 233, 149}, {dialog.Label3, 279, 175}, {dialog.Edit3, 319, 170},
+                {dialog.RadioButton4, 233, 201}, {dialog.Label5, 226, 231}, {dialog.Edit4, 266, 227},
+                {dialog.Label4, 309, 231},      {dialog.Edit5, 368, 227},  {dialog.BitBtn1, 234, 284},
+                {dialog.BitBtn2, 314, 284}};
+  for (const auto& p : places) {
+    EXPECT_EQ(p.control.pos(), QPoint(p.x, p.y)) << p.control.metaObject()->className();
+  }
+  for (QLineEdit* box : {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
+    EXPECT_EQ(box->width(), 37);
+    EXPECT_EQ(box->maxLength(), 2);
+  }
+  EXPECT_EQ(dialog.BitBtn1.size(), QSize(75, 25));
+  EXPECT_TRUE(dialog.BitBtn1.isDefault());
+}
+
+TEST_F(PrintDialog, OpensOnTheWholeSheet) {
+  EXPECT_TRUE(dialog.RadioButton1.isChecked());
+  for (QLineEdit* box : {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
+    EXPECT_EQ(box->text(), "1");
+  }
+  EXPECT_TRUE(dialog.Edit1.isEnabled());
+  EXPECT_FALSE(dialog.Edit2.isEnabled());
+  EXPECT_FALSE(dialog.Edit5.isEnabled());
+  EXPECT_EQ(Shaded5260(dialog), Only5260(0, 0));
+  EXPECT_EQ(dialog.miniature().at(28, 25), gdi::kBlack);   // page corner
+  EXPECT_EQ(dialog.miniature().at(197, 244), gdi::kBlack);  // 170 x 220 page box
+  EXPECT_EQ(dialog.miniature().at(30, 27), gdi::kWhite);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(PrintDialog, AColumnBeyondTheSheetIsIllegal) {
+  dialog.RadioButton2.click();
+  EXPECT_TRUE(dialog.Edit2.isEnabled());
+  EXPECT_FALSE(dialog.Edit1.isEnabled());
+  Type(dialog.Edit2, "2");
+  EXPECT_EQ(Shaded5260(dialog), Only5260(2, 0));
+  Type(dialog.Edit2, "4");
+  EXPECT_EQ(messages.texts(), Texts{"Illegal column."});
+  EXPECT_EQ(messages.last().caption, "Warning");
+  EXPECT_EQ(messages.last().kind, platform::MessageKind::Warning);
+  EXPECT_EQ(dialog.Edit2.text(), "1");
+  EXPECT_EQ(Shaded5260(dialog), Only5260(1, 0));
+}
+
+TEST_F(PrintDialog, AMinusInTheRowBoxAsksForANumber) {
+  dialog.RadioButton3.click();
+  Type(dialog.Edit3, "-");
+  EXPECT_EQ(messages.texts(), Texts{"Enter a number."});
+  EXPECT_EQ(dialog.Edit3.text(), "1");
+  EXPECT_EQ(Shaded5260(dialog), Only5260(0, 1));
+}
+
+TEST_F(PrintDialog, NumbersBelowOneAreRefused) {
+  const struct {
+    QRadioButton& choice;
+    QLineEdit& box;
+    const char* warning;
+  } cases[] = {{dialog.RadioButton1, dialog.Edit1, "Enter at least 1 copy."},
+               {dialog.RadioButton2, dialog.Edit2, "Illegal column."},
+               {dialog.RadioButton3, dialog.Edit3, "Illegal row."},
+               {dialog.RadioButton4, dialog.Edit4, "Illegal row."},
+               {dialog.RadioButton4, dialog.Edit5, "Illegal column."}};
+  for (const auto& c : cases) {
+    c.choice.click();
+    messages.clear();
+    Type(c.box, "0");
+    EXPECT_EQ(messages.texts(), Texts{c.warning}) << c.warning;
+    EXPECT_EQ(c.box.text(), "1");
+    messages.clear();
+    Type(c.box, "-1");
+    EXPECT_EQ(messages.texts(), Texts{c.warning}) << c.warning;
+    EXPECT_EQ(c.box.text(), "1");
+  }
+}
+
+TEST_F(PrintDialog, EmptyBoxes) {
+  // The copies box gets its "1" back at once, without a word.
+  dialog.Edit1.clear();
+  EXPECT_EQ(dialog.Edit1.text(), "1");
+  EXPECT_TRUE(messages.shown().empty());
+
+  // An empty column box leaves the miniature as it was ...
+  dialog.RadioButton2.click();
+  Type(dialog.Edit2, "3");
+  const gdi::Bitmap before = dialog.miniature();
+  dialog.Edit2.clear();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(dialog.miniature(), before);
+  // ... and OK then fails to convert it; the dialog stays open.
+  PrintVariables(Editor()).PrintMode = 7;
+  dialog.BitBtn1.click();
+  EXPECT_EQ(messages.texts(), Texts{"'' is not a valid integer value"});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 7);
+}
+
+TEST_F(PrintDialog, ASingleLabelIsCheckedAgainstRowsAndColumns) {
+  dialog.RadioButton4.click();
+  EXPECT_TRUE(dialog.Edit4.isEnabled());
+  EXPECT_TRUE(dialog.Edit5.isEnabled());
+  EXPECT_FALSE(dialog.Edit1.isEnabled());
+  Type(dialog.Edit5, "3");
+  Type(dialog.Edit4, "10");
+  EXPECT_EQ(Shaded5260(dialog), Only5260(3, 10));
+  Type(dialog.Edit4, "11");
+  EXPECT_EQ(messages.texts(), Texts{"Illegal row."});
+  EXPECT_EQ(dialog.Edit4.text(), "1");
+  EXPECT_EQ(Shaded5260(dialog), Only5260(3, 1));
+
+  Type(dialog.Edit4, "7");
+  dialog.BitBtn1.click();
+  EXPECT_FALSE(dialog.isVisible());
+  const PrintState& result = PrintVariables(Editor());
+  EXPECT_EQ(result.PrintMode, 4);
+  EXPECT_EQ(result.PrintValue, 7);
+  EXPECT_EQ(result.PrintColumn, 3);
+}
+
+TEST_F(PrintDialog, CancelAndTheCloseBoxPrintNothing) {
+  Type(dialog.Edit1, "5");
+  PrintVariables(Editor()) = {1, 5, 0};
+  dialog.BitBtn2.click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 0);
+  EXPECT_EQ(PrintVariables(Editor()).PrintValue, 0);
+
+  dialog.show();
+  PrintVariables(Editor()) = {1, 5, 0};
+  dialog.close();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 0);
+}
+
+TEST_F(PrintDialog, AWideSheetIsShownOnALandscapePage) {
+  dialog.hide();
+  // 2 x 4.1 + 0.2 + 0.2 = 8.6 inches wide; labels 1.5 inch high, 0.25 apart,
+  // 0.5 from the top: 24, 4 and 8 pixels at 16 pixels per inch.
+  Editor().CurrentTemplate = {"W", "wide", 4.1f, 1.5f, 0.2f, 0.25f, 0.2f, 0.5f, 4, 2, kShapeSquared};
+  dialog.show();
+  const gdi::Bitmap& m = dialog.miniature();
+  EXPECT_EQ(m.at(0, 56), gdi::kBlack);    // 220 x 140 page from (0, 56)
+  EXPECT_EQ(m.at(219, 195), gdi::kBlack);
+  EXPECT_NE(m.at(100, 196), gdi::kBlack);
+  EXPECT_NE(m.at(100, 55), gdi::kBlack);
+  const int x = 50;  // inside the first column
+  EXPECT_EQ(m.at(x, 63), gdi::kWhite);
+  EXPECT_EQ(m.at(x, 64), gdi::kBlack);    // row 1 from 56 + 8
+  EXPECT_EQ(m.at(x, 70), kGrey);
+  EXPECT_EQ(m.at(x, 89), gdi::kWhite);    // the gap below it
+  EXPECT_EQ(m.at(x, 92), gdi::kBlack);    // row 2 from 64 + 24 + 4
+  EXPECT_EQ(m.at(x, 148), gdi::kBlack);   // row 4 from 64 + 3 x 28
+}
+
+// The Print command: the dialog shown by a script standing in for the user.
+class PrintCommand : public PrintDialog {
+ protected:
+  PrintCommand() : printer({203, 267, 5100, 6600, 150, 150}) {
+    dialog.hide();
+    FitCanvas(Editor(), 800, 400);
+    DrawBlankLabel(Editor());
+    SaveCanvas(Editor());
+  }
+  platform::RecordingPrinter printer;
+};
+
+TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
+  const gdi::Bitmap canvas = Editor().CanvasWindow.pixels();
+  platform::ScopedModalScript script([](QDialog& shown) {
+    auto& d = static_cast<Tprnform&>(shown);
+    d.RadioButton3.click();
+    Type(d.Edit3, "2");
+    d.BitBtn1.click();
+  });
+  ASSERT_TRUE(RunPrintCommand(Editor(), dialog, printer));
+  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 3);
+  EXPECT_EQ(PrintVariables(Editor()).PrintValue, 2);
+  EXPECT_EQ(printer.placements().size(), 3u);
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), canvas) << "the canvas is restored";
+
+  bool wholeSheet = false;
+  platform::ScopedModalScript again([&](QDialog& shown) {
+    auto& d = static_cast<Tprnform&>(shown);
+    wholeSheet = d.RadioButton1.isChecked() && !d.RadioButton3.isChecked() &&
+                 d.Edit1.text() == "1" && d.Edit1.isEnabled() && d.Edit3.text() == "1" &&
+                 !d.Edit3.isEnabled() && Shaded5260(d) == Only5260(0, 0);
+    d.BitBtn2.click();
+  });
+  EXPECT_FALSE(RunPrintCommand(Editor(), dialog, printer));
+  EXPECT_TRUE(wholeSheet);
+  EXPECT_EQ(printer.jobs(), 1) << "Cancel prints nothing";
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+}  // namespace
+}  // namespace vellix
