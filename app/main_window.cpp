@@ -87,7 +87,7 @@ void Tmain::FormCreate() {
   idm_saveas.setEnabled(false);
   // BiPict1 shows state.CanvasWindow, which every canvas drawing goes to.
   RegisterCanvasCursors();
-  // Maximising the window above is no user's window command.
+  // Maximising the window above was no window command of the user's.
   state.RepaintPending = false;
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           platform::GuardedSlot([this](Qt::ApplicationState s) {
@@ -122,10 +122,7 @@ void Tmain::FormActivate() {
 void Tmain::AppActivate() { platform::ProcessMessages(); }
 
 // A maximise loses nothing either; the tick only ends the wait.
-void Tmain::Timer1Timer() {
-  EditorState& state = Editor();
-  if (state.RepaintPending) state.RepaintPending = false;
-}
+void Tmain::Timer1Timer() { Editor().RepaintPending = false; }
 
 void Tmain::SystemCommandHook(SystemCommand command) {
   switch (command) {

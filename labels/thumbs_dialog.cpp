@@ -1,11 +1,198 @@
 #include "labels/thumbs_dialog.h"
 
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QStyle>
+
+#include "app/editor_state.h"
+#include "labels/browser_paging.h"
+#include "labels/label_commands.h"
+#include "labels/label_file_names.h"
+#include "labels/label_files_state.h"
+#include "platform/codecs/bmp.h"
+#include "platform/ui/error.h"
+#include "platform/ui/qimage_convert.h"
+
 namespace vellix {
+namespace {
+
+constexpr int kSlotWidth = 200;
+constexpr int kSlotHeight = 150;
+constexpr int kUnknownWidth = 128;
+constexpr int kUnknownHeight = 64;
+constexpr QPoint kSlotPlaces[kBrowserSlots] = {{1, 1}, {202, 1}, {1, 152}, {202, 152}};
+
+}  // namespace
+
+ThumbImage::ThumbImage(QWidget* parent) : QLabel(parent) {
+  setScaledContents(true);
+  setAlignment(Qt::AlignCenter);
+  setWordWrap(true);
+}
+
+void ThumbImage::showPicture(const gdi::Bitmap& picture) {
+  picture_ = picture;
+  setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture_)));
+}
+
+void ThumbImage::showMessage(const std::string& text) {
+  picture_ = {};
+  setText(QString::fromStdString(text));
+}
+
+void ThumbImage::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onClick) {
+    platform::Guarded(onClick);
+    return;
+  }
+  QLabel::mousePressEvent(event);
+}
 
 Tthumbs::Tthumbs(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("thumbs");
+  setWindowTitle("Click on a Label to Open...");
   setFixedSize(kClientWidth, kClientHeight);
+  placeControls();
+  connectHandlers();
+}
+
+void Tthumbs::placeControls() {
+  QFont uiFont = font();
+  uiFont.setPixelSize(13);
+  setFont(uiFont);
+  Label1.move(420, 3);
+  Label1.resize(74, 17);
+  BitBtn1.setGeometry(416, 90, 75, 25);
+  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  BitBtn2.setGeometry(416, 138, 75, 25);
+  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  BitBtn3.setGeometry(414, 248, 75, 25);
+  BitBtn3.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (int k = 0; k < kBrowserSlots; ++k)
+    images()[k]->setGeometry(kSlotPlaces[k].x(), kSlotPlaces[k].y(), kSlotWidth, kSlotHeight);
+}
+
+void Tthumbs::connectHandlers() {
+  using platform::GuardedSlot;
+  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
+  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
+  connect(&BitBtn3, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn3Click(); }));
+  Image1.onClick = [this] { Image1Click(); };
+  Image2.onClick = [this] { Image2Click(); };
+  Image3.onClick = [this] { Image3Click(); };
+  Image4.onClick = [this] { Image4Click(); };
+}
+
+void Tthumbs::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormShow(); });
+}
+
+void Tthumbs::FormShow() {
+  // The window and its four boxes, as on every showing.
+  move(82, 94);  // the client height makes the outer height 330 under a usual title bar
+  for (int k = 0; k < kBrowserSlots; ++k)
+    images()[k]->setGeometry(kSlotPlaces[k].x(), kSlotPlaces[k].y(), kSlotWidth, kSlotHeight);
+  setWindowTitle("Click on a Label to Open...");
+  emptySlot_.reset();
+  unknownTemplate_.reset();
+
+  EditorState& state = Editor();
+  LabelFilesState& files = LabelFileVariables(state);
+  files.SavedFileList = FindSavedLabels(state.AppDir);
+  files.LastFileIndex = static_cast<int>(files.SavedFileList.size()) - 1;
+  FirstBrowserPage(files);
+  ShowPage();
+}
+
+void Tthumbs::ShowPage() {
+  LabelFilesState& files = LabelFileVariables(Editor());
+  files.SlotOpenable.fill(true);
+  for (ThumbImage* box : images()) showDataPicture(*box, emptySlot_, "a920.bmp");
+  for (int k = 0; k < kBrowserSlots; ++k) {
+    const int entry = files.PageFirst + k;
+    if (entry <= files.PageLast && entry >= 0 &&
+        entry < static_cast<int>(files.SavedFileList.size()))
+      showDesign(k, files.SavedFileList[static_cast<std::size_t>(entry)]);
+  }
+  Label1.setText(QString::fromStdString(BrowserPageText(files)));
+}
+
+void Tthumbs::showDesign(int slot, const std::string& entry) {
+  EditorState& state = Editor();
+  LabelFilesState& files = LabelFileVariables(state);
+  ThumbImage& box = *images()[slot];
+  const std::optional<ThumbSize> size = ThumbSizeFor(state.TemplateCatalogue, FileNameOf(entry));
+  files.ThumbWidth = size ? size->width : 1;
+  files.ThumbHeight = size ? size->height : 1;
+  box.resize(files.ThumbWidth, files.ThumbHeight);
+  if (!size) {
+    box.resize(kUnknownWidth, kUnknownHeight);
+    files.SlotOpenable[slot] = false;
+    showDataPicture(box, unknownTemplate_, "a921.bmp");
+    return;
+  }
+  std::string error;
+  const std::optional<gdi::Bitmap> design = codecs::ReadBmpFile(state.AppDir + entry, error);
+  if (design) {
+    box.showPicture(*design);
+  } else {
+    // The slot says what is wrong and cannot be opened; the page goes on.
+    files.SlotOpenable[slot] = false;
+    box.showMessage(error);
+  }
+}
+
+void Tthumbs::showDataPicture(ThumbImage& box, std::optional<DataPicture>& cache, const char* name) {
+  if (!cache) {
+    cache.emplace();
+    cache->picture = codecs::ReadBmpFile(Editor().AppDir + name, cache->error);
+  }
+  if (cache->picture) {
+    box.showPicture(*cache->picture);
+  } else {
+    box.showMessage(cache->error);
+  }
+}
+
+void Tthumbs::BitBtn1Click() {
+  PreviousBrowserPage(LabelFileVariables(Editor()));
+  ShowPage();
+}
+
+void Tthumbs::BitBtn2Click() {
+  NextBrowserPage(LabelFileVariables(Editor()));
+  ShowPage();
+}
+
+void Tthumbs::BitBtn3Click() { reject(); }
+
+void Tthumbs::ImageClick(int slot) {
+  EditorState& state = Editor();
+  LabelFilesState& files = LabelFileVariables(state);
+  if (!files.SlotOpenable[slot]) return;
+  const int entry = files.PageFirst + slot;
+  if (entry <= files.PageLast && entry < static_cast<int>(files.SavedFileList.size())) {
+    const std::string& chosen = files.SavedFileList[static_cast<std::size_t>(entry)];
+    const std::optional<std::size_t> index = TemplateOfFile(state.TemplateCatalogue, FileNameOf(chosen));
+    state.DialogMode = index ? static_cast<int>(*index) : kNoTemplate;
+    files.ChosenFile = chosen;
+    files.BrowserPicked = true;
+  }
+  closeBrowser();
+  accept();
+}
+
+void Tthumbs::reject() {
+  closeBrowser();
+  QDialog::reject();
+}
+
+void Tthumbs::closeBrowser() {
+  LabelFileVariables(Editor()).SavedFileList.clear();
+  emptySlot_.reset();
+  unknownTemplate_.reset();
 }
 
 }  // namespace vellix

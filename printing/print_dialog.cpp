@@ -69,8 +69,11 @@ void Tprnform::placeControls() {
   const struct {
     QLabel& label;
     int x, y;
-  } labels[] = {{Label1, 261, 67}, {Label2, 259, 122}, {Label3, 279, 175},
-                {Label5, 226, 231}, {Label4, 309, 231}};
+  } labels[] = {{Label1, 261, 67},
+                {Label2, 259, 122},
+                {Label3, 279, 175},
+                {Label5, 226, 231},
+                {Label4, 309, 231}};
   for (const auto& l : labels) {
     l.label.adjustSize();
     l.label.move(l.x, l.y);
@@ -78,8 +81,8 @@ void Tprnform::placeControls() {
   const struct {
     QLineEdit& box;
     int x, y;
-  } boxes[] = {{Edit1, 319, 64}, {Edit2, 319, 119}, {Edit3, 319, 170},
-               {Edit4, 266, 227}, {Edit5, 368, 227}};
+  } boxes[] = {
+      {Edit1, 319, 64}, {Edit2, 319, 119}, {Edit3, 319, 170}, {Edit4, 266, 227}, {Edit5, 368, 227}};
   for (const auto& b : boxes) {
     b.box.setGeometry(b.x, b.y, 37, 21);
     b.box.setMaxLength(2);
@@ -94,10 +97,14 @@ void Tprnform::placeControls() {
 
 void Tprnform::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&RadioButton1, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton1Click(); }));
-  connect(&RadioButton2, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton2Click(); }));
-  connect(&RadioButton3, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton3Click(); }));
-  connect(&RadioButton4, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton4Click(); }));
+  connect(&RadioButton1, &QRadioButton::clicked, this,
+          GuardedSlot([this] { RadioButton1Click(); }));
+  connect(&RadioButton2, &QRadioButton::clicked, this,
+          GuardedSlot([this] { RadioButton2Click(); }));
+  connect(&RadioButton3, &QRadioButton::clicked, this,
+          GuardedSlot([this] { RadioButton3Click(); }));
+  connect(&RadioButton4, &QRadioButton::clicked, this,
+          GuardedSlot([this] { RadioButton4Click(); }));
   connect(&Edit1, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit1Change(); }));
   connect(&Edit2, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit2Change(); }));
   connect(&Edit3, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit3Change(); }));
@@ -157,11 +164,20 @@ void Tprnform::resetBox(QLineEdit& box) { box.setText("1"); }
 
 void Tprnform::UpdatePrintPreview(int mode) {
   switch (mode) {
-    case 1: previewCopies(); break;
-    case 2: previewLine(Edit2, Editor().CurrentTemplate.Columns, kIllegalColumn, true); break;
-    case 3: previewLine(Edit3, Editor().CurrentTemplate.Rows, kIllegalRow, false); break;
-    case 4: previewLabel(); break;
-    default: break;
+    case 1:
+      previewCopies();
+      break;
+    case 2:
+      previewLine(Edit2, Editor().CurrentTemplate.Columns, kIllegalColumn, true);
+      break;
+    case 3:
+      previewLine(Edit3, Editor().CurrentTemplate.Rows, kIllegalRow, false);
+      break;
+    case 4:
+      previewLabel();
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,10 +1,66 @@
 #include "shapes/border_dialog.h"
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPushButton>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
+
+#include "app/editor_state.h"
+#include "platform/codecs/bmp.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/error.h"
+#include "platform/ui/qimage_convert.h"
 
 namespace vellix {
 
-Tbordrwin::Tbordrwin(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// Marker stops of the line styles, by style (1 solid, 2 dashed, 3 dotted).
+constexpr std::array<int, 3> kStyleStops{160, 103, 130};
+// Marker stops of the line counts 1..9.
+constexpr std::array<int, 9> kCountStops{209, 214, 221, 229, 236, 245, 253, 263, 273};
+// The last X of each line count's click range, for counts 1..9 from X 206.
+constexpr std::array<int, 9> kCountRangeEnds{212, 218, 224, 232, 240, 249, 257, 268, 278};
+
+struct Track {
+  int x, y, width, height;
+};
+constexpr Track kOuterStyleTrack{90, 84, 87, 10};
+constexpr Track kInnerStyleTrack{90, 138, 87, 10};
+constexpr Track kOuterCountTrack{203, 84, 80, 10};
+constexpr Track kInnerCountTrack{203, 138, 80, 10};
+
+bool Within(int v, int low, int high) { return v >= low && v <= high; }
+
+// The line style a click at X of a style track area picks.
+int StyleAt(int x) {
+  if (x <= 118) return 2;  // dashed
+  if (x <= 139) return 3;  // dotted
+  return 1;                // solid
+}
+
+int CountAt(int x) {
+  for (std::size_t i = 0; i < kCountRangeEnds.size(); ++i)
+    if (x <= kCountRangeEnds[i]) return static_cast<int>(i) + 1;
+  return 9;
+}
+
+gdi::Bitmap LoadPicture(const std::string& path) {
+  std::string error;
+  std::optional<gdi::Bitmap> picture = codecs::ReadBmpFile(path, error);
+  if (!picture) throw platform::Error(error);
+  return std::move(*picture);
+}
+
+}  // namespace
+
+Tbordrwin::Tbordrwin(QWidget* parent)
+    : QDialog(parent), face_(kClientWidth, kClientHeight, gdi::kBlack) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Border Style");
@@ -13,6 +69,127 @@ Tbordrwin::Tbordrwin(QWidget* parent) : QDialog(parent) {
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
+
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setGeometry(302, 170, 75, 25);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { BitBtn1Click(); }); });
+}
+
+void Tbordrwin::FormActivate() {
+  const std::string& dir = Editor().AppDir;
+  BorderBackdrop = LoadPicture(dir + "a30.kdt");
+  BorderSprites = LoadPicture(dir + "a32.kdt");
+  setFixedSize(kClientWidth, kClientHeight);
+  move(80, 100);
+  FormPaint();
+}
+
+void Tbordrwin::FormPaint() {
+  face_.fill(gdi::kBlack);
+  gdi::DeviceContext dc(face_);
+  dc.BitBlt(0, 0, 400, 155, BorderBackdrop, 0, 0, gdi::Rop3::SrcCopy);
+  PaintState();
+}
+
+void Tbordrwin::FormMouseDown(int x, int y) {
+  EditorState& state = Editor();
+  if (Within(x, 90, 176) && Within(y, 65, 87)) {
+    state.OuterLineStyle = StyleAt(x);
+    PaintMarker(Marker::OuterStyle);
+  }
+  if (Within(x, 206, 278) && Within(y, 55, 83)) {
+    state.OuterLineCount = CountAt(x);
+    PaintMarker(Marker::OuterCount);
+  }
+  if (Within(x, 80, 291) && Within(y, 4, 102)) {
+    state.BorderKind = 1;
+    PaintState();
+  }
+  if (Within(x, 296, 343) && Within(y, 4, 102)) {
+    state.BorderKind = 3;
+    PaintState();
+  }
+  if (Within(x, 348, 395) && Within(y, 4, 102)) {
+    state.BorderKind = 2;
+    PaintState();
+  }
+  if (Within(x, 306, 345) && Within(y, 114, 145) && state.BorderKind != 1) {
+    state.BevelLinesOff = !state.BevelLinesOff;
+    PaintState();
+  }
+  if (Within(x, 90, 176) && Within(y, 120, 141)) {
+    state.InnerLineStyle = StyleAt(x);
+    PaintMarker(Marker::InnerStyle);
+  }
+  if (Within(x, 206, 278) && Within(y, 114, 137)) {
+    state.InnerLineCount = CountAt(x);
+    PaintMarker(Marker::InnerCount);
+  }
+}
+
+void Tbordrwin::BitBtn1Click() {
+  BorderBackdrop = gdi::Bitmap();
+  BorderSprites = gdi::Bitmap();
+  accept();
+}
+
+void Tbordrwin::PaintState() {
+  const EditorState& state = Editor();
+  const bool lines = state.BorderKind == 1;
+  CopySprite(80, 4, 212, 99, lines ? 1 : 215, 103);
+  CopySprite(296, 4, 48, 99, state.BorderKind == 3 ? 89 : 143, 3);
+  CopySprite(348, 4, 48, 99, state.BorderKind == 2 ? 196 : 248, 3);
+  if (lines)
+    BlackOut(306, 114, 78, 31);
+  else
+    CopySprite(306, 114, 78, 31, 0, state.BevelLinesOff ? 31 : 0);
+  for (const Marker m : {Marker::OuterStyle, Marker::InnerStyle, Marker::OuterCount,
+                         Marker::InnerCount})
+    PaintMarker(m);
+}
+
+void Tbordrwin::PaintMarker(Marker marker) {
+  const EditorState& state = Editor();
+  const auto [track, value, stops] = [&]() -> std::tuple<Track, int, std::span<const int>> {
+    switch (marker) {
+      case Marker::OuterStyle: return {kOuterStyleTrack, state.OuterLineStyle, kStyleStops};
+      case Marker::InnerStyle: return {kInnerStyleTrack, state.InnerLineStyle, kStyleStops};
+      case Marker::OuterCount: return {kOuterCountTrack, state.OuterLineCount, kCountStops};
+      case Marker::InnerCount: return {kInnerCountTrack, state.InnerLineCount, kCountStops};
+    }
+    return {kOuterStyleTrack, 0, {}};
+  }();
+  BlackOut(track.x, track.y, track.width, track.height);
+  if (value >= 1 && value <= static_cast<int>(stops.size()))
+    CopySprite(stops[value - 1] - 5, track.y, 11, 9, 33, 83);
+}
+
+void Tbordrwin::CopySprite(int dx, int dy, int w, int h, int sx, int sy) {
+  gdi::DeviceContext dc(face_);
+  dc.BitBlt(dx, dy, w, h, BorderSprites, sx, sy, gdi::Rop3::SrcCopy);
+  update(dx, dy, w, h);
+}
+
+void Tbordrwin::BlackOut(int x, int y, int w, int h) {
+  gdi::DeviceContext dc(face_);
+  dc.PatBlt(x, y, w, h, gdi::Rop3::Blackness);
+  update(x, y, w, h);
+}
+
+void Tbordrwin::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormActivate(); });
+}
+
+void Tbordrwin::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, platform::QImageFromBitmap(face_));
+}
+
+void Tbordrwin::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  platform::Guarded([this, p] { FormMouseDown(p.x(), p.y()); });
 }
 
 }  // namespace vellix

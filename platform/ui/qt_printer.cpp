@@ -47,7 +47,12 @@ QtPrinter::QtPrinter(std::string defaultPdfFile) {
 }
 
 QtPrinter::~QtPrinter() {
-  if (printing()) EndDoc();
+  if (!printing()) return;
+  try {
+    EndDoc();
+  } catch (...) {
+    // Nobody is left to tell at the program's end.
+  }
 }
 
 bool QtPrinter::printing() const { return painter_ != nullptr; }

@@ -22,6 +22,11 @@ double UnitsPerInch(MapMode m) {
   }
 }
 
+// The logical units the destination spans. The frame is inclusive, as an
+// enhanced metafile's frame is: its first and last units land on the
+// destination's edges, so a frame n units wide spans n - 1 of them.
+double Span(int frameSide) { return frameSide > 1 ? frameSide - 1 : 1; }
+
 }  // namespace
 
 int RoundCoordinate(double v) {
@@ -36,8 +41,8 @@ Mapping::Mapping(const gdi::Rect& frame, const gdi::Rect& dest, double unitsPerI
       viewportExt{frame.width(), frame.height()},
       frameLeft(frame.left),
       frameTop(frame.top),
-      scaleX(frame.width() ? static_cast<double>(dest.width()) / frame.width() : 1),
-      scaleY(frame.height() ? static_cast<double>(dest.height()) / frame.height() : 1),
+      scaleX(static_cast<double>(dest.width()) / Span(frame.width())),
+      scaleY(static_cast<double>(dest.height()) / Span(frame.height())),
       destLeft(dest.left),
       destTop(dest.top),
       pictureUnitsPerInch(unitsPerInch) {}

@@ -75,16 +75,18 @@ TEST_F(PrintDialog, ControlsStandWhereTheyBelong) {
   const struct {
     QWidget& control;
     int x, y;
-  } places[] = {{dialog.RadioButton1, 233, 45}, {dialog.Label1, 261, 67}, {dialog.Edit1, 319, 64},
-                {dialog.RadioButton2, 233, 99}, {dialog.Label2, 259, 122}, {dialog.Edit2, 319, 119},
-                {dialog.RadioButton3, 233, 149}, {dialog.Label3, 279, 175}, {dialog.Edit3, 319, 170},
-                {dialog.RadioButton4, 233, 201}, {dialog.Label5, 226, 231}, {dialog.Edit4, 266, 227},
-                {dialog.Label4, 309, 231},      {dialog.Edit5, 368, 227},  {dialog.BitBtn1, 234, 284},
-                {dialog.BitBtn2, 314, 284}};
+  } places[] = {
+      {dialog.RadioButton1, 233, 45},  {dialog.Label1, 261, 67},  {dialog.Edit1, 319, 64},
+      {dialog.RadioButton2, 233, 99},  {dialog.Label2, 259, 122}, {dialog.Edit2, 319, 119},
+      {dialog.RadioButton3, 233, 149}, {dialog.Label3, 279, 175}, {dialog.Edit3, 319, 170},
+      {dialog.RadioButton4, 233, 201}, {dialog.Label5, 226, 231}, {dialog.Edit4, 266, 227},
+      {dialog.Label4, 309, 231},       {dialog.Edit5, 368, 227},  {dialog.BitBtn1, 234, 284},
+      {dialog.BitBtn2, 314, 284}};
   for (const auto& p : places) {
     EXPECT_EQ(p.control.pos(), QPoint(p.x, p.y)) << p.control.metaObject()->className();
   }
-  for (QLineEdit* box : {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
+  for (QLineEdit* box :
+       {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
     EXPECT_EQ(box->width(), 37);
     EXPECT_EQ(box->maxLength(), 2);
   }
@@ -94,16 +96,21 @@ TEST_F(PrintDialog, ControlsStandWhereTheyBelong) {
 
 TEST_F(PrintDialog, OpensOnTheWholeSheet) {
   EXPECT_TRUE(dialog.RadioButton1.isChecked());
-  for (QLineEdit* box : {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
+  for (QLineEdit* box :
+       {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
     EXPECT_EQ(box->text(), "1");
   }
   EXPECT_TRUE(dialog.Edit1.isEnabled());
   EXPECT_FALSE(dialog.Edit2.isEnabled());
   EXPECT_FALSE(dialog.Edit5.isEnabled());
   EXPECT_EQ(Shaded5260(dialog), Only5260(0, 0));
-  EXPECT_EQ(dialog.miniature().at(28, 25), gdi::kBlack);   // page corner
+  EXPECT_EQ(dialog.miniature().at(28, 25), gdi::kBlack);    // page corner
   EXPECT_EQ(dialog.miniature().at(197, 244), gdi::kBlack);  // 170 x 220 page box
   EXPECT_EQ(dialog.miniature().at(30, 27), gdi::kWhite);
+  // round(20 x 2.625) = 52 and round(20 x 0.125) = 2, halves to even: the
+  // third column ends at 28 + 4 + 2 x 54 + 52.
+  EXPECT_EQ(dialog.miniature().at(191, 45), gdi::kBlack);
+  EXPECT_EQ(dialog.miniature().at(192, 45), gdi::kWhite);
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -214,20 +221,21 @@ TEST_F(PrintDialog, AWideSheetIsShownOnALandscapePage) {
   dialog.hide();
   // 2 x 4.1 + 0.2 + 0.2 = 8.6 inches wide; labels 1.5 inch high, 0.25 apart,
   // 0.5 from the top: 24, 4 and 8 pixels at 16 pixels per inch.
-  Editor().CurrentTemplate = {"W", "wide", 4.1f, 1.5f, 0.2f, 0.25f, 0.2f, 0.5f, 4, 2, kShapeSquared};
+  Editor().CurrentTemplate = {"W",  "wide", 4.1f, 1.5f, 0.2f,         0.25f,
+                              0.2f, 0.5f,   4,    2,    kShapeSquared};
   dialog.show();
   const gdi::Bitmap& m = dialog.miniature();
-  EXPECT_EQ(m.at(0, 56), gdi::kBlack);    // 220 x 140 page from (0, 56)
+  EXPECT_EQ(m.at(0, 56), gdi::kBlack);  // 220 x 140 page from (0, 56)
   EXPECT_EQ(m.at(219, 195), gdi::kBlack);
   EXPECT_NE(m.at(100, 196), gdi::kBlack);
   EXPECT_NE(m.at(100, 55), gdi::kBlack);
   const int x = 50;  // inside the first column
   EXPECT_EQ(m.at(x, 63), gdi::kWhite);
-  EXPECT_EQ(m.at(x, 64), gdi::kBlack);    // row 1 from 56 + 8
+  EXPECT_EQ(m.at(x, 64), gdi::kBlack);  // row 1 from 56 + 8
   EXPECT_EQ(m.at(x, 70), kGrey);
-  EXPECT_EQ(m.at(x, 89), gdi::kWhite);    // the gap below it
-  EXPECT_EQ(m.at(x, 92), gdi::kBlack);    // row 2 from 64 + 24 + 4
-  EXPECT_EQ(m.at(x, 148), gdi::kBlack);   // row 4 from 64 + 3 x 28
+  EXPECT_EQ(m.at(x, 89), gdi::kWhite);   // the gap below it
+  EXPECT_EQ(m.at(x, 92), gdi::kBlack);   // row 2 from 64 + 24 + 4
+  EXPECT_EQ(m.at(x, 148), gdi::kBlack);  // row 4 from 64 + 3 x 28
 }
 
 // The Print command: the dialog shown by a script standing in for the user.
@@ -235,6 +243,7 @@ class PrintCommand : public PrintDialog {
  protected:
   PrintCommand() : printer({203, 267, 5100, 6600, 150, 150}) {
     dialog.hide();
+    Editor().MarginMode = 1;
     FitCanvas(Editor(), 800, 400);
     DrawBlankLabel(Editor());
     SaveCanvas(Editor());

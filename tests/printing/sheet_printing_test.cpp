@@ -95,8 +95,10 @@ TEST_F(SheetPrinting, ALabelStartingExactlyOnPrintLeftIsNotFullyPrintable) {
   EXPECT_EQ(Placed(), (std::vector<Placement>{{1652, 150, 1501, 599}}));
 
   // One step further right it lies inside and is printed full size.
-  const LabelTemplate inside = Sheet(2, 1, 2.5f, 1, 0.25f, 0, std::nextafter(printLeft, 1.0f), 0.5f);
-  const auto p = PlaceLabel(LabelRectFor(inside, 0, 0), inside, MeasurePrintableArea(kTestPrinter), 3);
+  const LabelTemplate inside =
+      Sheet(2, 1, 2.5f, 1, 0.25f, 0, std::nextafter(printLeft, 1.0f), 0.5f);
+  const auto p =
+      PlaceLabel(LabelRectFor(inside, 0, 0), inside, MeasurePrintableArea(kTestPrinter), 3);
   EXPECT_EQ(p, (Placement{0, 150, 1501, 599}));
 }
 
@@ -257,8 +259,8 @@ TEST_F(SheetPrinting, TheMarginWarningComesWhenTheSheetReachesIntoTheBorder) {
     float left, top;
     int showWarning;
     bool warned;
-  } cases[] = {{0.2f, 0.5f, 1, true}, {0.3f, 0.2f, 1, true}, {0.2f, 0.5f, 0, false},
-               {0.3f, 0.5f, 1, false}};
+  } cases[] = {
+      {0.2f, 0.5f, 1, true}, {0.3f, 0.2f, 1, true}, {0.2f, 0.5f, 0, false}, {0.3f, 0.5f, 1, false}};
   for (const Case& c : cases) {
     state.CurrentTemplate = Sheet(2, 2, 2, 1, 0.25f, 0, c.left, c.top);
     state.ShowMarginWarning = c.showWarning;
@@ -280,9 +282,9 @@ TEST_F(SheetPrinting, ChoicesOutsideTheSheetAreRefused) {
     PrintState choice;
     const char* warning;
   } cases[] = {{{1, 0, 0}, "Enter at least 1 copy."}, {{1, -2, 0}, "Enter at least 1 copy."},
-               {{2, 4, 0}, "Illegal column."},       {{2, 0, 0}, "Illegal column."},
-               {{3, 11, 0}, "Illegal row."},         {{3, 0, 0}, "Illegal row."},
-               {{4, 11, 1}, "Illegal row."},         {{4, 1, 0}, "Illegal column."},
+               {{2, 4, 0}, "Illegal column."},        {{2, 0, 0}, "Illegal column."},
+               {{3, 11, 0}, "Illegal row."},          {{3, 0, 0}, "Illegal row."},
+               {{4, 11, 1}, "Illegal row."},          {{4, 1, 0}, "Illegal column."},
                {{4, 1, 4}, "Illegal column."}};
   for (const Case& c : cases) {
     messages.clear();

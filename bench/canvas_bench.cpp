@@ -1,0 +1,131 @@
+// A rubber-band drag across a large canvas: 400 moves, each erasing the
+// previous band and drawing the next. The counters give the bytes pushed to
+// the screen per move, beside what a repaint of the whole canvas would push:
+// the surface's dirty rectangles, and what the canvas panel actually paints
+// when it is on screen.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+
+#include "app/canvas_panel.h"
+#include "app/editor_state.h"
+#include "canvas/canvas_mouse.h"
+#include "canvas/canvas_state.h"
+#include "canvas/tool_ids.h"
+#include "platform/ui/application.h"
+
+namespace {
+
+using namespace vellix;
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 1400;
+constexpr int kMoves = 400;
+constexpr double kBytesPerPixel = 4;
+constexpr double kWholeCanvasBytes = kBytesPerPixel * kWidth * kHeight;
+
+void PrepareCanvas(EditorState& state) {
+  state.CanvasWidth = kWidth + 2;
+  state.CanvasHeight = kHeight + 2;
+  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.CanvasWindow.resizeClient(kWidth, kHeight);
+  state.CurrentTool = tool::kScissors;
+}
+
+// The pointer's path: from near the top-left corner to near the bottom-right,
+// so the band grows to almost the whole canvas.
+gdi::Point PathPoint(int move) {
+  return {20 + move * (kWidth - 60) / kMoves, 10 + move * (kHeight - 30) / kMoves};
+}
+
+// One drag; `afterMove` runs after each move (the event loop, for the panel).
+template <class AfterMove>
+void DragOnce(CanvasContext& c, AfterMove&& afterMove) {
+  const gdi::Point start = PathPoint(0);
+  CanvasPress(c, Qt::LeftButton, start.x, start.y);
+  for (int m = 1; m <= kMoves; ++m) {
+    const gdi::Point p = PathPoint(m);
+    CanvasMove(c, p.x, p.y);
+    afterMove();
+  }
+  // The band is erased by hand, not by a release: the release would mark
+  // the selection and snapshot the canvas, which is no part of a move.
+  CanvasMove(c, start.x, start.y);
+  afterMove();
+  c.canvas.ButtonDown = false;
+}
+
+// The dirty rectangles the canvas surface reports while the band moves.
+void BM_RubberBandDragDirtyRects(benchmark::State& bench) {
+  ResetEditor();
+  EditorState& state = Editor();
+  PrepareCanvas(state);
+  CanvasState canvas;
+  const CanvasHooks hooks;
+  CanvasContext c{state, canvas, hooks};
+  double bytes = 0;
+  state.CanvasWindow.onChanged = [&](const gdi::Rect& r) {
+    bytes += kBytesPerPixel * r.width() * r.height();
+  };
+  for (auto _ : bench) DragOnce(c, [] {});
+  state.CanvasWindow.onChanged = nullptr;
+  const double moves = static_cast<double>(bench.iterations()) * (kMoves + 1);
+  bench.counters["bytes_per_move"] = bytes / moves;
+  bench.counters["whole_canvas_bytes"] = kWholeCanvasBytes;
+  bench.counters["moves"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RubberBandDragDirtyRects)->Unit(benchmark::kMillisecond);
+
+// Counts the pixels of every paint event the panel gets.
+class PaintCounter : public QObject {
+ public:
+  double bytes = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+        bytes += kBytesPerPixel * r.width() * r.height();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The panel on screen, the event loop run after each move as the program
+// runs it: what the panel's paint events cover.
+void BM_RubberBandDragPanelPaint(benchmark::State& bench) {
+  ResetEditor();
+  EditorState& state = Editor();
+  CanvasPanel panel(state.CanvasWindow);
+  PrepareCanvas(state);
+  panel.setGeometry(0, 0, kWidth + 2, kHeight + 2);
+  panel.show();
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  panel.installEventFilter(&counter);
+  CanvasState canvas;
+  const CanvasHooks hooks;
+  CanvasContext c{state, canvas, hooks};
+  for (auto _ : bench) DragOnce(c, [] { QCoreApplication::processEvents(); });
+  panel.removeEventFilter(&counter);
+  const double moves = static_cast<double>(bench.iterations()) * (kMoves + 1);
+  bench.counters["bytes_per_move"] = counter.bytes / moves;
+  bench.counters["whole_canvas_bytes"] = kWholeCanvasBytes;
+}
+BENCHMARK(BM_RubberBandDragPanelPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,70 @@
+#include "canvas/canvas_mouse.h"
+
+#include "app/editor_state.h"
+#include "canvas/canvas_state.h"
+#include "canvas/marquee.h"
+#include "canvas/pending_text.h"
+#include "canvas/position_text.h"
+#include "canvas/tool_cursor.h"
+#include "canvas/tool_ids.h"
+
+namespace vellix {
+
+void CanvasPress(CanvasContext& c, Qt::MouseButton button, int x, int y) {
+  // A second button during a gesture joins it. The same button pressed
+  // again means its release never came (the mouse was taken away): that
+  // gesture is over and a new one starts.
+  if (c.canvas.ButtonDown && button != c.canvas.GestureButton) return;
+  c.canvas.ButtonDown = false;
+
+  DismissMarquee(c.state, c.canvas, kKeepSelectionEdits | kRemoveMarquee);
+  if (c.state.TextPending) {
+    CommitPendingText(c.state);
+    return;
+  }
+  const ToolActions* actions = FindToolActions(c.state.CurrentTool);
+  if (c.state.CurrentTool == tool::kDropper) {
+    if (actions && actions->press) actions->press(c, button, x, y);
+    return;
+  }
+  c.canvas.ButtonDown = true;
+  c.canvas.GestureButton = button;
+  c.canvas.DragStart = c.canvas.DragLast = {x, y};
+  if (actions && actions->press) actions->press(c, button, x, y);
+}
+
+void CanvasMove(CanvasContext& c, int x, int y) {
+  UpdateCursor(c.state);
+  ShowPosition(c, x, y);
+  if (!c.canvas.ButtonDown) return;
+  if (const ToolActions* actions = FindToolActions(c.state.CurrentTool); actions && actions->drag)
+    actions->drag(c, x, y);
+  c.canvas.DragLast = {x, y};
+  c.state.CanvasDirty = true;
+}
+
+// Only the release of the button that began the gesture ends it: a release
+// without a gesture (after a press that only committed text or picked a
+// colour, or of a second button) would otherwise run the release action on
+// a stale gesture. DragLast stays, so a final drawing still finds the last
+// preview between DragStart and DragLast.
+void CanvasRelease(CanvasContext& c, Qt::MouseButton button, int x, int y) {
+  if (!c.canvas.ButtonDown || button != c.canvas.GestureButton) return;
+  c.canvas.ButtonDown = false;
+  const ToolActions* actions = FindToolActions(c.state.CurrentTool);
+  if (!actions || !actions->release) return;
+  if (!ReleasePasses(actions->guard, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y)) return;
+  actions->release(c, x, y);
+}
+
+void PressOutsideCanvas(CanvasContext& c) {
+  CommitPendingText(c.state);
+  // The floating image's bitmaps go with it once pictures can float.
+  if (c.state.CurrentTool == tool::kFloatingImage) c.state.CurrentTool = tool::kNone;
+}
+
+void ShowPosition(CanvasContext& c, int x, int y) {
+  if (c.hooks.showStatus) c.hooks.showStatus(PositionText(c.state, c.canvas, x, y));
+}
+
+}  // namespace vellix

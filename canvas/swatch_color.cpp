@@ -1,0 +1,48 @@
+#include "canvas/swatch_color.h"
+
+#include <optional>
+
+#include "app/editor_state.h"
+#include "canvas/canvas_state.h"
+#include "canvas/marquee.h"
+#include "platform/ui/modal.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+
+QColor ToQColor(gdi::Color color) {
+  return QColor(gdi::RedOf(color), gdi::GreenOf(color), gdi::BlueOf(color));
+}
+
+gdi::Color FromQColor(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return gdi::Rgb(rgb.red(), rgb.green(), rgb.blue());
+}
+
+void PrepareColorDialog(QColorDialog& dialog) {
+  dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+  // Qt's own dialog always shows the custom colours; a desktop's may not.
+  dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+}
+
+void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch, gdi::Color& color) {
+  DismissMarquee(p.state, p.canvas);
+  SaveCanvas(p.state);
+
+  PrepareColorDialog(dialog);
+  dialog.setCurrentColor(ToQColor(color));
+  // Only a confirmed dialog reports a colour.
+  std::optional<QColor> chosen;
+  const QMetaObject::Connection confirmed = QObject::connect(
+      &dialog, &QColorDialog::colorSelected, [&chosen](const QColor& c) { chosen = c; });
+  platform::ShowModal(dialog);
+  QObject::disconnect(confirmed);
+  if (chosen) color = FromQColor(*chosen);
+
+  swatch.setBrushColor(color);
+  platform::ProcessMessages();
+  RestoreCanvas(p.state);
+  if (p.bar.showFillSwatch) p.bar.showFillSwatch(p.state.FillStyle);
+}
+
+}  // namespace vellix

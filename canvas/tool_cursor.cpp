@@ -1,0 +1,64 @@
+#include "canvas/tool_cursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <array>
+
+#include "app/cursors.h"
+#include "app/editor_state.h"
+#include "canvas/tool_ids.h"
+#include "platform/ui/cursor.h"
+
+namespace vellix {
+namespace {
+
+// The eraser's square grows with its size: sizes 1 .. 10.
+constexpr std::array<int, 10> kEraserCursors = {24, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+
+struct ToolCursor {
+  int tool;
+  int cursor;
+};
+
+constexpr ToolCursor kToolCursors[] = {
+    {tool::kNone, 0},           {tool::kPencil, 2},        {tool::kSpray, 16},
+    {tool::kDropper, 34},       {tool::kFloatingImage, 20}, {tool::kFloodFill, 11},
+    {tool::kScissors, 15},      {tool::kRotatedText, 9},   {tool::kVerticalText, 9},
+    {tool::kStandardText, 9},
+};
+constexpr int kCrossHair = 1;
+
+// Whether the application shows cursor `id` now.
+bool InForce(int id) {
+  const QCursor* shown = QGuiApplication::overrideCursor();
+  if (id == 0) return shown == nullptr;
+  return shown != nullptr && *shown == CanvasCursor(id);
+}
+
+}  // namespace
+
+std::optional<int> ToolCursorId(int tool, int toolSize) {
+  if (tool == tool::kEraser) {
+    if (toolSize < 1 || toolSize > static_cast<int>(kEraserCursors.size())) return std::nullopt;
+    return kEraserCursors[toolSize - 1];
+  }
+  for (const ToolCursor& t : kToolCursors)
+    if (t.tool == tool) return t.cursor;
+  return kCrossHair;
+}
+
+void SetCursorId(int id) {
+  if (!qGuiApp || InForce(id)) return;
+  if (id == 0)
+    platform::RestoreAppCursor();
+  else
+    platform::SetAppCursor(CanvasCursor(id));
+}
+
+void UpdateCursor(const EditorState& state) {
+  if (const std::optional<int> id = ToolCursorId(state.CurrentTool, state.ToolSize)) SetCursorId(*id);
+}
+
+void ResetCursor() { SetCursorId(0); }
+
+}  // namespace vellix

@@ -1,0 +1,50 @@
+#pragma once
+#include <QtCore/qnamespace.h>
+
+#include <functional>
+#include <string>
+
+namespace vellix {
+
+struct EditorState;
+struct CanvasState;
+
+// What the canvas handlers need besides the state: the window's parts they
+// act on.
+struct CanvasHooks {
+  // Shows a text as the status bar's single text.
+  std::function<void(const std::string&)> showStatus;
+};
+
+// One canvas event's view of the program.
+struct CanvasContext {
+  EditorState& state;
+  CanvasState& canvas;
+  const CanvasHooks& hooks;
+};
+
+// Which releases run a tool's release action: every one, those that span an
+// area (both coordinates differ from DragStart), or those that make a line
+// (either coordinate differs).
+enum class ReleaseGuard { None, Area, Line };
+
+using PressAction = void (*)(CanvasContext& c, Qt::MouseButton button, int x, int y);
+using PointAction = void (*)(CanvasContext& c, int x, int y);
+
+// A tool's press, drag and release actions; an empty one does nothing.
+struct ToolActions {
+  int tool = 0;
+  PressAction press = nullptr;
+  PointAction drag = nullptr;
+  ReleaseGuard guard = ReleaseGuard::None;
+  PointAction release = nullptr;
+};
+
+// The actions of a tool id; nullptr for a tool that does nothing on the
+// canvas (id 0 among them).
+const ToolActions* FindToolActions(int tool);
+
+// Whether a release at (x, y) passes `guard` for a gesture pressed at start.
+bool ReleasePasses(ReleaseGuard guard, int startX, int startY, int x, int y);
+
+}  // namespace vellix

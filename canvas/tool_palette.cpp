@@ -1,0 +1,271 @@
+#include "canvas/tool_palette.h"
+
+#include <QPalette>
+#include <array>
+
+#include "app/editor_state.h"
+#include "canvas/canvas_state.h"
+#include "canvas/marquee.h"
+#include "canvas/modifier_lists.h"
+#include "canvas/tool_ids.h"
+#include "platform/ui/modal.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+namespace {
+
+constexpr const char* kDrawingTools[] = {"Pencil",     "Eraser", "Dropper", "Line",
+                                         "Flood Fill", "Spray",  "Scissors"};
+constexpr const char* kShapeTools[] = {"Ellipse", "Rectangle",    "Round Rect",
+                                       "Diamond", "Octagon",      "Border",
+                                       "Round Bullet", "Square Bullet", "Rounded Bullet"};
+constexpr const char* kTextStyles[] = {"Standard", "Shadow",   "Exploding",
+                                       "Rotated",  "Extruded", "Vertical"};
+
+constexpr int kToolSizes = 10;
+constexpr int kFirstToolSize = 4;
+constexpr int kPointSizes = 30;  // 8, 10 .. 66
+constexpr int kFirstPointSizeIndex = 3;  // 14
+// The fills a flood fill can paint: none, solid, hatches and the first patterns.
+constexpr int kLastFloodFill = 15;
+constexpr int kSolidFill = 1;
+
+const QColor kChosenCaption(255, 0, 0);  // TColor $0000FF
+
+// --- the tool change's table ---
+
+enum class SizeList { Keep, Show, Hide };
+
+// What choosing one item of the tool list does. The tool is `tool`, or the
+// variable `toolFrom` names where the item remembers its last choice.
+struct ToolChoice {
+  int mode;
+  int index;
+  int tool;
+  int EditorState::*toolFrom = nullptr;
+  SizeList size = SizeList::Keep;
+  bool hideFillPanel = false;    // fpanel and Label2 hidden, fill-panel flag off
+  bool wantFillPanel = false;    // fill-panel flag on
+  bool hideSizeList = false;     // size-hidden flag on
+  ModifierListKind modifier = ModifierListKind::None;
+  bool patternFillsOnly = false; // a fill above 15 becomes solid
+};
+
+using M = ModifierListKind;
+const ToolChoice kToolChoices[] = {
+    {palette::kDrawing, 0, tool::kPencil},
+    {palette::kDrawing, 1, tool::kEraser},
+    {palette::kDrawing, 2, tool::kDropper, nullptr, SizeList::Hide},
+    {palette::kDrawing, 3, 0, &EditorState::LineKind, SizeList::Keep, false, false, false, M::LineType},
+    {palette::kDrawing, 4, tool::kFloodFill, nullptr, SizeList::Hide, false, true, false, M::None, true},
+    {palette::kDrawing, 5, tool::kSpray, nullptr, SizeList::Keep, false, false, false, M::SprayType},
+    {palette::kDrawing, 6, tool::kScissors, nullptr, SizeList::Hide},
+    {palette::kShapes, 0, tool::kEllipse, nullptr, SizeList::Show},
+    {palette::kShapes, 1, tool::kRectangle, nullptr, SizeList::Show},
+    {palette::kShapes, 2, tool::kRoundRect, nullptr, SizeList::Show},
+    {palette::kShapes, 3, tool::kDiamond, nullptr, SizeList::Show},
+    {palette::kShapes, 4, tool::kOctagon, nullptr, SizeList::Show},
+    {palette::kShapes, 5, 0, &EditorState::BorderShape, SizeList::Keep, true, false, false, M::BorderType},
+    {palette::kShapes, 6, tool::kRoundBullet, nullptr, SizeList::Keep, true, false, true, M::BulletLighting},
+    {palette::kShapes, 7, tool::kSquareBullet, nullptr, SizeList::Keep, true, false, true, M::BulletLighting},
+    {palette::kShapes, 8, tool::kRoundedBullet, nullptr, SizeList::Keep, true, false, true, M::BulletLighting},
+    {palette::kText, 0, tool::kStandardText, nullptr, SizeList::Show},
+    {palette::kText, 1, tool::kShadowText, nullptr, SizeList::Keep, false, false, false, M::TextDirection},
+    {palette::kText, 2, tool::kExplodingText, nullptr, SizeList::Keep, false, false, false, M::ExplodeDir},
+    {palette::kText, 3, tool::kRotatedText, nullptr, SizeList::Show},
+    {palette::kText, 4, tool::kExtrudedText, nullptr, SizeList::Keep, false, false, false, M::TextDirection},
+    {palette::kText, 5, tool::kVerticalText, nullptr, SizeList::Show},
+};
+
+const ToolChoice* FindToolChoice(int mode, int index) {
+  for (const ToolChoice& c : kToolChoices)
+    if (c.mode == mode && c.index == index) return &c;
+  return nullptr;
+}
+
+// --- showing and hiding groups of controls ---
+
+void SetSizeListVisible(ToolBar& bar, bool visible) {
+  bar.sizecombo.setVisible(visible);
+  bar.sizelabel.setVisible(visible);
+}
+
+void SetFillPanelVisible(ToolBar& bar, bool visible) {
+  bar.fpanel.setVisible(visible);
+  bar.Label2.setVisible(visible);
+}
+
+void SetFontControlsVisible(ToolBar& bar, bool visible) {
+  for (QWidget* w : {&bar.flistbox, &bar.sbbold, &bar.sbitalic, &bar.sbunderline})
+    w->setVisible(visible);
+}
+
+void ShowFillSwatch(ToolPalette& p) {
+  if (p.bar.showFillSwatch) p.bar.showFillSwatch(p.state.FillStyle);
+}
+
+void SetCaptionColor(QWidget& w, const QColor& color) {
+  QPalette colors = w.palette();
+  colors.setColor(QPalette::WindowText, color);
+  colors.setColor(QPalette::ButtonText, color);
+  w.setPalette(colors);
+}
+
+template <std::size_t N>
+void FillList(QComboBox& combo, const char* const (&items)[N]) {
+  combo.clear();
+  for (const char* item : items) combo.addItem(QString::fromUtf8(item));
+}
+
+// Step 4 of the tool change: the chosen item's row.
+void ApplyToolChoice(ToolPalette& p, const ToolChoice& c) {
+  EditorState& s = p.state;
+  s.CurrentTool = c.toolFrom ? s.*c.toolFrom : c.tool;
+  if (c.size != SizeList::Keep) SetSizeListVisible(p.bar, c.size == SizeList::Show);
+  if (c.hideFillPanel) {
+    SetFillPanelVisible(p.bar, false);
+    p.canvas.FillPanelWanted = false;
+  }
+  if (c.wantFillPanel) p.canvas.FillPanelWanted = true;
+  if (c.hideSizeList) p.canvas.SizeListHidden = true;
+  if (c.modifier != ModifierListKind::None) s.ModifierList = c.modifier;
+  if (c.patternFillsOnly && s.FillStyle > kLastFloodFill) s.FillStyle = kSolidFill;
+}
+
+// Step 4's first effects, for every item of a mode.
+void ApplyModeDefaults(ToolPalette& p) {
+  if (p.state.PaletteMode == palette::kDrawing) {
+    SetSizeListVisible(p.bar, true);
+  } else if (p.state.PaletteMode == palette::kShapes) {
+    SetSizeListVisible(p.bar, false);
+    SetFillPanelVisible(p.bar, true);
+    p.canvas.FillPanelWanted = true;
+  }
+}
+
+// Step 5, in its order.
+void ShowToolControls(ToolPalette& p) {
+  const ModifierListKind list = p.state.ModifierList;
+  if (list == ModifierListKind::BorderType) {
+    SetSizeListVisible(p.bar, false);
+    ShowModifierList(p, list);
+  }
+  if (p.canvas.FillPanelWanted) {
+    SetFillPanelVisible(p.bar, true);
+    platform::ProcessMessages();
+    ShowFillSwatch(p);
+  }
+  if (list == ModifierListKind::LineType) ShowModifierList(p, list);
+  if (p.canvas.SizeListHidden) SetSizeListVisible(p.bar, false);
+  if (list == ModifierListKind::BulletLighting || list == ModifierListKind::SprayType ||
+      list == ModifierListKind::ExplodeDir || list == ModifierListKind::TextDirection)
+    ShowModifierList(p, list);
+}
+
+void FocusTextEntry(ToolPalette& p) {
+  if (p.state.CurrentTool == tool::kStandardText) p.bar.textrb.setFocus();
+}
+
+}  // namespace
+
+void FillSizeList(EditorState& state, QComboBox& sizecombo) {
+  sizecombo.clear();
+  for (int size = 1; size <= kToolSizes; ++size) sizecombo.addItem(QString::number(size));
+  sizecombo.setCurrentIndex(kFirstToolSize - 1);
+  state.ToolSize = kFirstToolSize;
+}
+
+void FillPointSizeList(QComboBox& sizecombo) {
+  sizecombo.clear();
+  for (int i = 0; i < kPointSizes; ++i) sizecombo.addItem(QString::number(8 + 2 * i));
+  sizecombo.setCurrentIndex(kFirstPointSizeIndex);
+}
+
+void FillToolList(ToolPalette& p, int mode) {
+  ToolBar& bar = p.bar;
+  EditorState& s = p.state;
+  switch (mode) {
+    case palette::kDrawing:
+      FillList(bar.toolcombo, kDrawingTools);
+      bar.Label3.setText("Tool");
+      SetFontControlsVisible(bar, false);
+      SetSizeListVisible(bar, true);
+      FillSizeList(s, bar.sizecombo);
+      s.CurrentTool = tool::kPencil;
+      bar.toolcombo.setCurrentIndex(0);
+      ChangeTool(p);
+      break;
+    case palette::kShapes:
+      FillList(bar.toolcombo, kShapeTools);
+      bar.Label3.setText("Shape");
+      s.CurrentTool = tool::kEllipse;
+      SetFillPanelVisible(bar, true);
+      ShowFillSwatch(p);
+      SetSizeListVisible(bar, true);
+      FillSizeList(s, bar.sizecombo);
+      bar.toolcombo.setCurrentIndex(0);
+      ChangeTool(p);
+      break;
+    case palette::kText:
+      FillList(bar.toolcombo, kTextStyles);
+      bar.Label3.setText("Style");
+      SetSizeListVisible(bar, true);
+      FillPointSizeList(bar.sizecombo);
+      SetFontControlsVisible(bar, true);
+      bar.modcombo.hide();
+      bar.modlabel.hide();
+      SetFillPanelVisible(bar, false);
+      s.ModifierList = ModifierListKind::None;
+      p.canvas.FillPanelWanted = false;
+      p.canvas.SizeListHidden = false;
+      bar.toolcombo.setCurrentIndex(0);
+      break;
+    default: break;
+  }
+}
+
+void ChangeMode(ToolPalette& p, int mode) {
+  // Switching to Text leaves an open text entry open.
+  DismissMarquee(p.state, p.canvas,
+                 mode == palette::kText ? kKeepSelectionEdits | kRemoveMarquee : kAllDismissSteps);
+  SaveCanvas(p.state);
+  p.state.PaletteMode = mode;
+  FillToolList(p, mode);
+  const std::array<std::pair<QRadioButton*, int>, 3> buttons = {
+      {{&p.bar.drawrb, palette::kDrawing}, {&p.bar.shaperb, palette::kShapes},
+       {&p.bar.textrb, palette::kText}}};
+  for (const auto& [button, buttonMode] : buttons)
+    SetCaptionColor(*button, buttonMode == mode ? kChosenCaption : QColor(Qt::black));
+  if (mode == palette::kText) p.state.CurrentTool = tool::kStandardText;
+}
+
+void ChangeTool(ToolPalette& p) {
+  DismissMarquee(p.state, p.canvas);
+  SaveCanvas(p.state);
+  p.state.SelectionEdits = 0;
+
+  ToolBar& bar = p.bar;
+  SetFillPanelVisible(bar, false);
+  bar.modcombo.hide();
+  bar.modlabel.hide();
+  SetSizeListVisible(bar, false);
+  p.state.ModifierList = ModifierListKind::None;
+  p.canvas.FillPanelWanted = false;
+  p.canvas.SizeListHidden = false;
+
+  ApplyModeDefaults(p);
+  if (const ToolChoice* c = FindToolChoice(p.state.PaletteMode, bar.toolcombo.currentIndex()))
+    ApplyToolChoice(p, *c);
+  ShowToolControls(p);
+  FocusTextEntry(p);
+}
+
+void ChooseSize(ToolPalette& p, int index) {
+  DismissMarquee(p.state, p.canvas, kRemoveMarquee | kCommitPendingText);
+  p.state.ToolSize = index + 1;
+  FocusTextEntry(p);
+}
+
+void SizeListOpening(ToolPalette& p) { DismissMarquee(p.state, p.canvas, kCommitPendingText); }
+
+}  // namespace vellix

@@ -1,0 +1,114 @@
+#include "labels/label_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/editor_state.h"
+#include "labels/label_file_names.h"
+#include "labels/label_files.h"
+#include "labels/label_files_state.h"
+#include "labels/thumbs_dialog.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
+#include "templates/template_catalogue.h"
+#include "templates/template_line.h"
+#include "text/text_input_dialog.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kFileNameMode = 1;
+
+void Warn(const std::string& text) {
+  platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+// Repaints the canvas panel and puts the snapshot back on it.
+void RepaintAndRestore(EditorState& state) {
+  state.CanvasWindow.clearToWhite();
+  RestoreCanvas(state);
+}
+
+bool ReplaceConfirmed() {
+  return platform::MessageBox(platform::MessageKind::Confirmation,
+                              "You have a file by this name. Do you want to replace it?",
+                              platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
+}
+
+}  // namespace
+
+bool CanSaveInPlace(const EditorState& state) {
+  return !state.CurrentLabelFile.empty() &&
+         TemplateNumberOfFile(FileNameOf(state.CurrentLabelFile)) ==
+             UpperCaseNumber(state.CurrentTemplate.Number);
+}
+
+void SaveCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window) {
+  SaveCanvas(state);
+  if (CanSaveInPlace(state)) {
+    WriteLabelFile(state);
+  } else {
+    SaveAsCommand(state, textinpt, window);
+  }
+}
+
+void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window) {
+  LabelFilesState& files = LabelFileVariables(state);
+  SaveCanvas(state);
+  state.DialogMode = kFileNameMode;
+  platform::ShowModal(textinpt);
+  RepaintAndRestore(state);
+  const std::string name = files.EnteredFileName;
+  if (name.empty()) return;
+  for (const std::string& refusal :
+       {CheckLabelFileName(name), CheckNumberForFileName(state.CurrentTemplate.Number)}) {
+    if (!refusal.empty()) return Warn(refusal);
+  }
+  const std::string previous = state.CurrentLabelFile;
+  state.CurrentLabelFile = SavedLabelPath(state.AppDir, state.CurrentTemplate.Number, name);
+  if (FileExists(state.CurrentLabelFile) && !ReplaceConfirmed()) {
+    state.CurrentLabelFile = previous;
+    return;
+  }
+  WriteLabelFile(state);
+  SetWindowTitle(window, LabelWindowTitle(FileNameOf(state.CurrentLabelFile)));
+}
+
+void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& window) {
+  if (FindSavedLabels(state.AppDir, 1).empty()) {
+    platform::MessageBox(platform::MessageKind::Information, "There are no saved labels available.",
+                         platform::MessageButtons::Ok, "Vellix");
+    return;
+  }
+  SaveCanvas(state);
+  LabelFilesState& files = LabelFileVariables(state);
+  files.BrowserPicked = false;
+  platform::ShowModal(thumbs);
+  if (!files.BrowserPicked || state.DialogMode == kNoTemplate) return RepaintAndRestore(state);
+  // The design and its template are read before anything changes, so a file
+  // that cannot be read leaves the template, the canvas and the title as
+  // they were.
+  const std::string path = state.AppDir + files.ChosenFile;
+  gdi::Bitmap picture;
+  try {
+    picture = ReadLabelFile(path);
+    LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
+  } catch (...) {
+    RepaintAndRestore(state);
+    throw;
+  }
+  state.CurrentLabelFile = path;
+  FitCanvasToWindow(state, window);
+  platform::ProcessMessages();
+  DrawLabelPicture(state, picture);
+  SaveCanvas(state);
+  RepaintAndRestore(state);
+  SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
+}
+
+}  // namespace vellix

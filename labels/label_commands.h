@@ -1,0 +1,43 @@
+#pragma once
+#include "templates/chooser_commands.h"
+
+namespace vellix {
+
+struct EditorState;
+class Ttextinpt;
+class Tthumbs;
+
+// The File menu's commands for saved designs, as Tmain's handlers run them.
+
+// The result of the browser for a design whose template is not in the
+// catalogue.
+constexpr int kNoTemplate = 1999;
+
+// Whether "&Save" may write CurrentLabelFile: it names a design and its
+// template number is CurrentTemplate's (after New on another template it is
+// not, and Save asks for a name instead).
+bool CanSaveInPlace(const EditorState& state);
+
+// Tmain.idm_saveClick ("&Save"): SaveCanvas; writes CurrentLabelFile when it
+// may (CanSaveInPlace), otherwise runs Save As.
+void SaveCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window);
+
+// Tmain.idm_saveasClick ("Save &As..."): SaveCanvas; the text input dialog in
+// file-name mode; repaint the canvas panel; RestoreCanvas. An empty name does
+// nothing; a refused name (or a template number that cannot be part of a
+// file name) is warned about. Otherwise CurrentLabelFile becomes
+// AppDir + "user/" + Number + "K" + name + ".BMP"; an existing file is
+// replaced only after Yes to the question (No puts CurrentLabelFile back);
+// after the write the title becomes "[" + name + "] -- Vellix".
+void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window);
+
+// Tmain.Idm_openClick ("&Open..."): with no design in the user folder it says
+// "There are no saved labels available."; otherwise SaveCanvas and the
+// browser, modally. A picked design whose template is known is read first;
+// then LoadTemplate, FitCanvas, the design stretched onto the canvas,
+// SaveCanvas, repaint, RestoreCanvas, CurrentLabelFile and the title. A file
+// that cannot be read is reported and changes nothing. Without a pick the
+// canvas is repainted and restored.
+void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& window);
+
+}  // namespace vellix

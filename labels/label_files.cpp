@@ -1,0 +1,57 @@
+#include "labels/label_files.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "app/editor_state.h"
+#include "labels/label_file_names.h"
+#include "platform/codecs/bmp.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+
+namespace vellix {
+namespace {
+
+// The folder a design goes to, made when it is missing.
+void MakeFolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw platform::CannotCreateFile(path, ec.message() + ".");
+}
+
+}  // namespace
+
+gdi::Bitmap CanvasPicture(EditorState& state) {
+  gdi::Bitmap picture(state.CanvasWidth, state.CanvasHeight, gdi::kBlack);
+  gdi::DeviceContext dc(picture);
+  dc.BitBlt(0, 0, state.CanvasWidth, state.CanvasHeight, state.CanvasWindow.pixels(), 0, 0,
+            gdi::Rop3::SrcCopy);
+  return picture;
+}
+
+void WriteLabelFile(EditorState& state) {
+  const gdi::Bitmap picture = CanvasPicture(state);
+  MakeFolderOf(state.CurrentLabelFile);
+  std::string error;
+  if (!codecs::WriteBmpFile(state.CurrentLabelFile, picture, error)) throw platform::Error(error);
+  platform::MessageBox(platform::MessageKind::Information,
+                       "Label " + state.CurrentLabelFile + " saved.");
+}
+
+gdi::Bitmap ReadLabelFile(const std::string& path) {
+  std::string error;
+  std::optional<gdi::Bitmap> picture = codecs::ReadBmpFile(path, error);
+  if (!picture) throw platform::Error(error);
+  return std::move(*picture);
+}
+
+void DrawLabelPicture(EditorState& state, const gdi::Bitmap& picture) {
+  CanvasDC dc(state.CanvasWindow);
+  dc->StretchBlt(0, 0, state.CanvasWidth, state.CanvasHeight, picture, 0, 0, picture.width(),
+                 picture.height(), gdi::Rop3::SrcCopy);
+}
+
+}  // namespace vellix

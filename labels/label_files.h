@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/gdi/bitmap.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// Writing the canvas to a design file and reading one back.
+
+// The canvas window's pixels, CanvasWidth by CanvasHeight; past the client
+// area they read as the panel's black border.
+gdi::Bitmap CanvasPicture(EditorState& state);
+
+// Writes the canvas to CurrentLabelFile as a 24-bit BMP, creating the user
+// folder when it is missing, then says "Label " + CurrentLabelFile + "
+// saved.". The file is replaced atomically: when it cannot be written
+// platform::Error is thrown with the file message and the previous file stays
+// whole.
+void WriteLabelFile(EditorState& state);
+
+// Reads a design file; throws platform::Error with the message to show when
+// it is not a readable bitmap.
+gdi::Bitmap ReadLabelFile(const std::string& path);
+
+// Stretches a design over the whole canvas, 0,0 to CanvasWidth,CanvasHeight,
+// with the device context's default stretching mode.
+void DrawLabelPicture(EditorState& state, const gdi::Bitmap& picture);
+
+}  // namespace vellix

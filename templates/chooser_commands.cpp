@@ -1,0 +1,37 @@
+#include "templates/chooser_commands.h"
+
+#include "app/editor_state.h"
+#include "platform/ui/modal.h"
+#include "templates/template_chooser_dialog.h"
+#include "templates/template_line.h"
+
+namespace vellix {
+
+void FitCanvasToWindow(EditorState& state, const MainWindowLink& window) {
+  const CanvasSize client = window.clientSize ? window.clientSize() : CanvasSize{};
+  const CanvasPanelBounds bounds = FitCanvas(state, client.width, client.height);
+  if (window.placeCanvasPanel) window.placeCanvasPanel(bounds);
+}
+
+void SetWindowTitle(const MainWindowLink& window, const std::string& title) {
+  if (window.setTitle) window.setTitle(title);
+}
+
+void NewCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window) {
+  state.DialogMode = kNothingChosen;
+  SaveCanvas(state);
+  platform::ProcessMessages();
+  platform::ShowModal(pickone);
+  state.CanvasWindow.clearToWhite();
+  platform::ProcessMessages();
+  RestoreCanvas(state);
+  if (state.DialogMode == kNothingChosen) return;
+  LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
+  FitCanvasToWindow(state, window);
+  platform::ProcessMessages();
+  DrawBlankLabel(state);
+  SaveCanvas(state);
+  platform::ProcessMessages();
+}
+
+}  // namespace vellix

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "templates/label_canvas.h"
+
+namespace vellix {
+
+struct EditorState;
+class Tpickone;
+
+// What the file and template commands need of the main window. Every part
+// may be left empty (tests): the client size then counts as 0 by 0, and
+// nothing is placed or titled.
+struct MainWindowLink {
+  std::function<CanvasSize()> clientSize;                          // the client area now
+  std::function<void(const CanvasPanelBounds&)> placeCanvasPanel;  // BiPict1's bounds
+  std::function<void(const std::string&)> setTitle;                // the window title
+};
+
+// FitCanvas to the main window's client size, and the panel placed there.
+void FitCanvasToWindow(EditorState& state, const MainWindowLink& window);
+void SetWindowTitle(const MainWindowLink& window, const std::string& title);
+
+// The result of the template chooser when nothing was chosen.
+constexpr int kNothingChosen = 999;
+
+// Tmain.idm_newClick ("&New..."): DialogMode 999; SaveCanvas; let pending
+// messages run; the chooser, modally; repaint the canvas panel; let pending
+// messages run; RestoreCanvas. When a template was chosen: LoadTemplate;
+// FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let
+// pending messages run. CurrentLabelFile and the title stay as they were.
+void NewCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window);
+
+}  // namespace vellix

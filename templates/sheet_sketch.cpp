@@ -1,0 +1,143 @@
+#include "templates/sheet_sketch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace vellix {
+namespace {
+
+// A letter page: 8.5 by 11 inches.
+constexpr float kPageShort = 8.5f;
+constexpr int kPortraitWidth = 170;
+constexpr int kPortraitHeight = 220;
+constexpr int kLandscapeWidth = 220;
+constexpr int kLandscapeHeight = 140;
+
+// Measures beyond this many pixels are cut to it; nothing that far shows.
+constexpr double kMaxPixels = 1 << 24;
+
+int ScaleRound(double pixels) { return static_cast<int>(std::nearbyint(pixels)); }
+
+int Pixels(int scale, float inches) {
+  // The product of a float and a small whole number is exact in a double.
+  const double v = std::nearbyint(static_cast<double>(scale) * inches);
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -kMaxPixels, kMaxPixels));
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// The indexes 0 .. count - 1 of a row of boxes at origin + step x i, each
+// `extent` long, that can touch [lo, hi); `first` > `last` when none can.
+// Boxes that coincide (step 0) are drawn once: drawing the same box again
+// paints the same pixels.
+struct IndexRange {
+  std::int64_t first = 0;
+  std::int64_t last = -1;
+};
+
+IndexRange VisibleIndexes(std::int64_t origin, std::int64_t step, std::int64_t extent, int count,
+                          std::int64_t lo, std::int64_t hi) {
+  // One pixel of slack either side for the outline.
+  const std::int64_t near = std::min<std::int64_t>(0, extent) - 1;
+  const std::int64_t far = std::max<std::int64_t>(0, extent) + 1;
+  if (count <= 0) return {};
+  if (step == 0) {
+    const bool shows = origin + far >= lo && origin + near < hi;
+    return shows ? IndexRange{0, 0} : IndexRange{};
+  }
+  // origin + step*i + far >= lo and origin + step*i + near < hi.
+  std::int64_t a = lo - far - origin;      // step*i >= a
+  std::int64_t b = hi - 1 - near - origin;  // step*i <= b
+  std::int64_t first;
+  std::int64_t last;
+  if (step > 0) {
+    first = -FloorDiv(-a, step);
+    last = FloorDiv(b, step);
+  } else {
+    first = -FloorDiv(b, -step) ;
+    last = FloorDiv(-a, -step);
+  }
+  return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, count - 1)};
+}
+
+void DrawPage(gdi::DeviceContext& dc, int areaHeight, const SketchStyle& style, gdi::Point offset,
+              int width, int height) {
+  dc.SelectPen(gdi::Pen::Solid(1, style.ground));
+  dc.SelectBrush(gdi::Brush::Solid(style.ground));
+  dc.Rectangle(0, 0, kSketchAreaWidth, areaHeight);
+  dc.SelectPen(gdi::Pen::Solid(1, style.pageOutline));
+  dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
+  dc.Rectangle(offset.x, offset.y, offset.x + width, offset.y + height);
+}
+
+void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) {
+  switch (shape) {
+    case kShapeSquared: dc.Rectangle(x, y, x + lw, y + lh); break;
+    case kShapeRound: dc.Ellipse(x, y, x + lw, y + lh); break;
+    case kShapeRounded: dc.RoundRect(x, y, x + lw, y + lh, lw / 4, lh / 4); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+float NeededSheetWidth(const LabelTemplate& t) {
+  const float columns = static_cast<float>(t.Columns);
+  return columns * t.Width + t.LeftMargin + (columns - 1.0f) * t.HSpace;
+}
+
+SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style) {
+  SketchLayout l;
+  l.landscape = NeededSheetWidth(t) > kPageShort;
+  if (l.landscape) {
+    l.offset = style.landscape;
+    l.pageWidth = kLandscapeWidth;
+    l.pageHeight = kLandscapeHeight;
+    l.sx = ScaleRound(kLandscapeWidth / 11.0);
+    l.sy = ScaleRound(kLandscapeHeight / 8.5);
+  } else {
+    l.offset = style.portrait;
+    l.pageWidth = kPortraitWidth;
+    l.pageHeight = kPortraitHeight;
+    l.sx = ScaleRound(kPortraitWidth / 8.5);
+    l.sy = ScaleRound(kPortraitHeight / 11.0);
+  }
+  l.lx = Pixels(l.sx, t.LeftMargin);
+  l.hs = Pixels(l.sx, t.HSpace);
+  l.ty = Pixels(l.sy, t.TopMargin);
+  l.vs = Pixels(l.sy, t.VSpace);
+  l.lw = Pixels(l.sx, t.Width);
+  l.lh = Pixels(l.sy, t.Height);
+  return l;
+}
+
+void DrawSheetSketch(gdi::DeviceContext& dc, int areaHeight, const LabelTemplate& t,
+                     const SketchStyle& style) {
+  const SketchLayout l = LayoutSheetSketch(t, style);
+  DrawPage(dc, areaHeight, style, l.offset, l.pageWidth, l.pageHeight);
+  dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
+  const gdi::Rect target = dc.target().bounds();
+  const std::int64_t x0 = std::int64_t{l.offset.x} + l.lx;
+  const std::int64_t y0 = std::int64_t{l.offset.y} + l.ty;
+  const std::int64_t stepX = std::int64_t{l.lw} + l.hs;
+  const std::int64_t stepY = std::int64_t{l.lh} + l.vs;
+  const IndexRange columns = VisibleIndexes(x0, stepX, l.lw, t.Columns, target.left, target.right);
+  const IndexRange rows = VisibleIndexes(y0, stepY, l.lh, t.Rows, target.top, target.bottom);
+  for (std::int64_t c = columns.first; c <= columns.last; ++c) {
+    for (std::int64_t r = rows.first; r <= rows.last; ++r) {
+      DrawLabel(dc, t.Shape, static_cast<int>(x0 + stepX * c), static_cast<int>(y0 + stepY * r),
+                l.lw, l.lh);
+    }
+  }
+}
+
+void DrawBlankSheetSketch(gdi::DeviceContext& dc, int areaHeight, const SketchStyle& style) {
+  DrawPage(dc, areaHeight, style, style.portrait, kPortraitWidth, kPortraitHeight);
+}
+
+}  // namespace vellix

@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/canvas_surface.h"
+#include "app/editor_state.h"
+#include "canvas/canvas_mouse.h"
+#include "canvas/canvas_state.h"
+#include "templates/label_canvas.h"
+
+namespace gdi {
+
+// Pictures in failure messages: their size and the first pixel that differs
+// from white, enough to tell them apart.
+inline void PrintTo(const Bitmap& b, std::ostream* os) {
+  *os << b.width() << "x" << b.height() << " bitmap";
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.at(x, y) != kWhite) {
+        *os << ", first non-white pixel at " << x << "," << y;
+        return;
+      }
+}
+
+}  // namespace gdi
+
+namespace vellix::testing_support {
+
+// A fresh editor state with a canvas of the given client size (the panel is
+// two pixels larger each way), a canvas state and hooks that record the
+// status bar's texts.
+class CanvasFixture : public ::testing::Test {
+ protected:
+  explicit CanvasFixture(int clientWidth = 100, int clientHeight = 80) {
+    state.CanvasWidth = clientWidth + 2;
+    state.CanvasHeight = clientHeight + 2;
+    state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+    state.CanvasWindow.resizeClient(clientWidth, clientHeight);
+    hooks.showStatus = [this](const std::string& text) { status.push_back(text); };
+  }
+
+  gdi::Bitmap& pixels() { return state.CanvasWindow.pixels(); }
+
+  // A picture no XOR figure leaves alone: every pixel differs from its
+  // neighbours in some channel.
+  void PaintPattern() {
+    gdi::Bitmap& p = pixels();
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        p.set(x, y, gdi::Rgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
+    SaveCanvas(state);
+  }
+
+  // The snapshot's part over the client area, to compare with the canvas.
+  gdi::Bitmap SnapshotClient() const {
+    gdi::Bitmap client(state.CanvasWidth - 2, state.CanvasHeight - 2);
+    for (int y = 0; y < client.height(); ++y)
+      for (int x = 0; x < client.width(); ++x) client.set(x, y, state.CanvasBitmap.at(x, y));
+    return client;
+  }
+
+  void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { CanvasPress(ctx, b, x, y); }
+  void Move(int x, int y) { CanvasMove(ctx, x, y); }
+  void Release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { CanvasRelease(ctx, b, x, y); }
+
+  // A drag with the current tool from `from` through `via` to `to`.
+  void Drag(gdi::Point from, std::vector<gdi::Point> via, gdi::Point to) {
+    Press(from.x, from.y);
+    for (const gdi::Point& p : via) Move(p.x, p.y);
+    Move(to.x, to.y);
+    Release(to.x, to.y);
+  }
+
+  static EditorState& FreshEditor() {
+    ResetEditor();
+    return Editor();
+  }
+
+  EditorState& state = FreshEditor();
+  CanvasState canvas;
+  CanvasHooks hooks;
+  CanvasContext ctx{state, canvas, hooks};
+  std::vector<std::string> status;
+};
+
+}  // namespace vellix::testing_support

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <string>
+
+#include "app/editor_state.h"
+#include "labels/label_files_state.h"
+#include "platform/ui/modal.h"
+#include "text/text_input_dialog.h"
+
+namespace vellix {
+namespace {
+
+class TextInputDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEditor();
+    LabelFileVariables(Editor()) = {};
+  }
+  void TearDown() override { LabelFileVariables(Editor()) = {}; }
+
+  // Shows the dialog in `mode`; `act` stands in for the user.
+  template <class Act>
+  void show(int mode, Act act) {
+    Editor().DialogMode = mode;
+    platform::ScopedModalScript script([&](QDialog&) { act(); });
+    platform::ShowModal(dialog_);
+  }
+
+  std::string& textBuffer() { return Editor().TextBuffer; }
+  std::string& enteredFileName() { return LabelFileVariables(Editor()).EnteredFileName; }
+
+  Ttextinpt dialog_;
+};
+
+TEST_F(TextInputDialogTest, TextModeOffersTheLastTextSelectedAndOkReplacesIt) {
+  textBuffer() = "Hello";
+  show(0, [&] {
+    EXPECT_EQ(dialog_.windowTitle(), "Enter Text to be Displayed:");
+    EXPECT_EQ(dialog_.Edit1.text(), "Hello");
+    EXPECT_EQ(dialog_.Edit1.selectedText(), "Hello");
+    dialog_.Edit1.setText("World");
+    dialog_.BitBtn1.click();
+  });
+  EXPECT_EQ(textBuffer(), "World");
+  EXPECT_FALSE(dialog_.isVisible());
+}
+
+TEST_F(TextInputDialogTest, CancelAndEscapeEmptyTheTextBuffer) {
+  textBuffer() = "Hello";
+  show(0, [&] { dialog_.BitBtn2.click(); });
+  EXPECT_EQ(textBuffer(), "");
+  EXPECT_EQ(dialog_.Edit1.text(), "");
+  textBuffer() = "Again";
+  show(0, [&] { QTest::keyClick(&dialog_.Edit1, Qt::Key_Escape); });
+  EXPECT_EQ(textBuffer(), "");
+}
+
+TEST_F(TextInputDialogTest, TheTextBufferHoldsAtMost255SingleByteCharacters) {
+  show(0, [&] {
+    dialog_.Edit1.setText(QString(300, 'x'));
+    dialog_.BitBtn1.click();
+  });
+  EXPECT_EQ(textBuffer(), std::string(255, 'x'));
+  // Code page 1252: the euro sign is one byte, a character beyond it is left out.
+  show(0, [&] {
+    dialog_.Edit1.setText(QString::fromUtf8("\xE2\x82\xAC 5 \xC3\xA9 \xE4\xB8\xAD"));
+    dialog_.BitBtn1.click();
+  });
+  EXPECT_EQ(textBuffer(), "\x80 5 \xE9 ");
+  show(0, [&] { dialog_.BitBtn1.click(); });  // offered again as it was
+  EXPECT_EQ(textBuffer(), "\x80 5 \xE9 ");
+}
+
+TEST_F(TextInputDialogTest, FileNameModeLeavesTheTextBufferAlone) {
+  textBuffer() = "Keep";
+  show(1, [&] {
+    EXPECT_EQ(dialog_.windowTitle(), "Enter File Name:");
+    EXPECT_EQ(dialog_.Edit1.text(), "");
+    dialog_.Edit1.setText("Invoice");
+    dialog_.BitBtn1.click();
+  });
+  EXPECT_EQ(enteredFileName(), "Invoice");
+  EXPECT_EQ(dialog_.Edit1.text(), "");
+  show(1, [&] {
+    dialog_.Edit1.setText("Other");
+    dialog_.BitBtn2.click();
+  });
+  EXPECT_EQ(enteredFileName(), "");
+  EXPECT_EQ(textBuffer(), "Keep");
+}
+
+TEST_F(TextInputDialogTest, EnterInTheEditBoxIsOkOnce) {
+  int accepted = 0;
+  QObject::connect(&dialog_, &QDialog::accepted, [&] { ++accepted; });
+  show(1, [&] {
+    QTest::keyClicks(&dialog_.Edit1, "Typed");
+    QTest::keyClick(&dialog_.Edit1, Qt::Key_Return);
+  });
+  EXPECT_EQ(enteredFileName(), "Typed");
+  EXPECT_EQ(accepted, 1);
+}
+
+}  // namespace
+}  // namespace vellix

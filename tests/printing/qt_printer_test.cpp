@@ -1,0 +1,214 @@
+// The Qt printer writing real PDF files: the pages are rendered with
+// pdftoppm (poppler-utils) and their pixels checked.
+#include "platform/ui/qt_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "printing/sheet_printing.h"
+
+namespace vellix {
+namespace {
+
+constexpr gdi::Color kDesign = 0xC04020;  // red 32, green 64, blue 192
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+// A page rendered at 72 pixels per inch (one pixel per point).
+struct Page {
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;  // RGB
+  Rgb at(double xInches, double yInches) const {
+    const int x = static_cast<int>(xInches * 72), y = static_cast<int>(yInches * 72);
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+};
+
+bool IsDesign(Rgb c) {
+  return std::abs(c.r - 32) <= 6 && std::abs(c.g - 64) <= 6 && std::abs(c.b - 192) <= 6;
+}
+bool IsWhite(Rgb c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
+
+std::string RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return process.readAllStandardOutput().toStdString();
+}
+
+// The first page of a PDF as pixels; an empty page when it cannot be read.
+Page Render(const QString& pdf, const QString& prefix) {
+  RunTool("pdftoppm", {"-r", "72", "-singlefile", pdf, prefix});
+  QFile file(prefix + ".ppm");
+  Page page;
+  if (!file.open(QIODevice::ReadOnly)) return page;
+  const QByteArray data = file.readAll();
+  // "P6\n<width> <height>\n255\n" then the pixels.
+  const QList<QByteArray> header = data.left(64).split('\n');
+  if (header.size() < 4 || header[0] != "P6") return page;
+  const QList<QByteArray> size = header[1].split(' ');
+  page.width = size[0].toInt();
+  page.height = size[1].toInt();
+  const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
+  page.pixels.assign(data.begin() + start, data.end());
+  if (page.pixels.size() != static_cast<std::size_t>(page.width) * page.height * 3) page = {};
+  return page;
+}
+
+class PdfPrinting : public ::testing::Test {
+ protected:
+  PdfPrinting() : printer(dir.filePath("unused.pdf").toStdString()) {
+    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+    state.CanvasWidth = 400;
+    state.CanvasHeight = 152;
+    state.CanvasBitmap = gdi::Bitmap(400, 152, kDesign);
+    state.MarginMode = 1;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        << "pdftoppm is missing: install poppler-utils";
+  }
+  qint64 PrintTo(const QString& name, const PrintState& choice) {
+    printer.printToFile(dir.filePath(name).toStdString());
+    EXPECT_TRUE(PrintSheet(state, choice, printer));
+    return QFileInfo(dir.filePath(name)).size();
+  }
+
+  QTemporaryDir dir;
+  platform::QtPrinter printer;
+  EditorState state;
+  platform::ScriptedMessages messages;
+};
+
+TEST_F(PdfPrinting, AWholeSheetOf5260IsOneLetterPageWithThirtyLabels) {
+  PrintTo("sheet.pdf", {1, 1, 0});
+  const std::string info = RunTool("pdfinfo", {dir.filePath("sheet.pdf")});
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
+
+  const Page page = Render(dir.filePath("sheet.pdf"), dir.filePath("sheet"));
+  ASSERT_EQ(page.width, 612);
+  ASSERT_EQ(page.height, 792);
+  // 5260: 2.625 x 1 inch labels, 0.125 apart, from (0.188, 0.5).
+  for (int c = 0; c < 3; ++c) {
+    const double left = 0.188 + c * (2.625 + 0.125);
+    for (int r = 0; r < 10; ++r) {
+      const double top = 0.5 + r;
+      EXPECT_TRUE(IsDesign(page.at(left + 1.3125, top + 0.5))) << c << "," << r;
+      EXPECT_TRUE(IsDesign(page.at(left + 0.1, top + 0.3))) << c << "," << r;
+      EXPECT_TRUE(IsWhite(page.at(left + 0.01, top + 0.01))) << c << "," << r << ": rounded corner";
+      if (c < 2) {
+        EXPECT_TRUE(IsWhite(page.at(left + 2.6875, top + 0.5))) << c << "," << r << ": gap";
+      }
+    }
+  }
+  EXPECT_TRUE(IsWhite(page.at(0.09, 5)));
+  EXPECT_TRUE(IsWhite(page.at(4, 0.4)));
+  EXPECT_TRUE(IsWhite(page.at(4, 10.6)));
+  int design = 0;
+  for (std::size_t i = 0; i < page.pixels.size(); i += 3) {
+    design += IsDesign({page.pixels[i], page.pixels[i + 1], page.pixels[i + 2]});
+  }
+  const double labels = 30 * (2.625 * 72) * 72;
+  EXPECT_GT(design, 0.9 * labels);
+  EXPECT_LT(design, 1.01 * labels);
+}
+
+TEST_F(PdfPrinting, TheLabelPictureIsStoredOnce) {
+  // A design that does not compress to nothing.
+  for (int y = 0; y < 152; ++y) {
+    for (int x = 0; x < 400; ++x)
+      state.CanvasBitmap.set(x, y, gdi::Rgb(x * 7 % 256, y * 13 % 256, (x ^ y) & 255));
+  }
+  const qint64 one = PrintTo("one.pdf", {4, 1, 1});
+  const qint64 sheet = PrintTo("sheet.pdf", {1, 1, 0});
+  const qint64 tenSheets = PrintTo("ten.pdf", {1, 10, 0});
+  RecordProperty("one_label_bytes", static_cast<int>(one));
+  RecordProperty("sheet_bytes", static_cast<int>(sheet));
+  RecordProperty("ten_sheets_bytes", static_cast<int>(tenSheets));
+  EXPECT_GT(one, 20000) << "the picture itself";
+  EXPECT_LT(sheet, one + 2000) << "30 labels, one picture";
+  EXPECT_LT(tenSheets, one + 20000) << "10 pages, one picture";
+}
+
+TEST_F(PdfPrinting, LandscapeTurnsThePage) {
+  state.CurrentTemplate = {"L", "wide", 3, 2, 0, 0, 0.25f, 0.25f, 2, 3, kShapeSquared};
+  PrintTo("wide.pdf", {1, 1, 0});
+  EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape);
+  const platform::PrinterCaps caps = printer.capabilities();
+  EXPECT_GT(caps.physicalWidth, caps.physicalHeight);
+  EXPECT_EQ(caps.physicalWidth, 13200);  // 11 inches at 1200 dpi
+  const std::string info = RunTool("pdfinfo", {dir.filePath("wide.pdf")});
+  EXPECT_NE(info.find("Page size:       792 x 612 pts"), std::string::npos) << info;
+  const Page page = Render(dir.filePath("wide.pdf"), dir.filePath("wide"));
+  ASSERT_EQ(page.width, 792);
+  EXPECT_TRUE(IsDesign(page.at(0.25 + 7.5, 0.25 + 3)));
+}
+
+TEST_F(PdfPrinting, WithoutAPrinterJobsGoToTheDefaultFileInAFolderMadeForIt) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  const QString target = dir.filePath("app/print/Vellix.pdf");
+  platform::QtPrinter fallback(target.toStdString());
+  EXPECT_TRUE(fallback.printsToFile());
+  EXPECT_EQ(fallback.destination(), target.toStdString());
+  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, fallback));
+  EXPECT_TRUE(QFileInfo(target).size() > 0);
+  EXPECT_EQ(QDir(dir.filePath("app/print")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"Vellix.pdf"})
+      << "nothing half-written is left beside it";
+  EXPECT_EQ(platform::PrintedToText(fallback), "Printed to " + target.toStdString());
+}
+
+TEST_F(PdfPrinting, AFileThatCannotBeCreatedIsReported) {
+  QFile blocker(dir.filePath("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const std::string target = dir.filePath("blocker/out.pdf").toStdString();
+  printer.printToFile(target);
+  try {
+    PrintSheet(state, {1, 1, 0}, printer);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + target + "\".");
+  }
+  EXPECT_FALSE(printer.printing());
+  EXPECT_EQ(printer.destination(), target);
+}
+
+TEST_F(PdfPrinting, TheSetUpDialogKeepsTheFileUnlessTheUserChangesIt) {
+  const std::string target = dir.filePath("chosen.pdf").toStdString();
+  printer.printToFile(target);
+  {
+    platform::ScopedModalScript accept([](QDialog& shown) { shown.accept(); });
+    EXPECT_TRUE(platform::RunPrinterSetupDialog(printer, nullptr));
+  }
+  EXPECT_TRUE(printer.printsToFile());
+  EXPECT_EQ(printer.destination(), target);
+  {
+    platform::ScopedModalScript cancel([](QDialog& shown) { shown.reject(); });
+    EXPECT_FALSE(platform::RunPrinterSetupDialog(printer, nullptr));
+  }
+  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  EXPECT_GT(QFileInfo(QString::fromStdString(target)).size(), 0);
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,72 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/editor_state.h"
+#include "platform/gdi/bitmap.h"
+
+namespace vellix::fill_testing {
+
+namespace fs = std::filesystem;
+
+// The widget tests' application object, made before the first test.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "fill_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+inline ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+inline const fs::path kPatterns = fs::path(VELLIX_FIXTURES) / "patterns";
+inline const fs::path kSpecialTiles = kPatterns / "special";
+
+// A private program folder with a fresh editor state pointing AppDir at it.
+class TempAppDir {
+ public:
+  TempAppDir() {
+    std::string pattern = (fs::temp_directory_path() / "vellix-fills-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    ResetEditor();
+    Editor().AppDir = appDir();
+  }
+  ~TempAppDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempAppDir(const TempAppDir&) = delete;
+  TempAppDir& operator=(const TempAppDir&) = delete;
+
+  std::string appDir() const { return path_.string() + "/"; }
+  // Copies a fixture file into the folder under `name`.
+  void copy(const fs::path& fixture, const std::string& name) const {
+    fs::copy_file(fixture, path_ / name, fs::copy_options::overwrite_existing);
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Colours used by the tests: easy to tell apart, none of them black or white.
+constexpr gdi::Color kPrimary = 0x2050A0;
+constexpr gdi::Color kSecondary = 0x30C070;
+constexpr gdi::Color kGrey = 0x808080;
+
+}  // namespace vellix::fill_testing

@@ -1,0 +1,80 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "labels/label_files_state.h"
+#include "templates/label_canvas.h"
+
+namespace vellix::testing_support {
+
+namespace fs = std::filesystem;
+
+// A fresh program directory for one test, with the illustrations beside
+// it, removed afterwards; the editor state is fresh too, with AppDir there,
+// the catalogue `Lines()` (also written to b1.kdt) and a 1000 by 700
+// window's canvas holding the blank label.
+class TemplateDialogsTest : public ::testing::Test {
+ protected:
+  static std::vector<std::string> Lines() {
+    return {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3",
+            "5163,Shipping Label,4,2,0.188,0,0.156,0.5,5,2,3",
+            "AB12,Four Across,2.25,1,0.1,0,0.2,0.5,8,4,1"};
+  }
+
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vellix-templates-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    for (int n = 1; n <= 6; ++n) {
+      const std::string name = "a70" + std::to_string(n) + ".KDT";
+      fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir_ / name);
+    }
+    ResetEditor();
+    LabelFileVariables(Editor()) = {};
+    EditorState& state = Editor();
+    state.AppDir = dir_.string() + "/";
+    setCatalogue(Lines());
+    FitCanvas(state, 1000, 700);
+    DrawBlankLabel(state);
+    SaveCanvas(state);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+    LabelFileVariables(Editor()) = {};
+  }
+
+  EditorState& state() { return Editor(); }
+  const fs::path& dir() const { return dir_; }
+
+  // The catalogue in memory and in b1.kdt.
+  void setCatalogue(const std::vector<std::string>& lines) {
+    state().TemplateCatalogue = lines;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    writeFile("b1.kdt", text);
+  }
+  void writeFile(const std::string& name, const std::string& bytes) const {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string readFile(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+ private:
+  fs::path dir_;
+};
+
+}  // namespace vellix::testing_support

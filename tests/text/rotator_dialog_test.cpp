@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "platform/ui/modal.h"
+#include "tests/text/text_fixture.h"
+#include "text/rotation_preview.h"
+#include "text/rotator_dialog.h"
+
+namespace vellix {
+namespace {
+
+using text_test::InkBounds;
+
+class RotatorDialog : public text_test::TextFixture {
+ protected:
+  Trotator rotator;
+};
+
+TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {
+  state().TextBuffer = "Hello";
+  state().RotationAngle = 30;
+  int ticksBeforeFill = 0;
+  {
+    platform::ScopedModalScript script([&](QDialog&) {
+      EXPECT_TRUE(rotator.Timer1.isActive());
+      EXPECT_EQ(rotator.Timer1.interval(), 200);
+      while (rotator.Edit1.text().isEmpty() && ticksBeforeFill < 10) {
+        rotator.Timer1Timer();
+        ++ticksBeforeFill;
+      }
+      EXPECT_FALSE(rotator.Timer1.isActive());
+      rotator.BitBtn2Click();
+    });
+    platform::ShowModal(rotator);
+  }
+  EXPECT_EQ(ticksBeforeFill, 3);
+  EXPECT_EQ(state().TextBuffer, "");  // Cancel empties it
+
+  state().TextBuffer = "Again";
+  platform::ScopedModalScript script([&](QDialog&) {
+    rotator.Timer1Timer();
+    EXPECT_EQ(rotator.Edit1.text(), "Again");
+    EXPECT_EQ(rotator.Edit1.selectedText(), "Again");
+    EXPECT_EQ(rotator.ScrollBar1.value(), 30);
+    EXPECT_EQ(rotator.Label1.text(), QString("30") + QChar(0xB0));
+    EXPECT_EQ(rotator.windowTitle(), "Text Rotation");
+    rotator.BitBtn1Click();
+  });
+  platform::ShowModal(rotator);
+  EXPECT_EQ(state().TextBuffer, "Again");
+  EXPECT_EQ(text().RotatorTicks, 4);
+}
+
+TEST_F(RotatorDialog, ScrollingSetsTheAngleAtOnceEvenWhenCancelled) {
+  platform::ScopedModalScript script([&](QDialog&) {
+    rotator.ScrollBar1.setValue(120);
+    EXPECT_EQ(rotator.Label1.text(), QString("120") + QChar(0xB0));
+    rotator.BitBtn2Click();
+  });
+  platform::ShowModal(rotator);
+  EXPECT_EQ(state().RotationAngle, 120);
+}
+
+TEST_F(RotatorDialog, OkStoresTheTextInTheCodePageCutAt255) {
+  platform::ScopedModalScript script([&](QDialog&) {
+    rotator.Edit1.setText(QString(300, 'x') );
+    rotator.ScrollBar1.setValue(200);
+    rotator.BitBtn1Click();
+  });
+  platform::ShowModal(rotator);
+  EXPECT_EQ(state().TextBuffer, std::string(255, 'x'));
+  EXPECT_EQ(state().RotationAngle, 200);
+
+  platform::ScopedModalScript euro([&](QDialog&) {
+    rotator.Edit1.setText(QString::fromUtf8("5 \u20AC \u4E2D"));
+    rotator.BitBtn1Click();
+  });
+  platform::ShowModal(rotator);
+  EXPECT_EQ(state().TextBuffer, "5 \x80 ");
+}
+
+TEST(RotationPreview, CrossAndExampleTurnAboutTheAnchor) {
+  gdi::Bitmap panel(kPreviewWidth, kPreviewHeight, gdi::kBlack);
+  PaintRotationPreview(panel, 0, 0xFF0000);
+  EXPECT_EQ(panel.at(0, 0), gdi::kWhite);
+  EXPECT_EQ(panel.at(124, 99), gdi::kWhite);
+  EXPECT_EQ(panel.at(57, 50), gdi::kBlack);
+  EXPECT_EQ(panel.at(67, 50), gdi::kWhite);  // lines leave out their end pixel
+  bool blue = false;
+  for (gdi::Color c : panel.pixels()) blue |= c == 0xFF0000;
+  EXPECT_TRUE(blue);
+  const gdi::Rect flat = InkBounds(panel);
+  EXPECT_NEAR(flat.left + flat.right, 124, 3);
+  PaintRotationPreview(panel, 90, 0xFF0000);
+  const gdi::Rect up = InkBounds(panel);
+  EXPECT_GT(up.height(), up.width());
+  // Turned upwards the text leaves the cross's vertical arm free.
+  for (int y = 45; y < 55; ++y) EXPECT_EQ(panel.at(62, y), gdi::kBlack) << y;
+  EXPECT_EQ(panel.at(62, 55), gdi::kWhite);
+  EXPECT_EQ(AngleCaption(45), "45\xB0");
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,50 @@
+#pragma once
+// A fresh editor with a white 300 x 200 canvas, drawing text in Liberation
+// Sans pinned as "Arial" so that pixels do not depend on the machine's fonts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/editor_state.h"
+#include "platform/gdi/font_engine.h"
+#include "text/text_state.h"
+
+namespace vellix::text_test {
+
+inline const std::string kFonts = std::string(VELLIX_FIXTURES) + "/fonts/";
+
+class TextFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool pinned =
+        gdi::AddFontFile("Arial", kFonts + "LiberationSans-Regular.ttf") &&
+        gdi::AddFontFile("Arial", kFonts + "LiberationSans-Bold.ttf");
+    ASSERT_TRUE(pinned);
+    ResetEditor();
+    TextVariables(Editor()) = {};
+    EditorState& s = state();
+    s.CanvasWindow.resizeClient(300, 200);
+    s.CanvasWidth = 302;
+    s.CanvasHeight = 202;
+    s.CanvasBitmap.reset(302, 202);
+  }
+
+  static EditorState& state() { return Editor(); }
+  static TextState& text() { return TextVariables(Editor()); }
+  static const gdi::Bitmap& canvas() { return Editor().CanvasWindow.pixels(); }
+};
+
+// The smallest rectangle holding every pixel that is not `background`.
+inline gdi::Rect InkBounds(const gdi::Bitmap& b, gdi::Color background = gdi::kWhite) {
+  gdi::Rect r;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.at(x, y) != background) r = r.united({x, y, x + 1, y + 1});
+  return r;
+}
+
+inline bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b) {
+  return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();
+}
+
+}  // namespace vellix::text_test
