@@ -7,7 +7,9 @@
 #include "app/canvas_surface.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/palette.h"
+#include "printing/print_state.h"
 #include "templates/label_template.h"
+#include "text/text_state.h"
 
 namespace vellix {
 
@@ -76,6 +78,10 @@ struct EditorState {
   // The program's random numbers (the spray tool), seeded from the clock at
   // start-up.
   std::mt19937 Random;
+
+  // --- features' own variable groups ---
+  PrintState Print;  // the print dialog's result
+  TextState Text;    // the text tools
 };
 
 // A random whole number in 0 .. n - 1 (0 when n <= 0).

@@ -80,16 +80,20 @@ void BM_RubberBandDragDirtyRects(benchmark::State& bench) {
 }
 BENCHMARK(BM_RubberBandDragDirtyRects)->Unit(benchmark::kMillisecond);
 
-// Counts the pixels of every paint event the panel gets.
+// Counts the pixels of every paint event the panel gets: the rectangles
+// asked for, and the box around them (what a panel painting the event's
+// rect() pushes).
 class PaintCounter : public QObject {
  public:
-  double bytes = 0;
+  double regionBytes = 0;
+  double boxBytes = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-        bytes += kBytesPerPixel * r.width() * r.height();
+      const auto* paint = static_cast<QPaintEvent*>(event);
+      for (const QRect& r : paint->region()) regionBytes += kBytesPerPixel * r.width() * r.height();
+      boxBytes += kBytesPerPixel * paint->rect().width() * paint->rect().height();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -113,7 +117,8 @@ void BM_RubberBandDragPanelPaint(benchmark::State& bench) {
   for (auto _ : bench) DragOnce(c, [] { QCoreApplication::processEvents(); });
   panel.removeEventFilter(&counter);
   const double moves = static_cast<double>(bench.iterations()) * (kMoves + 1);
-  bench.counters["bytes_per_move"] = counter.bytes / moves;
+  bench.counters["region_bytes_per_move"] = counter.regionBytes / moves;
+  bench.counters["box_bytes_per_move"] = counter.boxBytes / moves;
   bench.counters["whole_canvas_bytes"] = kWholeCanvasBytes;
 }
 BENCHMARK(BM_RubberBandDragPanelPaint)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include <QtCore/qnamespace.h>
 
 #include "platform/gdi/geometry.h"
+#include "shapes/shape_points.h"
 
 namespace vellix {
 
@@ -23,7 +24,8 @@ struct SelectionBounds {
 };
 
 // The canvas tools' share of the editor state: the mouse gesture, the
-// scissors selection and the tool bar's two tool-change flags. These belong
+// scissors selection, the last polygon shape and the tool bar's two
+// tool-change flags. These belong
 // with the rest of the editor state; the canvas functions take them beside
 // EditorState until they move there.
 struct CanvasState {
@@ -32,6 +34,7 @@ struct CanvasState {
   gdi::Point DragStart;          // where the current gesture was pressed
   gdi::Point DragLast;           // the previous position of the current gesture
   SelectionBounds SelectionRect;
+  ShapePolygon Polygon;          // ShapePoints and ShapePointCount
   bool FillPanelWanted = false;  // the tool change is to show the fill panel
   bool SizeListHidden = false;   // the tool change is to hide the size list
 };

@@ -1,19 +1,60 @@
 #include "canvas/tool_dispatch.h"
 
+#include <functional>
+
 #include "app/editor_state.h"
 #include "canvas/canvas_state.h"
 #include "canvas/marquee.h"
 #include "canvas/rubber_band.h"
+#include "canvas/tool_cursor.h"
 #include "canvas/tool_ids.h"
+#include "shapes/border_draw.h"
+#include "shapes/line3d.h"
+#include "shapes/lit_bullet.h"
+#include "shapes/shape_render.h"
 #include "templates/label_canvas.h"
+#include "text/text_effects.h"
+#include "text/text_entry.h"
 
 namespace vellix {
 namespace {
 
-// --- scissors: a rubber band while dragging, the marquee on release ---
+void Run(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+// --- drag-drawn shapes: Preview on press and drag, Final on release ---
+
+using Renderer = void (*)(const CanvasState&, int x, int y, ShapeStage stage);
+using PolygonRenderer = void (*)(const CanvasState&, ShapePolygon&, int x, int y, ShapeStage stage);
+
+template <auto Draw>
+void Render(CanvasContext& c, int x, int y, ShapeStage stage) {
+  if constexpr (std::is_same_v<decltype(Draw), PolygonRenderer>)
+    Draw(c.canvas, c.canvas.Polygon, x, y, stage);
+  else
+    Draw(c.canvas, x, y, stage);
+}
+template <auto Draw>
+void PreviewPress(CanvasContext& c, Qt::MouseButton, int x, int y) {
+  Render<Draw>(c, x, y, ShapeStage::Preview);
+}
+template <auto Draw>
+void Preview(CanvasContext& c, int x, int y) {
+  Render<Draw>(c, x, y, ShapeStage::Preview);
+}
+template <auto Draw>
+void Final(CanvasContext& c, int x, int y) {
+  Render<Draw>(c, x, y, ShapeStage::Final);
+}
+template <auto Draw>
+constexpr ToolActions Shape(int tool, ReleaseGuard guard) {
+  return {tool, PreviewPress<Draw>, Preview<Draw>, guard, Final<Draw>};
+}
+
+// --- the rubber band: scissors and the box text effects ---
 
 void RubberBandTo(CanvasContext& c, int x, int y) { RubberBand(c.state, c.canvas, x, y); }
-
 void RubberBandPress(CanvasContext& c, Qt::MouseButton, int x, int y) { RubberBandTo(c, x, y); }
 
 // The snapshot is taken whatever the area, so the marquee never gets into
@@ -25,10 +66,86 @@ void ScissorsRelease(CanvasContext& c, int x, int y) {
     DrawMarquee(c.state, c.canvas);
 }
 
+// --- text ---
+
+void StandardTextPress(CanvasContext& c, Qt::MouseButton, int x, int y) {
+  StartTextEntry(c.state, x, y);
+  Run(c.hooks.focusMainWindow);
+}
+
+// A dialog opened from a release: snapshot first, and the canvas as it was
+// put back after it, though the dialog covered it.
+void AskAround(CanvasContext& c, const std::function<void()>& dialog) {
+  SaveCanvas(c.state);
+  ResetCursor();
+  Run(dialog);
+  Run(c.hooks.repaintCanvasPanel);
+  RestoreCanvas(c.state);
+}
+
+void AskForText(CanvasContext& c) {
+  c.state.DialogMode = 0;
+  AskAround(c, c.hooks.showTextInput);
+}
+
+// The box effects ask for their text once a box is dragged. The band goes
+// whatever the box, so a release that spans no area leaves none behind.
+template <void (*Effect)(CanvasContext&, int x, int y)>
+void TextEffectRelease(CanvasContext& c, int x, int y) {
+  EraseRubberBand(c.state, c.canvas);
+  if (!ReleasePasses(ReleaseGuard::Area, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y)) return;
+  AskForText(c);
+  Effect(c, x, y);
+}
+
+void Shadow(CanvasContext& c, int x, int y) {
+  DrawShadowText(c.state, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y, c.state.TextEffectDirection);
+}
+void Exploding(CanvasContext& c, int x, int y) {
+  DrawExplodingText(c.state, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y);
+}
+void Extruded(CanvasContext& c, int x, int y) {
+  DrawExtrudedText(c.state, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y, c.state.TextEffectDirection);
+}
+
+void RotatedTextRelease(CanvasContext& c, int x, int y) {
+  AskAround(c, c.hooks.showRotator);
+  DrawRotatedText(c.state, x, y);
+}
+
+void VerticalTextRelease(CanvasContext& c, int x, int y) {
+  AskForText(c);
+  DrawVerticalText(c.state, x, y);
+}
+
+template <void (*Effect)(CanvasContext&, int x, int y)>
+constexpr ToolActions BoxTextEffect(int tool) {
+  return {tool, RubberBandPress, RubberBandTo, ReleaseGuard::None, TextEffectRelease<Effect>};
+}
+
 // Every tool that acts on the canvas. A tool whose drawing is not part of
 // the program yet has no row: a press with it does nothing.
 constexpr ToolActions kToolActions[] = {
+    Shape<DrawPlainLine>(tool::kPlainLine, ReleaseGuard::Line),
+    Shape<Draw3DLine>(tool::k3DLine, ReleaseGuard::Line),
     {tool::kScissors, RubberBandPress, RubberBandTo, ReleaseGuard::None, ScissorsRelease},
+    Shape<DrawEllipseShape>(tool::kEllipse, ReleaseGuard::Area),
+    Shape<DrawRectangleShape>(tool::kRectangle, ReleaseGuard::Area),
+    Shape<DrawRoundRectShape>(tool::kRoundRect, ReleaseGuard::Area),
+    Shape<DrawDiamondShape>(tool::kDiamond, ReleaseGuard::Area),
+    Shape<DrawOctagonShape>(tool::kOctagon, ReleaseGuard::Area),
+    Shape<DrawEllipseBorder>(tool::kEllipseBorder, ReleaseGuard::Area),
+    Shape<DrawRectangleBorder>(tool::kRectangleBorder, ReleaseGuard::Area),
+    Shape<DrawRoundRectBorder>(tool::kRoundRectBorder, ReleaseGuard::Area),
+    Shape<DrawRoundBullet>(tool::kRoundBullet, ReleaseGuard::Area),
+    Shape<DrawSquareBullet>(tool::kSquareBullet, ReleaseGuard::Area),
+    Shape<DrawRoundedBullet>(tool::kRoundedBullet, ReleaseGuard::Area),
+    {tool::kStandardText, StandardTextPress},
+    BoxTextEffect<Shadow>(tool::kShadowText),
+    BoxTextEffect<Exploding>(tool::kExplodingText),
+    BoxTextEffect<Extruded>(tool::kExtrudedText),
+    {tool::kRotatedText, nullptr, nullptr, ReleaseGuard::None, RotatedTextRelease},
+    {tool::kVerticalText, nullptr, nullptr, ReleaseGuard::None, VerticalTextRelease},
 };
 
 }  // namespace

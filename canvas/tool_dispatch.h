@@ -10,10 +10,18 @@ struct EditorState;
 struct CanvasState;
 
 // What the canvas handlers need besides the state: the window's parts they
-// act on.
+// act on. Any of them may be left empty (tests).
 struct CanvasHooks {
   // Shows a text as the status bar's single text.
   std::function<void(const std::string&)> showStatus;
+  // Gives the keyboard focus to the main window, so typed characters reach
+  // its key preview.
+  std::function<void()> focusMainWindow;
+  // The text input dialog and the rotated-text dialog, shown modally.
+  std::function<void()> showTextInput;
+  std::function<void()> showRotator;
+  // A repaint of the canvas panel: its client area goes white.
+  std::function<void()> repaintCanvasPanel;
 };
 
 // One canvas event's view of the program.

@@ -1,12 +1,9 @@
 #include "printing/print_state.h"
 
+#include "app/editor_state.h"
+
 namespace vellix {
 
-// The three variables belong to the editor state; until it holds them they
-// live here, one set for the program.
-PrintState& PrintVariables(EditorState& /*state*/) {
-  static PrintState variables;
-  return variables;
-}
+PrintState& PrintVariables(EditorState& state) { return state.Print; }
 
 }  // namespace vellix

@@ -45,11 +45,10 @@ void DrawBorderRing(gdi::DeviceContext& dc, BorderFigure figure, RingLines lines
       break;
     case BorderFigure::RoundRect: {
       const int w = BorderCorner(std::abs(c.x - a.x)), h = BorderCorner(std::abs(c.y - a.y));
-      const int m = (w == 0 || h == 0) ? -1 : std::min(w, h);
-      if (m < 0)
+      if (w == 0 || h == 0)
         dc.RoundRect(a.x, a.y, c.x, c.y, w, h);
       else
-        dc.RoundRect(a.x, a.y, c.x, c.y, m, m);
+        dc.RoundRect(a.x, a.y, c.x, c.y, std::min(w, h), std::min(w, h));
       break;
     }
   }
@@ -105,23 +104,21 @@ void FinishBorder(OutlineFn outline, BorderFigure figure, const CanvasState& can
   const gdi::Point a = canvas.DragStart;
   const BorderBox box{std::min(a.x, x), std::min(a.y, y), std::max(a.x, x), std::max(a.y, y)};
   const bool bevel = state.BorderKind == 2 || state.BorderKind == 3;
-  const int minimumWidth = state.BorderKind == 2 ? 60 : 40;
-  bool tooSmall = false;
+  // Only the width is checked; a wide bevel needs 60 pixels, a narrow one 40.
+  const bool tooSmall = bevel && box.right - box.left < (state.BorderKind == 2 ? 60 : 40);
   {
     CanvasDC dc(Editor().CanvasWindow);
     EraseLastOutline(*dc, outline, canvas);
     dc->SetROP2(gdi::Rop2::CopyPen);
-    tooSmall = bevel && box.right - box.left < minimumWidth;
-    if (tooSmall) {
-      // released before the message is shown
-    } else if (bevel) {
-      DrawBevel(*dc, figure, box, state.BorderKind == 2);
-    } else {
-      DrawLineFrame(*dc, figure, box);
+    if (!tooSmall) {
+      if (bevel)
+        DrawBevel(*dc, figure, box, state.BorderKind == 2);
+      else
+        DrawLineFrame(*dc, figure, box);
     }
   }
-  if (tooSmall)
-    platform::MessageBox(platform::MessageKind::Information, kBorderTooSmall);
+  // Shown after the canvas context is released; the rubber band is gone.
+  if (tooSmall) platform::MessageBox(platform::MessageKind::Information, kBorderTooSmall);
 }
 
 void RenderBorder(OutlineFn outline, BorderFigure figure, const CanvasState& canvas, int x,

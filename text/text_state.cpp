@@ -1,12 +1,9 @@
 #include "text/text_state.h"
 
+#include "app/editor_state.h"
+
 namespace vellix {
 
-// These variables belong to the editor state; until it holds them they live
-// here, one set for the program.
-TextState& TextVariables(EditorState& /*state*/) {
-  static TextState variables;
-  return variables;
-}
+TextState& TextVariables(EditorState& state) { return state.Text; }
 
 }  // namespace vellix

@@ -74,7 +74,8 @@ void Chord(DeviceContext& dc, const Rect& box, Point start, Point end) {
 void Pie(DeviceContext& dc, const Rect& box, Point start, Point end) {
   const Rect b = ClampShapeBox(box);
   std::vector<Point> points = ArcPoints(b, start, end);
-  const Point centre{(b.left + b.right - 1) / 2, (b.top + b.bottom - 1) / 2};
+  const EllipseGeometry e(b);
+  const Point centre{static_cast<int>(std::lround(e.cx)), static_cast<int>(std::lround(e.cy))};
   points.insert(points.begin(), centre);
   dc.Polygon(points);
 }

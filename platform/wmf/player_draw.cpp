@@ -38,6 +38,11 @@ gdi::Rect Player::shapeBox(int l, int t, int r, int b) const {
   return box;
 }
 
+gdi::Rect Player::curveBox(int l, int t, int r, int b) const {
+  const gdi::Rect n = gdi::Rect{l, t, r, b}.normalized();
+  return deviceRect(n.left, n.top, n.right - 1, n.bottom - 1);
+}
+
 gdi::Rect Player::deviceRect(int l, int t, int r, int b) const {
   const gdi::Point a = point(l, t), c = point(r, b);
   return gdi::Rect{a.x, a.y, c.x, c.y}.normalized();
@@ -136,7 +141,7 @@ bool Player::onRectangle(const ParamReader& p) {
 
 bool Player::onRoundRect(const ParamReader& p) {
   preparePen();
-  const gdi::Rect b = shapeBox(p.i16(5), p.i16(4), p.i16(3), p.i16(2));
+  const gdi::Rect b = curveBox(p.i16(5), p.i16(4), p.i16(3), p.i16(2));
   dc_.RoundRect(b.left, b.top, b.right, b.bottom, RoundCoordinate(std::abs(mapping_.lengthX(p.i16(1)))),
                 RoundCoordinate(std::abs(mapping_.lengthY(p.i16(0)))));
   return true;
@@ -144,24 +149,24 @@ bool Player::onRoundRect(const ParamReader& p) {
 
 bool Player::onEllipse(const ParamReader& p) {
   preparePen();
-  const gdi::Rect b = shapeBox(p.i16(3), p.i16(2), p.i16(1), p.i16(0));
+  const gdi::Rect b = curveBox(p.i16(3), p.i16(2), p.i16(1), p.i16(0));
   dc_.Ellipse(b.left, b.top, b.right, b.bottom);
   return true;
 }
 
 bool Player::onArc(const ParamReader& p) {
   preparePen();
-  return PlayCurve(mapping_, dc_, p, shapeBox(p.i16(7), p.i16(6), p.i16(5), p.i16(4)), &gdi::Arc);
+  return PlayCurve(mapping_, dc_, p, curveBox(p.i16(7), p.i16(6), p.i16(5), p.i16(4)), &gdi::Arc);
 }
 
 bool Player::onPie(const ParamReader& p) {
   preparePen();
-  return PlayCurve(mapping_, dc_, p, shapeBox(p.i16(7), p.i16(6), p.i16(5), p.i16(4)), &gdi::Pie);
+  return PlayCurve(mapping_, dc_, p, curveBox(p.i16(7), p.i16(6), p.i16(5), p.i16(4)), &gdi::Pie);
 }
 
 bool Player::onChord(const ParamReader& p) {
   preparePen();
-  return PlayCurve(mapping_, dc_, p, shapeBox(p.i16(7), p.i16(6), p.i16(5), p.i16(4)), &gdi::Chord);
+  return PlayCurve(mapping_, dc_, p, curveBox(p.i16(7), p.i16(6), p.i16(5), p.i16(4)), &gdi::Chord);
 }
 
 bool Player::onSetPixel(const ParamReader& p) {

@@ -119,6 +119,9 @@ class Player {
   // A shape's box from two logical corners: its last logical row and
   // column are inside it, as a picture's playback draws shapes.
   gdi::Rect shapeBox(int l, int t, int r, int b) const;
+  // The box of a rounded shape (ellipse, rounded rectangle, arcs): the
+  // same last logical row and column, but exclusive on the device.
+  gdi::Rect curveBox(int l, int t, int r, int b) const;
   // A rectangle from two logical corners, exclusive right and bottom.
   gdi::Rect deviceRect(int l, int t, int r, int b) const;
   // The points of a record's (x, y) pairs from word `first` on.

@@ -466,10 +466,10 @@ TEST_F(MainWindowTest, FontListHoldsTheScreenFonts) {
 TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {
   const struct {
     QDialog* dialog;
-    const char* caption;
+    const char* caption;  // nullptr: the browser titles itself
     QSize client;
   } cases[] = {
-      {&dialogs->thumbs, "thumbs", {496, 304}},
+      {&dialogs->thumbs, nullptr, {496, 304}},
       {&dialogs->FillStyles, "FillStyles", {255, 369}},
       {&dialogs->aboutme, "About", {366, 222}},
       {&dialogs->textinpt, "Enter Text to be Displayed:", {369, 88}},
@@ -482,10 +482,13 @@ TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {
       {&dialogs->wmfimg, "Import WMF Clip Art", {632, 453}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.dialog->windowTitle().toStdString(), c.caption);
-    EXPECT_EQ(c.dialog->size(), c.client) << c.caption;
-    EXPECT_FALSE(c.dialog->isVisible()) << c.caption;
-    EXPECT_EQ(c.dialog->parentWidget(), main.get()) << c.caption;
+    const std::string name = c.dialog->metaObject()->className();
+    if (c.caption) {
+      EXPECT_EQ(c.dialog->windowTitle().toStdString(), c.caption);
+    }
+    EXPECT_EQ(c.dialog->size(), c.client) << name;
+    EXPECT_FALSE(c.dialog->isVisible()) << name;
+    EXPECT_EQ(c.dialog->parentWidget(), main.get()) << name;
   }
   EXPECT_EQ(&main->dialogs(), dialogs.get());
 }

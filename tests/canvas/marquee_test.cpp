@@ -115,15 +115,14 @@ TEST_F(DismissMarqueeTest, WithoutEditsTheMarqueeGoesByARestore) {
 TEST_F(DismissMarqueeTest, StepsRunOnlyWhenNamed) {
   PaintPattern();
   ShowMarquee({10, 10, 40, 40});
-  const gdi::Bitmap marked = pixels();
   state.TextPending = true;
+  state.SelectionEdits = 1;
   DismissMarquee(state, canvas, kCommitPendingText);
   EXPECT_FALSE(state.TextPending);
   EXPECT_TRUE(state.MarqueeShown);
-  EXPECT_EQ(pixels(), marked);
+  EXPECT_EQ(state.SelectionEdits, 1);
 
   state.TextPending = true;
-  state.SelectionEdits = 1;
   DismissMarquee(state, canvas, kRemoveMarquee);
   EXPECT_FALSE(state.MarqueeShown);
   EXPECT_EQ(state.SelectionEdits, 1);

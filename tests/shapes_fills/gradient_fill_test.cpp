@@ -15,8 +15,9 @@ namespace {
 using namespace fill_testing;
 
 // Band starts 0..10 of the worked example and of sweeps whose steps show the
-// rounding: 1.5 and 2.5 go to even, and 0.3 held in single precision is a
-// little above 0.3, so 5 x 0.3 rounds up.
+// rounding: 1.5 and 2.5 go to even, and 0.7 held in single precision is a
+// little below 0.7, so 5 x 0.7 rounds down to 3 (in double it would be 3.5,
+// giving 4).
 TEST(GradientBands, BandStartsRoundTheSinglePrecisionStepHalfToEven) {
   struct Case {
     int extent;
@@ -26,7 +27,7 @@ TEST(GradientBands, BandStartsRoundTheSinglePrecisionStepHalfToEven) {
       {28, {0, 3, 6, 8, 11, 14, 17, 20, 22, 25, 28}},
       {5, {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5}},
       {15, {0, 2, 3, 4, 6, 8, 9, 10, 12, 14, 15}},
-      {3, {0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3}},
+      {7, {0, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7}},
       {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases)

@@ -59,7 +59,7 @@ class BorderDialogTest : public ::testing::Test {
     Editor().AppDir = dir_.string() + "/";
     std::string error;
     ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a30.kdt", Picture(400, 155, BackdropAt), error));
-    ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a32.kdt", Picture(300, 205, SpriteAt), error));
+    ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a32.kdt", Picture(430, 205, SpriteAt), error));
   }
   void TearDown() override {
     std::error_code ignored;
@@ -91,7 +91,7 @@ TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {
   dialog.FormActivate();
   EXPECT_EQ(dialog.windowTitle(), "Border Style");
   EXPECT_EQ(dialog.face().at(5, 150), BackdropAt(5, 150));
-  EXPECT_TRUE(showsSprite(80, 4, 212, 99, 1, 103));
+  EXPECT_TRUE(showsSprite(80, 4, 212, 80, 1, 103));
   EXPECT_TRUE(showsSprite(296, 4, 48, 99, 143, 3));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 248, 3));
   EXPECT_TRUE(isBlack(306, 114, 78, 31));  // no inner-lines switch for line frames
@@ -149,7 +149,7 @@ TEST_F(BorderDialogTest, InnerLinesSwitchWorksForBevelsOnly) {
   EXPECT_FALSE(Editor().BevelLinesOff);
   dialog.FormMouseDown(350, 50);  // wide bevel
   EXPECT_EQ(Editor().BorderKind, 2);
-  EXPECT_TRUE(showsSprite(80, 4, 212, 99, 215, 103));
+  EXPECT_TRUE(showsSprite(80, 4, 212, 80, 215, 103));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 196, 3));
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 0));
   dialog.FormMouseDown(345, 145);

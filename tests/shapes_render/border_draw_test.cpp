@@ -95,26 +95,28 @@ TEST_F(BorderDrawTest, BevelWidthCheck) {
   }
 }
 
+// Each two-pixel bevel ring covers its inset and the row outside it, where
+// the next ring inwards paints over it: row 10 + i shows ring i + 1.
 TEST_F(BorderDrawTest, WideBevelIsARidgeLightestInTheMiddle) {
   Editor().BorderKind = 2;
   Editor().BevelLinesOff = true;
   Drag(gesture, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
   const std::array<gdi::Color, 10> ramp = ShadeRamp(kBlue);
-  EXPECT_EQ(pixel(80, 10), ramp[9]);
-  EXPECT_EQ(pixel(80, 10 + 9), ramp[0]);
-  EXPECT_EQ(pixel(80, 10 + 10), ramp[0]);
+  const int ringPen[20] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(pixel(80, 9), ramp[9]);
+  for (int i = 0; i < 19; ++i) EXPECT_EQ(pixel(80, 10 + i), ramp[ringPen[i + 1]]) << i;
   EXPECT_EQ(pixel(80, 10 + 19), ramp[9]);
-  EXPECT_EQ(pixel(80, 10 + 25), gdi::kWhite);  // no inner lines
+  for (int i = 20; i < 30; ++i) EXPECT_EQ(pixel(80, 10 + i), gdi::kWhite);  // no inner lines
 }
 
 TEST_F(BorderDrawTest, NarrowBevelWithInnerLines) {
   Editor().BorderKind = 3;
   Drag(gesture, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
   const std::array<gdi::Color, 10> ramp = ShadeRamp(kBlue);
-  EXPECT_EQ(pixel(80, 10), ramp[9]);
-  EXPECT_EQ(pixel(80, 10 + 4), ramp[1]);
-  EXPECT_EQ(pixel(80, 10 + 5), ramp[1]);
-  EXPECT_EQ(insetsDown(80, 10 + 11, 10, kBlue), (std::vector<int>{4, 5}));  // insets 15, 16
+  const int ringPen[10] = {9, 7, 5, 3, 1, 1, 3, 5, 7, 9};
+  EXPECT_EQ(pixel(80, 9), ramp[9]);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(pixel(80, 10 + i), ramp[ringPen[i + 1]]) << i;
+  EXPECT_EQ(insetsDown(80, 10 + 10, 10, kBlue), (std::vector<int>{5, 6}));  // insets 15, 16
 }
 
 TEST(BevelRamp, WhiteRunsDownToGrey165) {

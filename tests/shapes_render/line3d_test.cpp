@@ -63,17 +63,16 @@ TEST_F(Line3DDrawTest, HorizontalAndVerticalTubesAreDarkOutsideAndLightInside) {
 TEST_F(Line3DDrawTest, DiagonalTubesAreOffsetAcrossTheirDirection) {
   Editor().ToolSize = 1;
   const std::array<gdi::Color, 10> pens = ShadeRamp(0xFF0000);
+  const std::vector<gdi::Color> halfTube{pens[3], pens[6], pens[9]};
   // Falling line: the offset lines run beside it up-right and down-left.
   Drag(gesture, Draw3DLine, {20, 20}, {{80, 80}}, {80, 80});
-  EXPECT_EQ(pixel(50, 50), pens[3]);
-  EXPECT_EQ(pixel(52, 48), pens[9]);
-  EXPECT_EQ(pixel(48, 52), pens[9]);
+  EXPECT_EQ(runs({50, 50}, {1, -1}, 8), halfTube);
+  EXPECT_EQ(runs({50, 50}, {-1, 1}, 8), halfTube);
   Editor().CanvasWindow.clearToWhite();
   // Rising line: the offset lines lie down-right and up-left.
   Drag(gesture, Draw3DLine, {20, 80}, {{80, 20}}, {80, 20});
-  EXPECT_EQ(pixel(50, 50), pens[3]);
-  EXPECT_EQ(pixel(52, 52), pens[9]);
-  EXPECT_EQ(pixel(48, 48), pens[9]);
+  EXPECT_EQ(runs({50, 50}, {1, 1}, 8), halfTube);
+  EXPECT_EQ(runs({50, 50}, {-1, -1}, 8), halfTube);
 }
 
 TEST_F(Line3DDrawTest, PreviewIsAOnePixelSegment) {

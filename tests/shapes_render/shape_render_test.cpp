@@ -195,7 +195,7 @@ TEST_F(BrushFillTest, HorizontalHatchLinesLieOnTheDeviceGrid) {
   Editor().FillStyle = 2;
   dragShape(DrawRectangleShape, {10, 10}, {{60, 50}}, {60, 50});
   for (int y = 12; y < 48; ++y)
-    EXPECT_EQ(pixel(30, y), gdi::HatchBit(gdi::HatchStyle::Horizontal, 30, y) ? kBlue : kCanvasRed)
+    EXPECT_EQ(pixel(30, y), gdi::HatchBit(gdi::HatchStyle::Horizontal, 30 % 8, y % 8) ? kBlue : kCanvasRed)
         << y;
 }
 

@@ -1,1 +1,125 @@
 #include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <functional>
+
+#include "dialogs_fixture.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "templates/chooser_commands.h"
+#include "templates/template_chooser_dialog.h"
+
+namespace vellix {
+namespace {
+
+class ChooserTest : public testing_support::TemplateDialogsTest {
+ protected:
+  // Shows the chooser as its callers do (DialogMode 999 first).
+  void choose(const std::function<void()>& act) {
+    state().DialogMode = kNothingChosen;
+    platform::ScopedModalScript script([&](QDialog&) { act(); });
+    platform::ShowModal(pickone_);
+  }
+  void runNew(const std::function<void()>& act) {
+    platform::ScopedModalScript script([&](QDialog&) { act(); });
+    NewCommand(state(), pickone_, window_);
+  }
+
+  Tpickone pickone_;
+  MainWindowLink window_{[] { return CanvasSize{1000, 700}; }, {}, {}};
+  platform::ScriptedMessages messages_;
+};
+
+TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
+  choose([&] {
+    ASSERT_EQ(pickone_.ListBox1.count(), 3);
+    EXPECT_EQ(pickone_.ListBox1.item(0)->text(), "5260   Mailing Label");
+    EXPECT_EQ(pickone_.ListBox1.item(2)->text(), "AB12   Four Across");
+    EXPECT_EQ(pickone_.ListBox1.currentRow(), 0);
+    // 5260: the first label's top edge at y 15, portrait page.
+    EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kBlack);
+    EXPECT_EQ(pickone_.sketch().at(31, 200), gdi::kWhite);
+    // Choosing another line redraws: four columns need a landscape page.
+    pickone_.ListBox1.setCurrentRow(2);
+    EXPECT_EQ(pickone_.sketch().at(31, 200), pickone_.sketch().at(0, 0));
+    EXPECT_EQ(pickone_.sketch().at(9, 28), gdi::kBlack);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().DialogMode, 2);
+  EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(ChooserTest, CancelEscapeAndClosingLeave999) {
+  const std::function<void()> ways[] = {
+      [&] { pickone_.BitBtn2.click(); },
+      [&] { QTest::keyClick(&pickone_, Qt::Key_Escape); },
+      [&] { pickone_.close(); },
+  };
+  for (const auto& way : ways) {
+    choose([&] {
+      pickone_.ListBox1.setCurrentRow(1);
+      way();
+    });
+    EXPECT_EQ(state().DialogMode, kNothingChosen);
+  }
+}
+
+TEST_F(ChooserTest, AnEmptyCatalogueSaysSoAndOkChoosesNothing) {
+  state().TemplateCatalogue.clear();
+  choose([&] {
+    ASSERT_EQ(pickone_.ListBox1.count(), 1);
+    EXPECT_EQ(pickone_.ListBox1.item(0)->text(), Tpickone::kEmptyCatalogueText);
+    EXPECT_EQ(pickone_.ListBox1.currentRow(), -1);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().DialogMode, kNothingChosen);
+}
+
+TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnError) {
+  state().TemplateCatalogue = {"", "5163,Shipping Label,x,2,0.188,0,0.156,0.5,5,2,3"};
+  choose([&] {
+    EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
+    pickone_.ListBox1.setCurrentRow(1);
+    EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
+    pickone_.BitBtn2.click();
+  });
+  EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
+  state().CurrentLabelFile = "/somewhere/user/5260KOld.BMP";
+  runNew([&] {
+    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().CurrentTemplate.Number, "5163");
+  EXPECT_EQ(state().CanvasWidth, 1000);
+  EXPECT_EQ(state().CanvasHeight, 500);
+  const gdi::Bitmap& canvas = state().CanvasWindow.pixels();
+  EXPECT_EQ(canvas.at(0, 0), gdi::kBlack);  // rounded corner
+  EXPECT_EQ(canvas.at(500, 250), gdi::kWhite);
+  EXPECT_EQ(state().CanvasBitmap.at(500, 250), gdi::kWhite);
+  EXPECT_EQ(state().CanvasBitmap.at(0, 0), gdi::kBlack);
+  EXPECT_EQ(state().CurrentLabelFile, "/somewhere/user/5260KOld.BMP");
+}
+
+TEST_F(ChooserTest, CancellingNewLeavesTheDesignAsItWas) {
+  {
+    CanvasDC dc(state().CanvasWindow);
+    dc->FillRect({100, 100, 200, 200}, gdi::Brush::Solid(0x00FF00));
+  }
+  const gdi::Bitmap before = state().CanvasWindow.pixels();
+  const LabelTemplate templateBefore = state().CurrentTemplate;
+  runNew([&] {
+    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.BitBtn2.click();
+  });
+  EXPECT_EQ(state().CanvasWindow.pixels(), before);
+  EXPECT_EQ(state().CurrentTemplate, templateBefore);
+  EXPECT_EQ(state().CanvasWidth, 1000);
+  EXPECT_EQ(state().CanvasHeight, 381);
+}
+
+}  // namespace
+}  // namespace vellix

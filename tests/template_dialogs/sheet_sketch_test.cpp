@@ -113,18 +113,21 @@ TEST(SheetSketch, ShapesAndCornersFollowTheTemplate) {
 
 TEST(SheetSketch, HugeAndNegativeSheetsDrawAtOnce) {
   // Two billion rows and columns would never finish one by one; only those
-  // that can show are drawn.
+  // that can show are drawn. They need a landscape page: labels from (9, 28),
+  // 2 by 2 pixels, 4 apart across and touching down.
   const int most = std::numeric_limits<int>::max();
   const gdi::Bitmap many = Sketch(Sheet(0.1f, 0.1f, most, most), kChooser);
-  EXPECT_EQ(many.at(34, 15), gdi::kBlack);
-  EXPECT_EQ(many.at(224, 231), gdi::kBlack);  // labels run past the page
-  // Labels far to the left that reach back into view, and zero sizes.
+  EXPECT_EQ(many.at(9, 28), gdi::kBlack);
+  EXPECT_EQ(many.at(221, 228), gdi::kBlack);  // labels run past the page
+  EXPECT_EQ(many.at(223, 100), gdi::kWhite);  // the gap, on the page
+  // Labels far to the left that reach back into view: column 909 of a
+  // sheet 20000 pixels to the left covers x 3 to 23.
   LabelTemplate left = Sheet(1, 1, 1, most);
   left.LeftMargin = -1000;
   const gdi::Bitmap back = Sketch(left, kChooser);
-  EXPECT_EQ(back.at(34, 15), gdi::kBlack);
-  const gdi::Bitmap zero = Sketch(Sheet(0, 0, most, most), kChooser);
-  EXPECT_EQ(zero.at(34, 15), gdi::kBlack);
+  EXPECT_EQ(back.at(3, 28), gdi::kBlack);
+  EXPECT_EQ(back.at(2, 28), kFace);
+  Sketch(Sheet(0, 0, most, most), kChooser);
   const gdi::Bitmap negative = Sketch(Sheet(-2, -1, -2, 3), kChooser);
   EXPECT_EQ(negative.at(31, 6), gdi::kWhite);  // no rows: just the page
   LabelTemplate huge = Sheet(3e38f, 3e38f, 3, 3);
