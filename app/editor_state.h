@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/canvas_surface.h"
+#include "canvas/canvas_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/palette.h"
 #include "printing/print_state.h"
@@ -79,9 +80,17 @@ struct EditorState {
   // start-up.
   std::mt19937 Random;
 
+  // --- floating image: prepared by paste and the imports (tool 51) ---
+  int FloatWidth = 0;
+  int FloatHeight = 0;
+  gdi::Bitmap FloatImage;    // 2 x FloatWidth wide: colour half, then mask half
+  gdi::Bitmap FloatScratch;  // FloatWidth x FloatHeight: one composed position
+  int ToolBeforeFloat = 0;
+
   // --- features' own variable groups ---
-  PrintState Print;  // the print dialog's result
-  TextState Text;    // the text tools
+  CanvasState Canvas;  // the mouse gesture, selection and last shape
+  PrintState Print;    // the print dialog's result
+  TextState Text;      // the text tools
 };
 
 // A random whole number in 0 .. n - 1 (0 when n <= 0).

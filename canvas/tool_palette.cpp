@@ -10,6 +10,7 @@
 #include "canvas/tool_ids.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
+#include "text/text_state.h"
 
 namespace vellix {
 namespace {
@@ -162,6 +163,14 @@ void ShowToolControls(ToolPalette& p) {
     ShowModifierList(p, list);
 }
 
+// The text tools read the number shown in the size list; the text state
+// keeps a copy of it.
+void MirrorShownSize(ToolPalette& p) {
+  bool isNumber = false;
+  const int shown = p.bar.sizecombo.currentText().toInt(&isNumber);
+  if (isNumber) TextVariables(p.state).TextSize = shown;
+}
+
 void FocusTextEntry(ToolPalette& p) {
   if (p.state.CurrentTool == tool::kStandardText) p.bar.textrb.setFocus();
 }
@@ -191,6 +200,7 @@ void FillToolList(ToolPalette& p, int mode) {
       SetFontControlsVisible(bar, false);
       SetSizeListVisible(bar, true);
       FillSizeList(s, bar.sizecombo);
+      MirrorShownSize(p);
       s.CurrentTool = tool::kPencil;
       bar.toolcombo.setCurrentIndex(0);
       ChangeTool(p);
@@ -203,6 +213,7 @@ void FillToolList(ToolPalette& p, int mode) {
       ShowFillSwatch(p);
       SetSizeListVisible(bar, true);
       FillSizeList(s, bar.sizecombo);
+      MirrorShownSize(p);
       bar.toolcombo.setCurrentIndex(0);
       ChangeTool(p);
       break;
@@ -211,6 +222,7 @@ void FillToolList(ToolPalette& p, int mode) {
       bar.Label3.setText("Style");
       SetSizeListVisible(bar, true);
       FillPointSizeList(bar.sizecombo);
+      MirrorShownSize(p);
       SetFontControlsVisible(bar, true);
       bar.modcombo.hide();
       bar.modlabel.hide();
@@ -263,6 +275,7 @@ void ChangeTool(ToolPalette& p) {
 void ChooseSize(ToolPalette& p, int index) {
   DismissMarquee(p.state, p.canvas, kRemoveMarquee | kCommitPendingText);
   p.state.ToolSize = index + 1;
+  MirrorShownSize(p);
   FocusTextEntry(p);
 }
 

@@ -65,7 +65,8 @@ std::string PatternFileName(int pattern) {
 gdi::Bitmap LoadPatternTile(const std::string& path, gdi::Color fore, gdi::Color back) {
   std::string error;
   const std::optional<gdi::Bitmap> file = codecs::ReadBmpFile(path, error);
-  if (!file || file->empty()) throw platform::Error(error);
+  if (!file || file->empty())
+    throw platform::Error(error.empty() ? "Cannot read picture \"" + path + "\"." : error);
   fore = gdi::PixelOf(fore);
   back = gdi::PixelOf(back);
   gdi::Bitmap tile(kPatternTileSize, kPatternTileSize);

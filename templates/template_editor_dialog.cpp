@@ -1,12 +1,308 @@
 #include "templates/template_editor_dialog.h"
 
+#include <QFocusEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStyle>
+#include <optional>
+
+#include "app/editor_state.h"
+#include "labels/label_file_names.h"
+#include "labels/label_files_state.h"
+#include "platform/codecs/bmp.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qimage_convert.h"
+#include "templates/chooser_commands.h"
+#include "templates/sheet_sketch.h"
+#include "templates/template_catalogue.h"
+#include "templates/template_field.h"
+#include "templates/text_lines.h"
+
 namespace vellix {
+namespace {
+
+constexpr int kBlackAreaWidth = 200;
+const SketchStyle kEditorSketch{{35, 5}, {14, 43}, gdi::kBlack, gdi::kBlack};
+
+constexpr char kDeleteQuestion[] = "Are you sure you want to delete this label template?";
+constexpr char kSavedLabelsQuestion[] =
+    "You have saved labels using this template. If you delete this template, your saved label "
+    "images will no longer be available. Do you want to delete anyway?";
+
+gdi::Color FaceColor(const QWidget& widget) {
+  const QColor c = widget.palette().color(QPalette::Button);
+  return gdi::Rgb(c.red(), c.green(), c.blue());
+}
+
+void Warn(const std::string& text) {
+  platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok);
+}
+
+void Inform(const std::string& text) {
+  platform::MessageBox(platform::MessageKind::Information, text, platform::MessageButtons::Ok);
+}
+
+bool Agreed(const std::string& question) {
+  return platform::MessageBox(platform::MessageKind::Information, question,
+                              platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
+}
+
+std::string TextOf(const QLineEdit& edit) { return edit.text().toStdString(); }
+
+void SetText(QLineEdit& edit, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (edit.text() != shown) edit.setText(shown);
+}
+
+// "a70" + n + ".KDT"; from 10 on "a7" + n + ".KDT".
+std::string IllustrationName(int n) {
+  return (n <= 9 ? "a70" : "a7") + std::to_string(n) + ".KDT";
+}
+
+}  // namespace
+
+void ShapePreview::setShape(int shape) {
+  shape_ = shape;
+  update();
+}
+
+void ShapePreview::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  const QRect box = rect().adjusted(0, 0, -1, -1);
+  switch (shape_) {
+    case kShapeSquared: painter.drawRect(box); break;
+    case kShapeRound: painter.drawEllipse(box); break;
+    default: painter.drawRoundedRect(box, box.width() / 4.0, box.height() / 4.0); break;
+  }
+}
 
 Taddme::Taddme(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Create New Label");
   setFixedSize(kClientWidth, kClientHeight);
+  picture_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
+  gdi::DeviceContext(picture_).PatBlt(0, 0, kBlackAreaWidth, kClientHeight, gdi::Rop3::Blackness);
+  placeControls();
+  connectHandlers();
+}
+
+void Taddme::placeControls() {
+  QFont uiFont = font();
+  uiFont.setPixelSize(13);
+  setFont(uiFont);
+  const struct {
+    QLabel& caption;
+    QLineEdit& edit;
+    int x, y, width, limit;
+  } fields[] = {
+      {Label1, Edit1, 234, 23, 78, 6},    {Label2, Edit2, 234, 72, 78, 6},
+      {Label3, Edit3, 234, 120, 78, 6},   {Label4, Edit4, 234, 168, 78, 6},
+      {Label5, Edit5, 235, 219, 78, 6},   {Label6, Edit6, 234, 268, 78, 6},
+      {Label7, Edit7, 373, 24, 38, 2},    {Label8, Edit8, 446, 24, 36, 2},
+      {Label9, Edit9, 373, 168, 78, 4},   {Label10, Edit10, 373, 219, 172, 25},
+  };
+  for (const auto& f : fields) {
+    f.edit.setGeometry(f.x, f.y, f.width, 21);
+    f.edit.setMaxLength(f.limit);
+    f.caption.adjustSize();
+    f.caption.move(f.x, f.y - f.caption.height() - 1);
+  }
+  RadioButton1.setGeometry(458, 64, 100, 17);
+  RadioButton2.setGeometry(458, 86, 100, 17);
+  RadioButton3.setGeometry(458, 108, 100, 17);
+  RadioButton2.setChecked(true);
+  Shape2.setGeometry(374, 64, 65, 65);
+  BitBtn1.setGeometry(378, 268, 75, 25);
+  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BitBtn1.setDefault(true);
+  BitBtn2.setGeometry(464, 268, 75, 25);
+  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  delbutton.setGeometry(468, 166, 75, 25);
+  delbutton.hide();
+
+  QWidget* order[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9,
+                      &RadioButton1, &RadioButton2, &RadioButton3, &Edit10, &BitBtn1, &BitBtn2,
+                      &delbutton};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Taddme::connectHandlers() {
+  using platform::GuardedSlot;
+  connect(&RadioButton1, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton1Click(); }));
+  connect(&RadioButton2, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton2Click(); }));
+  connect(&RadioButton3, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton3Click(); }));
+  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
+  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
+  connect(&delbutton, &QPushButton::clicked, this, GuardedSlot([this] { delbuttonClick(); }));
+  for (QLineEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6}) edit->installEventFilter(this);
+}
+
+bool Taddme::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int n = 1; n <= 6; ++n)
+      if (watched == edits_[static_cast<std::size_t>(n - 1)])
+        platform::Guarded([this, n] { DrawIllustration(n); });
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Taddme::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormActivate(); });
+}
+
+void Taddme::FormActivate() {
+  // A missing illustration is reported; the dialog is prepared all the same,
+  // so that it never acts on the last showing's mode.
+  platform::Guarded([this] { DrawIllustration(1); });
+  EditorState& state = Editor();
+  LabelFilesState& vars = LabelFileVariables(state);
+  if (state.DialogMode != kNothingChosen) {
+    fillFromCatalogue(state.DialogMode);
+  } else {
+    setWindowTitle("Create New Label");
+    vars.EditorCreating = true;
+    delbutton.hide();
+    Edit9.setEnabled(true);
+    for (QLineEdit* edit : edits_) edit->clear();
+    selectShape(kShapeRounded);
+  }
+  Edit1.setFocus();
+}
+
+void Taddme::fillFromCatalogue(int index) {
+  EditorState& state = Editor();
+  LabelFilesState& vars = LabelFileVariables(state);
+  if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
+    throw platform::ListIndexOutOfBounds(index);
+  const std::string& line = state.TemplateCatalogue[static_cast<std::size_t>(index)];
+  vars.EditedIndex = index;
+  setWindowTitle("Edit Existing Label");
+  showEntry(EntryOfCatalogueLine(line));
+  vars.EditorCreating = false;
+  delbutton.show();
+  Edit9.setEnabled(false);
+  const std::string shapeText = TemplateField(line, 11);
+  const std::optional<int> shape = ParseInteger(shapeText);
+  if (!shape) throw platform::NotAnInteger(shapeText);
+  selectShape(*shape);
+}
+
+void Taddme::selectShape(int shape) {
+  QRadioButton* button = shape == kShapeSquared   ? &RadioButton1
+                         : shape == kShapeRounded ? &RadioButton2
+                         : shape == kShapeRound   ? &RadioButton3
+                                                  : nullptr;
+  if (!button) return;
+  button->setChecked(true);
+  Shape2.setShape(shape);
+}
+
+TemplateEntry Taddme::entry() const {
+  TemplateEntry e;
+  e.TopMargin = TextOf(Edit1);
+  e.LeftMargin = TextOf(Edit2);
+  e.Width = TextOf(Edit3);
+  e.Height = TextOf(Edit4);
+  e.HSpace = TextOf(Edit5);
+  e.VSpace = TextOf(Edit6);
+  e.Rows = TextOf(Edit7);
+  e.Columns = TextOf(Edit8);
+  e.Number = TextOf(Edit9);
+  e.Description = TextOf(Edit10);
+  e.Shape = RadioButton1.isChecked()   ? kShapeSquared
+            : RadioButton3.isChecked() ? kShapeRound
+                                       : kShapeRounded;
+  return e;
+}
+
+void Taddme::showEntry(const TemplateEntry& e) {
+  SetText(Edit1, e.TopMargin);
+  SetText(Edit2, e.LeftMargin);
+  SetText(Edit3, e.Width);
+  SetText(Edit4, e.Height);
+  SetText(Edit5, e.HSpace);
+  SetText(Edit6, e.VSpace);
+  SetText(Edit7, e.Rows);
+  SetText(Edit8, e.Columns);
+  SetText(Edit9, e.Number);
+  SetText(Edit10, e.Description);
+}
+
+void Taddme::DrawIllustration(int n) {
+  const std::string path = Editor().AppDir + IllustrationName(n);
+  std::string error;
+  const std::optional<gdi::Bitmap> illustration = codecs::ReadBmpFile(path, error);
+  if (!illustration) throw platform::Error(error);
+  gdi::DeviceContext(picture_).BitBlt(0, 0, illustration->width(), illustration->height(),
+                                      *illustration, 0, 0, gdi::Rop3::SrcCopy);
+  update(0, 0, kSketchAreaWidth, kClientHeight);
+}
+
+void Taddme::DrawSketch(const TemplateEntry& entry) {
+  gdi::DeviceContext dc(picture_);
+  DrawSheetSketch(dc, kClientHeight, TemplateOfEntry(entry), kEditorSketch);
+  update(0, 0, kSketchAreaWidth, kClientHeight);
+}
+
+void Taddme::BitBtn1Click() {
+  EditorState& state = Editor();
+  const LabelFilesState& vars = LabelFileVariables(state);
+  TemplateEntry e = entry();
+  const std::string problem = CheckTemplateEntry(e, state.TemplateCatalogue, vars.EditorCreating);
+  showEntry(e);  // the leading zeros show, whatever comes next
+  if (!problem.empty()) return Warn(problem);
+  DrawSketch(e);
+  if (!Agreed(SheetSizeQuestion(e))) return;
+  std::vector<std::string> lines = state.TemplateCatalogue;
+  const char* done = "Your label sheet has been added.";
+  if (vars.EditorCreating) {
+    lines.push_back(CatalogueLineOf(e));
+  } else {
+    if (vars.EditedIndex < 0 || static_cast<std::size_t>(vars.EditedIndex) >= lines.size())
+      throw platform::ListIndexOutOfBounds(vars.EditedIndex);
+    lines[static_cast<std::size_t>(vars.EditedIndex)] = CatalogueLineOf(e);
+    done = "Your label sheet has been modified.";
+  }
+  writeCatalogue(lines);
+  Inform(done);
+  accept();
+}
+
+void Taddme::BitBtn2Click() { reject(); }
+
+void Taddme::delbuttonClick() {
+  EditorState& state = Editor();
+  const LabelFilesState& vars = LabelFileVariables(state);
+  if (vars.EditorCreating) return;
+  if (!Agreed(kDeleteQuestion)) return;
+  if (AnySavedLabelStartsWith(state.AppDir, TextOf(Edit9)) && !Agreed(kSavedLabelsQuestion)) return;
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < state.TemplateCatalogue.size(); ++i) {
+    const std::string& line = state.TemplateCatalogue[i];
+    if (static_cast<int>(i) != vars.EditedIndex && !line.empty()) kept.push_back(line);
+  }
+  writeCatalogue(kept);
+  Inform("Current label template has been deleted.");
+  accept();
+}
+
+// The file first: when it cannot be written the error is shown and the
+// catalogue in memory stays as the file has it.
+void Taddme::writeCatalogue(const std::vector<std::string>& lines) {
+  EditorState& state = Editor();
+  WriteTextLines(CataloguePath(state.AppDir), lines);
+  state.TemplateCatalogue = lines;
+}
+
+void Taddme::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.drawImage(0, 0, platform::QImageFromBitmap(picture_));
 }
 
 }  // namespace vellix

@@ -25,7 +25,7 @@ double UnitsPerInch(MapMode m) {
 // The logical units the destination spans. The frame is inclusive, as an
 // enhanced metafile's frame is: its first and last units land on the
 // destination's edges, so a frame n units wide spans n - 1 of them.
-double Span(int frameSide) { return frameSide > 0 ? frameSide : 1; }
+double Span(int frameSide) { return frameSide > 1 ? frameSide - 1 : 1; }
 
 }  // namespace
 
@@ -41,8 +41,8 @@ Mapping::Mapping(const gdi::Rect& frame, const gdi::Rect& dest, double unitsPerI
       viewportExt{frame.width(), frame.height()},
       frameLeft(frame.left),
       frameTop(frame.top),
-      scaleX(static_cast<double>(dest.width()) / (frame.width()*0.999017)),
-      scaleY(static_cast<double>(dest.height()) / (frame.height()*0.999754)),
+      scaleX(static_cast<double>(dest.width()) / Span(frame.width())),
+      scaleY(static_cast<double>(dest.height()) / Span(frame.height())),
       destLeft(dest.left),
       destTop(dest.top),
       pictureUnitsPerInch(unitsPerInch) {}

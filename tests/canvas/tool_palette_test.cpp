@@ -5,6 +5,7 @@
 #include "canvas/modifier_lists.h"
 #include "canvas/tool_ids.h"
 #include "canvas/tool_palette.h"
+#include "text/text_state.h"
 #include "palette_fixture.h"
 
 namespace vellix {
@@ -247,6 +248,14 @@ TEST_F(ToolPaletteTest, ASizeChoiceSetsTheToolSize) {
   state.TextPending = true;
   SizeListOpening(palette);
   EXPECT_FALSE(state.TextPending);
+
+  // The text tools read the point size shown.
+  ChangeMode(palette, palette::kText);
+  EXPECT_EQ(TextVariables(state).TextSize, 14);
+  sizecombo.setCurrentIndex(5);
+  ChooseSize(palette, 5);
+  EXPECT_EQ(TextVariables(state).TextSize, 18);
+  EXPECT_EQ(state.ToolSize, 6);
 }
 
 }  // namespace

@@ -104,9 +104,11 @@ TEST_F(GradientFillTest, TheExampleBoxShowsEachBandWhereItsOffsetsLie) {
   EXPECT_EQ(canvas.at(27, 2), ramp[9]);
 }
 
-// A diagonal line at offset o is a 45-degree line; a two-pixel pen reaches a
-// pixel whose diagonal offset d lies within two of o. So a pixel shows one of
-// the bands of offsets d .. d + 2, and exactly that band when they agree.
+// A diagonal line at offset o is a 45-degree line through the pixels whose
+// diagonal offset d (distance along the sweep) is o. Its two-pixel pen covers,
+// on each row, the offsets o - 1 .. o + 2 (o - 1 .. o + 1 on the row where an
+// upward line ends), and the later line wins: a pixel shows offset d + 2, or
+// d + 1 on the top row of the upward sweeps, capped at the extent.
 TEST_F(GradientFillTest, DiagonalSweepsPaintEveryPixelWithTheBandOfItsDiagonal) {
   struct Case {
     int fill;
@@ -114,33 +116,21 @@ TEST_F(GradientFillTest, DiagonalSweepsPaintEveryPixelWithTheBandOfItsDiagonal) 
     bool darkestFirst;
   };
   const Case cases[] = {{36, false, true}, {39, false, false}, {38, true, true}, {37, true, false}};
-  const gdi::Rect box{7, 5, 37, 25};  // extent 30 + 20 = 50, step 5
+  const gdi::Rect box{7, 5, 37, 28};  // extent 30 + 23 = 53, step 5.3
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);
     canvas.fill(kGrey);
     GradientFill(dc, c.fill, kBase, {kShapeRectangle, box, 0, 0, {}});
-    int exact = 0;
     for (int y = 0; y < canvas.height(); ++y)
       for (int x = 0; x < canvas.width(); ++x) {
-        if (!box.contains(x, y)) {
-          ASSERT_EQ(canvas.at(x, y), kGrey) << x << "," << y;
-          continue;
+        gdi::Color want = kGrey;
+        if (box.contains(x, y)) {
+          const int d = (x - box.left) + (c.up ? box.bottom - y : y - box.top);
+          const int shown = std::min(d + (c.up && y == box.top ? 1 : 2), 53);
+          want = BandColour(BandOf(53, shown), c.darkestFirst);
         }
-        const int d = (x - box.left) + (c.up ? box.bottom - y : y - box.top);
-        std::vector<gdi::Color> allowed;
-        for (int o = d; o <= std::min(d + 2, 50); ++o)
-          allowed.push_back(BandColour(BandOf(50, o), c.darkestFirst));
-        const bool oneBand = std::all_of(allowed.begin(), allowed.end(),
-                                         [&](gdi::Color a) { return a == allowed[0]; });
-        if (oneBand) {
-          ASSERT_EQ(canvas.at(x, y), allowed[0]) << x << "," << y;
-          ++exact;
-        } else {
-          ASSERT_NE(std::find(allowed.begin(), allowed.end(), canvas.at(x, y)), allowed.end())
-              << x << "," << y;
-        }
+        ASSERT_EQ(canvas.at(x, y), want) << x << "," << y;
       }
-    EXPECT_GT(exact, box.width() * box.height() / 2);
   }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vellix {
+
+struct EditorState;
+class Taddme;
+class Tpickone;
+
+// The "&Label Mgmt" menu's template commands, as Tmain's handlers run them.
+// Neither changes the template in force or the design.
+
+// Tmain.idm_createnewClick ("&Create New Template..."): SaveCanvas; let
+// pending messages run; DialogMode 999; the editor, modally; repaint the
+// canvas panel; let pending messages run; RestoreCanvas.
+void CreateNewTemplateCommand(EditorState& state, Taddme& addme);
+
+// Tmain.idm_editlabelClick ("&Edit Existing Template..."): DialogMode 999;
+// SaveCanvas; let pending messages run; the chooser, modally; repaint, let
+// pending messages run, RestoreCanvas; when a template was chosen, let
+// pending messages run, the editor on it, modally, then repaint, let pending
+// messages run and RestoreCanvas again.
+void EditExistingTemplateCommand(EditorState& state, Tpickone& pickone, Taddme& addme);
+
+}  // namespace vellix

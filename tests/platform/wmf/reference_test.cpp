@@ -1,0 +1,157 @@
+// The player against renderings of the reference metafiles, which were
+// recorded and drawn through a real GDI: each stretched into rectangles of
+// three sizes. Where scaling makes an exact match unreasonable the count of
+// differing pixels is pinned, so that any regression fails.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "metafile_builder.h"
+#include "platform/codecs/bmp.h"
+#include "platform/files/atomic_file.h"
+
+namespace {
+
+const std::string kDir = std::string(VELLIX_FIXTURES) + "/wmf/";
+
+std::vector<std::uint8_t> Fixture(const std::string& name) {
+  std::string error;
+  auto bytes = files::ReadFileBytes(kDir + name, 1 << 20, error);
+  EXPECT_TRUE(bytes) << error;
+  return bytes ? *bytes : std::vector<std::uint8_t>{};
+}
+
+gdi::Bitmap Reference(const std::string& name, int w, int h) {
+  std::string error;
+  auto bmp = codecs::ReadBmpFile(kDir + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp", error);
+  EXPECT_TRUE(bmp) << error;
+  return bmp ? *bmp : gdi::Bitmap();
+}
+
+int CountDiff(const gdi::Bitmap& a, const gdi::Bitmap& b, const gdi::Rect& skip = {}) {
+  if (a.width() != b.width() || a.height() != b.height()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!skip.contains(x, y) && gdi::PixelOf(a.at(x, y)) != gdi::PixelOf(b.at(x, y))) ++n;
+  return n;
+}
+
+struct RenderingCase {
+  const char* name;
+  int width, height;
+  int pinnedDiff;  // differing pixels allowed (0: exact)
+};
+
+// The remaining differences: the reference renderer's screen had slightly
+// different pixel sizes across and down (its scale is 0.1 % and 0.02 % off
+// the frame), which moves some edges of the 192-pixel renderings by one
+// pixel; and its arcs are flattened curves with flat ends, ours are
+// ellipse points with round pen ends.
+const RenderingCase kRenderings[] = {
+    {"shapes", 192, 192, 252},   {"shapes", 100, 60, 0},     {"shapes", 450, 450, 8},
+    {"lines", 240, 240, 0},      {"lines", 450, 225, 0},     {"lines", 90, 180, 0},
+    {"hatch", 96, 96, 0},        {"hatch", 300, 150, 0},     {"hatch", 450, 450, 0},
+    {"arcs", 192, 192, 372},     {"arcs", 450, 300, 277},    {"arcs", 64, 64, 85},
+    {"polypoly", 192, 192, 154}, {"polypoly", 120, 120, 0},  {"polypoly", 450, 450, 0},
+    {"savedc", 192, 192, 0},     {"savedc", 300, 300, 0},    {"savedc", 50, 100, 0},
+    {"house", 384, 384, 228},    {"house", 180, 90, 0},      {"house", 450, 450, 0},
+};
+
+class ReferenceRendering : public testing::TestWithParam<RenderingCase> {};
+
+TEST_P(ReferenceRendering, MatchesTheReference) {
+  const RenderingCase& c = GetParam();
+  wmf::PlayResult result;
+  const gdi::Bitmap ours = wmftest::Play(Fixture(std::string(c.name) + ".wmf"), c.width, c.height, &result);
+  EXPECT_EQ(result.skipped, 0u) << result.firstProblem;
+  const int diff = CountDiff(ours, Reference(c.name, c.width, c.height));
+  EXPECT_GE(diff, 0) << "size differs";
+  EXPECT_LE(diff, c.pinnedDiff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wmf, ReferenceRendering, testing::ValuesIn(kRenderings),
+                         [](const testing::TestParamInfo<RenderingCase>& i) {
+                           return std::string(i.param.name) + "_" + std::to_string(i.param.width) + "x" +
+                                  std::to_string(i.param.height);
+                         });
+
+// The reference "bitmap" metafile was recorded with a StretchDIBits record
+// that holds the bitmap's header but not its pixels, and its renderings show
+// whatever memory followed. Such a record is refused with a message and
+// draws nothing; everything around the picture's rectangle matches.
+TEST(ReferenceBitmap, TruncatedBitmapIsSkippedAndTheRestMatches) {
+  const struct { int size; gdi::Rect picture; } cases[] = {
+      {192, {19, 19, 173, 173}}, {64, {6, 6, 58, 58}}, {450, {45, 45, 405, 405}}};
+  for (const auto& c : cases) {
+    wmf::PlayResult result;
+    const gdi::Bitmap ours = wmftest::Play(Fixture("bitmap.wmf"), c.size, c.size, &result);
+    EXPECT_EQ(result.skipped, 1u);
+    EXPECT_NE(result.firstProblem.find("truncated"), std::string::npos) << result.firstProblem;
+    EXPECT_EQ(CountDiff(ours, Reference("bitmap", c.size, c.size), c.picture), 0) << c.size;
+    EXPECT_EQ(CountDiff(ours, gdi::Bitmap(c.size, c.size)), 0) << "nothing drawn";
+  }
+}
+
+// The same drawing with the pixels present: an 8 x 8 picture stretched over
+// (100, 100)-(900, 900) lands in the rectangle and on the block edges the
+// reference renderings show.
+TEST(ReferenceBitmap, WholeBitmapLandsOnTheReferenceBlocks) {
+  std::vector<gdi::Color> pixels(64);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) pixels[(7 - y) * 8 + x] = gdi::Rgb((x + y) & 1 ? 255 : 0, y * 32, x * 32);
+  const auto dib = wmftest::Dib24(8, 8, pixels);
+  std::vector<std::uint8_t> record;
+  for (int w : wmftest::Words({wmftest::Dword(0x00CC0020), {0, 8, 8, 0, 0, 800, 800, 100, 100}})) {
+    record.push_back(static_cast<std::uint8_t>(w));
+    record.push_back(static_cast<std::uint8_t>(w >> 8));
+  }
+  record.insert(record.end(), dib.begin(), dib.end());
+  const auto bytes = wmftest::MetafileBuilder()
+                         .placeable(0, 0, 1000, 1000, 500)
+                         .add(wmf::kSetMapMode, {8})
+                         .add(wmf::kSetWindowOrg, {0, 0})
+                         .add(wmf::kSetWindowExt, {1000, 1000})
+                         .addBytes(wmf::kStretchDib, record)
+                         .bytes();
+  const struct { int size; std::vector<int> edges; } cases[] = {
+      {192, {19, 38, 58, 77, 96, 115, 135, 154, 173}},
+      {64, {6, 13, 19, 26, 32, 39, 45, 52, 58}},
+      {450, {45, 90, 135, 180, 225, 270, 315, 360, 405}}};
+  for (const auto& c : cases) {
+    wmf::PlayResult result;
+    const gdi::Bitmap ours = wmftest::Play(bytes, c.size, c.size, &result);
+    EXPECT_EQ(result.skipped, 0u) << result.firstProblem;
+    int wrong = 0;
+    for (int y = 0; y < c.size; ++y)
+      for (int x = 0; x < c.size; ++x) {
+        int bx = -1, by = -1;
+        for (int k = 0; k < 8; ++k) {
+          if (x >= c.edges[k] && x < c.edges[k + 1]) bx = k;
+          if (y >= c.edges[k] && y < c.edges[k + 1]) by = k;
+        }
+        const gdi::Color want = bx < 0 || by < 0 ? gdi::kWhite : pixels[by * 8 + bx];
+        if (ours.at(x, y) != want) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << c.size;
+  }
+}
+
+// Natural sizes from the placeable headers at 96 pixels per inch.
+TEST(NaturalSize, FromThePlaceableHeader) {
+  const struct { const char* name; int side; } cases[] = {
+      {"shapes", 192}, {"lines", 240}, {"hatch", 96},   {"arcs", 192},
+      {"polypoly", 192}, {"savedc", 192}, {"bitmap", 192}, {"house", 384}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto mf = wmf::LoadMetafileFile(kDir + c.name + ".wmf", error);
+    ASSERT_TRUE(mf) << error;
+    EXPECT_EQ(mf->naturalSize(), (gdi::Size{c.side, c.side})) << c.name;
+  }
+  std::string error;
+  const auto house = wmf::LoadMetafileFile(kDir + "house.wmf", error);
+  ASSERT_TRUE(house);
+  EXPECT_EQ(house->naturalSize(192), (gdi::Size{768, 768}));
+}
+
+}  // namespace
