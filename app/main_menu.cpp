@@ -6,6 +6,7 @@
 #include "app/main_window_dialogs.h"
 #include "app/properties_report.h"
 #include "app/settings_file.h"
+#include "canvas/marquee.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -63,6 +64,8 @@ void Tmain::buildMenuBar() {
   routeMenuOpen(idm_help, &Tmain::idm_helpClick);
 
   route(itm_fileproperties, &Tmain::itm_filepropertiesClick);
+  route(idm_print, &Tmain::idm_printClick);
+  route(idm_printsetup, &Tmain::idm_printsetupClick);
   route(idm_exit, &Tmain::idm_exitClick);
   route(idm_marg1, &Tmain::idm_marg1Click);
   route(idm_marg2, &Tmain::idm_marg2Click);
@@ -89,30 +92,24 @@ void Tmain::routeMenuOpen(QMenu& menu, void (Tmain::*handler)()) {
 }
 
 // --- menu-open handlers ---
-// Each first settles the canvas: a shown selection marquee is dismissed
-// (DismissMarquee) and a pending typed text committed (CommitText), once the
-// canvas tools and the text tool provide them.
+// Each first settles the canvas: a shown selection marquee is dismissed with
+// its edits kept and a pending typed text committed.
 
 void Tmain::idm_fileClick() {
-  // DismissMarquee, step 1: a marquee with edits inside leaves them drawn.
-  if (Editor().CanvasDirty) {
+  EditorState& state = Editor();
+  DismissMarquee(state, kKeepSelectionEdits);
+  if (state.CanvasDirty) {
     idm_save.setEnabled(true);
     idm_saveas.setEnabled(true);
   }
-  // DismissMarquee, steps 2 and 3: the marquee erased, pending text committed.
+  DismissMarquee(state, kRemoveMarquee | kCommitPendingText);
 }
 
-void Tmain::idm_imageClick() {
-  // DismissMarquee.
-}
+void Tmain::idm_imageClick() { DismissMarquee(Editor()); }
 
-void Tmain::idm_labelClick() {
-  // DismissMarquee.
-}
+void Tmain::idm_labelClick() { DismissMarquee(Editor()); }
 
-void Tmain::idm_helpClick() {
-  // DismissMarquee.
-}
+void Tmain::idm_helpClick() { DismissMarquee(Editor()); }
 
 // --- the shell's commands ---
 

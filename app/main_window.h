@@ -12,12 +12,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/canvas_panel.h"
 #include "app/editor_state.h"
 #include "app/main_window_swatch.h"
+#include "canvas/tool_dispatch.h"
+#include "canvas/tool_palette.h"
+#include "platform/ui/qt_printer.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
@@ -149,6 +153,19 @@ class Tmain : public QWidget {
   void darkenbuttonMouseMove();
   void lightenbuttonMouseMove();
 
+  // --- tool bar ---
+  void drawrbClick();
+  void shaperbClick();
+  void textrbClick();
+  void toolcomboClick();
+  void modcomboClick();
+  void sizecomboClick();
+  void sizecomboDropDown();
+  void Shape1MouseDown(Qt::MouseButton button);
+  void Shape2MouseDown(Qt::MouseButton button);
+  // Fills the tool list for a mode (1 Drawing, 2 Shapes, 4 Text).
+  void FillToolList(int mode);
+
   // --- menu-open handlers ---
   void idm_fileClick();
   void idm_imageClick();
@@ -161,6 +178,12 @@ class Tmain : public QWidget {
   void idm_helpcontentsClick();
   void idm_webClick();
   void idm_aboutClick();
+
+  // --- printing (app/main_window_commands.cpp) ---
+  void idm_printClick();
+  void idm_printsetupClick();
+  // The program's one printer, made on first use.
+  platform::QtPrinter& printer();
 
   // --- "Margin Handling" ---
   void idm_marg1Click();
@@ -185,7 +208,14 @@ class Tmain : public QWidget {
   void setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning);
 
   Dialogs* dialogs_ = nullptr;
+  std::unique_ptr<platform::QtPrinter> printer_;
   bool activating_ = false;
+
+  // The tool bar and the window's parts as the canvas tools see them.
+  void connectToolBar();
+  ToolBar toolBar_{drawrb,    shaperb,  textrb,   fpanel,   Label2, Label3,   toolcombo, sizecombo,
+                   sizelabel, modcombo, modlabel, flistbox, sbbold, sbitalic, sbunderline};
+  CanvasHooks canvasHooks_;
 };
 
 // Fills the font list: sorted without regard to case, the first entry

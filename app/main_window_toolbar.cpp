@@ -1,8 +1,17 @@
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <functional>
 
 #include "app/main_window.h"
+#include "app/main_window_dialogs.h"
+#include "canvas/modifier_lists.h"
+#include "canvas/swatch_color.h"
+#include "platform/ui/error.h"
+#include "platform/ui/modal.h"
+#include "shapes/fill_swatch.h"
 
 namespace vellix {
 namespace {
@@ -49,6 +58,25 @@ void PlaceStyleButton(QToolButton& button, const char* caption, int x) {
   button.setGeometry(x, 36, 25, 25);
   button.hide();
 }
+
+// Runs `opening` whenever a combo box's list is shown, however it was opened
+// (mouse, F4, Alt+Down): it watches the list's popup window.
+class ListOpeningWatcher : public QObject {
+ public:
+  ListOpeningWatcher(QComboBox& combo, std::function<void()> opening)
+      : QObject(&combo), opening_(std::move(opening)) {
+    combo.view()->window()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) platform::Guarded(opening_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> opening_;
+};
 
 }  // namespace
 
@@ -99,6 +127,90 @@ void Tmain::buildToolBar() {
   PlaceStyleButton(sbbold, "B", 520);
   PlaceStyleButton(sbitalic, "I", 546);
   PlaceStyleButton(sbunderline, "U", 572);
+
+  connectToolBar();
+  // The window opens in Drawing mode with the pencil.
+  FillToolList(palette::kDrawing);
+}
+
+// The tool bar's handlers, and the window's parts the canvas tools call.
+void Tmain::connectToolBar() {
+  toolBar_.showFillSwatch = [this](int fill) { ShowFillSwatch(fpanel, fill); };
+  toolBar_.showBorderDialog = [this] { platform::ShowModal(dialogs().bordrwin); };
+  toolBar_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
+  canvasHooks_.showStatus = [this](const std::string& text) {
+    sb.showMessage(QString::fromStdString(text));
+  };
+  canvasHooks_.focusMainWindow = [this] {
+    activateWindow();
+    setFocus();
+  };
+  canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textinpt); };
+  canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotator); };
+  canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
+
+  using platform::GuardedSlot;
+  connect(&drawrb, &QRadioButton::clicked, this, GuardedSlot([this] { drawrbClick(); }));
+  connect(&shaperb, &QRadioButton::clicked, this, GuardedSlot([this] { shaperbClick(); }));
+  connect(&textrb, &QRadioButton::clicked, this, GuardedSlot([this] { textrbClick(); }));
+  connect(&toolcombo, &QComboBox::activated, this, GuardedSlot([this] { toolcomboClick(); }));
+  connect(&modcombo, &QComboBox::activated, this, GuardedSlot([this] { modcomboClick(); }));
+  connect(&sizecombo, &QComboBox::activated, this, GuardedSlot([this] { sizecomboClick(); }));
+  new ListOpeningWatcher(sizecombo, [this] { sizecomboDropDown(); });  // owned by sizecombo
+  connect(&Shape1, &ColorSwatch::pressed, this,
+          GuardedSlot([this](Qt::MouseButton b) { Shape1MouseDown(b); }));
+  connect(&Shape2, &ColorSwatch::pressed, this,
+          GuardedSlot([this](Qt::MouseButton b) { Shape2MouseDown(b); }));
+}
+
+void Tmain::FillToolList(int mode) {
+  ToolPalette p{Editor(), toolBar_};
+  vellix::FillToolList(p, mode);
+}
+
+void Tmain::drawrbClick() {
+  ToolPalette p{Editor(), toolBar_};
+  ChangeMode(p, palette::kDrawing);
+}
+
+void Tmain::shaperbClick() {
+  ToolPalette p{Editor(), toolBar_};
+  ChangeMode(p, palette::kShapes);
+}
+
+void Tmain::textrbClick() {
+  ToolPalette p{Editor(), toolBar_};
+  ChangeMode(p, palette::kText);
+}
+
+void Tmain::toolcomboClick() {
+  ToolPalette p{Editor(), toolBar_};
+  ChangeTool(p);
+}
+
+void Tmain::modcomboClick() {
+  ToolPalette p{Editor(), toolBar_};
+  ChooseModifier(p, modcombo.currentIndex());
+}
+
+void Tmain::sizecomboClick() {
+  ToolPalette p{Editor(), toolBar_};
+  ChooseSize(p, sizecombo.currentIndex());
+}
+
+void Tmain::sizecomboDropDown() {
+  ToolPalette p{Editor(), toolBar_};
+  SizeListOpening(p);
+}
+
+void Tmain::Shape1MouseDown(Qt::MouseButton) {
+  ToolPalette p{Editor(), toolBar_};
+  ChooseSwatchColor(p, colordlg, Shape1, Editor().PrimaryColor);
+}
+
+void Tmain::Shape2MouseDown(Qt::MouseButton) {
+  ToolPalette p{Editor(), toolBar_};
+  ChooseSwatchColor(p, colordlg, Shape2, Editor().SecondaryColor);
 }
 
 }  // namespace vellix

@@ -17,7 +17,7 @@ void CanvasPress(CanvasContext& c, Qt::MouseButton button, int x, int y) {
   if (c.canvas.ButtonDown && button != c.canvas.GestureButton) return;
   c.canvas.ButtonDown = false;
 
-  DismissMarquee(c.state, c.canvas, kKeepSelectionEdits | kRemoveMarquee);
+  DismissMarquee(c.state, kKeepSelectionEdits | kRemoveMarquee);
   if (c.state.TextPending) {
     CommitPendingText(c.state);
     return;
@@ -59,12 +59,14 @@ void CanvasRelease(CanvasContext& c, Qt::MouseButton button, int x, int y) {
 
 void PressOutsideCanvas(CanvasContext& c) {
   CommitPendingText(c.state);
-  // The floating image's bitmaps go with it once pictures can float.
-  if (c.state.CurrentTool == tool::kFloatingImage) c.state.CurrentTool = tool::kNone;
+  if (c.state.CurrentTool != tool::kFloatingImage) return;
+  c.state.FloatImage = {};
+  c.state.FloatScratch = {};
+  c.state.CurrentTool = tool::kNone;
 }
 
 void ShowPosition(CanvasContext& c, int x, int y) {
-  if (c.hooks.showStatus) c.hooks.showStatus(PositionText(c.state, c.canvas, x, y));
+  if (c.hooks.showStatus) c.hooks.showStatus(PositionText(c.state, x, y));
 }
 
 }  // namespace vellix

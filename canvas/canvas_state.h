@@ -25,9 +25,7 @@ struct SelectionBounds {
 
 // The canvas tools' share of the editor state: the mouse gesture, the
 // scissors selection, the last polygon shape and the tool bar's two
-// tool-change flags. These belong
-// with the rest of the editor state; the canvas functions take them beside
-// EditorState until they move there.
+// tool-change flags.
 struct CanvasState {
   bool ButtonDown = false;       // a press began a gesture that is not released yet
   Qt::MouseButton GestureButton = Qt::NoButton;  // the button that began it

@@ -17,8 +17,8 @@ constexpr int kMarqueeFrames = 5;
 
 }  // namespace
 
-void DrawMarquee(EditorState& state, CanvasState& canvas) {
-  SelectionBounds& s = canvas.SelectionRect;
+void DrawMarquee(EditorState& state) {
+  SelectionBounds& s = state.Canvas.SelectionRect;
   s = {std::min(s.left, s.right), std::min(s.top, s.bottom), std::max(s.left, s.right),
        std::max(s.top, s.bottom)};
   // Clamped before drawing, not after: the bottom and left sides are drawn
@@ -38,11 +38,11 @@ void DrawMarquee(EditorState& state, CanvasState& canvas) {
   state.MarqueeShown = true;
 }
 
-void DismissMarquee(EditorState& state, CanvasState& canvas, unsigned steps) {
+void DismissMarquee(EditorState& state, unsigned steps) {
   if ((steps & kKeepSelectionEdits) && state.SelectionEdits > 0 && state.MarqueeShown) {
     // XOR takes the marquee off and leaves the edited pixels; they become
     // the snapshot.
-    DrawMarquee(state, canvas);
+    DrawMarquee(state);
     SaveCanvas(state);
     state.MarqueeShown = false;
     state.SelectionEdits = 0;

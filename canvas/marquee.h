@@ -3,7 +3,6 @@
 namespace vellix {
 
 struct EditorState;
-struct CanvasState;
 
 // The dotted selection marquee drawn around SelectionRect after a scissors
 // drag, and the step that removes it before other commands.
@@ -12,7 +11,7 @@ struct CanvasState;
 // selection's edge pixels (drawing them again removes them); then normalises
 // SelectionRect, clamps its right and bottom to CanvasWidth - 1 and
 // CanvasHeight - 1 (left and top are kept) and sets MarqueeShown.
-void DrawMarquee(EditorState& state, CanvasState& canvas);
+void DrawMarquee(EditorState& state);
 
 // The three steps of DismissMarquee; handlers run all of them or the ones
 // named.
@@ -24,6 +23,6 @@ enum DismissStep : unsigned {
 constexpr unsigned kAllDismissSteps = kKeepSelectionEdits | kRemoveMarquee | kCommitPendingText;
 
 // Settles the canvas before a command: runs the steps in `steps`, in order.
-void DismissMarquee(EditorState& state, CanvasState& canvas, unsigned steps = kAllDismissSteps);
+void DismissMarquee(EditorState& state, unsigned steps = kAllDismissSteps);
 
 }  // namespace vellix

@@ -112,7 +112,7 @@ void ShowModifierList(ToolPalette& p, ModifierListKind kind) {
 }
 
 void ChooseModifier(ToolPalette& p, int index) {
-  DismissMarquee(p.state, p.canvas, kRemoveMarquee | kCommitPendingText);
+  DismissMarquee(p.state, kRemoveMarquee | kCommitPendingText);
   const ModifierList* list = FindList(p.state.ModifierList);
   if (!list) return;
   SetFromChoice(*list, p.state, index);

@@ -25,7 +25,8 @@ bool ShowsDragExtent(int tool) {
   return std::find(std::begin(kExtentTools), std::end(kExtentTools), tool) != std::end(kExtentTools);
 }
 
-std::string PositionText(const EditorState& state, const CanvasState& canvas, int x, int y) {
+std::string PositionText(const EditorState& state, int x, int y) {
+  const CanvasState& canvas = state.Canvas;
   if (!canvas.ButtonDown || !ShowsDragExtent(state.CurrentTool))
     return Number(x) + "," + Number(y);
   const gdi::Point s = canvas.DragStart;

@@ -26,14 +26,15 @@ void XorFrame(CanvasSurface& surface, gdi::Point a, gdi::Point b) {
 
 }  // namespace
 
-void RubberBand(EditorState& state, CanvasState& canvas, int x, int y) {
+void RubberBand(EditorState& state, int x, int y) {
+  CanvasState& canvas = state.Canvas;
   XorFrame(state.CanvasWindow, canvas.DragStart, canvas.DragLast);
   XorFrame(state.CanvasWindow, canvas.DragStart, {x, y});
   canvas.SelectionRect = {canvas.DragStart.x, canvas.DragStart.y, x, y};
 }
 
-void EraseRubberBand(EditorState& state, CanvasState& canvas) {
-  const SelectionBounds& s = canvas.SelectionRect;
+void EraseRubberBand(EditorState& state) {
+  const SelectionBounds& s = state.Canvas.SelectionRect;
   XorFrame(state.CanvasWindow, {s.left, s.top}, {s.right, s.bottom});
 }
 

@@ -3,7 +3,6 @@
 namespace vellix {
 
 struct EditorState;
-struct CanvasState;
 
 // The XOR rubber band of the scissors and the text effects: a one-pixel
 // white frame from DragStart to the pointer, drawn with R2_XORPEN so that
@@ -12,9 +11,9 @@ struct CanvasState;
 // Erases the band to DragLast and draws the one to (x, y); SelectionRect
 // becomes (DragStart.x, DragStart.y, x, y). On a press DragLast is DragStart
 // and the two frames cancel.
-void RubberBand(EditorState& state, CanvasState& canvas, int x, int y);
+void RubberBand(EditorState& state, int x, int y);
 
 // Draws the frame of SelectionRect once, which removes the last band.
-void EraseRubberBand(EditorState& state, CanvasState& canvas);
+void EraseRubberBand(EditorState& state);
 
 }  // namespace vellix

@@ -26,7 +26,7 @@ void PrepareColorDialog(QColorDialog& dialog) {
 }
 
 void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch, gdi::Color& color) {
-  DismissMarquee(p.state, p.canvas);
+  DismissMarquee(p.state);
   SaveCanvas(p.state);
 
   PrepareColorDialog(dialog);

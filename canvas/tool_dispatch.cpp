@@ -54,16 +54,16 @@ constexpr ToolActions Shape(int tool, ReleaseGuard guard) {
 
 // --- the rubber band: scissors and the box text effects ---
 
-void RubberBandTo(CanvasContext& c, int x, int y) { RubberBand(c.state, c.canvas, x, y); }
+void RubberBandTo(CanvasContext& c, int x, int y) { RubberBand(c.state, x, y); }
 void RubberBandPress(CanvasContext& c, Qt::MouseButton, int x, int y) { RubberBandTo(c, x, y); }
 
 // The snapshot is taken whatever the area, so the marquee never gets into
 // it; only a selection with an area is marked.
 void ScissorsRelease(CanvasContext& c, int x, int y) {
-  EraseRubberBand(c.state, c.canvas);
+  EraseRubberBand(c.state);
   SaveCanvas(c.state);
   if (ReleasePasses(ReleaseGuard::Area, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y))
-    DrawMarquee(c.state, c.canvas);
+    DrawMarquee(c.state);
 }
 
 // --- text ---
@@ -92,7 +92,7 @@ void AskForText(CanvasContext& c) {
 // whatever the box, so a release that spans no area leaves none behind.
 template <void (*Effect)(CanvasContext&, int x, int y)>
 void TextEffectRelease(CanvasContext& c, int x, int y) {
-  EraseRubberBand(c.state, c.canvas);
+  EraseRubberBand(c.state);
   if (!ReleasePasses(ReleaseGuard::Area, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y)) return;
   AskForText(c);
   Effect(c, x, y);

@@ -4,10 +4,9 @@
 #include <functional>
 #include <string>
 
-namespace vellix {
+#include "app/editor_state.h"
 
-struct EditorState;
-struct CanvasState;
+namespace vellix {
 
 // What the canvas handlers need besides the state: the window's parts they
 // act on. Any of them may be left empty (tests).
@@ -27,8 +26,8 @@ struct CanvasHooks {
 // One canvas event's view of the program.
 struct CanvasContext {
   EditorState& state;
-  CanvasState& canvas;
   const CanvasHooks& hooks;
+  CanvasState& canvas = state.Canvas;
 };
 
 // Which releases run a tool's release action: every one, those that span an

@@ -238,7 +238,7 @@ void FillToolList(ToolPalette& p, int mode) {
 
 void ChangeMode(ToolPalette& p, int mode) {
   // Switching to Text leaves an open text entry open.
-  DismissMarquee(p.state, p.canvas,
+  DismissMarquee(p.state,
                  mode == palette::kText ? kKeepSelectionEdits | kRemoveMarquee : kAllDismissSteps);
   SaveCanvas(p.state);
   p.state.PaletteMode = mode;
@@ -252,7 +252,7 @@ void ChangeMode(ToolPalette& p, int mode) {
 }
 
 void ChangeTool(ToolPalette& p) {
-  DismissMarquee(p.state, p.canvas);
+  DismissMarquee(p.state);
   SaveCanvas(p.state);
   p.state.SelectionEdits = 0;
 
@@ -273,12 +273,12 @@ void ChangeTool(ToolPalette& p) {
 }
 
 void ChooseSize(ToolPalette& p, int index) {
-  DismissMarquee(p.state, p.canvas, kRemoveMarquee | kCommitPendingText);
+  DismissMarquee(p.state, kRemoveMarquee | kCommitPendingText);
   p.state.ToolSize = index + 1;
   MirrorShownSize(p);
   FocusTextEntry(p);
 }
 
-void SizeListOpening(ToolPalette& p) { DismissMarquee(p.state, p.canvas, kCommitPendingText); }
+void SizeListOpening(ToolPalette& p) { DismissMarquee(p.state, kCommitPendingText); }
 
 }  // namespace vellix

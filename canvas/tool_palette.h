@@ -5,10 +5,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace vellix {
+#include "app/editor_state.h"
 
-struct EditorState;
-struct CanvasState;
+namespace vellix {
 
 // The tool bar's modes: PaletteMode.
 namespace palette {
@@ -43,8 +42,8 @@ struct ToolBar {
 // One tool-bar event's view of the program.
 struct ToolPalette {
   EditorState& state;
-  CanvasState& canvas;
   ToolBar& bar;
+  CanvasState& canvas = state.Canvas;
 };
 
 // sizecombo := "1" .. "10" with "4" chosen; ToolSize := 4.

@@ -80,9 +80,9 @@ class CanvasFixture : public ::testing::Test {
   }
 
   EditorState& state = FreshEditor();
-  CanvasState canvas;
+  CanvasState& canvas = state.Canvas;
   CanvasHooks hooks;
-  CanvasContext ctx{state, canvas, hooks};
+  CanvasContext ctx{state, hooks};
   std::vector<std::string> status;
 };
 

@@ -59,7 +59,7 @@ TEST_F(CanvasMouseTest, ScissorsSelectionIsClampedAtTheRightAndBottomEdgesOnly) 
   Drag({50, 40}, {{120, 90}}, {150, 120});
   EXPECT_EQ(canvas.SelectionRect, (SelectionBounds{50, 40, 101, 81}));
 
-  DismissMarquee(state, canvas);
+  DismissMarquee(state);
   Press(50, 40);
   Move(-30, -20);
   // Positions outside the canvas are passed on as they come.
@@ -142,7 +142,7 @@ TEST_F(CanvasMouseTest, ASecondButtonDuringADragChangesNothing) {
   state.CurrentTool = tool::kScissors;
   Drag({10, 10}, {{40, 40}}, {60, 60});
   const gdi::Bitmap plainDrag = pixels();
-  DismissMarquee(state, canvas);
+  DismissMarquee(state);
 
   Press(10, 10);
   Move(40, 40);

@@ -37,11 +37,11 @@ TEST_F(MarqueePictureTest, MarqueeMatchesTheReferenceAndASecondOneRemovesIt) {
   PaintChecker(pixels(), 0xFFFFFF, 0x3366CC, 3);
   const gdi::Bitmap plain = pixels();
   canvas.SelectionRect = {60, 45, 12, 10};  // as a drag up and left leaves it
-  DrawMarquee(state, canvas);
+  DrawMarquee(state);
   EXPECT_EQ(pixels(), Reference("marquee_once"));
   EXPECT_EQ(canvas.SelectionRect, (SelectionBounds{12, 10, 60, 45}));
   EXPECT_TRUE(state.MarqueeShown);
-  DrawMarquee(state, canvas);
+  DrawMarquee(state);
   EXPECT_EQ(pixels(), Reference("marquee_twice"));
   EXPECT_EQ(pixels(), plain);
 }
@@ -54,13 +54,13 @@ class RubberBandPictureTest : public CanvasFixture {
 TEST_F(RubberBandPictureTest, BandMatchesTheReferenceAndItsEraseRemovesIt) {
   PaintChecker(pixels(), 0xFFFFFF, 0x000000, 4);
   canvas.DragStart = canvas.DragLast = {50, 40};
-  RubberBand(state, canvas, 50, 40);  // the press: nothing shows
-  RubberBand(state, canvas, 30, 20);
+  RubberBand(state, 50, 40);  // the press: nothing shows
+  RubberBand(state, 30, 20);
   canvas.DragLast = {30, 20};
-  RubberBand(state, canvas, 6, 5);
+  RubberBand(state, 6, 5);
   EXPECT_EQ(pixels(), Reference("rubberband_once"));
   EXPECT_EQ(canvas.SelectionRect, (SelectionBounds{50, 40, 6, 5}));
-  EraseRubberBand(state, canvas);
+  EraseRubberBand(state);
   EXPECT_EQ(pixels(), Reference("rubberband_twice"));
 }
 
@@ -71,7 +71,7 @@ TEST_F(RubberBandPictureTest, BandRepaintsOnlyItsSides) {
     repainted += static_cast<long long>(r.width()) * r.height();
   };
   canvas.DragStart = canvas.DragLast = {2, 2};
-  RubberBand(state, canvas, 60, 44);
+  RubberBand(state, 60, 44);
   EXPECT_GT(repainted, 0);
   EXPECT_LE(repainted, 2 * (58 + 42));
 }
@@ -81,7 +81,7 @@ class DismissMarqueeTest : public CanvasFixture {
   void ShowMarquee(SelectionBounds s) {
     canvas.SelectionRect = s;
     SaveCanvas(state);
-    DrawMarquee(state, canvas);
+    DrawMarquee(state);
   }
 };
 
@@ -95,7 +95,7 @@ TEST_F(DismissMarqueeTest, EditsInsideAClampedMarqueeAreKeptWithoutItsDots) {
   gdi::Bitmap expected = SnapshotClient();
   expected.set(60, 50, 0x010203);
   state.SelectionEdits = 2;
-  DismissMarquee(state, canvas);
+  DismissMarquee(state);
   EXPECT_EQ(pixels(), expected);
   EXPECT_EQ(SnapshotClient(), expected);
   EXPECT_FALSE(state.MarqueeShown);
@@ -107,7 +107,7 @@ TEST_F(DismissMarqueeTest, WithoutEditsTheMarqueeGoesByARestore) {
   const gdi::Bitmap plain = pixels();
   ShowMarquee({10, 10, 40, 40});
   pixels().set(20, 20, 0x010203);  // not counted as an edit: the restore drops it
-  DismissMarquee(state, canvas, kKeepSelectionEdits | kRemoveMarquee);
+  DismissMarquee(state, kKeepSelectionEdits | kRemoveMarquee);
   EXPECT_EQ(pixels(), plain);
   EXPECT_FALSE(state.MarqueeShown);
 }
@@ -117,13 +117,13 @@ TEST_F(DismissMarqueeTest, StepsRunOnlyWhenNamed) {
   ShowMarquee({10, 10, 40, 40});
   state.TextPending = true;
   state.SelectionEdits = 1;
-  DismissMarquee(state, canvas, kCommitPendingText);
+  DismissMarquee(state, kCommitPendingText);
   EXPECT_FALSE(state.TextPending);
   EXPECT_TRUE(state.MarqueeShown);
   EXPECT_EQ(state.SelectionEdits, 1);
 
   state.TextPending = true;
-  DismissMarquee(state, canvas, kRemoveMarquee);
+  DismissMarquee(state, kRemoveMarquee);
   EXPECT_FALSE(state.MarqueeShown);
   EXPECT_EQ(state.SelectionEdits, 1);
   EXPECT_TRUE(state.TextPending);

@@ -60,7 +60,7 @@ class PaletteFixture : public CanvasFixture {
   QToolButton sbunderline{&panel};
   ToolBar bar{drawrb,    shaperb,  textrb,   fpanel,   Label2,   Label3, toolcombo, sizecombo,
               sizelabel, modcombo, modlabel, flistbox, sbbold,   sbitalic, sbunderline};
-  ToolPalette palette{state, canvas, bar};
+  ToolPalette palette{state, bar};
   std::vector<int> swatches;
   int borderDialogs = 0;
 };

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDialog>
@@ -10,6 +8,7 @@
 #include "labels/label_commands.h"
 #include "labels/label_files.h"
 #include "labels/thumbs_dialog.h"
+#include "full_disk.h"
 #include "labels_fixture.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
@@ -168,31 +167,11 @@ TEST_F(SaveAndOpenTest, SaveWritesInPlaceOnlyForTheCurrentTemplate) {
   EXPECT_EQ(state().CurrentLabelFile, userFile("5260KFresh.BMP"));
 }
 
-// Writes fail past a file size of one byte while it lives, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousSignal_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved_;
-    tiny.rlim_cur = 1;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, previousSignal_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previousSignal_;
-};
-
 TEST_F(SaveAndOpenTest, AFailedWriteIsReportedAndLeavesThePreviousFileWhole) {
   writeDesign("user/5260KInvoice.BMP", 5, 5, kBlue);
   const std::string before = readFile("user/5260KInvoice.BMP");
   {
-    const FullDisk full;
+    const testing_support::FullDisk full;
     platform::ScopedModalScript script([&](QDialog& d) { type(d, "Invoice"); });
     platform::Guarded([&] { SaveAsCommand(state(), textinpt_, window_); });
   }
