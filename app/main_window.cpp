@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QString>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@
 #include "platform/gdi/font_list.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
+#include "text/key_preview.h"
 
 namespace vellix {
 namespace {
@@ -47,6 +50,7 @@ Tmain::Tmain() {
   setFont(SansSerif(13));
   buildMenuBar();
   buildToolBar();
+  flistbox.setItemDelegate(&flistboxNames);
   sb.setFont(SansSerif(11));
   sb.setFixedHeight(kStatusBarHeight);
   sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
@@ -171,10 +175,18 @@ void Tmain::connectEvents() {
     w->setMouseTracking(true);
     w->installEventFilter(this);
   }
+  // Key preview: the window's own native window sees every key press first,
+  // before the focused control.
+  winId();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
 }
 
 bool Tmain::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && watched == windowHandle()) {
+    platform::Guarded([&] { PreviewTextKey(Editor(), *static_cast<QKeyEvent*>(event)); });
+    return false;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
     return QWidget::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);

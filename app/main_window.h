@@ -22,6 +22,7 @@
 #include "canvas/tool_dispatch.h"
 #include "canvas/tool_palette.h"
 #include "platform/ui/qt_printer.h"
+#include "text/font_list_delegate.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
@@ -78,6 +79,7 @@ class Tmain : public QWidget {
   QComboBox modcombo{&Panel1};
   QLabel modlabel{"Modifier", &Panel1};
   QComboBox flistbox{&Panel1};
+  FontListDelegate flistboxNames{&flistbox};  // each name drawn in its own face
   QToolButton sbbold{&Panel1};
   QToolButton sbitalic{&Panel1};
   QToolButton sbunderline{&Panel1};

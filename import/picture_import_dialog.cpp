@@ -1,13 +1,119 @@
 #include "import/picture_import_dialog.h"
 
+#include <QEvent>
+#include <QFont>
+#include <QPixmap>
+
+#include "app/editor_state.h"
+#include "import/import_state.h"
+#include "platform/codecs/picture_decoder.h"
+#include "platform/ui/error.h"
+#include "platform/ui/qimage_convert.h"
+
 namespace vellix {
 
-Topenpic::Topenpic(QWidget* parent) : QDialog(parent) {
+Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new QLabel) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMaximizeButtonHint);
   setWindowTitle("Import Picture (JPG, GIF, BMP)");
-  setFixedSize(kClientWidth, kClientHeight);
+  // The border is fixed, but the dialog may be maximised to enlarge the preview.
+  setMinimumSize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight);
+  placeControls();
+  connectHandlers();
 }
+
+void Topenpic::placeControls() {
+  DriveComboBox1.setGeometry(8, 12, 190, 22);
+  dirlist.setGeometry(8, 40, 190, 130);
+  filelist.setGeometry(8, 176, 190, 130);
+  filelist.setMask(kMask);
+  ScrollBox1.setGeometry(206, 12, 421, 341);
+  ScrollBox1.setBackgroundRole(QPalette::Base);
+  QPalette white = ScrollBox1.palette();
+  white.setColor(QPalette::Base, Qt::white);
+  ScrollBox1.setPalette(white);
+  Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ScrollBox1.setWidget(Image3);
+  ScrollBox1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont bold = Label1.font();
+  bold.setPixelSize(13);
+  bold.setBold(true);
+  Label1.setFont(bold);
+  Label1.setGeometry(8, 310, 190, 18);
+  BitBtn2.setGeometry(8, 332, 90, 25);
+  BitBtn2.setDefault(true);
+  BitBtn1.setGeometry(108, 332, 90, 25);
+}
+
+void Topenpic::connectHandlers() {
+  DriveComboBox1.onChange = [this](const std::string& drive) { dirlist.setDirectory(drive); };
+  dirlist.onChange = [this](const std::string& directory) { filelist.setDirectory(directory); };
+  dirlist.setDirectory(DriveComboBox1.drive());
+  connect(&filelist, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { filelistClick(); }));
+  connect(&filelist, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { filelistClick(); }));
+  connect(&BitBtn2, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
+  connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
+}
+
+void Topenpic::FormActivate() {
+  DriveComboBox1.setDrive("/");
+  ImportVariables(Editor()).PicturePath.clear();
+}
+
+void Topenpic::filelistClick() {
+  const std::string path = filelist.filePath();
+  if (path.empty()) return;
+  ImportVariables(Editor()).PicturePath = path;
+  PreviewPicture(path);
+}
+
+void Topenpic::PreviewPicture(const std::string& path) {
+  std::string error;
+  const auto picture = codecs::DecodePictureFile(path, error);
+  if (!picture) {
+    Image3->setPixmap({});
+    Image3->setText(QString::fromStdString(error));
+    Image3->setWordWrap(true);
+    Image3->resize(ScrollBox1.viewport()->width(), 80);
+    Label1.clear();
+    return;
+  }
+  Image3->setWordWrap(false);
+  Image3->setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(*picture)));
+  Image3->resize(picture->width(), picture->height());
+  Label1.setText(QString("%1 x %2").arg(picture->width()).arg(picture->height()));
+}
+
+void Topenpic::FormResize() {
+  ScrollBox1.resize(width() - ScrollBox1.x() - 5, height() - ScrollBox1.y() - 13);
+}
+
+void Topenpic::BitBtn2Click() {
+  ImportState& import = ImportVariables(Editor());
+  if (!import.PicturePath.empty()) import.ChosenFile = import.PicturePath;
+  QDialog::reject();
+}
+
+void Topenpic::BitBtn1Click() { QDialog::reject(); }
+
+void Topenpic::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormActivate(); });
+}
+
+void Topenpic::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    platform::Guarded([this] { FormActivate(); });
+}
+
+void Topenpic::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FormResize();
+}
+
+void Topenpic::reject() { BitBtn1Click(); }
 
 }  // namespace vellix

@@ -1,10 +1,17 @@
 #pragma once
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <string>
+
+#include "import/file_browser.h"
 
 namespace vellix {
 
 // The picture import dialog: a JPEG, GIF or BMP file picked from the
-// drives, with a preview.
+// drives, with a preview at its natural size. OK hands the clicked file to
+// the command in ChosenFile.
 class Topenpic : public QDialog {
   Q_OBJECT
 
@@ -13,6 +20,40 @@ class Topenpic : public QDialog {
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 366;
+  static constexpr const char* kMask = "*.jpg;*.gif;*.bmp";
+
+  // --- handlers ---
+  // The drive list back on "/"; PicturePath forgotten.
+  void FormActivate();
+  // PicturePath := the file list's folder and selected file; its preview.
+  void filelistClick();
+  // Decodes `path` into Image3 at its natural size; Label1 shows the size,
+  // e.g. "640 x 480". A file that cannot be decoded shows why instead.
+  void PreviewPicture(const std::string& path);
+  // The preview area follows the dialog's size.
+  void FormResize();
+  void BitBtn2Click();  // OK
+  void BitBtn1Click();  // Cancel
+
+  // --- controls ---
+  DriveComboBox DriveComboBox1{this};
+  DirectoryListBox dirlist{this};
+  FileListBox filelist{this};
+  QScrollArea ScrollBox1{this};
+  QLabel* Image3;  // owned by ScrollBox1
+  QLabel Label1{this};
+  QPushButton BitBtn2{"OK", this};
+  QPushButton BitBtn1{"Cancel", this};
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void reject() override;
+
+ private:
+  void placeControls();
+  void connectHandlers();
 };
 
 }  // namespace vellix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "templates/template_catalogue.h"
 
@@ -108,15 +109,17 @@ bool IsBmpFileName(std::string_view fileName) {
 }
 
 std::vector<std::string> FindSavedLabels(const std::string& appDir, std::size_t limit) {
-  std::vector<std::string> names = UserFolderFiles(appDir, IsBmpFileName);
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = LowerCase(a);
-    const std::string lb = LowerCase(b);
-    return la != lb ? la < lb : a < b;
-  });
-  if (names.size() > limit) names.resize(limit);
-  for (std::string& name : names) name.insert(0, kUserFolder);
-  return names;
+  // Sorted by name without regard to case, as the desktop's file dialogs
+  // list them; equal names in other cases keep a fixed order.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  for (std::string& name : UserFolderFiles(appDir, IsBmpFileName))
+    keyed.emplace_back(LowerCase(name), std::move(name));
+  std::sort(keyed.begin(), keyed.end());
+  if (keyed.size() > limit) keyed.resize(limit);
+  std::vector<std::string> entries;
+  entries.reserve(keyed.size());
+  for (auto& [key, name] : keyed) entries.push_back(std::string(kUserFolder) + name);
+  return entries;
 }
 
 bool AnySavedLabelStartsWith(const std::string& appDir, std::string_view prefix) {

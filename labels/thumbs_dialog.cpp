@@ -61,8 +61,10 @@ void Tthumbs::placeControls() {
   QFont uiFont = font();
   uiFont.setPixelSize(13);
   setFont(uiFont);
-  Label1.move(420, 3);
-  Label1.resize(74, 17);
+  // Long page texts ("247 - 250 of 250") wrap onto a second line.
+  Label1.setGeometry(420, 3, 74, 34);
+  Label1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1.setWordWrap(true);
   BitBtn1.setGeometry(416, 90, 75, 25);
   BitBtn1.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   BitBtn2.setGeometry(416, 138, 75, 25);

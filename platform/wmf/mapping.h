@@ -9,9 +9,10 @@ enum class MapMode { Text = 1, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, 
 // Where logical coordinates of the records land on the device. A metafile's
 // own window and viewport map logical units to picture units, the units of
 // the frame; the frame then is stretched onto the destination rectangle, as
-// a picture object draws a metafile. The viewport starts as the frame and
-// the window as the frame too, so a metafile that sets only its window (as
-// clip art does) is stretched from that window onto the destination.
+// a picture object draws a metafile, its first and last logical units on
+// the destination's edges (the frame is inclusive). The viewport and the
+// window both start as the frame, so a metafile that sets only its window
+// (as clip art does) is stretched from that window onto the destination.
 struct Mapping {
   MapMode mode = MapMode::Anisotropic;
   gdi::Point windowOrg;

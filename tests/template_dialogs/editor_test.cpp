@@ -42,6 +42,25 @@ TemplateEntry Typed() {
   return e;
 }
 
+TEST(ShippedPictures, HaveTheSizesTheDialogsShowThemAt) {
+  const struct {
+    const char* name;
+    int width, height;
+  } pictures[] = {{"a701.KDT", 200, 315}, {"a702.KDT", 200, 315}, {"a703.KDT", 200, 315},
+                  {"a704.KDT", 200, 315}, {"a705.KDT", 200, 315}, {"a706.KDT", 200, 315},
+                  {"a920.bmp", 200, 150}, {"a921.bmp", 128, 64}};
+  gdi::Bitmap previous;
+  for (const auto& p : pictures) {
+    std::string error;
+    const auto picture = codecs::ReadBmpFile(std::string(VELLIX_DATA_DIR) + "/" + p.name, error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width(), p.width) << p.name;
+    EXPECT_EQ(picture->height(), p.height) << p.name;
+    EXPECT_NE(*picture, previous) << p.name;  // each marks its own measure
+    previous = *picture;
+  }
+}
+
 TEST(FormatInches, RoundsToOneDecimalWithoutSpareDigits) {
   const struct {
     float value;
@@ -247,7 +266,7 @@ TEST_F(EditorTest, AFailingCheckWarnsAndKeepsTheDialogOpen) {
     EXPECT_EQ(messages_.last().kind, MessageKind::Warning);
     addme_.BitBtn2.click();
   });
-  EXPECT_EQ(catalogueFile(), readFile("b1.kdt"));
+  EXPECT_EQ(catalogueFile(), Lines()[0] + "\r\n" + Lines()[1] + "\r\n" + Lines()[2] + "\r\n");
   EXPECT_EQ(state().TemplateCatalogue, Lines());
 }
 
@@ -356,7 +375,8 @@ TEST_F(EditorTest, SavedDesignsOfANumberPrefixAskBeforeDeleting) {
     addme_.BitBtn2.click();
   });
   EXPECT_EQ(messages_.shown().size(), 1u);
-  EXPECT_TRUE(dir().empty() || std::filesystem::exists(dir() / "user" / "5260KNew.BMP"));
+  EXPECT_EQ(catalogueFile(), before);
+  EXPECT_TRUE(std::filesystem::exists(dir() / "user" / "5260KNew.BMP"));
 }
 
 TEST_F(EditorTest, AMissingIllustrationIsReportedAndTheDialogStillPrepares) {

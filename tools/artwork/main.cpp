@@ -6,11 +6,12 @@
 //  - a920.bmp, 200 x 150: an empty browser slot;
 //  - a921.bmp, 128 x 64: a saved label whose template is not in the catalogue.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
+#include <system_error>
 
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/bitmap.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
   bool ok = true;
   for (const Illustration& picture : kIllustrations)
     ok = Write(folder, picture.file, DrawIllustration(picture)) && ok;

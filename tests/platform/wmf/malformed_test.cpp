@@ -60,6 +60,16 @@ TEST(Malformed, FilesThatDoNotParse) {
   for (const auto& c : cases) EXPECT_NE(ParseError(c.bytes).find(c.message), std::string::npos) << c.name;
 }
 
+// An empty bounding box would make the natural size zero (and the preview's
+// fit divide by zero): the window the records set up is the frame instead.
+TEST(Malformed, EmptyBoundingBoxFallsBackToTheWindow) {
+  std::string error;
+  const auto mf = wmf::ParseMetafile(
+      MetafileBuilder().placeable(0, 0, 0, 0, 1440).add(r::kSetWindowExt, {50, 80}).bytes(), error);
+  ASSERT_TRUE(mf) << error;
+  EXPECT_EQ(mf->naturalSize(), (gdi::Size{80, 50}));
+}
+
 TEST(Malformed, MissingEndRecordIsAccepted) {
   std::string error;
   const auto mf = wmf::ParseMetafile(Framed().add(r::kRectangle, {10, 10, 0, 0}).bytes(false), error);
@@ -112,7 +122,7 @@ std::vector<PlayCase> BadRecords() {
   c.push_back({"bitmap with a negative header size",
                Framed().add(r::kDibBitBlt, Words({Dword(0xCC0020), {0, 0, 8, 8, 0, 0}, {0xFFFF, 0xFFFF, 1, 0, 1, 0}})),
                1, "invalid header"});
-  c.push_back({"pattern brush without bitmap", Framed().add(r::kDibCreatePatternBrush, {5, 0}), 1, "cannot be read"});
+  c.push_back({"pattern brush without bitmap", Framed().add(r::kDibCreatePatternBrush, {5, 0}), 1, "truncated"});
   return c;
 }
 

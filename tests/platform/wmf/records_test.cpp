@@ -66,7 +66,7 @@ TEST(Records, RestoreDcRelativeAndAbsolute) {
       .add(r::kSelectObject, {0})
       .add(r::kSaveDc, {})                  // level 2: red brush
       .add(r::kSelectObject, {1})
-      .add(r::kSetWindowOrg, {-40, 0})      // moves drawing 40 right
+      .add(r::kSetWindowOrg, {0, -40})      // moves drawing 40 right
       .add(r::kRectangle, Box(0, 0, 10, 10))   // blue at x 40
       .add(r::kRestoreDc, {-1})
       .add(r::kRectangle, Box(0, 20, 10, 30))  // red at x 0

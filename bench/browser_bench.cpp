@@ -1,0 +1,78 @@
+// Opening the saved-label browser on a folder of 250 designs: listing the
+// folder and showing the first page, which decodes only the four designs
+// shown (and the two placeholders), whatever the folder holds.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QByteArray>
+#include <QDialog>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/editor_state.h"
+#include "labels/label_files_state.h"
+#include "labels/thumbs_dialog.h"
+#include "platform/codecs/bmp.h"
+#include "platform/ui/application.h"
+#include "platform/ui/modal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder with the placeholders and `count` saved designs of a
+// full-width canvas (1000 by 381); the designs share one file's data.
+class DesignFolder {
+ public:
+  explicit DesignFolder(int count) {
+    std::string pattern = (fs::temp_directory_path() / "vellix-browser-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    for (const char* name : {"a920.bmp", "a921.bmp"})
+      fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir_ / name);
+    fs::create_directories(dir_ / "user");
+    const fs::path first = dir_ / "user" / "5260KDesign0.BMP";
+    std::string error;
+    if (!codecs::WriteBmpFile(first.string(), gdi::Bitmap(1000, 381, 0x336699), error))
+      throw std::runtime_error(error);
+    for (int i = 1; i < count; ++i)
+      fs::create_hard_link(first, dir_ / "user" / ("5260KDesign" + std::to_string(i) + ".BMP"));
+  }
+  ~DesignFolder() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  std::string appDir() const { return dir_.string() + "/"; }
+
+ private:
+  fs::path dir_;
+};
+
+void BM_OpenBrowserOn250Designs(benchmark::State& run) {
+  const DesignFolder folder(250);
+  vellix::ResetEditor();
+  vellix::EditorState& state = vellix::Editor();
+  state.AppDir = folder.appDir();
+  state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
+  vellix::Tthumbs thumbs;
+  // The user looks at the first page and cancels.
+  const platform::ScopedModalScript look([](QDialog& d) { static_cast<vellix::Tthumbs&>(d).BitBtn3Click(); });
+  for (auto _ : run) {
+    platform::ShowModal(thumbs);
+    benchmark::DoNotOptimize(thumbs.Image1.picture().width());
+  }
+  vellix::LabelFileVariables(state) = {};
+}
+BENCHMARK(BM_OpenBrowserOn250Designs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <functional>
+
+#include "canvas/float_image.h"
+#include "canvas/tool_ids.h"
+#include "import/picture_import.h"
+#include "import/picture_import_dialog.h"
+#include "import_fixture.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/modal.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+namespace {
+
+constexpr gdi::Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kCyan = 0xFFFF00;
+
+TEST(FitPictureToCanvas, LargerPicturesEndAtEightyPercentKeepingProportions) {
+  struct Case {
+    int w, h;
+    PictureSize fitted;
+  };
+  const Case cases[] = {
+      {1000, 500, {320, 160}},  // wider than the panel
+      {300, 900, {80, 240}},    // taller
+      {200, 100, {200, 100}},   // fits: natural size
+      {400, 300, {400, 300}},   // exactly the panel
+      {401, 300, {320, 239}},   // one column too wide: 300 / (401 / 320) = 239.4
+      {2000, 2000, {240, 240}}, // both: first to 320 x 320, then to 240 high
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitPictureToCanvas(c.w, c.h, 400, 300), c.fitted) << c.w << "x" << c.h;
+}
+
+class PictureImport : public testing_support::ImportTest {
+ protected:
+  // The canvas filled with one colour and saved, then the floating image
+  // dropped with its centre at (x, y); the canvas pixel at (px, py).
+  gdi::Color dropAndRead(gdi::Color canvas, int x, int y, int px, int py) {
+    state().CanvasWindow.pixels().fill(canvas);
+    StartFloat(state(), x, y);
+    return state().CanvasWindow.pixels().at(px, py);
+  }
+};
+
+TEST_F(PictureImport, WhiteTopLeftIsSeeThroughAndTheRestCovers) {
+  state().CurrentTool = tool::kFloodFill;
+  import().ChosenFile = writePicture("wide.bmp", 1000, 500, gdi::kWhite, kRed);
+  ASSERT_TRUE(BuildPictureFloat(state()));
+  EXPECT_EQ(state().FloatWidth, 320);
+  EXPECT_EQ(state().FloatHeight, 160);
+  EXPECT_EQ(state().FloatImage.width(), 640);
+  EXPECT_EQ(state().FloatScratch.width(), 320);
+  EXPECT_EQ(state().CurrentTool, tool::kFloatingImage);
+  EXPECT_EQ(state().ToolBeforeFloat, tool::kFloodFill);
+  // Centred on (200, 150): the picture spans x 40..359, y 70..229.
+  EXPECT_EQ(dropAndRead(kGreen, 200, 150, 45, 75), kGreen);  // white ground: canvas shows
+  EXPECT_EQ(state().CanvasWindow.pixels().at(200, 150), kRed);
+  EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(PictureImport, OtherTopLeftColourShowsAndedWithTheCanvas) {
+  import().ChosenFile = writePicture("blue.bmp", 200, 100, kBlue, kRed);
+  ASSERT_TRUE(BuildPictureFloat(state()));
+  EXPECT_EQ(state().FloatWidth, 200);  // fits: natural size
+  EXPECT_EQ(dropAndRead(gdi::kWhite, 150, 150, 55, 105), kBlue);
+  EXPECT_EQ(dropAndRead(kCyan, 150, 150, 55, 105), kCyan & kBlue);
+  EXPECT_EQ(state().CanvasWindow.pixels().at(150, 150), kRed);
+}
+
+TEST_F(PictureImport, AFileThatCannotBeDecodedIsReportedAndGivesNoPicture) {
+  state().CurrentTool = tool::kFloodFill;
+  for (const std::string& bytes : {std::string("not a picture at all"), std::string("BM\x10\0\0\0", 6)}) {
+    messages_.clear();
+    import().ChosenFile = files().write("broken.jpg", bytes);
+    EXPECT_FALSE(BuildPictureFloat(state()));
+    ASSERT_EQ(messages_.shown().size(), 1u);
+    EXPECT_EQ(messages_.last().kind, platform::MessageKind::Warning);
+    EXPECT_NE(messages_.last().text.find("broken.jpg"), std::string::npos) << messages_.last().text;
+    EXPECT_EQ(state().CurrentTool, tool::kFloodFill);
+    EXPECT_TRUE(state().FloatImage.empty());
+  }
+}
+
+class PictureDialog : public testing_support::ImportTest {
+ protected:
+  // Runs the command; `act` stands in for the user while the dialog is up.
+  void runImport(const std::function<void()>& act) {
+    platform::ScopedModalScript script([&](QDialog&) { act(); });
+    ImportPictureCommand(state(), openpic_);
+  }
+  // Opens the test folder in the dialog's lists and clicks `name`.
+  void clickFile(const std::string& name) {
+    openpic_.dirlist.setDirectory(files().str());
+    const auto items = openpic_.filelist.findItems(QString::fromStdString(name), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    openpic_.filelist.setCurrentItem(items.front());
+    openpic_.filelistClick();
+  }
+  std::vector<std::string> listed() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < openpic_.filelist.count(); ++i) names.push_back(openpic_.filelist.item(i)->text().toStdString());
+    return names;
+  }
+
+  Topenpic openpic_;
+};
+
+TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {
+  writePicture("Tall.BMP", 300, 900, gdi::kWhite, kRed);
+  state().CurrentTool = 31;
+  runImport([&] {
+    EXPECT_EQ(openpic_.windowTitle(), "Import Picture (JPG, GIF, BMP)");
+    EXPECT_EQ(openpic_.DriveComboBox1.drive(), "/");
+    clickFile("Tall.BMP");
+    EXPECT_EQ(import().PicturePath, files().str() + "/Tall.BMP");
+    EXPECT_EQ(openpic_.Label1.text(), "300 x 900");
+    EXPECT_EQ(openpic_.Image3->size(), QSize(300, 900));
+    openpic_.BitBtn2.click();
+  });
+  EXPECT_EQ(import().ChosenFile, files().str() + "/Tall.BMP");
+  EXPECT_EQ(state().FloatWidth, 80);
+  EXPECT_EQ(state().FloatHeight, 240);
+  EXPECT_EQ(state().CurrentTool, tool::kFloatingImage);
+  EXPECT_EQ(state().ToolBeforeFloat, 31);
+}
+
+TEST_F(PictureDialog, CancelOrOkWithoutAClickImportsNothing) {
+  writePicture("a.bmp", 20, 10, gdi::kWhite, kRed);
+  state().CanvasWindow.pixels().fill(kGreen);
+  SaveCanvas(state());
+  const gdi::Bitmap before = state().CanvasWindow.pixels();
+  const std::vector<std::function<void()>> users{
+      [&] { openpic_.BitBtn2.click(); },
+      [&] { clickFile("a.bmp"); openpic_.BitBtn1.click(); },
+      [&] { clickFile("a.bmp"); openpic_.FormActivate(); openpic_.BitBtn2.click(); },  // activation forgets it
+  };
+  for (const auto& user : users) {
+    runImport(user);
+    EXPECT_TRUE(import().ChosenFile.empty());
+    EXPECT_EQ(state().CurrentTool, 1);
+    EXPECT_EQ(state().CanvasWindow.pixels(), before);
+  }
+}
+
+TEST_F(PictureDialog, ListsPicturesWhateverTheLetterCaseAndShowsWhyOneCannotBeRead) {
+  for (const char* name : {"a.JPG", "b.gif", "C.Bmp", "d.png", "e.wmf", "f.jpeg"}) files().write(name, "junk");
+  files().mkdir("folder.jpg");
+  openpic_.dirlist.setDirectory(files().str());
+  EXPECT_EQ(listed(), (std::vector<std::string>{"a.JPG", "b.gif", "C.Bmp"}));
+  clickFile("b.gif");
+  EXPECT_TRUE(openpic_.Label1.text().isEmpty());
+  EXPECT_NE(openpic_.Image3->text().toStdString().find("b.gif"), std::string::npos);
+}
+
+TEST_F(PictureDialog, TheFolderListWalksDownAndUp) {
+  files().mkdir("A/B");
+  writePicture("A/in-a.bmp", 4, 4, gdi::kWhite, kRed);
+  openpic_.dirlist.setDirectory(files().str());
+  const int rows = openpic_.dirlist.count();
+  openpic_.dirlist.openRow(rows - 1);  // the one subfolder, A
+  EXPECT_EQ(openpic_.dirlist.directory(), files().str() + "/A");
+  EXPECT_EQ(listed(), std::vector<std::string>{"in-a.bmp"});
+  openpic_.dirlist.openRow(0);  // the root
+  EXPECT_EQ(openpic_.dirlist.directory(), "/");
+  EXPECT_EQ(openpic_.filelist.directory(), "/");
+}
+
+}  // namespace
+}  // namespace vellix
