@@ -1,10 +1,23 @@
 #pragma once
 #include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/file_browser.h"
+#include "platform/wmf/metafile.h"
 
 namespace vellix {
 
-// The clip-art import dialog: a metafile picked by hand or from the files
-// found on a drive, previewed at a chosen size.
+// The clip-art import dialog: a metafile picked by hand ("Manual") or from
+// the files found on a drive ("Automatic"), previewed at a chosen size. OK
+// hands the metafile and its size to the command in ChosenFile, FloatWidth
+// and FloatHeight.
 class Twmfimg : public QDialog {
   Q_OBJECT
 
@@ -13,6 +26,66 @@ class Twmfimg : public QDialog {
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 453;
+
+  // --- handlers ---
+  void FormActivate();
+  void FileListBox1Click();
+  void ListBox1Click();
+  // Searches the drive chosen in DriveComboBox2 for metafiles.
+  void DriveComboBox2Change();
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void BitBtn2Click();  // OK on either tab
+  void BitBtn1Click();  // Cancel on either tab
+
+  // Loads `path` into the preview at the chosen size. A metafile that
+  // cannot be read shows why under the preview and leaves nothing loaded.
+  void ShowMetafile(const std::string& path);
+  // The preview size from the native size and ScrollBar1.
+  void FitPreview();
+
+  // --- controls ---
+  QTabWidget PageControl1{this};
+  QWidget TabManual;
+  QWidget TabAutomatic;
+  QLabel Panel1{this};  // white, holds the preview
+  QLabel Image1{&Panel1};
+  DriveComboBox DriveComboBox1{&TabManual};
+  DirectoryListBox DirectoryListBox1{&TabManual};
+  FileListBox FileListBox1{&TabManual};
+  QLabel Label1{&TabManual};
+  QLabel Label2{&TabManual};
+  QLabel Label3{&TabManual};
+  QScrollBar ScrollBar1{Qt::Horizontal, &TabManual};
+  QPushButton BitBtn2{"OK", &TabManual};
+  QPushButton BitBtn1{"Cancel", &TabManual};
+  DriveComboBox DriveComboBox2{&TabAutomatic};
+  QListWidget ListBox1{&TabAutomatic};
+  QLabel Label4{&TabAutomatic};
+  QLabel Label5{&TabAutomatic};
+  QLabel Label6{&TabAutomatic};
+  QScrollBar ScrollBar2{Qt::Horizontal, &TabAutomatic};
+  QPushButton BitBtn4{"OK", &TabAutomatic};
+  QPushButton BitBtn3{"Cancel", &TabAutomatic};
+
+  // Full paths of the metafiles in ListBox1, in the same order.
+  std::vector<std::string> FoundClipArt;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void reject() override;
+
+ private:
+  void placeControls();
+  void placeTab(QWidget& tab, DriveComboBox& drives, QWidget& list, QLabel& size, QScrollBar& bar,
+                QLabel& preview, QLabel& native, QPushButton& ok, QPushButton& cancel);
+  void connectHandlers();
+  void showSizeControls(bool shown);
+  void drawPreview(int width, int height);
+  static QString SizeText(int percent);
+
+  std::optional<wmf::Metafile> metafile_;
 };
 
 }  // namespace vellix
