@@ -8,6 +8,7 @@
 #include "canvas/canvas_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/palette.h"
+#include "labels/label_files_state.h"
 #include "printing/print_state.h"
 #include "templates/label_template.h"
 #include "text/text_state.h"
@@ -89,6 +90,7 @@ struct EditorState {
 
   // --- features' own variable groups ---
   CanvasState Canvas;  // the mouse gesture, selection and last shape
+  LabelFilesState LabelFiles;  // saved designs and the browser
   PrintState Print;    // the print dialog's result
   TextState Text;      // the text tools
 };

@@ -63,6 +63,12 @@ void Tmain::buildMenuBar() {
   routeMenuOpen(idm_label, &Tmain::idm_labelClick);
   routeMenuOpen(idm_help, &Tmain::idm_helpClick);
 
+  route(idm_new, &Tmain::idm_newClick);
+  route(Idm_open, &Tmain::Idm_openClick);
+  route(idm_save, &Tmain::idm_saveClick);
+  route(idm_saveas, &Tmain::idm_saveasClick);
+  route(idm_createnew, &Tmain::idm_createnewClick);
+  route(idm_editlabel, &Tmain::idm_editlabelClick);
   route(itm_fileproperties, &Tmain::itm_filepropertiesClick);
   route(idm_print, &Tmain::idm_printClick);
   route(idm_printsetup, &Tmain::idm_printsetupClick);

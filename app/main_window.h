@@ -23,6 +23,7 @@
 #include "canvas/tool_palette.h"
 #include "platform/ui/qt_printer.h"
 #include "text/font_list_delegate.h"
+#include "templates/chooser_commands.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
@@ -180,6 +181,16 @@ class Tmain : public QWidget {
   void idm_helpcontentsClick();
   void idm_webClick();
   void idm_aboutClick();
+
+  // --- templates and saved designs (app/main_window_commands.cpp) ---
+  void idm_newClick();
+  void idm_createnewClick();
+  void idm_editlabelClick();
+  void idm_saveClick();
+  void idm_saveasClick();
+  void Idm_openClick();
+  // What the template and file commands need of this window.
+  MainWindowLink windowLink();
 
   // --- printing (app/main_window_commands.cpp) ---
   void idm_printClick();

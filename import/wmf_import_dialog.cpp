@@ -1,12 +1,244 @@
 #include "import/wmf_import_dialog.h"
 
+#include <QEvent>
+#include <QPixmap>
+
+#include "app/editor_state.h"
+#include "import/clip_art_import.h"
+#include "import/file_finder.h"
+#include "import/import_state.h"
+#include "import/wait_cursor.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/error.h"
+#include "platform/ui/qimage_convert.h"
+#include "platform/wmf/player.h"
+
 namespace vellix {
+namespace {
+
+constexpr const char* kMask = "*.wmf";
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QString DimensionsText(const char* before, int w, const char* between, int h) {
+  return QString("%1%2%3%4").arg(before).arg(w).arg(between).arg(h);
+}
+
+std::string FileNamePart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
 
 Twmfimg::Twmfimg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Import WMF Clip Art");
   setFixedSize(kClientWidth, kClientHeight);
+  placeControls();
+  connectHandlers();
 }
+
+void Twmfimg::placeTab(DriveComboBox& drives, QLabel& size, QScrollBar& bar, QLabel& preview, QLabel& native,
+                       QPushButton& ok, QPushButton& cancel) {
+  drives.setGeometry(4, 6, 162, 22);
+  size.setGeometry(4, 292, 162, 16);
+  size.setText(SizeText(50));
+  bar.setGeometry(4, 310, 162, 17);
+  bar.setRange(10, 100);
+  bar.setValue(50);
+  bar.setPageStep(10);
+  preview.setGeometry(4, 332, 162, 16);
+  preview.setAlignment(Qt::AlignCenter);
+  native.setGeometry(4, 350, 162, 16);
+  native.setAlignment(Qt::AlignCenter);
+  native.setWordWrap(true);
+  ok.setGeometry(4, 392, 78, 25);
+  ok.setDefault(true);
+  cancel.setGeometry(88, 392, 78, 25);
+}
+
+void Twmfimg::placeControls() {
+  PageControl1.setGeometry(2, 2, 174, 449);
+  PageControl1.addTab(&TabManual, "Manual");
+  PageControl1.addTab(&TabAutomatic, "Automatic");
+  PageControl1.setCurrentWidget(&TabAutomatic);
+  Panel1.setGeometry(180, 2, 450, 450);
+  Panel1.setAutoFillBackground(true);
+  QPalette white = Panel1.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  Panel1.setPalette(white);
+  Image1.move(0, 0);
+  placeTab(DriveComboBox1, Label1, ScrollBar1, Label2, Label3, BitBtn2, BitBtn1);
+  DirectoryListBox1.setGeometry(4, 32, 162, 120);
+  FileListBox1.setGeometry(4, 156, 162, 132);
+  FileListBox1.setMask(kMask);
+  placeTab(DriveComboBox2, Label4, ScrollBar2, Label5, Label6, BitBtn4, BitBtn3);
+  ListBox1.setGeometry(4, 32, 162, 256);
+  showSizeControls(false);
+}
+
+void Twmfimg::connectHandlers() {
+  DriveComboBox1.onChange = [this](const std::string& drive) { DirectoryListBox1.setDirectory(drive); };
+  DirectoryListBox1.onChange = [this](const std::string& dir) { FileListBox1.setDirectory(dir); };
+  DirectoryListBox1.setDirectory(DriveComboBox1.drive());
+  // Picking a drive searches it, even when it is the drive shown already.
+  connect(&DriveComboBox2, &QComboBox::activated, this, platform::GuardedSlot([this] {
+            DirectoryListBox1.setDirectory(DriveComboBox2.drive());
+            DriveComboBox2Change();
+          }));
+  connect(&FileListBox1, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { FileListBox1Click(); }));
+  connect(&FileListBox1, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { FileListBox1Click(); }));
+  connect(&ListBox1, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { ListBox1Click(); }));
+  connect(&ListBox1, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { ListBox1Click(); }));
+  connect(&ScrollBar1, &QScrollBar::valueChanged, this, platform::GuardedSlot([this] { ScrollBar1Change(); }));
+  connect(&ScrollBar2, &QScrollBar::valueChanged, this, platform::GuardedSlot([this] { ScrollBar2Change(); }));
+  for (QPushButton* ok : {&BitBtn2, &BitBtn4})
+    connect(ok, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
+  for (QPushButton* cancel : {&BitBtn1, &BitBtn3})
+    connect(cancel, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
+}
+
+QString Twmfimg::SizeText(int percent) { return QString("Size: %1%").arg(percent); }
+
+void Twmfimg::showSizeControls(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{&ScrollBar1, &Label1, &Label2, &ScrollBar2, &Label4, &Label5})
+    w->setVisible(shown);
+}
+
+void Twmfimg::FormActivate() {
+  ImportState& import = ImportVariables(Editor());
+  FileListBox1.setMask(kMask);
+  Label1.setText(SizeText(ScrollBar1.value()));
+  import.WmfLoaded = false;
+  for (QWidget* w : std::initializer_list<QWidget*>{&ScrollBar1, &Label1, &Label2}) w->hide();
+  if (FileListBox1.count() > 0) {
+    FileListBox1.setCurrentRow(0);
+    FileListBox1Click();
+  }
+}
+
+void Twmfimg::FileListBox1Click() {
+  const std::string path = FileListBox1.filePath();
+  if (!path.empty()) ShowMetafile(path);
+}
+
+void Twmfimg::ListBox1Click() {
+  const int row = ListBox1.currentRow();
+  if (ListBox1.count() == 0 || row < 0 || row >= static_cast<int>(FoundClipArt.size())) return;
+  ShowMetafile(FoundClipArt[static_cast<std::size_t>(row)]);
+}
+
+void Twmfimg::DriveComboBox2Change() {
+  EditorState& state = Editor();
+  ListBox1.clear();
+  FoundClipArt.clear();
+  state.FoundFiles.clear();
+  {
+    WaitCursor hourglass;
+    const QString caption = windowTitle();
+    FindFiles(state, DriveComboBox2.drive(), kMask, [this](int folders) {
+      if (folders % 64 != 1) return;
+      setWindowTitle(QString("Searching... %1 folders").arg(folders));
+      repaint();
+    });
+    setWindowTitle(caption);
+  }
+  for (const std::string& path : state.FoundFiles) {
+    ListBox1.addItem(Text(FileNamePart(path)));
+    FoundClipArt.push_back(path);
+  }
+  if (state.FoundFiles.empty()) ImportVariables(state).WmfLoaded = false;
+}
+
+void Twmfimg::ShowMetafile(const std::string& path) {
+  ImportState& import = ImportVariables(Editor());
+  Image1.hide();
+  import.WmfPath = path;
+  setWindowTitle(Text(path));
+  std::string error;
+  metafile_ = wmf::LoadMetafileFile(path, error);
+  if (!metafile_) {
+    // Nothing is loaded: OK hands over nothing, and the reason shows.
+    import.WmfLoaded = false;
+    showSizeControls(false);
+    Label3.setText(Text(error));
+    Label6.setText(Text(error));
+    return;
+  }
+  import.WmfLoaded = true;
+  showSizeControls(true);
+  const gdi::Size native = metafile_->naturalSize();
+  import.NativeWidth = native.cx;
+  import.NativeHeight = native.cy;
+  const QString nativeText = DimensionsText("Native: ", native.cx, "x", native.cy);
+  Label3.setText(nativeText);
+  Label6.setText(nativeText);
+  FitPreview();
+}
+
+void Twmfimg::FitPreview() {
+  ImportState& import = ImportVariables(Editor());
+  Image1.hide();
+  const PictureSize size = FitClipArt(import.NativeWidth, import.NativeHeight, ScrollBar1.value());
+  import.PreviewWidth = size.width;
+  import.PreviewHeight = size.height;
+  drawPreview(size.width, size.height);
+  const QString text = DimensionsText("", size.width, " x ", size.height);
+  Label2.setText(text);
+  Label5.setText(text);
+  Image1.show();
+}
+
+void Twmfimg::drawPreview(int width, int height) {
+  gdi::Bitmap picture(std::max(width, 1), std::max(height, 1));
+  if (metafile_) {
+    gdi::DeviceContext dc(picture);
+    wmf::PlayMetafile(*metafile_, dc, picture.bounds());
+  }
+  Image1.setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture)));
+  Image1.resize(width, height);
+}
+
+void Twmfimg::ScrollBar1Change() {
+  if (!ImportVariables(Editor()).WmfLoaded) return;
+  FitPreview();
+  Label1.setText(SizeText(ScrollBar1.value()));
+  ScrollBar2.setValue(ScrollBar1.value());
+}
+
+void Twmfimg::ScrollBar2Change() {
+  if (!ImportVariables(Editor()).WmfLoaded) return;
+  FitPreview();
+  Label4.setText(SizeText(ScrollBar2.value()));
+  ScrollBar1.setValue(ScrollBar2.value());
+}
+
+void Twmfimg::BitBtn2Click() {
+  EditorState& state = Editor();
+  ImportState& import = ImportVariables(state);
+  if (import.WmfLoaded) {
+    import.ChosenFile = import.WmfPath;
+    state.FloatWidth = import.PreviewWidth;
+    state.FloatHeight = import.PreviewHeight;
+  }
+  QDialog::reject();
+}
+
+void Twmfimg::BitBtn1Click() { QDialog::reject(); }
+
+void Twmfimg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormActivate(); });
+}
+
+void Twmfimg::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    platform::Guarded([this] { FormActivate(); });
+}
+
+void Twmfimg::reject() { BitBtn1Click(); }
 
 }  // namespace vellix

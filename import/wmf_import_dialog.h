@@ -78,8 +78,9 @@ class Twmfimg : public QDialog {
 
  private:
   void placeControls();
-  void placeTab(QWidget& tab, DriveComboBox& drives, QWidget& list, QLabel& size, QScrollBar& bar,
-                QLabel& preview, QLabel& native, QPushButton& ok, QPushButton& cancel);
+  // The controls both tabs have, at the same places.
+  void placeTab(DriveComboBox& drives, QLabel& size, QScrollBar& bar, QLabel& preview, QLabel& native,
+                QPushButton& ok, QPushButton& cancel);
   void connectHandlers();
   void showSizeControls(bool shown);
   void drawPreview(int width, int height);

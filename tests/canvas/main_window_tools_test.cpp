@@ -12,6 +12,7 @@
 #include "app/main_window_dialogs.h"
 #include "canvas/tool_ids.h"
 #include "platform/ui/cursor.h"
+#include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
 
@@ -55,6 +56,9 @@ class MainWindowToolsTest : public ::testing::Test {
     emit combo.activated(index);
   }
 
+  // Answers the boxes the dialogs show (the border style dialog finds no
+  // pictures here).
+  platform::ScriptedMessages messages;
   std::unique_ptr<Tmain> main;
   std::unique_ptr<Dialogs> dialogs;
 };

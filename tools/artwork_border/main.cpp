@@ -81,8 +81,9 @@ void DrawControlLabels(gdi::DeviceContext& dc, int dx, int trackY, gdi::Color co
     const int x = kCountStops[i] + dx, height = 3 + 2 * static_cast<int>(i);
     dc.Rectangle(x - 1, sampleY + 2 - height, x + 2, sampleY + 2);
   }
-  Text(dc, kCountStops.front() + dx, nameY, "1", 9, 400, color);
-  Text(dc, kCountStops.back() + dx, nameY, "9", 9, 400, color);
+  // The two ends, beside the first and the last bar.
+  Text(dc, kCountStops.front() + dx - 7, sampleY - 9, "1", 9, 400, color);
+  Text(dc, kCountStops.back() + dx + 8, sampleY - 9, "9", 9, 400, color);
 }
 
 gdi::Color Shade(int pen) {  // pen 0 lightest .. 9 darkest, as the bevels shade
@@ -165,8 +166,8 @@ void DrawBevelPreview(gdi::DeviceContext& dc, int x, int y) {
   Frame(dc, gdi::PenStyle::Solid, kDim, x, y, x + 212, y + 99);
   constexpr int kRidge[] = {9, 7, 5, 3, 1, 1, 3, 5, 7, 9};
   Rings(dc, x + 24, y + 5, x + 188, y + 47, kRidge, 10);
-  Frame(dc, gdi::PenStyle::Dot, kText, x + 40, y + 21, x + 172, y + 31);
-  Text(dc, x + 106, y + 34, "Bevel", 10, 700, kChosen);
+  Frame(dc, gdi::PenStyle::Dot, kText, x + 38, y + 18, x + 174, y + 35);
+  Text(dc, x + 106, y + 21, "Bevel", 10, 700, kChosen);
   DrawControlLabels(dc, x - 80, y - 4 + 84, kDim);
 }
 

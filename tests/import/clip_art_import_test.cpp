@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <functional>
+
+#include "canvas/float_image.h"
+#include "canvas/tool_ids.h"
+#include "import/clip_art_import.h"
+#include "import/wmf_import_dialog.h"
+#include "import_fixture.h"
+#include "metafile_writer.h"
+#include "platform/ui/error.h"
+#include "platform/ui/modal.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+namespace {
+
+constexpr gdi::Color kRed = 0x0000FF, kGreen = 0x00FF00;
+
+TEST(FitClipArt, LongerSideFittedTo450ThenThePercentage) {
+  struct Case {
+    int w, h, percent;
+    PictureSize preview;
+  };
+  const Case cases[] = {
+      {300, 150, 100, {450, 225}}, {300, 150, 40, {180, 90}}, {300, 150, 50, {225, 112}},  // 112.5: to even
+      {900, 600, 100, {450, 300}}, {100, 200, 100, {225, 450}}, {450, 450, 10, {45, 45}},
+      {1, 1, 100, {450, 450}},     {1000, 1, 100, {450, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FitClipArt(c.w, c.h, c.percent), c.preview) << c.w << "x" << c.h << " at " << c.percent;
+}
+
+class ClipArtImport : public testing_support::ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(codecs::WriteBmpFile(files().str() + "/a2.kdt", gdi::Bitmap(2, 2), error));
+    files().mkdir("clips");
+    // A 300 x 150 picture: a red rectangle in the middle, white around it.
+    clip_ = files().write("clips/Box.WMF",
+                          testing_support::MetafileWriter(300, 150).solidBrush(kRed).rectangle(100, 50, 200, 100).bytes());
+  }
+  void runImport(const std::function<void()>& act) {
+    platform::ScopedModalScript script([&](QDialog&) { act(); });
+    ImportClipArtCommand(state(), wmfimg_);
+  }
+  void openClipsFolder() {
+    wmfimg_.DirectoryListBox1.setDirectory(files().str() + "/clips");
+    wmfimg_.FormActivate();
+  }
+  std::string text(const QLabel& label) const { return label.text().toStdString(); }
+
+  std::string clip_;
+  Twmfimg wmfimg_;
+};
+
+TEST_F(ClipArtImport, PreviewSizeBarsStayTogetherAndThePlacedArtHasTheShownSize) {
+  state().CurrentTool = 31;
+  runImport([&] {
+    EXPECT_EQ(wmfimg_.PageControl1.currentWidget(), &wmfimg_.TabAutomatic);
+    openClipsFolder();
+    EXPECT_TRUE(import().WmfLoaded);
+    EXPECT_EQ(import().WmfPath, clip_);
+    EXPECT_EQ(wmfimg_.windowTitle().toStdString(), clip_);
+    EXPECT_EQ(text(wmfimg_.Label3), "Native: 300x150");
+    EXPECT_EQ(text(wmfimg_.Label2), "225 x 112");
+    wmfimg_.ScrollBar1.setValue(100);
+    EXPECT_EQ(text(wmfimg_.Label2), "450 x 225");
+    EXPECT_EQ(text(wmfimg_.Label1), "Size: 100%");
+    EXPECT_EQ(wmfimg_.ScrollBar2.value(), 100);
+    wmfimg_.ScrollBar2.setValue(40);
+    EXPECT_EQ(wmfimg_.ScrollBar1.value(), 40);
+    EXPECT_EQ(text(wmfimg_.Label4), "Size: 40%");
+    EXPECT_EQ(text(wmfimg_.Label1), "Size: 40%");
+    EXPECT_EQ(text(wmfimg_.Label5), "180 x 90");
+    EXPECT_EQ(wmfimg_.Image1.size(), QSize(180, 90));
+    wmfimg_.BitBtn2.click();
+  });
+  EXPECT_EQ(import().ChosenFile, clip_);
+  EXPECT_EQ(state().CurrentTool, tool::kFloatingImage);
+  EXPECT_EQ(state().ToolBeforeFloat, 31);
+  EXPECT_EQ(state().FloatWidth, 180);
+  EXPECT_EQ(state().FloatHeight, 90);
+  // White is see-through; the rectangle covers the canvas.
+  state().CanvasWindow.pixels().fill(kGreen);
+  StartFloat(state(), 200, 150);  // the art spans x 110..289, y 105..194
+  EXPECT_EQ(state().CanvasWindow.pixels().at(115, 110), kGreen);
+  EXPECT_EQ(state().CanvasWindow.pixels().at(200, 150), kRed);
+}
+
+TEST_F(ClipArtImport, OkWithoutAPreviewOrCancelPlacesNothing) {
+  state().CanvasWindow.pixels().fill(kGreen);
+  SaveCanvas(state());
+  const gdi::Bitmap before = state().CanvasWindow.pixels();
+  const std::vector<std::function<void()>> users{
+      [&] { wmfimg_.DirectoryListBox1.setDirectory(files().str()); wmfimg_.FormActivate(); wmfimg_.BitBtn4.click(); },
+      [&] { openClipsFolder(); wmfimg_.BitBtn3.click(); },
+  };
+  for (const auto& user : users) {
+    runImport(user);
+    EXPECT_TRUE(import().ChosenFile.empty());
+    EXPECT_EQ(state().CurrentTool, 1);
+    EXPECT_EQ(state().CanvasWindow.pixels(), before);
+  }
+}
+
+TEST_F(ClipArtImport, TheDriveSearchListsEveryMetafileInFinderOrder) {
+  files().write("clips/deeper/Second.wmf",
+                testing_support::MetafileWriter(100, 200).solidBrush(kRed).rectangle(0, 0, 50, 50).bytes());
+  files().write("clips/note.txt");
+  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips"});
+  wmfimg_.DriveComboBox2Change();
+  ASSERT_EQ(wmfimg_.ListBox1.count(), 2);
+  EXPECT_EQ(wmfimg_.ListBox1.item(0)->text(), "Box.WMF");
+  EXPECT_EQ(wmfimg_.ListBox1.item(1)->text(), "Second.wmf");
+  EXPECT_EQ(wmfimg_.FoundClipArt[1], files().str() + "/clips/deeper/Second.wmf");
+  EXPECT_EQ(state().FoundFiles, wmfimg_.FoundClipArt);
+  wmfimg_.ListBox1.setCurrentRow(1);
+  wmfimg_.ListBox1Click();
+  EXPECT_EQ(text(wmfimg_.Label6), "Native: 100x200");
+  // A drive without metafiles leaves the list empty and nothing loaded.
+  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips/deeper/none"});
+  wmfimg_.DriveComboBox2Change();
+  EXPECT_EQ(wmfimg_.ListBox1.count(), 0);
+  EXPECT_FALSE(import().WmfLoaded);
+}
+
+TEST_F(ClipArtImport, UnreadableFilesAreExplainedAndPlaceNothing) {
+  const std::string broken = files().write("clips/broken.wmf", "not a metafile");
+  wmfimg_.ShowMetafile(clip_);
+  wmfimg_.ShowMetafile(broken);
+  EXPECT_FALSE(import().WmfLoaded);
+  EXPECT_FALSE(wmfimg_.Label3.text().isEmpty());
+  EXPECT_FALSE(wmfimg_.ScrollBar1.isVisibleTo(&wmfimg_));
+
+  import().ChosenFile = broken;
+  state().FloatWidth = 10;
+  state().FloatHeight = 10;
+  EXPECT_FALSE(BuildClipArtFloat(state()));
+  EXPECT_EQ(messages_.last().kind, platform::MessageKind::Warning);
+  EXPECT_EQ(state().CurrentTool, 1);
+
+  // Without the data bitmap the platform's file error stops the command.
+  std::filesystem::remove(files().path() / "a2.kdt");
+  import().ChosenFile = clip_;
+  EXPECT_THROW(BuildClipArtFloat(state()), platform::Error);
+  EXPECT_EQ(state().CurrentTool, 1);
+  EXPECT_TRUE(state().FloatImage.empty());
+}
+
+}  // namespace
+}  // namespace vellix
