@@ -14,7 +14,6 @@
 #include "app/canvas_panel.h"
 #include "app/editor_state.h"
 #include "canvas/canvas_mouse.h"
-#include "canvas/canvas_state.h"
 #include "canvas/tool_ids.h"
 #include "platform/ui/application.h"
 
@@ -64,9 +63,8 @@ void BM_RubberBandDragDirtyRects(benchmark::State& bench) {
   ResetEditor();
   EditorState& state = Editor();
   PrepareCanvas(state);
-  CanvasState canvas;
   const CanvasHooks hooks;
-  CanvasContext c{state, canvas, hooks};
+  CanvasContext c{state, hooks};
   double bytes = 0;
   state.CanvasWindow.onChanged = [&](const gdi::Rect& r) {
     bytes += kBytesPerPixel * r.width() * r.height();
@@ -111,9 +109,8 @@ void BM_RubberBandDragPanelPaint(benchmark::State& bench) {
   QCoreApplication::processEvents();
   PaintCounter counter;
   panel.installEventFilter(&counter);
-  CanvasState canvas;
   const CanvasHooks hooks;
-  CanvasContext c{state, canvas, hooks};
+  CanvasContext c{state, hooks};
   for (auto _ : bench) DragOnce(c, [] { QCoreApplication::processEvents(); });
   panel.removeEventFilter(&counter);
   const double moves = static_cast<double>(bench.iterations()) * (kMoves + 1);

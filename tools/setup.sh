@@ -17,6 +17,7 @@ packages=(
   libjpeg62-turbo-dev libgif-dev libpng-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()
