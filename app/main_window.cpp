@@ -51,6 +51,7 @@ Tmain::Tmain() {
   buildMenuBar();
   buildToolBar();
   flistbox.setItemDelegate(&flistboxNames);
+  connectEditCommands();
   sb.setFont(SansSerif(11));
   sb.setFixedHeight(kStatusBarHeight);
   sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");

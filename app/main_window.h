@@ -182,6 +182,22 @@ class Tmain : public QWidget {
   void idm_webClick();
   void idm_aboutClick();
 
+  // --- the Edit menu and the shade buttons (app/main_window_commands.cpp) ---
+  void idm_editClick();
+  void idm_undoClick();
+  void idm_clearClick();
+  void idm_copyClick();
+  void idm_cutClick();
+  void idm_pasteClick();
+  void Idm_pastetransparentClick();
+  void idm_flipClick();
+  void idm_mirrorClick();
+  void idm_monoClick();
+  void idm_lightenClick();
+  void idm_darkenClick();
+  void lightenbuttonClick();
+  void darkenbuttonClick();
+
   // --- templates and saved designs (app/main_window_commands.cpp) ---
   void idm_newClick();
   void idm_createnewClick();
@@ -213,6 +229,7 @@ class Tmain : public QWidget {
   void buildToolBar();
   void buildMenuBar();
   void connectEvents();
+  void connectEditCommands();
   void layoutClient();
   void route(QAction& item, void (Tmain::*handler)());
   void routeMenuOpen(QMenu& menu, void (Tmain::*handler)());

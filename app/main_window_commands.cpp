@@ -2,11 +2,74 @@
 // calls its feature's command function.
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
+#include "editing/area_edits.h"
+#include "editing/clipboard_edits.h"
+#include "editing/edit_menu.h"
+#include "editing/shade_buttons.h"
 #include "labels/label_commands.h"
+#include "platform/ui/error.h"
+#include "shapes/fill_swatch.h"
 #include "printing/print_commands.h"
 #include "templates/editor_commands.h"
 
 namespace vellix {
+
+void Tmain::connectEditCommands() {
+  routeMenuOpen(idm_edit, &Tmain::idm_editClick);
+  route(idm_undo, &Tmain::idm_undoClick);
+  route(idm_clear, &Tmain::idm_clearClick);
+  route(idm_copy, &Tmain::idm_copyClick);
+  route(idm_cut, &Tmain::idm_cutClick);
+  route(idm_paste, &Tmain::idm_pasteClick);
+  route(Idm_pastetransparent, &Tmain::Idm_pastetransparentClick);
+  route(idm_flip, &Tmain::idm_flipClick);
+  route(idm_mirror, &Tmain::idm_mirrorClick);
+  route(idm_mono, &Tmain::idm_monoClick);
+  route(idm_lighten, &Tmain::idm_lightenClick);
+  route(idm_darken, &Tmain::idm_darkenClick);
+  darkenbutton.setIcon(DarkenIcon());
+  lightenbutton.setIcon(LightenIcon());
+  for (QToolButton* b : {&darkenbutton, &lightenbutton}) b->setIconSize(QSize(15, 19));
+  connect(&lightenbutton, &QToolButton::clicked, this,
+          platform::GuardedSlot([this] { lightenbuttonClick(); }));
+  connect(&darkenbutton, &QToolButton::clicked, this,
+          platform::GuardedSlot([this] { darkenbuttonClick(); }));
+}
+
+void Tmain::idm_editClick() {
+  const EditMenuItems m = EditMenuOpening(Editor());
+  idm_undo.setEnabled(m.undo);
+  idm_clear.setEnabled(m.clear);
+  idm_copy.setEnabled(m.copy);
+  idm_cut.setEnabled(m.cut);
+  idm_paste.setEnabled(m.paste);
+  Idm_pastetransparent.setEnabled(m.pasteTransparent);
+  idm_flip.setEnabled(m.flip);
+  idm_mirror.setEnabled(m.mirror);
+  idm_special.menuAction()->setEnabled(m.special);
+}
+
+void Tmain::idm_undoClick() { UndoCommand(Editor()); }
+void Tmain::idm_clearClick() { ClearCommand(Editor()); }
+void Tmain::idm_copyClick() { CopyCommand(Editor()); }
+void Tmain::idm_cutClick() { CutCommand(Editor()); }
+void Tmain::idm_pasteClick() { PasteCommand(Editor()); }
+void Tmain::Idm_pastetransparentClick() { PasteTransparentCommand(Editor()); }
+void Tmain::idm_flipClick() { FlipCommand(Editor()); }
+void Tmain::idm_mirrorClick() { MirrorCommand(Editor()); }
+void Tmain::idm_monoClick() { MonochromeCommand(Editor()); }
+void Tmain::idm_lightenClick() { LightenAreaCommand(Editor()); }
+void Tmain::idm_darkenClick() { DarkenAreaCommand(Editor()); }
+
+void Tmain::lightenbuttonClick() {
+  ShadeButtonView view{Shape1, Shape2, [this](int fill) { ShowFillSwatch(fpanel, fill); }};
+  LightenButtonCommand(Editor(), view);
+}
+
+void Tmain::darkenbuttonClick() {
+  ShadeButtonView view{Shape1, Shape2, [this](int fill) { ShowFillSwatch(fpanel, fill); }};
+  DarkenButtonCommand(Editor(), view);
+}
 
 MainWindowLink Tmain::windowLink() {
   return {[this] { return clientSize(); },

@@ -1,12 +1,133 @@
 #include "shapes/fill_styles_dialog.h"
 
+#include <QMouseEvent>
+#include <QPixmap>
+#include <algorithm>
+
+#include "app/editor_state.h"
+#include "canvas/tool_ids.h"
+#include "import/import_state.h"
+#include "platform/codecs/picture_decoder.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/qimage_convert.h"
+#include "shapes/fill_chooser_chart.h"
+#include "shapes/fill_chooser_pages.h"
+#include "shapes/fill_swatch.h"
+#include "templates/label_canvas.h"
+#include "text/text_entry.h"
+
 namespace vellix {
+namespace {
+
+constexpr int kImageHeight = 371;
+constexpr int kThumbnail = 54;
+constexpr int kTextureFill = 40;
+
+gdi::Color ButtonFace(const QWidget& widget) {
+  const QColor c = widget.palette().color(QPalette::Button);
+  return gdi::Rgb(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
+
+ChooserImage::ChooserImage(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ChooserImage::showPicture(const gdi::Bitmap& picture) {
+  picture_ = picture;
+  setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture)));
+}
+
+void ChooserImage::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (onPress) platform::Guarded([&] { onPress(at.x(), at.y()); });
+}
 
 TFillStyles::TFillStyles(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowTitle("FillStyles");
   setFixedSize(kClientWidth, kClientHeight);
+  Image1.setGeometry(0, 0, kClientWidth, kImageHeight);
+  BitBtn1.setGeometry(8, 191, 24, 124);
+  BitBtn2.setGeometry(225, 191, 24, 124);
+  Image1.onPress = [this](int x, int y) { Image1MouseDown(x, y); };
+  connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
+  connect(&BitBtn2, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
+}
+
+void TFillStyles::FormShow() {
+  move(82, 100);
+  const bool floodFill = Editor().CurrentTool == tool::kFloodFill;
+  setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
+}
+
+void TFillStyles::FormActivate() {
+  EditorState& state = Editor();
+  if (chart_.empty()) chart_ = FillChartPicture(state);
+  BuildTextureList(state);
+  platform::ProcessMessages();
+  DrawTexturePage();
+}
+
+void TFillStyles::DrawTexturePage() {
+  const ImportState& import = ImportVariables(Editor());
+  gdi::Bitmap picture(kClientWidth, kImageHeight, ButtonFace(*this));
+  gdi::DeviceContext dc(picture);
+  if (!chart_.empty()) dc.BitBlt(0, 0, chart_.width(), chart_.height(), chart_, 0, 0, gdi::Rop3::SrcCopy);
+  for (int i = import.TextureFirstShown; i <= import.TextureLastShown; ++i) {
+    if (i < 0 || i >= static_cast<int>(import.TextureList.size())) break;
+    std::string error;
+    const auto texture = codecs::DecodePictureFile(import.TextureList[static_cast<std::size_t>(i)], error);
+    if (!texture) continue;  // an unreadable texture leaves its slot empty
+    const gdi::Point at = TextureSlotOrigin(i - import.TextureFirstShown);
+    dc.BitBlt(at.x, at.y, std::min(texture->width(), kThumbnail), std::min(texture->height(), kThumbnail),
+              *texture, 0, 0, gdi::Rop3::SrcCopy);
+  }
+  Image1.showPicture(picture);
+}
+
+void TFillStyles::Image1MouseDown(int x, int y) {
+  ChooseFillAt(Editor(), x, y);
+  QDialog::reject();
+}
+
+void TFillStyles::BitBtn1Click() {
+  PreviousTexturePage(ImportVariables(Editor()));
+  DrawTexturePage();
+}
+
+void TFillStyles::BitBtn2Click() {
+  NextTexturePage(ImportVariables(Editor()));
+  DrawTexturePage();
+}
+
+void TFillStyles::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] {
+    FormShow();
+    FormActivate();
+  });
+}
+
+void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel) {
+  if (state.TextPending) CommitText(state);
+  SaveCanvas(state);
+  platform::ShowModal(chooser);
+  state.CanvasWindow.clearToWhite();
+  RestoreCanvas(state);
+  if (state.FillStyle == kTextureFill) {
+    const std::string& file = ImportVariables(state).TextureFile;
+    std::string error;
+    auto texture = codecs::DecodePictureFile(file, error);
+    state.TextureBitmap = texture ? std::move(*texture) : gdi::Bitmap{};
+    if (!texture) platform::MessageBox(platform::MessageKind::Warning, error);
+  }
+  ShowFillSwatch(fpanel, state.FillStyle);
 }
 
 }  // namespace vellix

@@ -1,9 +1,39 @@
 #pragma once
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/gdi/bitmap.h"
+
+class QWidget;
 
 namespace vellix {
 
-// The fill chooser: the chart of fills and the texture thumbnails.
+struct EditorState;
+
+// The picture the chooser shows and takes clicks on: the chart at the top,
+// the texture thumbnails below.
+class ChooserImage : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ChooserImage(QWidget* parent);
+
+  void showPicture(const gdi::Bitmap& picture);
+  const gdi::Bitmap& picture() const { return picture_; }
+
+  std::function<void(int x, int y)> onPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  gdi::Bitmap picture_;
+};
+
+// The fill chooser: the chart of fills 0..39 and pages of texture
+// thumbnails for fill 40. A click anywhere chooses (or not) and closes it;
+// the result is FillStyle, and TextureFile for a texture.
 class TFillStyles : public QDialog {
   Q_OBJECT
 
@@ -12,6 +42,36 @@ class TFillStyles : public QDialog {
 
   static constexpr int kClientWidth = 255;
   static constexpr int kClientHeight = 369;
+  // The height that shows the chart only, for the flood fill.
+  static constexpr int kFloodFillHeight = 130;
+
+  // --- handlers ---
+  void FormShow();
+  void FormActivate();
+  void Image1MouseDown(int x, int y);
+  void BitBtn1Click();  // the previous page
+  void BitBtn2Click();  // the next page
+
+  // Draws the page TextureFirstShown..TextureLastShown under the chart.
+  void DrawTexturePage();
+
+  // --- controls ---
+  ChooserImage Image1{this};
+  QPushButton BitBtn1{"<", this};
+  QPushButton BitBtn2{">", this};
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  gdi::Bitmap chart_;
 };
+
+// Tmain.fpanelClick: a pending text is committed; SaveCanvas; the chooser
+// modally; the canvas panel repainted and RestoreCanvas. For the texture
+// fill TextureBitmap becomes the picture of TextureFile (empty, with a
+// warning, when it cannot be decoded). Last the panel shows the fill's
+// swatch.
+void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel);
 
 }  // namespace vellix

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFrame>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "canvas/tool_ids.h"
+#include "import/file_finder.h"
+#include "import/import_state.h"
+#include "platform/codecs/bmp.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "shapes/fill_chooser_pages.h"
+#include "shapes/fill_styles_dialog.h"
+#include "temp_dir.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+namespace {
+
+using Pages = std::vector<std::pair<int, int>>;
+
+ImportState Textures(int count) {
+  ImportState import;
+  import.TextureLastIndex = count - 1;
+  FirstTexturePage(import);
+  return import;
+}
+
+std::pair<int, int> Shown(const ImportState& import) { return {import.TextureFirstShown, import.TextureLastShown}; }
+
+TEST(TexturePages, TwentyTexturesPageForwardsAndBackwardsWithTheLastNine) {
+  ImportState import = Textures(20);
+  Pages forwards{Shown(import)};
+  for (int i = 0; i < 3; ++i) {
+    NextTexturePage(import);
+    forwards.push_back(Shown(import));
+  }
+  EXPECT_EQ(forwards, (Pages{{0, 8}, {9, 17}, {11, 19}, {0, 8}}));
+  Pages backwards;
+  for (int i = 0; i < 4; ++i) {
+    PreviousTexturePage(import);
+    backwards.push_back(Shown(import));
+  }
+  EXPECT_EQ(backwards, (Pages{{11, 19}, {2, 10}, {0, 8}, {11, 19}}));
+}
+
+TEST(TexturePages, NineOrFewerStayOnOnePage) {
+  for (const int count : {0, 1, 5, 9}) {
+    ImportState import = Textures(count);
+    const auto first = Shown(import);
+    EXPECT_EQ(first, std::make_pair(0, count - 1));
+    NextTexturePage(import);
+    EXPECT_EQ(Shown(import), first) << count;
+    PreviousTexturePage(import);
+    EXPECT_EQ(Shown(import), first) << count;
+  }
+}
+
+TEST(ChooserClicks, ChartSquaresAndThumbnailSlots) {
+  struct Case {
+    int x, y;
+    int fill, slot;  // fill -1: nothing picked
+  };
+  const Case cases[] = {
+      {70, 40, 10, -1},  {5, 5, 0, -1},     {254, 33, 7, -1},  {0, 34, 8, -1},   {40, 93, 17, -1},
+      {40, 94, 25, -1},  {254, 159, 39, -1}, {100, 161, -1, -1}, {50, 164, 40, 0}, {98, 221, 40, 4},
+      {200, 300, 40, 8}, {32, 300, -1, -1},  {225, 300, -1, -1}, {160, 284, 40, 4}, {161, 285, 40, 8},
+  };
+  for (const Case& c : cases) {
+    const auto pick = PickAt(c.x, c.y);
+    if (c.fill < 0) {
+      EXPECT_FALSE(pick) << c.x << "," << c.y;
+      continue;
+    }
+    ASSERT_TRUE(pick) << c.x << "," << c.y;
+    EXPECT_EQ(pick->fill, c.fill) << c.x << "," << c.y;
+    EXPECT_EQ(pick->textureSlot, c.slot) << c.x << "," << c.y;
+  }
+}
+
+class FillChooser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEditor();
+    ImportVariables(Editor()) = {};
+    state().AppDir = dir_.str() + "/";
+    state().CanvasWidth = 100;
+    state().CanvasHeight = 80;
+    state().CanvasWindow.resizeClient(98, 78);
+    state().CanvasBitmap.reset(100, 80);
+  }
+  void TearDown() override { ImportVariables(Editor()) = {}; }
+
+  EditorState& state() { return Editor(); }
+  ImportState& import() { return ImportVariables(Editor()); }
+
+  void writeTexture(const std::string& name, gdi::Color colour) {
+    const std::string path = dir_.write("textures/" + name, "");
+    std::string error;
+    ASSERT_TRUE(codecs::WriteBmpFile(path, gdi::Bitmap(60, 40, colour), error)) << error;
+  }
+  // The fill panel clicked; `act` stands in for the user in the chooser.
+  void clickPanel(const std::function<void()>& act) {
+    platform::ScopedModalScript script([&](QDialog&) { act(); });
+    FillPanelClick(state(), chooser_, fpanel_);
+  }
+  gdi::Color shownAt(int x, int y) const { return chooser_.Image1.picture().at(x, y); }
+
+  testing_support::TempDir dir_;
+  platform::ScriptedMessages messages_;
+  QFrame fpanel_;
+  TFillStyles chooser_;
+};
+
+TEST_F(FillChooser, TexturePageShowsTheFoundFilesAndAClickChoosesOne) {
+  for (int i = 0; i < 6; ++i) writeTexture("t" + std::to_string(i) + ".bmp", gdi::Rgb(10 * i, 0, 0));
+  for (int i = 0; i < 4; ++i) writeTexture("more/m" + std::to_string(i) + ".BMP", gdi::Rgb(0, 10 * i, 0));
+  std::vector<std::string> expected;
+  FindFiles(expected, state().AppDir + "textures/", "*.*", {});
+  std::string chosenBefore;
+  clickPanel([&] {
+    EXPECT_EQ(import().TextureList, expected);
+    EXPECT_EQ(chooser_.height(), TFillStyles::kClientHeight);
+    // Slot 0 shows the top-left 54 x 54 of the first texture (40 high).
+    std::string error;
+    const gdi::Bitmap first = *codecs::ReadBmpFile(expected[0], error);
+    EXPECT_EQ(shownAt(39, 163), first.at(0, 0));
+    EXPECT_EQ(shownAt(39 + 53, 163 + 39), first.at(0, 0));
+    EXPECT_NE(shownAt(39 + 54, 163), first.at(0, 0));
+    chooser_.BitBtn2.click();  // ten textures: the last nine, 1..9
+    EXPECT_EQ(Shown(import()), std::make_pair(1, 9));
+    chooser_.Image1MouseDown(130, 230);  // slot 4: entry 5
+  });
+  ASSERT_EQ(expected.size(), 10u);
+  EXPECT_EQ(state().FillStyle, 40);
+  EXPECT_EQ(import().TextureFile, expected[5]);
+  EXPECT_TRUE(import().TextureList.empty());
+  std::string error;
+  EXPECT_EQ(state().TextureBitmap, *codecs::ReadBmpFile(expected[5], error));
+  // The list went to tex.tmp too, one path a line.
+  std::string lines;
+  for (const std::string& path : expected) lines += path + "\n";
+  std::ifstream in(dir_.path() / "tex.tmp");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), lines);
+}
+
+TEST_F(FillChooser, EmptySlotsAndPlacesOutsideLeaveTheFillAndClose) {
+  for (int i = 0; i < 5; ++i) writeTexture("t" + std::to_string(i) + ".bmp", 0x123456);
+  for (const auto& at : std::vector<std::pair<int, int>>{{200, 300}, {240, 300}, {100, 162}}) {
+    state().FillStyle = 3;
+    clickPanel([&] { chooser_.Image1MouseDown(at.first, at.second); });
+    EXPECT_EQ(state().FillStyle, 3);
+    EXPECT_FALSE(chooser_.isVisible());
+  }
+  clickPanel([&] { chooser_.Image1MouseDown(70, 40); });
+  EXPECT_EQ(state().FillStyle, 10);
+  EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(FillChooser, WithoutATextureFolderTheGridIsEmptyAndFloodFillShowsTheChartOnly) {
+  state().CurrentTool = tool::kFloodFill;
+  state().FillStyle = 2;
+  clickPanel([&] {
+    EXPECT_EQ(chooser_.height(), TFillStyles::kFloodFillHeight);
+    EXPECT_TRUE(import().TextureList.empty());
+    chooser_.Image1MouseDown(50, 170);
+  });
+  EXPECT_EQ(state().FillStyle, 2);
+}
+
+TEST_F(FillChooser, AnUnreadableTextureIsReportedAndLeavesAnEmptyTexture) {
+  dir_.write("textures/bad.jpg", "not a picture");
+  state().TextureBitmap = gdi::Bitmap(3, 3);
+  clickPanel([&] { chooser_.Image1MouseDown(50, 170); });
+  EXPECT_EQ(state().FillStyle, 40);
+  EXPECT_TRUE(state().TextureBitmap.empty());
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_NE(messages_.last().text.find("bad.jpg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vellix
