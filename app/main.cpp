@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
 #include "platform/ui/application.h"
@@ -6,6 +7,10 @@
 // eleven dialogs made once, then the message loop until the main window
 // closes.
 int main(int argc, char** argv) {
+  // `vellix print ...`, --help and --version run without a window.
+  if (const int status = vellix::RunCommandLine(argc, argv); status != vellix::kStartWindow)
+    return status;
+
   platform::Application app(argc, argv);
   app.setApplicationName("Vellix");
 

@@ -51,7 +51,7 @@ Tmain::Tmain() {
   buildMenuBar();
   buildToolBar();
   flistbox.setItemDelegate(&flistboxNames);
-  connectEditCommands();
+  connectFeatureCommands();
   sb.setFont(SansSerif(11));
   sb.setFixedHeight(kStatusBarHeight);
   sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
@@ -186,6 +186,10 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress && watched == windowHandle()) {
     platform::Guarded([&] { PreviewTextKey(Editor(), *static_cast<QKeyEvent*>(event)); });
+    return false;
+  }
+  if (watched == &fpanel && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+    platform::Guarded([&] { type == QEvent::MouseButtonPress ? fpanelMouseDown() : fpanelClick(); });
     return false;
   }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)

@@ -198,6 +198,12 @@ class Tmain : public QWidget {
   void lightenbuttonClick();
   void darkenbuttonClick();
 
+  // --- pictures, clip art and the fill chooser (app/main_window_commands.cpp) ---
+  void idm_importClick();
+  void idm_importwmfClick();
+  void fpanelMouseDown();
+  void fpanelClick();
+
   // --- templates and saved designs (app/main_window_commands.cpp) ---
   void idm_newClick();
   void idm_createnewClick();
@@ -229,7 +235,7 @@ class Tmain : public QWidget {
   void buildToolBar();
   void buildMenuBar();
   void connectEvents();
-  void connectEditCommands();
+  void connectFeatureCommands();
   void layoutClient();
   void route(QAction& item, void (Tmain::*handler)());
   void routeMenuOpen(QMenu& menu, void (Tmain::*handler)());

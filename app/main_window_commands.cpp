@@ -2,7 +2,11 @@
 // calls its feature's command function.
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
+#include "canvas/marquee.h"
 #include "editing/area_edits.h"
+#include "import/clip_art_import.h"
+#include "import/picture_import.h"
+#include "shapes/fill_styles_dialog.h"
 #include "editing/clipboard_edits.h"
 #include "editing/edit_menu.h"
 #include "editing/shade_buttons.h"
@@ -14,7 +18,10 @@
 
 namespace vellix {
 
-void Tmain::connectEditCommands() {
+void Tmain::connectFeatureCommands() {
+  route(idm_import, &Tmain::idm_importClick);
+  route(idm_importwmf, &Tmain::idm_importwmfClick);
+  fpanel.installEventFilter(this);
   routeMenuOpen(idm_edit, &Tmain::idm_editClick);
   route(idm_undo, &Tmain::idm_undoClick);
   route(idm_clear, &Tmain::idm_clearClick);
@@ -70,6 +77,11 @@ void Tmain::darkenbuttonClick() {
   ShadeButtonView view{Shape1, Shape2, [this](int fill) { ShowFillSwatch(fpanel, fill); }};
   DarkenButtonCommand(Editor(), view);
 }
+
+void Tmain::idm_importClick() { ImportPictureCommand(Editor(), dialogs().openpic); }
+void Tmain::idm_importwmfClick() { ImportClipArtCommand(Editor(), dialogs().wmfimg); }
+void Tmain::fpanelMouseDown() { DismissMarquee(Editor()); }
+void Tmain::fpanelClick() { FillPanelClick(Editor(), dialogs().FillStyles, fpanel); }
 
 MainWindowLink Tmain::windowLink() {
   return {[this] { return clientSize(); },

@@ -148,6 +148,13 @@ void Tmain::connectToolBar() {
   canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textinpt); };
   canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotator); };
   canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
+  canvasHooks_.dropper = {
+      [this](PickTarget which, gdi::Color c) {
+        (which == PickTarget::Primary ? Shape1 : Shape2).setBrushColor(c);
+      },
+      [this](int fill) { ShowFillSwatch(fpanel, fill); },
+      [this] { FillToolList(palette::kDrawing); },
+  };
 
   using platform::GuardedSlot;
   connect(&drawrb, &QRadioButton::clicked, this, GuardedSlot([this] { drawrbClick(); }));

@@ -18,9 +18,40 @@ std::string ExecutablePath();
 // however long.
 std::string AppDirOf(std::string_view exePath);
 
+// Where a program whose directory is `programDir` finds its shipped data
+// files: beside it (a build tree or an unpacked folder) or, installed as
+// PREFIX/bin/vellix, in PREFIX/share/vellix/. Empty when neither holds the
+// catalogue "b1.kdt".
+std::string ShippedDataDir(std::string_view programDir);
+
+// The user's data folder: $XDG_DATA_HOME/vellix/ when that variable holds an
+// absolute path, else $HOME/.local/share/vellix/; empty without either.
+std::string UserDataDir();
+
+// Copies every file under `shippedDir` (subfolders too) that `userDir` does
+// not have yet, creating `userDir` as needed; what is there already is never
+// overwritten. The file named `skipName` at the top (the executable of an
+// unpacked folder) is left out. Each copy is written beside its target and
+// renamed into place, so an interrupted start leaves no half-written file.
+// False, with a message in `error`, when something could not be copied.
+bool SeedUserDataDir(const std::string& shippedDir, const std::string& userDir,
+                     std::string_view skipName, std::string& error);
+
+// AppDir for a program in `programDir` (ending in '/'). The program's own
+// folder when it holds the shipped data and `programDirWritable`, or when no
+// shipped data is found at all; otherwise `userDataDir`, seeded from the
+// shipped data. When the user's folder cannot be made, the shipped data
+// folder, so the program still starts with its data (saving then reports
+// the folder it cannot write).
+std::string ChooseAppDir(const std::string& programDir, bool programDirWritable,
+                         const std::string& userDataDir, std::string_view exeName);
+
+// ChooseAppDir for the running program's directory and the user's folder.
+std::string ResolveAppDir(std::string_view exePath);
+
 // The start-up work of Tmain.FormCreate that is not window work, in its
 // order: clears CurrentLabelFile; builds ColorTable and LabelPalette;
-// computes AppDir from `exePath`; puts every variable's start-up value in
+// computes AppDir from `exePath` (ResolveAppDir); puts every variable's start-up value in
 // force (FontFace "Arial", FirstActivation, the two colours, tool, text and
 // border state, RotationAngle 45, the built-in CurrentTemplate, empty
 // CanvasBitmap, TextureBitmap, TemplateCatalogue and FoundFiles,

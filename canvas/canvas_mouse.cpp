@@ -2,6 +2,7 @@
 
 #include "app/editor_state.h"
 #include "canvas/canvas_state.h"
+#include "canvas/float_image.h"
 #include "canvas/marquee.h"
 #include "canvas/pending_text.h"
 #include "canvas/position_text.h"
@@ -59,10 +60,7 @@ void CanvasRelease(CanvasContext& c, Qt::MouseButton button, int x, int y) {
 
 void PressOutsideCanvas(CanvasContext& c) {
   CommitPendingText(c.state);
-  if (c.state.CurrentTool != tool::kFloatingImage) return;
-  c.state.FloatImage = {};
-  c.state.FloatScratch = {};
-  c.state.CurrentTool = tool::kNone;
+  if (c.state.CurrentTool == tool::kFloatingImage) AbandonFloat(c.state);
 }
 
 void ShowPosition(CanvasContext& c, int x, int y) {

@@ -4,8 +4,13 @@
 
 #include "app/editor_state.h"
 #include "canvas/canvas_state.h"
+#include "canvas/eraser.h"
+#include "canvas/float_image.h"
+#include "canvas/flood_fill.h"
 #include "canvas/marquee.h"
+#include "canvas/pencil.h"
 #include "canvas/rubber_band.h"
+#include "canvas/spray.h"
 #include "canvas/tool_cursor.h"
 #include "canvas/tool_ids.h"
 #include "shapes/border_draw.h"
@@ -21,6 +26,26 @@ namespace {
 
 void Run(const std::function<void()>& hook) {
   if (hook) hook();
+}
+
+// --- freehand tools ---
+
+// An operation of the point the mouse is at, on the press and while dragging.
+template <void (*Operation)(EditorState&, int x, int y)>
+void AtPoint(CanvasContext& c, int x, int y) {
+  Operation(c.state, x, y);
+}
+template <void (*Operation)(EditorState&, int x, int y)>
+void PressAt(CanvasContext& c, Qt::MouseButton, int x, int y) {
+  Operation(c.state, x, y);
+}
+
+void DropperPress(CanvasContext& c, Qt::MouseButton button, int x, int y) {
+  PickColor(c.state, x, y, PickTargetFor(button), c.hooks.dropper);
+}
+
+void FloatDrag(CanvasContext& c, int x, int y) {
+  MoveFloat(c.state, x, y, c.canvas.DragLast.x, c.canvas.DragLast.y);
 }
 
 // --- drag-drawn shapes: Preview on press and drag, Final on release ---
@@ -126,6 +151,12 @@ constexpr ToolActions BoxTextEffect(int tool) {
 // Every tool that acts on the canvas. A tool whose drawing is not part of
 // the program yet has no row: a press with it does nothing.
 constexpr ToolActions kToolActions[] = {
+    {tool::kPencil, PressAt<PencilPress>, AtPoint<PencilDrag>},
+    {tool::kEraser, PressAt<EraseAt>, AtPoint<EraseAt>},
+    {tool::kDropper, DropperPress},
+    {tool::kFloodFill, PressAt<FloodFillAt>},
+    {tool::kSpray, PressAt<SprayAt>, AtPoint<SprayAt>},
+    {tool::kFloatingImage, PressAt<StartFloat>, FloatDrag, ReleaseGuard::None, AtPoint<DropFloat>},
     Shape<DrawPlainLine>(tool::kPlainLine, ReleaseGuard::Line),
     Shape<Draw3DLine>(tool::k3DLine, ReleaseGuard::Line),
     {tool::kScissors, RubberBandPress, RubberBandTo, ReleaseGuard::None, ScissorsRelease},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/editor_state.h"
+#include "canvas/dropper.h"
 
 namespace vellix {
 
@@ -21,6 +22,9 @@ struct CanvasHooks {
   std::function<void()> showRotator;
   // A repaint of the canvas panel: its client area goes white.
   std::function<void()> repaintCanvasPanel;
+  // The swatches, the fill panel and the Drawing list a colour pick
+  // refreshes.
+  DropperHooks dropper;
 };
 
 // One canvas event's view of the program.

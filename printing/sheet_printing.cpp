@@ -18,6 +18,7 @@ using platform::MessageBox;
 using platform::MessageKind;
 
 constexpr float kInchesPerMillimetre = 0.03937f;
+constexpr float kMillimetresPerInch = 25.4f;
 // Device positions far beyond any page still fit an int.
 constexpr float kDeviceLimit = 1.0e9f;
 
@@ -60,27 +61,29 @@ bool FullyPrintable(const LabelRect& l, const PrintableArea& a) {
          l.bottom < a.printBottom;
 }
 
-Placement FullSize(const LabelRect& l, const LabelTemplate& t, const PrintableArea& a) {
+Placement FullSize(const CalibratedLabel& label, const PrintableArea& a) {
+  const LabelRect& l = label.rect;
   return {ToDevice((l.left - a.printLeft) * a.dpiX), ToDevice((l.top - a.printTop) * a.dpiY),
-          ToDevice(a.dpiX * t.Width), ToDevice(a.dpiY * t.Height)};
+          ToDevice(a.dpiX * label.width), ToDevice(a.dpiY * label.height)};
 }
 
 // The whole design squeezed into the part of the label inside the printable
 // area.
-Placement Compressed(const LabelRect& l, const LabelTemplate& t, const PrintableArea& a) {
-  float w = t.Width;
-  float h = t.Height;
+Placement Compressed(const CalibratedLabel& label, const PrintableArea& a) {
+  const LabelRect& l = label.rect;
+  float w = label.width;
+  float h = label.height;
   int x = 0;
   int y = 0;
   if (l.left >= a.printLeft) {
     x = ToDevice((l.left - a.printLeft) * a.dpiX);
   } else {
-    w = t.Width - (a.printLeft - l.left);
+    w = label.width - (a.printLeft - l.left);
   }
   if (l.top >= a.printTop) {
     y = ToDevice((l.top - a.printTop) * a.dpiY);
   } else {
-    h = t.Height - (a.printTop - l.top);
+    h = label.height - (a.printTop - l.top);
   }
   if (l.right > a.printRight) w = w - (l.right - a.printRight);
   if (l.bottom > a.printBottom) h = h - (l.bottom - a.printBottom);
@@ -141,17 +144,35 @@ platform::Orientation SheetOrientation(const LabelTemplate& t) {
                                   : platform::Orientation::Portrait;
 }
 
+CalibratedLabel Calibrate(const LabelRect& label, const LabelTemplate& t,
+                          const PrinterCalibration& calibration) {
+  const float sx = calibration.ScaleX / 100;
+  const float sy = calibration.ScaleY / 100;
+  const float dx = calibration.OffsetX / kMillimetresPerInch;
+  const float dy = calibration.OffsetY / kMillimetresPerInch;
+  CalibratedLabel c;
+  c.rect.left = label.left * sx + dx;
+  c.rect.top = label.top * sy + dy;
+  c.rect.right = label.right * sx + dx;
+  c.rect.bottom = label.bottom * sy + dy;
+  c.width = t.Width * sx;
+  c.height = t.Height * sy;
+  return c;
+}
+
 std::optional<Placement> PlaceLabel(const LabelRect& label, const LabelTemplate& t,
-                                    const PrintableArea& area, int marginMode) {
-  if (FullyPrintable(label, area)) return FullSize(label, t, area);
+                                    const PrintableArea& area, int marginMode,
+                                    const PrinterCalibration& calibration) {
+  const CalibratedLabel placed = Calibrate(label, t, calibration);
+  if (FullyPrintable(placed.rect, area)) return FullSize(placed, area);
   switch (marginMode) {
     case 1: {
       // A label wholly in the unprintable border has no part to squeeze into.
-      const Placement p = Compressed(label, t, area);
+      const Placement p = Compressed(placed, area);
       if (p.w <= 0 || p.h <= 0) return std::nullopt;
       return p;
     }
-    case 2: return FullSize(label, t, area);
+    case 2: return FullSize(placed, area);
     default: return std::nullopt;
   }
 }
@@ -170,6 +191,12 @@ gdi::Bitmap MakeLabelImage(const EditorState& state) {
 }
 
 bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer) {
+  return PrintSheet(state, choice, printer,
+                    ReadCalibration(state.AppDir, CalibrationPrinterName(printer)));
+}
+
+bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer,
+                const PrinterCalibration& calibration) {
   if (printer.printing()) {
     MessageBox(MessageKind::Information, "Printer is currently printing");
     return false;
@@ -187,8 +214,9 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
   printer.setTitle("Vellix");
   OpenJob job(printer);
   const PrintableArea area = MeasurePrintableArea(printer.capabilities());
-  if (state.ShowMarginWarning == 1 &&
-      (t.LeftMargin < area.printLeft || t.TopMargin < area.printTop)) {
+  // The sheet's margins as the calibrated printer puts them.
+  const LabelRect first = Calibrate(LabelRectFor(t, 0, 0), t, calibration).rect;
+  if (state.ShowMarginWarning == 1 && (first.left < area.printLeft || first.top < area.printTop)) {
     MessageBox(MessageKind::Warning, kMarginWarning);
   }
   const gdi::Bitmap image = MakeLabelImage(state);
@@ -198,7 +226,7 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
     for (int c = 0; c < t.Columns; ++c) {
       for (int r = 0; r < t.Rows; ++r) {
         if (!selection.marked(c, r)) continue;
-        const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode);
+        const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode, calibration);
         if (p) printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
       }
     }

@@ -4,6 +4,7 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/ui/printer.h"
 #include "printing/print_state.h"
+#include "printing/printer_calibration.h"
 #include "templates/label_template.h"
 
 namespace vellix {
@@ -43,12 +44,24 @@ struct Placement {
   friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-// The placement of a label: full size when it lies strictly inside the
-// printable area; otherwise by the margin mode: 1 squeezed into the
-// printable part, 2 full size at its true place (cut by the printer), any
-// other mode none. Nothing either when no part of it can be printed.
+// The label's edges and size moved by the printer's calibration: offsets
+// (millimetres) added, scales applied about the paper's top-left corner.
+// No calibration gives the very same numbers.
+struct CalibratedLabel {
+  LabelRect rect;
+  float width = 0, height = 0;
+};
+CalibratedLabel Calibrate(const LabelRect& label, const LabelTemplate& t,
+                          const PrinterCalibration& calibration);
+
+// The placement of a label, after the calibration has moved it: full size
+// when it lies strictly inside the printable area; otherwise by the margin
+// mode: 1 squeezed into the printable part, 2 full size at its true place
+// (cut by the printer), any other mode none. Nothing either when no part of
+// it can be printed.
 std::optional<Placement> PlaceLabel(const LabelRect& label, const LabelTemplate& t,
-                                    const PrintableArea& area, int marginMode);
+                                    const PrintableArea& area, int marginMode,
+                                    const PrinterCalibration& calibration = {});
 
 // The label image: the design (CanvasBitmap) cut to the label's shape on
 // white, CanvasWidth x CanvasHeight, the two last columns and rows white.
@@ -66,7 +79,11 @@ inline constexpr const char* kMarginWarning =
 // A printer still busy with a job gets the box "Printer is currently
 // printing"; a choice that does not fit the sheet is refused with a warning.
 // Returns whether a job was printed. Printer failures throw platform::Error;
-// a job begun is ended first.
+// a job begun is ended first. Every placement is corrected by the printer's
+// calibration: the one stored for it in AppDir (none for a printer that is
+// not the program's own), or the one given.
 bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer);
+bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer,
+                const PrinterCalibration& calibration);
 
 }  // namespace vellix

@@ -3,7 +3,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +40,125 @@ TEST(ExecutablePath, IsTheRunningTestProgram) {
   const std::string path = ExecutablePath();
   EXPECT_TRUE(fs::equivalent(path, "/proc/self/exe")) << path;
   EXPECT_EQ(AppDirOf(path), fs::path(path).parent_path().string() + "/");
+}
+
+// Program folders as a build tree, an unpacked folder or an installation
+// lay them out, and the user's data folder beside them.
+class AppDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override { root = MakeTempDir("vellix-appdir-"); }
+  void TearDown() override { fs::remove_all(root); }
+  void Write(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::string Dir(const fs::path& dir) { return dir.string() + "/"; }
+
+  fs::path root;
+};
+
+TEST_F(AppDirTest, WritableFolderWithItsDataIsTheProgramsOwn) {
+  Write(root / "app/vellix", "program");
+  Write(root / "app/b1.kdt", "catalogue");
+  const std::string user = Dir(root / "home/vellix");
+  EXPECT_EQ(ChooseAppDir(Dir(root / "app"), true, user, "vellix"), Dir(root / "app"));
+  EXPECT_FALSE(fs::exists(user)) << "nothing is seeded";
+}
+
+TEST_F(AppDirTest, ProgramWithoutShippedDataKeepsItsFolder) {
+  EXPECT_EQ(ShippedDataDir(Dir(root / "bin")), "");
+  EXPECT_EQ(ChooseAppDir(Dir(root / "bin"), false, Dir(root / "home"), "vellix"), Dir(root / "bin"));
+  EXPECT_FALSE(fs::exists(root / "home"));
+}
+
+TEST_F(AppDirTest, InstalledProgramUsesTheSeededUserFolder) {
+  const fs::path share = root / "prefix/share/vellix";
+  Write(root / "prefix/bin/vellix", "program");
+  Write(share / "b1.kdt", "shipped catalogue");
+  Write(share / "pa00.kdt", "tile");
+  Write(share / "help/vellix.htm", "guide");
+  EXPECT_EQ(ShippedDataDir(Dir(root / "prefix/bin")), Dir(share));
+
+  // The user already has a catalogue of their own: it stays.
+  const fs::path user = root / "home/.local/share/vellix";
+  Write(user / "b1.kdt", "my catalogue");
+  EXPECT_EQ(ChooseAppDir(Dir(root / "prefix/bin"), true, Dir(user), "vellix"), Dir(user))
+      << "an installed program uses the user's folder even where bin/ is writable";
+  EXPECT_EQ(Read(user / "b1.kdt"), "my catalogue");
+  EXPECT_EQ(Read(user / "pa00.kdt"), "tile");
+  EXPECT_EQ(Read(user / "help/vellix.htm"), "guide");
+
+  // A later start keeps the user's changes and adds only what is new.
+  Write(user / "pa00.kdt", "my tile");
+  Write(share / "pa01.kdt", "new tile");
+  ChooseAppDir(Dir(root / "prefix/bin"), false, Dir(user), "vellix");
+  EXPECT_EQ(Read(user / "pa00.kdt"), "my tile");
+  EXPECT_EQ(Read(user / "pa01.kdt"), "new tile");
+  EXPECT_EQ(Read(share / "b1.kdt"), "shipped catalogue") << "the installation is untouched";
+  for (const auto& entry : fs::recursive_directory_iterator(user))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(AppDirTest, ReadOnlyUnpackedFolderSeedsTheUserFolderWithoutTheProgram) {
+  Write(root / "opt/vellix", "program");
+  Write(root / "opt/b1.kdt", "catalogue");
+  Write(root / "opt/textures/wood/oak.jpg", "jpeg");
+  const fs::path user = root / "data/vellix";
+  EXPECT_EQ(ChooseAppDir(Dir(root / "opt"), false, Dir(user), "vellix"), Dir(user));
+  EXPECT_EQ(Read(user / "b1.kdt"), "catalogue");
+  EXPECT_EQ(Read(user / "textures/wood/oak.jpg"), "jpeg");
+  EXPECT_FALSE(fs::exists(user / "vellix"));
+}
+
+TEST_F(AppDirTest, UnmakeableUserFolderFallsBackToTheShippedData) {
+  Write(root / "prefix/share/vellix/b1.kdt", "catalogue");
+  Write(root / "home", "a file where the folder should be");
+  EXPECT_EQ(ChooseAppDir(Dir(root / "prefix/bin"), false, Dir(root / "home/vellix"), "vellix"),
+            Dir(root / "prefix/share/vellix"));
+  std::string error;
+  EXPECT_FALSE(SeedUserDataDir(Dir(root / "prefix/share/vellix"), Dir(root / "home/vellix"), "", error));
+  EXPECT_NE(error.find("Cannot create folder"), std::string::npos) << error;
+}
+
+// Sets an environment variable for one scope, or unsets it for a null value.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(UserDataDir, FollowsTheXdgRule) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/x/data", "/home/u", "/x/data/vellix/"},
+      {"/x/data/", "/home/u", "/x/data/vellix/"},
+      {nullptr, "/home/u", "/home/u/.local/share/vellix/"},
+      {"", "/home/u", "/home/u/.local/share/vellix/"},
+      {"relative/data", "/home/u", "/home/u/.local/share/vellix/"},
+      {nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(UserDataDir(), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+  }
 }
 
 TEST(InitEditorState, PutsTheStartUpValuesInForceAndKeepsTheCanvasWindow) {

@@ -16,7 +16,8 @@ class CanvasMouseTest : public CanvasFixture {};
 TEST_F(CanvasMouseTest, PressAndReleaseAtOnePointDrawNothing) {
   PaintPattern();
   const gdi::Bitmap before = pixels();
-  for (const int tool : {tool::kScissors, tool::kEllipse, tool::kPencil, tool::kNone}) {
+  for (const int tool : {tool::kScissors, tool::kEllipse, tool::kRectangle, tool::kPlainLine,
+                         tool::kEllipseBorder, tool::kRoundBullet, tool::kShadowText, tool::kNone}) {
     state.CurrentTool = tool;
     Press(30, 20);
     Release(30, 20);
@@ -116,14 +117,18 @@ TEST_F(CanvasMouseTest, OnlyMovesDuringAGestureMakeTheCanvasDirty) {
 }
 
 TEST_F(CanvasMouseTest, DropperAndOpenTextPressesStartNoGesture) {
+  PaintPattern();
+  const gdi::Bitmap before = pixels();
+  const gdi::Color primary = state.PrimaryColor;
   state.CurrentTool = tool::kDropper;
-  Press(5, 5, Qt::RightButton);
+  Press(5, 6, Qt::RightButton);
+  EXPECT_EQ(state.SecondaryColor, before.at(5, 6));
+  EXPECT_EQ(state.PrimaryColor, primary);
   EXPECT_FALSE(canvas.ButtonDown);
   Move(8, 8);
   EXPECT_FALSE(state.CanvasDirty);
+  Release(8, 8, Qt::RightButton);
 
-  PaintPattern();
-  const gdi::Bitmap before = pixels();
   state.CurrentTool = tool::kScissors;
   state.TextPending = true;
   Press(20, 20);

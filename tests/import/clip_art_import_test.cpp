@@ -36,8 +36,7 @@ class ClipArtImport : public testing_support::ImportTest {
  protected:
   void SetUp() override {
     ImportTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(codecs::WriteBmpFile(files().str() + "/a2.kdt", gdi::Bitmap(2, 2), error));
+    std::filesystem::copy_file(std::filesystem::path(VELLIX_DATA_DIR) / "a2.kdt", files().path() / "a2.kdt");
     files().mkdir("clips");
     // A 300 x 150 picture: a red rectangle in the middle, white around it.
     clip_ = files().write("clips/Box.WMF",

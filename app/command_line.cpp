@@ -1,0 +1,378 @@
+#include "app/command_line.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "app/editor_state.h"
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "labels/label_file_names.h"
+#include "labels/label_files.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qt_printer.h"
+#include "printing/print_selection.h"
+#include "printing/sheet_printing.h"
+#include "templates/number_text.h"
+#include "templates/template_catalogue.h"
+#include "templates/template_line.h"
+
+namespace vellix {
+namespace {
+
+constexpr const char* kVersionText = "vellix 0.1.0";
+// The print dialog's boxes hold two digits.
+constexpr int kMaxCopies = 99;
+
+// A failure that ends the run with its status and one line for standard error.
+struct Failure {
+  int status = kExitFailed;
+  std::string message;
+};
+
+// A whole number from 1 up, as the dialog's boxes take it.
+std::variant<int, UsageError> PositiveNumber(std::string_view option, const std::string& text) {
+  const std::optional<int> n = ParseInteger(text);
+  if (!n) return UsageError{std::string(option) + ": Enter a number."};
+  if (*n < 1) return UsageError{std::string(option) + ": " + text + " is below 1."};
+  return *n;
+}
+
+// What each option does with its value (empty for an option without one).
+// An error comes back as its message.
+using OptionAction = std::function<std::optional<UsageError>(PrintCommand&, const std::string&)>;
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  OptionAction apply;
+};
+
+// The choice of what to print; only one may be given.
+std::optional<UsageError> ChooseMode(PrintCommand& command, int mode, int value, int column,
+                                     bool& modeGiven) {
+  if (modeGiven) return UsageError{"give only one of --sheet, --column, --row and --label"};
+  modeGiven = true;
+  command.choice = {mode, value, column};
+  return std::nullopt;
+}
+
+// `copies` receives --copies (0 when not given).
+std::vector<OptionSpec> OptionTable(bool& modeGiven, int& copies) {
+  const auto positionOption = [&modeGiven](std::string_view name, int mode) {
+    return OptionSpec{name, true, [&modeGiven, name, mode](PrintCommand& c, const std::string& v)
+                      -> std::optional<UsageError> {
+                        const auto n = PositiveNumber(name, v);
+                        if (const auto* e = std::get_if<UsageError>(&n)) return *e;
+                        return ChooseMode(c, mode, std::get<int>(n), 0, modeGiven);
+                      }};
+  };
+  return {
+      {"--template", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         if (v.empty()) return UsageError{"--template: give a template number"};
+         c.templateNumber = v;
+         return std::nullopt;
+       }},
+      {"--sheet", false,
+       [&modeGiven](PrintCommand& c, const std::string&) { return ChooseMode(c, 1, 1, 0, modeGiven); }},
+      positionOption("--column", 2),
+      positionOption("--row", 3),
+      {"--label", true,
+       [&modeGiven](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         const std::size_t comma = v.find(',');
+         if (comma == std::string::npos) return UsageError{"--label: give ROW,COLUMN, e.g. --label 2,3"};
+         const auto row = PositiveNumber("--label", v.substr(0, comma));
+         if (const auto* e = std::get_if<UsageError>(&row)) return *e;
+         const auto column = PositiveNumber("--label", v.substr(comma + 1));
+         if (const auto* e = std::get_if<UsageError>(&column)) return *e;
+         return ChooseMode(c, 4, std::get<int>(row), std::get<int>(column), modeGiven);
+       }},
+      {"--copies", true,
+       [&copies](PrintCommand&, const std::string& v) -> std::optional<UsageError> {
+         const std::optional<int> n = ParseInteger(v);
+         if (!n) return UsageError{"--copies: Enter a number."};
+         if (*n < 1) return UsageError{"--copies: " + std::string(kTooFewCopies)};
+         if (*n > kMaxCopies) return UsageError{"--copies: at most 99 copies"};
+         copies = *n;
+         return std::nullopt;
+       }},
+      {"--margins", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         static constexpr std::pair<std::string_view, int> kModes[] = {
+             {"compression", 1}, {"clipped", 2}, {"noprint", 3}};
+         for (const auto& [name, mode] : kModes) {
+           if (v == name) {
+             c.marginMode = mode;
+             return std::nullopt;
+           }
+         }
+         return UsageError{"--margins: '" + v + "' is not one of compression, clipped, noprint"};
+       }},
+      {"--pdf", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         if (v.empty()) return UsageError{"--pdf: give a file name"};
+         c.pdfFile = v;
+         return std::nullopt;
+       }},
+      {"--printer", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         if (v.empty()) return UsageError{"--printer: give a printer name"};
+         c.printerName = v;
+         return std::nullopt;
+       }},
+      {"--calibration", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         c.calibration = ParseCalibrationValues(v);
+         if (!c.calibration)
+           return UsageError{"--calibration: give X,Y,SX,SY: offsets -10 to 10 mm, scales 95 to 105 %"};
+         return std::nullopt;
+       }},
+      {"--verbose", false,
+       [](PrintCommand& c, const std::string&) -> std::optional<UsageError> {
+         c.verbose = true;
+         return std::nullopt;
+       }},
+  };
+}
+
+// "--name=value" splits into its two halves; "--name" has no value.
+std::pair<std::string, std::optional<std::string>> SplitOption(const std::string& arg) {
+  const std::size_t equals = arg.find('=');
+  if (equals == std::string::npos) return {arg, std::nullopt};
+  return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+// --- running a print ---
+
+void WriteLine(std::ostream& out, const std::string& text) { out << text << '\n' << std::flush; }
+
+// Qt's own notes (a missing runtime folder and the like) are not the user's
+// business on the command line; only its serious failures are passed on.
+void QtMessagesToStandardError(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) WriteLine(std::cerr, "vellix: " + text.toStdString());
+}
+
+// A QPrinter needs a GUI application object; the offscreen platform gives
+// one without a display.
+std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
+  qInstallMessageHandler(QtMessagesToStandardError);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  auto app = std::make_unique<QGuiApplication>(argc, argv);
+  app->setApplicationName("Vellix");
+  return app;
+}
+
+// The design's template: --template, else the one its file name names.
+void ChooseTemplate(EditorState& state, const PrintCommand& command) {
+  const std::string fileName(FileNameOf(command.design));
+  std::optional<std::size_t> index;
+  if (command.templateNumber) {
+    index = FindTemplate(state.TemplateCatalogue, *command.templateNumber);
+    if (!index)
+      throw Failure{kExitFailed, "template " + *command.templateNumber + " is not in the catalogue " +
+                                     CataloguePath(state.AppDir)};
+  } else {
+    index = TemplateOfFile(state.TemplateCatalogue, fileName);
+    if (!index)
+      throw Failure{kExitFailed, "the file name " + fileName + " names no template of the catalogue (" +
+                                     TemplateNumberOfFile(fileName) +
+                                     "); choose one with --template NUMBER"};
+  }
+  LoadTemplate(state, *index);
+}
+
+// The design file's own pixels are the canvas snapshot, as the window that
+// saved it held them.
+void LoadDesign(EditorState& state, const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw Failure{kExitFailed, "cannot read the design " + path + ": it is a folder"};
+  gdi::Bitmap design = ReadLabelFile(path);
+  state.CanvasWidth = design.width();
+  state.CanvasHeight = design.height();
+  state.CanvasBitmap = std::move(design);
+}
+
+// The remembered margin handling and warning flag; a missing file means the
+// first-run values (nothing is written beside the program from here).
+void ReadSettings(EditorState& state, const PrintCommand& command) {
+  std::error_code ec;
+  if (!std::filesystem::exists(SettingsFilePath(state.AppDir), ec)) {
+    state.MarginMode = 1;
+    state.ShowMarginWarning = 1;
+  } else {
+    try {
+      ReadSettingsFile(state);
+    } catch (const platform::Error& e) {
+      if (!command.marginMode)
+        throw Failure{kExitFailed, SettingsFilePath(state.AppDir) + ": " + e.what() +
+                                       "; choose the margin handling with --margins"};
+    }
+  }
+  if (command.marginMode) state.MarginMode = *command.marginMode;
+}
+
+void ChooseOutput(platform::QtPrinter& printer, const PrintCommand& command) {
+  if (command.pdfFile) {
+    printer.printToFile(*command.pdfFile);
+  } else if (command.printerName) {
+    const QString name = QString::fromStdString(*command.printerName);
+    if (QPrinterInfo::printerInfo(name).isNull())
+      throw Failure{kExitFailed, "there is no printer named " + *command.printerName};
+    printer.qprinter().setOutputFileName({});
+    printer.qprinter().setOutputFormat(QPrinter::NativeFormat);
+    printer.qprinter().setPrinterName(name);
+  }
+}
+
+int RunPrint(const PrintCommand& command, char* programName) {
+  // Qt sees only the program's name, so no design name is taken for one of
+  // its own options.
+  int qtArgc = 1;
+  char* qtArgv[] = {programName, nullptr};
+  const std::unique_ptr<QGuiApplication> app = MakeApplication(qtArgc, qtArgv);
+  // Messages of the printing go to standard error; the margin warning is one.
+  platform::SetMessageHandler([](const platform::MessageRequest& request) {
+    WriteLine(std::cerr, "vellix: warning: " + request.text);
+    return request.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
+                                                              : platform::MessageResult::Ok;
+  });
+  const auto state = std::make_unique<EditorState>();
+  InitEditorState(*state, ExecutablePath());
+  LoadTemplateCatalogue(*state);
+  ChooseTemplate(*state, command);
+  if (const std::string problem = PrintChoiceProblem(command.choice, state->CurrentTemplate);
+      !problem.empty()) {
+    const LabelTemplate& t = state->CurrentTemplate;
+    throw Failure{kExitFailed, problem + " Template " + t.Number + " has " +
+                                   std::to_string(t.Columns) + " columns and " +
+                                   std::to_string(t.Rows) + " rows."};
+  }
+  LoadDesign(*state, command.design);
+  ReadSettings(*state, command);
+
+  platform::QtPrinter printer(state->AppDir + "print/Vellix.pdf");
+  ChooseOutput(printer, command);
+  const PrinterCalibration calibration =
+      command.calibration.value_or(ReadCalibration(state->AppDir, CalibrationPrinterName(printer)));
+  if (!PrintSheet(*state, command.choice, printer, calibration)) return kExitFailed;
+  if (command.verbose) WriteLine(std::cout, printer.destination());
+  return kExitPrinted;
+}
+
+}  // namespace
+
+std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::string>& args) {
+  PrintCommand command;
+  bool modeGiven = false;
+  int copies = 0;
+  const std::vector<OptionSpec> table = OptionTable(modeGiven, copies);
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      if (!command.design.empty()) return UsageError{"give one design file only ('" + arg + "')"};
+      command.design = arg;
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    auto [name, value] = SplitOption(arg);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : table)
+      if (s.name == name) spec = &s;
+    if (!spec) return UsageError{"unknown option '" + name + "'"};
+    if (spec->takesValue && !value) {
+      if (i + 1 >= args.size()) return UsageError{name + " needs a value"};
+      value = args[++i];
+    }
+    if (!spec->takesValue && value) return UsageError{name + " takes no value"};
+    if (auto error = spec->apply(command, value.value_or(""))) return *error;
+  }
+  if (command.design.empty()) return UsageError{"print: give the design file to print"};
+  if (copies > 0) {
+    if (command.choice.PrintMode != 1) return UsageError{"--copies goes with a whole sheet only"};
+    command.choice.PrintValue = copies;
+  }
+  if (command.pdfFile && command.printerName) return UsageError{"give --pdf or --printer, not both"};
+  return command;
+}
+
+std::string CommandLineHelp() {
+  return "Usage: vellix                      start the label designer\n"
+         "       vellix print DESIGN [options]\n"
+         "       vellix --help | --version\n"
+         "\n"
+         "Prints a saved design (a BMP file) on its label sheet and exits; no window\n"
+         "and no display are needed.\n"
+         "\n"
+         "  --template NUMBER   the template from the catalogue (default: the one the\n"
+         "                      file name names, e.g. 5260KInvoice.BMP is 5260)\n"
+         "  --sheet             the whole sheet (default)\n"
+         "  --copies N          copies of a whole sheet (1 to 99)\n"
+         "  --column C          one column\n"
+         "  --row R             one row\n"
+         "  --label R,C         one label, row R and column C\n"
+         "  --margins MODE      compression, clipped or noprint (default: the\n"
+         "                      Margin Handling setting in Vellix.ini)\n"
+         "  --pdf FILE          print to a PDF file\n"
+         "  --printer NAME      print on that printer (default: the program's printer)\n"
+         "  --calibration X,Y,SX,SY\n"
+         "                      offsets in mm (-10 to 10) and scales in % (95 to 105)\n"
+         "                      instead of the printer's stored calibration\n"
+         "  --verbose           say where the job went\n"
+         "\n"
+         "Example: vellix print ~/labels/5260KInvoice.BMP --copies 2 --pdf invoice.pdf\n"
+         "\n"
+         "Exit status: 0 printed, 1 the design, template or position cannot be\n"
+         "printed, 2 an unknown option or a bad value.\n";
+}
+
+int RunCommandLine(int argc, char** argv) {
+  if (argc < 2) return kStartWindow;
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "-h") {
+    std::cout << CommandLineHelp();
+    return kExitPrinted;
+  }
+  if (first == "--version") {
+    WriteLine(std::cout, kVersionText);
+    return kExitPrinted;
+  }
+  if (first != "print") return kStartWindow;
+
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << CommandLineHelp();
+      return kExitPrinted;
+    }
+  }
+  const auto parsed = ParsePrintCommand(args);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    WriteLine(std::cerr, "vellix: " + error->message + " (see vellix --help)");
+    return kExitUsage;
+  }
+  try {
+    return RunPrint(std::get<PrintCommand>(parsed), argv[0]);
+  } catch (const Failure& failure) {
+    WriteLine(std::cerr, "vellix: " + failure.message);
+    return failure.status;
+  } catch (const platform::Error& error) {
+    WriteLine(std::cerr, "vellix: " + std::string(error.what()));
+    return kExitFailed;
+  }
+}
+
+}  // namespace vellix

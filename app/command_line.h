@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "printing/print_state.h"
+#include "printing/printer_calibration.h"
+
+namespace vellix {
+
+// The program's command line: `vellix print DESIGN [options]` prints a saved
+// design and exits, with no window and no display; `vellix --help` and
+// `vellix --version` say what they say. Anything else starts the window.
+
+// Exit statuses of the command line.
+constexpr int kExitPrinted = 0;
+constexpr int kExitFailed = 1;  // unreadable file, unknown template, position outside the sheet
+constexpr int kExitUsage = 2;   // unknown option or bad value
+constexpr int kStartWindow = -1;
+
+// What `vellix print` was asked to do.
+struct PrintCommand {
+  std::string design;                        // the design file, any path
+  std::optional<std::string> templateNumber; // --template; else the file name's
+  PrintState choice{1, 1, 0};                // --sheet (default), --column, --row, --label
+  std::optional<int> marginMode;             // --margins; else the settings file's
+  std::optional<std::string> pdfFile;        // --pdf
+  std::optional<std::string> printerName;    // --printer
+  std::optional<PrinterCalibration> calibration;  // --calibration X,Y,SX,SY
+  bool verbose = false;
+};
+
+// Why the arguments cannot be run: one line for standard error.
+struct UsageError {
+  std::string message;
+};
+
+// The arguments after "print". Values follow their option as the next
+// argument or after '='. The dialog's checks that need no template are made
+// here ("Enter a number.", "Enter at least 1 copy."); whether a column or
+// row lies on the sheet is checked once the template is known.
+std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::string>& args);
+
+// The help text of `vellix --help`.
+std::string CommandLineHelp();
+
+// Runs the command line when the arguments ask for one and returns its exit
+// status; returns kStartWindow when they do not. Runs before any window
+// exists and needs no display.
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace vellix

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs every one of them, all at
+# once, for the given number of seconds each; then prints, per target, the
+# executions, the coverage and whether it found a fault.
+#   tools/run_fuzzers.sh [SECONDS] [TARGET...]
+# Environment: VELLIX_FUZZ_BUILD_DIR (default build-fuzz/ in the repository),
+# VELLIX_FUZZ_OUT (default build-fuzz/fuzz-runs/): per target its log, its
+# growing corpus and any crash, leak or timeout input (crash-*, leak-*,
+# timeout-*, oom-*). Exits non-zero when a target found a fault.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${VELLIX_FUZZ_BUILD_DIR:-$here/build-fuzz}
+out=${VELLIX_FUZZ_OUT:-$build/fuzz-runs}
+seconds=${1:-60}
+shift || true
+
+# Each target and its seed corpus in tests/fixtures/fuzz/.
+declare -A seeds=(
+  [fuzz_bmp]=bmp [fuzz_jpeg]=jpeg [fuzz_gif]=gif [fuzz_png]=png [fuzz_wmf]=wmf
+  [fuzz_template_line]=template_line [fuzz_settings_file]=settings_file
+  [fuzz_label_names]=label_names
+)
+targets=("$@")
+((${#targets[@]})) || targets=(fuzz_bmp fuzz_jpeg fuzz_gif fuzz_png fuzz_wmf
+  fuzz_template_line fuzz_settings_file fuzz_label_names)
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DVELLIX_FUZZ=ON -DVELLIX_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+find_binary() { find "$build" -type f -name "$1" -perm -u+x | head -n 1; }
+
+mkdir -p "$out"
+pids=()
+for t in "${targets[@]}"; do
+  binary=$(find_binary "$t")
+  [ -n "$binary" ] || { echo "$t: not built" >&2; exit 1; }
+  mkdir -p "$out/$t/corpus" "$out/$t/faults"
+  # The seeds are only read; new inputs go to the target's own corpus.
+  (cd "$out/$t/faults" &&
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 "$out/$t/corpus" "$here/tests/fixtures/fuzz/${seeds[$t]}" \
+      >"$out/$t/log" 2>&1) &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+  wait "${pids[$i]}" || failed=1
+done
+
+printf '%-22s %14s %8s %8s  %s\n' target executions cov ft faults
+for t in "${targets[@]}"; do
+  log="$out/$t/log"
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*' || true)
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*' || true)
+  faults=$(find "$out/$t/faults" -maxdepth 1 -type f \
+    \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  printf '%-22s %14s %8s %8s  %s\n' "$t" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$faults"
+  ((faults == 0)) || failed=1
+done
+exit "$failed"
