@@ -32,15 +32,16 @@ QRect CanvasPanel::PanelArea(const gdi::Rect& area) {
 
 void CanvasPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect exposed = event->rect();
-  // The panel's own white where the surface does not reach.
-  painter.fillRect(exposed, Qt::white);
-
+  // Only the changed rectangles are painted, not their bounding box: a
+  // rubber band reports four thin strips.
   const QRect client = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-  const QRect shown = exposed.intersected(client);
-  if (!shown.isEmpty()) {
-    const gdi::Rect area{shown.left() - kBorder, shown.top() - kBorder, shown.right() + 1 - kBorder,
-                         shown.bottom() + 1 - kBorder};
+  for (const QRect& exposed : event->region()) {
+    // The panel's own white where the surface does not reach.
+    painter.fillRect(exposed, Qt::white);
+    const QRect shown = exposed.intersected(client);
+    if (shown.isEmpty()) continue;
+    const gdi::Rect area{shown.left() - kBorder, shown.top() - kBorder,
+                         shown.right() + 1 - kBorder, shown.bottom() + 1 - kBorder};
     const QImage pixels = platform::QImageFromBitmap(surface_.pixels(), area);
     if (!pixels.isNull()) painter.drawImage(shown.topLeft(), pixels);
   }

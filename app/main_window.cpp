@@ -99,8 +99,6 @@ void Tmain::FormCreate() {
             if (s == Qt::ApplicationActive) AppActivate();
           }));
   fillFontList();
-  // The tool palette fills itself for Drawing mode here (FillToolList) once
-  // the tool bar's handlers exist.
 }
 
 void Tmain::FormActivate() {

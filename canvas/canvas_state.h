@@ -27,10 +27,10 @@ struct SelectionBounds {
 // scissors selection, the last polygon shape and the tool bar's two
 // tool-change flags.
 struct CanvasState {
-  bool ButtonDown = false;       // a press began a gesture that is not released yet
+  bool ButtonDown = false;  // a press began a gesture that is not released yet
   Qt::MouseButton GestureButton = Qt::NoButton;  // the button that began it
-  gdi::Point DragStart;          // where the current gesture was pressed
-  gdi::Point DragLast;           // the previous position of the current gesture
+  gdi::Point DragStart;  // where the current gesture was pressed
+  gdi::Point DragLast;   // the previous position of the current gesture
   SelectionBounds SelectionRect;
   ShapePolygon Polygon;          // ShapePoints and ShapePointCount
   bool FillPanelWanted = false;  // the tool change is to show the fill panel

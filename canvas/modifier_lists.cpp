@@ -20,8 +20,7 @@ constexpr ModifierItem kLightDirections[] = {
     {"right", 8},   {"down left", 5}, {"down", 6},     {"down right", 7},
 };
 constexpr ModifierItem kTextDirections[] = {
-    {"up left", 2},   {"up", 3},   {"up right", 4},
-    {"down left", 5}, {"down", 6}, {"down right", 7},
+    {"up left", 2}, {"up", 3}, {"up right", 4}, {"down left", 5}, {"down", 6}, {"down right", 7},
 };
 constexpr ModifierItem kExplodeDirections[] = {{"Up", 1}, {"Down", 2}};
 
@@ -117,12 +116,15 @@ void ChooseModifier(ToolPalette& p, int index) {
   if (!list) return;
   SetFromChoice(*list, p.state, index);
   switch (list->kind) {
-    case ModifierListKind::LineType: p.state.CurrentTool = p.state.LineKind; break;
+    case ModifierListKind::LineType:
+      p.state.CurrentTool = p.state.LineKind;
+      break;
     case ModifierListKind::BorderType:
       ShowBorderStyles(p);
       p.state.CurrentTool = p.state.BorderShape;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

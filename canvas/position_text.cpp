@@ -22,13 +22,13 @@ std::string Number(long long n) { return std::to_string(n); }
 }  // namespace
 
 bool ShowsDragExtent(int tool) {
-  return std::find(std::begin(kExtentTools), std::end(kExtentTools), tool) != std::end(kExtentTools);
+  return std::find(std::begin(kExtentTools), std::end(kExtentTools), tool) !=
+         std::end(kExtentTools);
 }
 
 std::string PositionText(const EditorState& state, int x, int y) {
   const CanvasState& canvas = state.Canvas;
-  if (!canvas.ButtonDown || !ShowsDragExtent(state.CurrentTool))
-    return Number(x) + "," + Number(y);
+  if (!canvas.ButtonDown || !ShowsDragExtent(state.CurrentTool)) return Number(x) + "," + Number(y);
   const gdi::Point s = canvas.DragStart;
   return Number(s.x) + "," + Number(s.y) + " to " + Number(x) + "," + Number(y) + " : " +
          Number(std::llabs(static_cast<long long>(x) - s.x)) + " x " +

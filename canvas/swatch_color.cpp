@@ -25,7 +25,8 @@ void PrepareColorDialog(QColorDialog& dialog) {
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
 }
 
-void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch, gdi::Color& color) {
+void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch,
+                       gdi::Color& color) {
   DismissMarquee(p.state);
   SaveCanvas(p.state);
 

@@ -15,7 +15,8 @@ void PrepareColorDialog(QColorDialog& dialog);
 // Shape2MouseDown for SecondaryColor): the colour dialog opens on `color`;
 // confirmed, `color` takes its choice, cancelled it stays. The swatch, the
 // canvas and the fill panel are refreshed either way.
-void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch, gdi::Color& color);
+void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch,
+                       gdi::Color& color);
 
 // TColor and Qt colours.
 QColor ToQColor(gdi::Color color);

@@ -21,9 +21,9 @@ struct ToolCursor {
 };
 
 constexpr ToolCursor kToolCursors[] = {
-    {tool::kNone, 0},           {tool::kPencil, 2},        {tool::kSpray, 16},
-    {tool::kDropper, 34},       {tool::kFloatingImage, 20}, {tool::kFloodFill, 11},
-    {tool::kScissors, 15},      {tool::kRotatedText, 9},   {tool::kVerticalText, 9},
+    {tool::kNone, 0},         {tool::kPencil, 2},         {tool::kSpray, 16},
+    {tool::kDropper, 34},     {tool::kFloatingImage, 20}, {tool::kFloodFill, 11},
+    {tool::kScissors, 15},    {tool::kRotatedText, 9},    {tool::kVerticalText, 9},
     {tool::kStandardText, 9},
 };
 constexpr int kCrossHair = 1;
@@ -56,7 +56,8 @@ void SetCursorId(int id) {
 }
 
 void UpdateCursor(const EditorState& state) {
-  if (const std::optional<int> id = ToolCursorId(state.CurrentTool, state.ToolSize)) SetCursorId(*id);
+  if (const std::optional<int> id = ToolCursorId(state.CurrentTool, state.ToolSize))
+    SetCursorId(*id);
 }
 
 void ResetCursor() { SetCursorId(0); }

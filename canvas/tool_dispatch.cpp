@@ -1,6 +1,7 @@
 #include "canvas/tool_dispatch.h"
 
 #include <functional>
+#include <type_traits>
 
 #include "app/editor_state.h"
 #include "canvas/canvas_state.h"
@@ -30,7 +31,7 @@ void Run(const std::function<void()>& hook) {
 
 // --- freehand tools ---
 
-// An operation of the point the mouse is at, on the press and while dragging.
+// An operation at the pointer, on the press or while dragging.
 template <void (*Operation)(EditorState&, int x, int y)>
 void AtPoint(CanvasContext& c, int x, int y) {
   Operation(c.state, x, y);
@@ -50,7 +51,8 @@ void FloatDrag(CanvasContext& c, int x, int y) {
 
 // --- drag-drawn shapes: Preview on press and drag, Final on release ---
 
-using Renderer = void (*)(const CanvasState&, int x, int y, ShapeStage stage);
+// The diamond and the octagon keep their vertices for the fills; the other
+// renderers take the gesture alone.
 using PolygonRenderer = void (*)(const CanvasState&, ShapePolygon&, int x, int y, ShapeStage stage);
 
 template <auto Draw>
@@ -124,13 +126,15 @@ void TextEffectRelease(CanvasContext& c, int x, int y) {
 }
 
 void Shadow(CanvasContext& c, int x, int y) {
-  DrawShadowText(c.state, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y, c.state.TextEffectDirection);
+  const gdi::Point s = c.canvas.DragStart;
+  DrawShadowText(c.state, s.x, s.y, x, y, c.state.TextEffectDirection);
 }
 void Exploding(CanvasContext& c, int x, int y) {
   DrawExplodingText(c.state, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y);
 }
 void Extruded(CanvasContext& c, int x, int y) {
-  DrawExtrudedText(c.state, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y, c.state.TextEffectDirection);
+  const gdi::Point s = c.canvas.DragStart;
+  DrawExtrudedText(c.state, s.x, s.y, x, y, c.state.TextEffectDirection);
 }
 
 void RotatedTextRelease(CanvasContext& c, int x, int y) {
@@ -148,8 +152,8 @@ constexpr ToolActions BoxTextEffect(int tool) {
   return {tool, RubberBandPress, RubberBandTo, ReleaseGuard::None, TextEffectRelease<Effect>};
 }
 
-// Every tool that acts on the canvas. A tool whose drawing is not part of
-// the program yet has no row: a press with it does nothing.
+// Every tool that acts on the canvas; any other id (0, no tool, among them)
+// does nothing there.
 constexpr ToolActions kToolActions[] = {
     {tool::kPencil, PressAt<PencilPress>, AtPoint<PencilDrag>},
     {tool::kEraser, PressAt<EraseAt>, AtPoint<EraseAt>},
@@ -189,9 +193,12 @@ const ToolActions* FindToolActions(int tool) {
 
 bool ReleasePasses(ReleaseGuard guard, int startX, int startY, int x, int y) {
   switch (guard) {
-    case ReleaseGuard::None: return true;
-    case ReleaseGuard::Area: return x != startX && y != startY;
-    case ReleaseGuard::Line: return x != startX || y != startY;
+    case ReleaseGuard::None:
+      return true;
+    case ReleaseGuard::Area:
+      return x != startX && y != startY;
+    case ReleaseGuard::Line:
+      return x != startX || y != startY;
   }
   return false;
 }

@@ -40,9 +40,9 @@ enum class SizeList { Keep, Show, Hide };
 // What choosing one item of the tool list does. The tool is `tool`, or the
 // variable `toolFrom` names where the item remembers its last choice.
 struct ToolChoice {
-  int mode;
-  int index;
-  int tool;
+  int mode = 0;
+  int index = 0;
+  int tool = 0;
   int EditorState::*toolFrom = nullptr;
   SizeList size = SizeList::Keep;
   bool hideFillPanel = false;    // fpanel and Label2 hidden, fill-panel flag off
@@ -53,29 +53,37 @@ struct ToolChoice {
 };
 
 using M = ModifierListKind;
+constexpr int D = palette::kDrawing;
+constexpr int S = palette::kShapes;
+constexpr int T = palette::kText;
 const ToolChoice kToolChoices[] = {
-    {palette::kDrawing, 0, tool::kPencil},
-    {palette::kDrawing, 1, tool::kEraser},
-    {palette::kDrawing, 2, tool::kDropper, nullptr, SizeList::Hide},
-    {palette::kDrawing, 3, 0, &EditorState::LineKind, SizeList::Keep, false, false, false, M::LineType},
-    {palette::kDrawing, 4, tool::kFloodFill, nullptr, SizeList::Hide, false, true, false, M::None, true},
-    {palette::kDrawing, 5, tool::kSpray, nullptr, SizeList::Keep, false, false, false, M::SprayType},
-    {palette::kDrawing, 6, tool::kScissors, nullptr, SizeList::Hide},
-    {palette::kShapes, 0, tool::kEllipse, nullptr, SizeList::Show},
-    {palette::kShapes, 1, tool::kRectangle, nullptr, SizeList::Show},
-    {palette::kShapes, 2, tool::kRoundRect, nullptr, SizeList::Show},
-    {palette::kShapes, 3, tool::kDiamond, nullptr, SizeList::Show},
-    {palette::kShapes, 4, tool::kOctagon, nullptr, SizeList::Show},
-    {palette::kShapes, 5, 0, &EditorState::BorderShape, SizeList::Keep, true, false, false, M::BorderType},
-    {palette::kShapes, 6, tool::kRoundBullet, nullptr, SizeList::Keep, true, false, true, M::BulletLighting},
-    {palette::kShapes, 7, tool::kSquareBullet, nullptr, SizeList::Keep, true, false, true, M::BulletLighting},
-    {palette::kShapes, 8, tool::kRoundedBullet, nullptr, SizeList::Keep, true, false, true, M::BulletLighting},
-    {palette::kText, 0, tool::kStandardText, nullptr, SizeList::Show},
-    {palette::kText, 1, tool::kShadowText, nullptr, SizeList::Keep, false, false, false, M::TextDirection},
-    {palette::kText, 2, tool::kExplodingText, nullptr, SizeList::Keep, false, false, false, M::ExplodeDir},
-    {palette::kText, 3, tool::kRotatedText, nullptr, SizeList::Show},
-    {palette::kText, 4, tool::kExtrudedText, nullptr, SizeList::Keep, false, false, false, M::TextDirection},
-    {palette::kText, 5, tool::kVerticalText, nullptr, SizeList::Show},
+    {.mode = D, .index = 0, .tool = tool::kPencil},
+    {.mode = D, .index = 1, .tool = tool::kEraser},
+    {.mode = D, .index = 2, .tool = tool::kDropper, .size = SizeList::Hide},
+    {.mode = D, .index = 3, .toolFrom = &EditorState::LineKind, .modifier = M::LineType},
+    {.mode = D, .index = 4, .tool = tool::kFloodFill, .size = SizeList::Hide,
+     .wantFillPanel = true, .patternFillsOnly = true},
+    {.mode = D, .index = 5, .tool = tool::kSpray, .modifier = M::SprayType},
+    {.mode = D, .index = 6, .tool = tool::kScissors, .size = SizeList::Hide},
+    {.mode = S, .index = 0, .tool = tool::kEllipse, .size = SizeList::Show},
+    {.mode = S, .index = 1, .tool = tool::kRectangle, .size = SizeList::Show},
+    {.mode = S, .index = 2, .tool = tool::kRoundRect, .size = SizeList::Show},
+    {.mode = S, .index = 3, .tool = tool::kDiamond, .size = SizeList::Show},
+    {.mode = S, .index = 4, .tool = tool::kOctagon, .size = SizeList::Show},
+    {.mode = S, .index = 5, .toolFrom = &EditorState::BorderShape, .hideFillPanel = true,
+     .modifier = M::BorderType},
+    {.mode = S, .index = 6, .tool = tool::kRoundBullet, .hideFillPanel = true,
+     .hideSizeList = true, .modifier = M::BulletLighting},
+    {.mode = S, .index = 7, .tool = tool::kSquareBullet, .hideFillPanel = true,
+     .hideSizeList = true, .modifier = M::BulletLighting},
+    {.mode = S, .index = 8, .tool = tool::kRoundedBullet, .hideFillPanel = true,
+     .hideSizeList = true, .modifier = M::BulletLighting},
+    {.mode = T, .index = 0, .tool = tool::kStandardText, .size = SizeList::Show},
+    {.mode = T, .index = 1, .tool = tool::kShadowText, .modifier = M::TextDirection},
+    {.mode = T, .index = 2, .tool = tool::kExplodingText, .modifier = M::ExplodeDir},
+    {.mode = T, .index = 3, .tool = tool::kRotatedText, .size = SizeList::Show},
+    {.mode = T, .index = 4, .tool = tool::kExtrudedText, .modifier = M::TextDirection},
+    {.mode = T, .index = 5, .tool = tool::kVerticalText, .size = SizeList::Show},
 };
 
 const ToolChoice* FindToolChoice(int mode, int index) {

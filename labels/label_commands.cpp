@@ -75,7 +75,13 @@ void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink
     state.CurrentLabelFile = previous;
     return;
   }
-  WriteLabelFile(state);
+  try {
+    WriteLabelFile(state);
+  } catch (...) {
+    // Nothing was written: Save keeps writing the design the title names.
+    state.CurrentLabelFile = previous;
+    throw;
+  }
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(state.CurrentLabelFile)));
 }
 

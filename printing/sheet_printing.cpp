@@ -9,6 +9,7 @@
 #include "platform/gdi/region.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/print_job.h"
 #include "printing/print_selection.h"
 
 namespace vellix {
@@ -29,32 +30,6 @@ int ToDevice(float units) {
   if (std::isnan(rounded)) return 0;
   return static_cast<int>(std::clamp(rounded, -kDeviceLimit, kDeviceLimit));
 }
-
-// Ends a job that a failure leaves open, so the printer is free again.
-class OpenJob {
- public:
-  explicit OpenJob(platform::Printer& printer) : printer_(printer) { printer_.BeginDoc(); }
-  ~OpenJob() {
-    if (open_) {
-      try {
-        printer_.EndDoc();
-      } catch (...) {
-        // The failure that got us here is the one to report.
-      }
-    }
-  }
-  OpenJob(const OpenJob&) = delete;
-  OpenJob& operator=(const OpenJob&) = delete;
-
-  void end() {
-    open_ = false;
-    printer_.EndDoc();
-  }
-
- private:
-  platform::Printer& printer_;
-  bool open_ = true;
-};
 
 bool FullyPrintable(const LabelRect& l, const PrintableArea& a) {
   return l.left > a.printLeft && l.top > a.printTop && l.right < a.printRight &&

@@ -146,6 +146,11 @@ bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes
     error = "Cannot create file " + Quoted(path) + kNotRegular;
     return false;
   }
+  // A file the user may not write is not replaced behind their back.
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    error = "Cannot create file " + Quoted(path) + Reason(errno);
+    return false;
+  }
 
   std::string temporary;
   int err = 0;

@@ -11,11 +11,12 @@ TEST(Distance, RoundsTheLengthToTheNearestPixel) {
   const struct {
     int x1, y1, x2, y2, expected;
   } cases[] = {
-      {0, 0, 3, 4, 5},   {10, 10, 7, 6, 5}, {0, 0, 1, 1, 1},   {1, 1, 2, 3, 2},
-      {0, 0, 5, 5, 7},   {0, 0, 2, 2, 3},   {-4, 0, 4, 0, 8},  {7, 7, 7, 7, 0},
+      {0, 0, 3, 4, 5}, {10, 10, 7, 6, 5}, {0, 0, 1, 1, 1},  {1, 1, 2, 3, 2},
+      {0, 0, 5, 5, 7}, {0, 0, 2, 2, 3},   {-4, 0, 4, 0, 8}, {7, 7, 7, 7, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Distance(c.x1, c.y1, c.x2, c.y2), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(Distance(c.x1, c.y1, c.x2, c.y2), c.expected)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
 }
 
 TEST(Distance, FarApartPointsDoNotOverflow) {
@@ -31,7 +32,8 @@ TEST(DrawFrame, OutlinesTheBoxWithItsCornersOnce) {
   DrawFrame(dc, 6, 5, 2, 1);  // drawn from the lower right
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 10; ++x) {
-      const bool edge = x >= 2 && x <= 6 && y >= 1 && y <= 5 && (x == 2 || x == 6 || y == 1 || y == 5);
+      const bool edge =
+          x >= 2 && x <= 6 && y >= 1 && y <= 5 && (x == 2 || x == 6 || y == 1 || y == 5);
       EXPECT_EQ(b.at(x, y), edge ? gdi::kBlack : gdi::kWhite) << x << "," << y;
     }
 }
@@ -40,7 +42,8 @@ TEST(DrawLine, LeavesOutTheEndPixel) {
   gdi::Bitmap b(10, 3, gdi::kWhite);
   gdi::DeviceContext dc(b);
   DrawLine(dc, 1, 1, 6, 1);
-  for (int x = 0; x < 10; ++x) EXPECT_EQ(b.at(x, 1), x >= 1 && x < 6 ? gdi::kBlack : gdi::kWhite) << x;
+  for (int x = 0; x < 10; ++x)
+    EXPECT_EQ(b.at(x, 1), x >= 1 && x < 6 ? gdi::kBlack : gdi::kWhite) << x;
   EXPECT_EQ(dc.currentPosition(), (gdi::Point{6, 1}));
 }
 

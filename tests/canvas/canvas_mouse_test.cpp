@@ -16,8 +16,9 @@ class CanvasMouseTest : public CanvasFixture {};
 TEST_F(CanvasMouseTest, PressAndReleaseAtOnePointDrawNothing) {
   PaintPattern();
   const gdi::Bitmap before = pixels();
-  for (const int tool : {tool::kScissors, tool::kEllipse, tool::kRectangle, tool::kPlainLine,
-                         tool::kEllipseBorder, tool::kRoundBullet, tool::kShadowText, tool::kNone}) {
+  for (const int tool :
+       {tool::kScissors, tool::kEllipse, tool::kRectangle, tool::kPlainLine, tool::kEllipseBorder,
+        tool::kRoundBullet, tool::kShadowText, tool::kNone}) {
     state.CurrentTool = tool;
     Press(30, 20);
     Release(30, 20);
@@ -34,7 +35,8 @@ TEST_F(CanvasMouseTest, ScissorsDragsInAllFourDirectionsGiveOneNormalisedSelecti
   state.CurrentTool = tool::kScissors;
   const struct {
     gdi::Point from, to;
-  } drags[] = {{{20, 15}, {60, 50}}, {{60, 50}, {20, 15}}, {{60, 15}, {20, 50}}, {{20, 50}, {60, 15}}};
+  } drags[] = {
+      {{20, 15}, {60, 50}}, {{60, 50}, {20, 15}}, {{60, 15}, {20, 50}}, {{20, 50}, {60, 15}}};
 
   std::optional<gdi::Bitmap> marked;
   for (const auto& d : drags) {
@@ -195,8 +197,10 @@ TEST_F(CanvasMouseTest, APressOutsideTheCanvasAbandonsAFloatingImage) {
 }
 
 TEST(PositionText, ExtentToolsAreTheShapesAndLines) {
-  for (const int t : {2, 3, 4, 31, 32, 33, 37, 38, 41, 44, 45, 46, 59}) EXPECT_TRUE(ShowsDragExtent(t)) << t;
-  for (const int t : {0, 1, 9, 10, 51, 57, 58, 69, 76, 77, 78, 79, 80, 82}) EXPECT_FALSE(ShowsDragExtent(t)) << t;
+  for (const int t : {2, 3, 4, 31, 32, 33, 37, 38, 41, 44, 45, 46, 59})
+    EXPECT_TRUE(ShowsDragExtent(t)) << t;
+  for (const int t : {0, 1, 9, 10, 51, 57, 58, 69, 76, 77, 78, 79, 80, 82})
+    EXPECT_FALSE(ShowsDragExtent(t)) << t;
 }
 
 }  // namespace

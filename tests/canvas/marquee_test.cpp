@@ -15,7 +15,8 @@ using testing_support::CanvasFixture;
 
 gdi::Bitmap Reference(const std::string& name) {
   std::string error;
-  const auto picture = codecs::ReadBmpFile(std::string(VELLIX_FIXTURES) + "/gdi/cases/" + name + ".bmp", error);
+  const auto picture =
+      codecs::ReadBmpFile(std::string(VELLIX_FIXTURES) + "/gdi/cases/" + name + ".bmp", error);
   if (!picture) ADD_FAILURE() << name << ": " << error;
   return picture.value_or(gdi::Bitmap());
 }

@@ -58,8 +58,8 @@ class PaletteFixture : public CanvasFixture {
   QToolButton sbbold{&panel};
   QToolButton sbitalic{&panel};
   QToolButton sbunderline{&panel};
-  ToolBar bar{drawrb,    shaperb,  textrb,   fpanel,   Label2,   Label3, toolcombo, sizecombo,
-              sizelabel, modcombo, modlabel, flistbox, sbbold,   sbitalic, sbunderline};
+  ToolBar bar{drawrb,    shaperb,  textrb,   fpanel,   Label2, Label3,   toolcombo,  sizecombo,
+              sizelabel, modcombo, modlabel, flistbox, sbbold, sbitalic, sbunderline};
   ToolPalette palette{state, bar};
   std::vector<int> swatches;
   int borderDialogs = 0;

@@ -21,8 +21,10 @@ class SwatchColorTest : public testing_support::PaletteFixture {
       alpha = dialog.testOption(QColorDialog::ShowAlphaChannel);
       state.CanvasWindow.clearToWhite();
       if (pick) dialog.setCurrentColor(*pick);
-      if (confirm) dialog.accept();
-      else dialog.reject();
+      if (confirm)
+        dialog.accept();
+      else
+        dialog.reject();
     });
   }
 

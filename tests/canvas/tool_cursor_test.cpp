@@ -18,16 +18,20 @@ TEST(ToolCursorId, FollowsTheToolAndTheEraserSize) {
     int tool, size;
     std::optional<int> cursor;
   } cases[] = {
-      {tool::kEraser, 1, 24},  {tool::kEraser, 2, 24},  {tool::kEraser, 3, 25},
-      {tool::kEraser, 9, 31},  {tool::kEraser, 10, 32}, {tool::kEraser, 0, std::nullopt},
+      {tool::kEraser, 1, 24},          {tool::kEraser, 2, 24},
+      {tool::kEraser, 3, 25},          {tool::kEraser, 9, 31},
+      {tool::kEraser, 10, 32},         {tool::kEraser, 0, std::nullopt},
       {tool::kEraser, 11, std::nullopt},
-      {tool::kNone, 4, 0},     {tool::kPencil, 4, 2},   {tool::kSpray, 4, 16},
-      {tool::kDropper, 4, 34}, {tool::kFloatingImage, 4, 20}, {tool::kFloodFill, 4, 11},
-      {tool::kScissors, 4, 15}, {tool::kRotatedText, 4, 9}, {tool::kVerticalText, 4, 9},
-      {tool::kStandardText, 4, 9}, {tool::kEllipse, 4, 1}, {tool::kShadowText, 4, 1},
+      {tool::kNone, 4, 0},             {tool::kPencil, 4, 2},
+      {tool::kSpray, 4, 16},           {tool::kDropper, 4, 34},
+      {tool::kFloatingImage, 4, 20},   {tool::kFloodFill, 4, 11},
+      {tool::kScissors, 4, 15},        {tool::kRotatedText, 4, 9},
+      {tool::kVerticalText, 4, 9},     {tool::kStandardText, 4, 9},
+      {tool::kEllipse, 4, 1},          {tool::kShadowText, 4, 1},
       {tool::k3DLine, 4, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToolCursorId(c.tool, c.size), c.cursor) << c.tool << " size " << c.size;
+  for (const auto& c : cases)
+    EXPECT_EQ(ToolCursorId(c.tool, c.size), c.cursor) << c.tool << " size " << c.size;
 }
 
 class ToolCursorTest : public testing_support::CanvasFixture {

@@ -33,10 +33,10 @@ TEST_F(ToolDispatchTest, ReleaseGuardsTellAreasFromLines) {
     int x, y;
     bool runs;
   } cases[] = {
-      {ReleaseGuard::Area, 20, 30, true},  {ReleaseGuard::Area, 10, 30, false},
-      {ReleaseGuard::Area, 20, 5, false},  {ReleaseGuard::Area, 10, 5, false},
-      {ReleaseGuard::Line, 20, 30, true},  {ReleaseGuard::Line, 10, 30, true},
-      {ReleaseGuard::Line, 20, 5, true},   {ReleaseGuard::Line, 10, 5, false},
+      {ReleaseGuard::Area, 20, 30, true}, {ReleaseGuard::Area, 10, 30, false},
+      {ReleaseGuard::Area, 20, 5, false}, {ReleaseGuard::Area, 10, 5, false},
+      {ReleaseGuard::Line, 20, 30, true}, {ReleaseGuard::Line, 10, 30, true},
+      {ReleaseGuard::Line, 20, 5, true},  {ReleaseGuard::Line, 10, 5, false},
       {ReleaseGuard::None, 10, 5, true},
   };
   for (const auto& c : cases)

@@ -169,7 +169,8 @@ TEST_F(ToolPaletteTest, TextDirectionListIsTitledByItsTool) {
   state.TextEffectDirection = 6;
   ChooseTool(1);
   EXPECT_EQ(modlabel.text(), "Shadow Dir");
-  EXPECT_EQ(Items(modcombo), (QStringList{"up left", "up", "up right", "down left", "down", "down right"}));
+  EXPECT_EQ(Items(modcombo),
+            (QStringList{"up left", "up", "up right", "down left", "down", "down right"}));
   EXPECT_EQ(modcombo.currentIndex(), 4);
   ChooseTool(4);
   EXPECT_EQ(modlabel.text(), "Lighting Dir");

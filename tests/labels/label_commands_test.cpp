@@ -181,7 +181,7 @@ TEST_F(SaveAndOpenTest, AFailedWriteIsReportedAndLeavesThePreviousFileWhole) {
   EXPECT_EQ(readFile("user/5260KInvoice.BMP"), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir() / "user"), fs::directory_iterator()), 1);
   EXPECT_TRUE(titles_.empty());
-  EXPECT_EQ(state().CurrentLabelFile, userFile("5260KInvoice.BMP"));
+  EXPECT_TRUE(state().CurrentLabelFile.empty()) << "nothing was saved: the design is still untitled";
 }
 
 TEST_F(SaveAndOpenTest, ASaveIntoAReadOnlyFolderIsReported) {

@@ -1,0 +1,115 @@
+#include "printing/alignment_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/editor_state.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/message_box.h"
+#include "printing/print_job.h"
+#include "templates/number_text.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kClippedMode = 2;  // full size at the true place
+constexpr int kTextHeight = -33;  // 8 points at 300 dpi
+constexpr int kTextInset = 24;    // 0.08 inch from the printable corner
+constexpr int kLineSpacing = 42;
+
+int Round(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+std::string Inches(float v) { return CatalogueNumberText(v); }
+
+void DrawOutline(gdi::DeviceContext& dc, int shape, int l, int t, int r, int b) {
+  switch (shape) {
+    case kShapeRound: dc.Ellipse(l, t, r, b); break;
+    case kShapeRounded: {
+      const int k = std::min(r - l, b - t) / 8;
+      dc.RoundRect(l, t, r, b, k, k);
+      break;
+    }
+    default: dc.Rectangle(l, t, r, b); break;
+  }
+}
+
+void DrawCross(gdi::DeviceContext& dc, int cx, int cy, int arm) {
+  dc.MoveTo(cx - arm, cy);
+  dc.LineTo(cx + arm + 1, cy);
+  dc.MoveTo(cx, cy - arm);
+  dc.LineTo(cx, cy + arm + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> AlignmentMeasures(const LabelTemplate& t,
+                                           const PrinterCalibration& c,
+                                           const std::string& printerName) {
+  return {
+      "Vellix alignment sheet: template " + t.Number + " " + t.Description,
+      "Labels " + Inches(t.Width) + " x " + Inches(t.Height) + " in, " + std::to_string(t.Columns) +
+          " columns x " + std::to_string(t.Rows) + " rows; gaps " + Inches(t.HSpace) + " x " +
+          Inches(t.VSpace) + " in; margins left " + Inches(t.LeftMargin) + " in, top " +
+          Inches(t.TopMargin) + " in",
+      "Calibration" + (printerName.empty() ? std::string() : " of " + printerName) + ": offset " +
+          CatalogueNumberText(c.OffsetX) + " mm right, " + CatalogueNumberText(c.OffsetY) +
+          " mm down; scale " + CatalogueNumberText(c.ScaleX) + " % across, " +
+          CatalogueNumberText(c.ScaleY) + " % down",
+      "Hold the page against the label stock: each outline and its cross should lie on its label.",
+  };
+}
+
+gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
+                              const PrinterCalibration& calibration,
+                              const std::vector<std::string>& measures) {
+  const float widthInches = area.printRight - area.printLeft;
+  const float heightInches = area.printBottom - area.printTop;
+  gdi::Bitmap page(Round(widthInches * kAlignmentDpi), Round(heightInches * kAlignmentDpi),
+                   gdi::kWhite);
+  gdi::DeviceContext dc(page);
+  dc.SelectBrush(gdi::Brush::Hollow());
+  // Device units of the printer to pixels of the page.
+  const float sx = kAlignmentDpi / area.dpiX;
+  const float sy = kAlignmentDpi / area.dpiY;
+  for (int c = 0; c < t.Columns; ++c) {
+    for (int r = 0; r < t.Rows; ++r) {
+      const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, kClippedMode, calibration);
+      if (!p) continue;
+      const int l = Round(p->x * sx), top = Round(p->y * sy);
+      const int right = Round((p->x + p->w) * sx), bottom = Round((p->y + p->h) * sy);
+      DrawOutline(dc, t.Shape, l, top, right, bottom);
+      DrawCross(dc, (l + right) / 2, (top + bottom) / 2, std::min(right - l, bottom - top) / 6);
+    }
+  }
+  gdi::LogFont font;
+  font.height = kTextHeight;
+  dc.SelectFont(font);
+  dc.SetBkMode(gdi::BkMode::Transparent);
+  for (std::size_t i = 0; i < measures.size(); ++i)
+    dc.TextOut(kTextInset, kTextInset + static_cast<int>(i) * kLineSpacing, measures[i]);
+  return page;
+}
+
+bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
+                         const PrinterCalibration& calibration, const std::string& printerName) {
+  if (printer.printing()) {
+    platform::MessageBox(platform::MessageKind::Information, "Printer is currently printing");
+    return false;
+  }
+  const LabelTemplate& t = state.CurrentTemplate;
+  const platform::Orientation wanted = SheetOrientation(t);
+  if (printer.orientation() != wanted) printer.setOrientation(wanted);
+  printer.setTitle("Vellix");
+  OpenJob job(printer);
+  const PrintableArea area = MeasurePrintableArea(printer.capabilities());
+  const gdi::Bitmap page =
+      DrawAlignmentPage(t, area, calibration, AlignmentMeasures(t, calibration, printerName));
+  const float sx = area.dpiX / kAlignmentDpi;
+  const float sy = area.dpiY / kAlignmentDpi;
+  printer.DrawImage(page, state.LabelPalette, 0, 0, Round(page.width() * sx),
+                    Round(page.height() * sy));
+  job.end();
+  return true;
+}
+
+}  // namespace vellix

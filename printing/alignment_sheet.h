@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/ui/printer.h"
+#include "printing/printer_calibration.h"
+#include "printing/sheet_printing.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// The alignment sheet: for the current template, every label's outline as a
+// thin line with a cross at its centre, and the sheet's measures in the top
+// left corner, placed as labels are printed with the calibration given. The
+// user holds the page against the label stock and reads off the correction.
+// Outlines are drawn at their true places whatever the margin handling, so
+// the printer cuts off only what it cannot print.
+
+// The resolution the page is drawn at before it goes to the printer.
+constexpr int kAlignmentDpi = 300;
+
+// The lines of measures printed in the corner.
+std::vector<std::string> AlignmentMeasures(const LabelTemplate& t,
+                                           const PrinterCalibration& calibration,
+                                           const std::string& printerName);
+
+// The printable area's picture at kAlignmentDpi, white with the outlines,
+// crosses and measures in black.
+gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
+                              const PrinterCalibration& calibration,
+                              const std::vector<std::string>& measures);
+
+// Prints the sheet in one job titled "Vellix": one page in the sheet's
+// orientation. A printer still busy gets the box "Printer is currently
+// printing" and false. Printer failures throw platform::Error.
+bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
+                         const PrinterCalibration& calibration, const std::string& printerName);
+
+}  // namespace vellix

@@ -1,0 +1,309 @@
+// Hostile input at the program's edges. Each case runs in a child process
+// that is killed after a minute; it must finish, pass its checks and add no
+// more than a few hundred MB to the process's peak memory.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/settings_file.h"
+#include "bounded_run.h"
+#include "import/import_state.h"
+#include "labels/label_file_names.h"
+#include "labels/label_files_state.h"
+#include "labels/thumbs_dialog.h"
+#include "platform/codecs/bmp.h"
+#include "platform/codecs/picture_decoder.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_script.h"
+#include "shapes/fill_chooser_pages.h"
+#include "templates/template_catalogue.h"
+#include "templates/template_field.h"
+#include "templates/template_line.h"
+
+namespace vellix {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kSecondsPerCase = 60;
+constexpr const char* kGoodLine = "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3";
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+class HostileInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vellix-hostile-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    dir_ = pattern;
+    ResetEditor();
+    LabelFileVariables(Editor()) = {};
+    Editor().AppDir = dir_.string() + "/";
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  // Runs `body` bounded in time and memory and reports how it went.
+  void ExpectBounded(const std::function<void()>& body) {
+    const testing_support::BoundedResult r = testing_support::RunBounded(kSecondsPerCase, body);
+    EXPECT_TRUE(r.finished) << r.how;
+    EXPECT_TRUE(r.passed) << "see the child's failures above (" << r.how << ")";
+    EXPECT_LT(r.peakGrowthMb, testing_support::MemoryBudgetMb()) << "peak memory growth in MB";
+    std::printf("[ peak memory ] +%ld MB\n", r.peakGrowthMb);
+  }
+
+  EditorState& state() { return Editor(); }
+  fs::path dir_;
+};
+
+// --- catalogue ---
+
+TEST_F(HostileInput, ACatalogueOfAHundredThousandLinesLoadsAndIsSearched) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) {
+    // Mostly good lines; every seventh malformed, every eleventh empty.
+    if (i % 11 == 0) {
+      text += "\r\n";
+    } else if (i % 7 == 0) {
+      text += "N" + std::to_string(i) + ",broken,x,,,\n";
+    } else {
+      text += "N" + std::to_string(i) + ",Sheet " + std::to_string(i) + ",1,1,0,0,0,0,1,1,1\r\n";
+    }
+  }
+  WriteBytes(dir_ / "b1.kdt", text);
+  ExpectBounded([&] {
+    LoadTemplateCatalogue(state());
+    ASSERT_EQ(state().TemplateCatalogue.size(), 100000u);
+    const auto last = FindTemplate(state().TemplateCatalogue, "n99999");
+    ASSERT_TRUE(last.has_value());
+    LoadTemplate(state(), *last);
+    EXPECT_EQ(state().CurrentTemplate.Description, "Sheet 99999");
+    EXPECT_THROW(LoadTemplate(state(), 7), platform::Error);
+    EXPECT_EQ(state().CurrentTemplate.Number, "N99999");
+    SaveTemplateCatalogue(state());
+    LoadTemplateCatalogue(state());
+    EXPECT_EQ(state().TemplateCatalogue.size(), 100000u);
+  });
+}
+
+TEST_F(HostileInput, AMegabyteCatalogueLineIsRefusedAndTheOthersStillRead) {
+  const std::string huge = "HUGE," + std::string(1 << 20, 'x') + ",1,1,0,0,0,0,1,1,1";
+  WriteBytes(dir_ / "b1.kdt", std::string(kGoodLine) + "\r\n" + huge + "\r\nA12,After,1,2,0,0,0,0,1,1,2\r\n");
+  ExpectBounded([&] {
+    LoadTemplateCatalogue(state());
+    ASSERT_EQ(state().TemplateCatalogue.size(), 3u);
+    const LabelTemplate before = state().CurrentTemplate;
+    try {
+      LoadTemplate(state(), 1);
+      ADD_FAILURE() << "a 1 MB line was taken as a template";
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(std::string(e.what()), "The template line is longer than 400 characters.");
+    }
+    EXPECT_EQ(state().CurrentTemplate, before);
+    EXPECT_EQ(TemplateField(huge, 1), "HUGE");
+    EXPECT_EQ(TemplateField(huge, 2).size(), TemplateFieldLimit(2));
+    EXPECT_EQ(FindTemplate(state().TemplateCatalogue, "a12"), 2u);
+    LoadTemplate(state(), 2);
+    EXPECT_EQ(state().CurrentTemplate.Description, "After");
+  });
+}
+
+// --- settings ---
+
+TEST_F(HostileInput, BinaryJunkInTheSettingsFileIsReportedAndKeepsTheValues) {
+  const std::vector<std::string> junk = {
+      RandomBytes(64 << 10, 1),
+      std::string("1\0\0\0", 4) + "\r\n" + RandomBytes(4096, 2),
+      "\xef\xbb\xbf" "1\r\n1\r\n",               // a byte-order mark
+      std::string(20u << 20, '\n'),               // larger than any text file we read
+  };
+  ExpectBounded([&] {
+    for (const std::string& bytes : junk) {
+      WriteBytes(dir_ / "Vellix.ini", bytes);
+      state().MarginMode = 2;
+      state().ShowMarginWarning = 0;
+      EXPECT_THROW(ReadSettingsFile(state()), platform::Error);
+      EXPECT_EQ(state().ShowMarginWarning, 0);
+      EXPECT_EQ(ReadBytes(dir_ / "Vellix.ini").size(), bytes.size()) << "the file was not touched";
+    }
+  });
+}
+
+// --- user folder ---
+
+TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
+  std::string error;
+  std::string design;
+  {
+    ASSERT_TRUE(codecs::WriteBmpFile((dir_ / "design.tmp").string(), gdi::Bitmap(8, 4, 0xFF0000), error));
+    design = ReadBytes(dir_ / "design.tmp");
+    fs::remove(dir_ / "design.tmp");
+  }
+  const fs::path user = dir_ / "user";
+  for (int i = 0; i < 300; ++i) {
+    const std::string n = std::to_string(1000 + i);
+    if (i % 10 == 0) {
+      WriteBytes(user / ("5260K\xff\xfe" + n + ".bmp"), design);  // not valid UTF-8
+    } else if (i % 10 == 1) {
+      WriteBytes(user / ("5260KJunk" + n + ".BMP"), RandomBytes(200 + i, i));  // not a bitmap
+    } else if (i % 10 == 2) {
+      WriteBytes(user / ("5260KEmpty" + n + ".bmp"), "");
+    } else if (i % 10 == 3) {
+      WriteBytes(user / ("notes" + n + ".txt"), "text");
+    } else if (i % 10 == 4) {
+      fs::create_directories(user / ("5260KFolder" + n + ".bmp"));  // a folder named like one
+    } else {
+      WriteBytes(user / ("5260KDesign" + n + ".BMP"), design);
+    }
+  }
+  for (const char* name : {"a920.bmp", "a921.bmp"})
+    fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir_ / name);
+  state().TemplateCatalogue = {kGoodLine};
+  ExpectBounded([&] {
+    const std::vector<std::string> saved = FindSavedLabels(state().AppDir);
+    EXPECT_EQ(saved.size(), kMaxSavedLabels);
+    for (const std::string& entry : saved) {
+      EXPECT_TRUE(IsBmpFileName(entry)) << entry;
+      EXPECT_EQ(TemplateOfFile(state().TemplateCatalogue, FileNameOf(entry)), 0u) << entry;
+      EXPECT_FALSE(LabelWindowTitle(FileNameOf(entry)).empty());
+    }
+    platform::ScriptedMessages messages;
+    Tthumbs thumbs;
+    thumbs.FormShow();
+    for (int page = 0; page < 70; ++page) thumbs.BitBtn2Click();
+    for (int page = 0; page < 70; ++page) thumbs.BitBtn1Click();
+    thumbs.Image1Click();
+    thumbs.Image4Click();
+  });
+}
+
+// --- textures ---
+
+TEST_F(HostileInput, ATextureFolderThatLoopsIsListedOnce) {
+  const fs::path textures = dir_ / "textures";
+  WriteBytes(textures / "wood.bmp", "w");
+  WriteBytes(textures / "a" / "stone.bmp", "s");
+  WriteBytes(textures / "a" / "b" / "sand.bmp", "s");
+  fs::create_directory_symlink("..", textures / "a" / "b" / "up");        // a/b/up -> a
+  fs::create_directory_symlink(textures, textures / "a" / "root");        // back to the top
+  fs::create_directory_symlink("self", textures / "self");                // points at itself
+  fs::create_symlink("missing.bmp", textures / "dangling.bmp");
+  ExpectBounded([&] {
+    platform::ScriptedMessages messages;
+    BuildTextureList(state());
+    std::vector<std::string> names;
+    for (const std::string& path : ImportVariables(state()).TextureList)
+      names.push_back(fs::path(path).filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"sand.bmp", "stone.bmp", "wood.bmp"}));
+  });
+}
+
+// --- pictures that claim an enormous size ---
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t n) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBig16(std::string& b, std::size_t at, unsigned v) {
+  b[at] = static_cast<char>(v >> 8);
+  b[at + 1] = static_cast<char>(v);
+}
+void PutBig32(std::string& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (24 - 8 * i));
+}
+void PutLittle(std::string& b, std::size_t at, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// Real small pictures with their declared size made huge: the largest each
+// format can state (100 000 where it fits, 65 535 where the field is 16 bits).
+std::vector<std::pair<std::string, std::string>> ClaimedGiants() {
+  const std::string fixtures = std::string(VELLIX_FIXTURES) + "/fuzz/";
+  std::vector<std::pair<std::string, std::string>> giants;
+
+  std::string bmp(54, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  PutLittle(bmp, 2, 54 + 64, 4);
+  PutLittle(bmp, 10, 54, 4);
+  PutLittle(bmp, 14, 40, 4);
+  PutLittle(bmp, 18, 100000, 4);
+  PutLittle(bmp, 22, 100000, 4);
+  PutLittle(bmp, 26, 1, 2);
+  PutLittle(bmp, 28, 24, 2);
+  giants.emplace_back("giant.bmp", bmp + std::string(64, '\x7f'));
+
+  std::string png = ReadBytes(fixtures + "png/grey1.png");
+  PutBig32(png, 16, 100000);
+  PutBig32(png, 20, 100000);
+  PutBig32(png, 29, Crc32(reinterpret_cast<const std::uint8_t*>(png.data()) + 12, 17));
+  giants.emplace_back("giant.png", png);
+
+  std::string jpeg = ReadBytes(fixtures + "jpeg/baseline.jpg");
+  const std::size_t sof = jpeg.find("\xff\xc0");
+  PutBig16(jpeg, sof + 5, 65535);
+  PutBig16(jpeg, sof + 7, 65535);
+  giants.emplace_back("giant.jpg", jpeg);
+
+  std::string gif = ReadBytes(fixtures + "gif/first.gif");
+  PutLittle(gif, 6, 65535, 2);
+  PutLittle(gif, 8, 65535, 2);
+  const std::size_t image = gif.find(',');  // the image descriptor
+  PutLittle(gif, image + 5, 65535, 2);
+  PutLittle(gif, image + 7, 65535, 2);
+  giants.emplace_back("giant.gif", gif);
+  return giants;
+}
+
+TEST_F(HostileInput, APictureThatClaimsAnEnormousSizeIsRefused) {
+  const auto giants = ClaimedGiants();
+  for (const auto& [name, bytes] : giants) WriteBytes(dir_ / name, bytes);
+  ExpectBounded([&] {
+    for (const auto& [name, bytes] : giants) {
+      std::string error;
+      EXPECT_FALSE(codecs::DecodePictureFile((dir_ / name).string(), error)) << name;
+      EXPECT_FALSE(error.empty()) << name;
+      std::printf("[ %-9s ] %s\n", name.c_str(), error.c_str());
+      EXPECT_TRUE(codecs::NViewLibLoad((dir_ / name).string(), 0).empty()) << name;
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,14 @@
+// The hostile-input tests drive the program's commands, so they need its application
+// object (offscreen).
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "platform/ui/application.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  platform::Application app(argc, argv);
+  return RUN_ALL_TESTS();
+}
