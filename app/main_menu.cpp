@@ -11,6 +11,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/shell.h"
+#include "printing/calibration_dialog.h"
 
 namespace vellix {
 namespace {
@@ -52,6 +53,7 @@ void Tmain::buildMenuBar() {
   AddItems(idm_margin, {&idm_marg1, &idm_marg2, &idm_marg3, nullptr, &idm_userwarn});
   AddItems(idm_label, {&idm_createnew, &idm_editlabel});
   idm_label.addMenu(&idm_margin);
+  idm_label.addAction(&idm_calibration);
 
   AddItems(idm_help, {&idm_helpcontents, &idm_web, &idm_about});
 
@@ -76,6 +78,7 @@ void Tmain::buildMenuBar() {
   route(idm_marg1, &Tmain::idm_marg1Click);
   route(idm_marg2, &Tmain::idm_marg2Click);
   route(idm_marg3, &Tmain::idm_marg3Click);
+  route(idm_calibration, &Tmain::idm_calibrationClick);
   // Qt ticks a check item itself before the command runs; this command
   // decides the tick from the one shown before, so that is put back first.
   connect(&idm_userwarn, &QAction::triggered, this, platform::GuardedSlot([this](bool ticked) {
@@ -159,6 +162,10 @@ void Tmain::idm_userwarnClick() {
   Editor().ShowMarginWarning = ticked ? 0 : 1;
   idm_userwarn.setChecked(!ticked);
   WriteSettingsFile(Editor());
+}
+
+void Tmain::idm_calibrationClick() {
+  RunCalibrationCommand(Editor(), printer(), CalibrationPrinterName(printer()), this);
 }
 
 void Tmain::setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning) {

@@ -129,6 +129,7 @@ class Tmain : public QWidget {
   QAction idm_marg2{"Clipped", this};
   QAction idm_marg3{"No Print", this};
   QAction idm_userwarn{"Show Warning", this};
+  QAction idm_calibration{"Printer &Calibration...", this};
 
   QMenu idm_help{"&Help", this};
   QAction idm_helpcontents{"&User Guide...", this};
@@ -225,6 +226,8 @@ class Tmain : public QWidget {
   void idm_marg2Click();
   void idm_marg3Click();
   void idm_userwarnClick();
+  // "Printer &Calibration..." (printing/calibration_dialog.h)
+  void idm_calibrationClick();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

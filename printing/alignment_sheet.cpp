@@ -42,6 +42,15 @@ void DrawCross(gdi::DeviceContext& dc, int cx, int cy, int arm) {
 
 }  // namespace
 
+int AlignmentDpiFor(const PrintableArea& area) {
+  constexpr double kMaxPixels = 64.0e6;
+  const double squareInches = static_cast<double>(area.printRight - area.printLeft) *
+                              static_cast<double>(area.printBottom - area.printTop);
+  if (!(squareInches > 0)) return kAlignmentDpi;
+  const double fitting = std::floor(std::sqrt(kMaxPixels / squareInches));
+  return static_cast<int>(std::clamp(fitting, 1.0, static_cast<double>(kAlignmentDpi)));
+}
+
 std::vector<std::string> AlignmentMeasures(const LabelTemplate& t,
                                            const PrinterCalibration& c,
                                            const std::string& printerName) {
@@ -64,13 +73,13 @@ gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
                               const std::vector<std::string>& measures) {
   const float widthInches = area.printRight - area.printLeft;
   const float heightInches = area.printBottom - area.printTop;
-  gdi::Bitmap page(Round(widthInches * kAlignmentDpi), Round(heightInches * kAlignmentDpi),
-                   gdi::kWhite);
+  const float dpi = static_cast<float>(AlignmentDpiFor(area));
+  gdi::Bitmap page(Round(widthInches * dpi), Round(heightInches * dpi), gdi::kWhite);
   gdi::DeviceContext dc(page);
   dc.SelectBrush(gdi::Brush::Hollow());
   // Device units of the printer to pixels of the page.
-  const float sx = kAlignmentDpi / area.dpiX;
-  const float sy = kAlignmentDpi / area.dpiY;
+  const float sx = dpi / area.dpiX;
+  const float sy = dpi / area.dpiY;
   for (int c = 0; c < t.Columns; ++c) {
     for (int r = 0; r < t.Rows; ++r) {
       const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, kClippedMode, calibration);
@@ -104,8 +113,9 @@ bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
   const PrintableArea area = MeasurePrintableArea(printer.capabilities());
   const gdi::Bitmap page =
       DrawAlignmentPage(t, area, calibration, AlignmentMeasures(t, calibration, printerName));
-  const float sx = area.dpiX / kAlignmentDpi;
-  const float sy = area.dpiY / kAlignmentDpi;
+  const float dpi = static_cast<float>(AlignmentDpiFor(area));
+  const float sx = area.dpiX / dpi;
+  const float sy = area.dpiY / dpi;
   printer.DrawImage(page, state.LabelPalette, 0, 0, Round(page.width() * sx),
                     Round(page.height() * sy));
   job.end();

@@ -18,15 +18,18 @@ struct EditorState;
 // Outlines are drawn at their true places whatever the margin handling, so
 // the printer cuts off only what it cannot print.
 
-// The resolution the page is drawn at before it goes to the printer.
+// The resolution the page is drawn at before it goes to the printer: 300
+// pixels per inch, less for a printable area so large that its picture
+// would pass 64 megapixels.
 constexpr int kAlignmentDpi = 300;
+int AlignmentDpiFor(const PrintableArea& area);
 
 // The lines of measures printed in the corner.
 std::vector<std::string> AlignmentMeasures(const LabelTemplate& t,
                                            const PrinterCalibration& calibration,
                                            const std::string& printerName);
 
-// The printable area's picture at kAlignmentDpi, white with the outlines,
+// The printable area's picture at AlignmentDpiFor(area), white with the outlines,
 // crosses and measures in black.
 gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
                               const PrinterCalibration& calibration,

@@ -8,8 +8,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -35,6 +40,22 @@ std::string PartialFileFor(const std::string& target) {
 QPageSize::PageSizeId LocalPaperSize() {
   return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                              : QPageSize::A4;
+}
+
+// Whether a PDF job's file reached the disk whole: QPainter::end does not
+// report a failed write (a full disk), but the file then lacks the end
+// marker the writer puts last.
+bool CompletePdf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool whole = ::fsync(fd) == 0;
+  char tail[16] = {};
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  const off_t from = size > static_cast<off_t>(sizeof tail) ? size - static_cast<off_t>(sizeof tail) : 0;
+  const ssize_t n = ::pread(fd, tail, sizeof tail, from);
+  ::close(fd);
+  whole = whole && n > 0 && std::string_view(tail, static_cast<std::size_t>(n)).find("%%EOF") != std::string_view::npos;
+  return whole;
 }
 
 }  // namespace
@@ -92,6 +113,9 @@ void QtPrinter::BeginDoc() {
     if (targetFile_.empty()) throw CannotCreateFile(targetFile_);
     const QString folder = QFileInfo(FromUtf8(targetFile_)).absolutePath();
     if (!QDir().mkpath(folder)) throw CannotCreateFile(targetFile_);
+    // A file the user may not write is not replaced behind their back.
+    if (::access(targetFile_.c_str(), F_OK) == 0 && ::access(targetFile_.c_str(), W_OK) != 0)
+      throw CannotCreateFile(targetFile_, std::error_code(errno, std::generic_category()).message() + ".");
     partialFile_ = PartialFileFor(targetFile_);
     printer_.setOutputFileName(FromUtf8(partialFile_));
   }
@@ -132,6 +156,10 @@ void QtPrinter::finishFile() {
   const std::string target = std::exchange(targetFile_, {});
   printer_.setOutputFileName(FromUtf8(target));
   std::error_code error;
+  if (!CompletePdf(partial)) {
+    std::filesystem::remove(partial, error);
+    throw Error("Cannot write file \"" + target + "\". The disk may be full.");
+  }
   std::filesystem::rename(partial, target, error);
   if (error) {
     std::filesystem::remove(partial, error);

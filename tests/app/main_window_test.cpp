@@ -17,6 +17,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/shell.h"
 #include "tests/app/window_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {
@@ -58,7 +59,7 @@ class MainWindowTest : public ::testing::Test {
     platform::Guarded([this] { main->FormActivate(); });
   }
 
-  TempDir dir;
+  TempDir dir{"vellix-window-"};
   platform::ScriptedMessages messages;
   std::unique_ptr<Tmain> main;
   std::unique_ptr<Dialogs> dialogs;

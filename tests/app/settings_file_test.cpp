@@ -1,48 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "app/editor_state.h"
 #include "app/settings_file.h"
 #include "platform/ui/error.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh private folder (unique even when several builds run the tests at once).
-fs::path MakeTempDir(const std::string& prefix) {
-  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = MakeTempDir("vellix-settings-");
-    state.AppDir = dir.string() + "/";
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { state.AppDir = temp.appDir(); }
 
   fs::path File() const { return dir / "Vellix.ini"; }
-  void Write(const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; }
-  std::string Read() const {
-    std::ifstream in(File(), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  void Write(const std::string& bytes) { WriteFileBytes(File(), bytes); }
+  std::string Read() const { return ReadFileBytes(File()); }
 
-  fs::path dir;
+  TempDir temp{"vellix-settings-"};
+  const fs::path& dir = temp.path();
   EditorState state;
 };
 

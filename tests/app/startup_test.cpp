@@ -2,30 +2,24 @@
 
 #include <stdlib.h>
 
-#include <filesystem>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/editor_state.h"
 #include "app/startup.h"
 #include "platform/ui/error.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh private folder (unique even when several builds run the tests at once).
-fs::path MakeTempDir(const std::string& prefix) {
-  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
 
 TEST(AppDirOf, KeepsTheDirectoryWithItsSlash) {
   EXPECT_EQ(AppDirOf("/opt/vellix/vellix"), "/opt/vellix/");
@@ -46,19 +40,15 @@ TEST(ExecutablePath, IsTheRunningTestProgram) {
 // lay them out, and the user's data folder beside them.
 class AppDirTest : public ::testing::Test {
  protected:
-  void SetUp() override { root = MakeTempDir("vellix-appdir-"); }
-  void TearDown() override { fs::remove_all(root); }
   void Write(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    WriteFileBytes(file, bytes);
   }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Read(const fs::path& file) { return ReadFileBytes(file); }
   static std::string Dir(const fs::path& dir) { return dir.string() + "/"; }
 
-  fs::path root;
+  TempDir temp{"vellix-appdir-"};
+  const fs::path& root = temp.path();
 };
 
 TEST_F(AppDirTest, WritableFolderWithItsDataIsTheProgramsOwn) {
@@ -195,7 +185,6 @@ TEST(InitEditorState, PutsTheStartUpValuesInForceAndKeepsTheCanvasWindow) {
 class FirstActivationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = MakeTempDir("vellix-startup-");
     InitEditorState(state, (dir / "vellix").string());
     hooks.processMessages = [&] { log.push_back("messages"); };
     hooks.clientSize = [&] {
@@ -213,12 +202,10 @@ class FirstActivationTest : public ::testing::Test {
                     (t.noPrint ? "3" : "") + (t.showWarning ? "w" : ""));
     };
   }
-  void TearDown() override { fs::remove_all(dir); }
-  void WriteFile(const char* name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-  }
+  void WriteFile(const char* name, const std::string& bytes) { temp.write(name, bytes); }
 
-  fs::path dir;
+  TempDir temp{"vellix-startup-"};
+  const fs::path& dir = temp.path();
   EditorState state;
   FirstActivationHooks hooks;
   std::vector<std::string> log;

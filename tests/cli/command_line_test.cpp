@@ -317,6 +317,12 @@ TEST_F(CommandLine, MarginHandlingFromTheSettingsFileOrTheOption) {
     EXPECT_TRUE(IsDesign(none.at(CentreX5260(1) - 0.8, CentreY5260(r)))) << r;
     EXPECT_TRUE(IsDesign(squeezed.at(CentreX5260(0) - 0.8, CentreY5260(r)))) << r;
   }
+
+  // The calibration stored for PDF files does the same as the option.
+  WriteAppFile("calibration.ini", "Office=1,1,100,100\r\nPDF=-5,0,100,100\r\n");
+  const ProgramRun stored = PrintDesign("stored.pdf");
+  ASSERT_EQ(stored.status, 0) << stored.err;
+  EXPECT_TRUE(Render(QString::fromStdString(TempPath("stored.pdf"))).pixels == none.pixels);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_P(FaultTest, TheUserIsToldAndThePreviousFileStaysWhole) {
   const auto prepare = [&] {
     // Besides the target, the folder holds an older design and the
     // catalogue; none of them may change.
-    WriteBytes(dir() / "b1.kdt", kCatalogue);
+    if (std::string(w.file) != "b1.kdt") WriteBytes(dir() / "b1.kdt", kCatalogue);
     WriteBytes(dir() / "user" / "5260KOld.BMP", DesignBytes());
     if (fault == Fault::TargetIsDirectory) {
       fs::create_directories(target(w));
@@ -216,7 +216,9 @@ TEST_P(FaultTest, TheUserIsToldAndThePreviousFileStaysWhole) {
     } else {
       EXPECT_EQ(ReadBytes(target(w)), previous);
     }
-    if (std::string(w.file) != "b1.kdt") EXPECT_EQ(ReadBytes(dir() / "b1.kdt"), catalogue);
+    if (std::string(w.file) != "b1.kdt") {
+      EXPECT_EQ(ReadBytes(dir() / "b1.kdt"), catalogue);
+    }
     EXPECT_EQ(ReadBytes(dir() / "user" / "5260KOld.BMP"), oldDesign);
     EXPECT_EQ(NamesIn(folder(w)), namesBefore) << "a file was left behind";
     ::testing::Test::RecordProperty("shown", error.text);

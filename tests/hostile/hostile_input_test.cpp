@@ -191,7 +191,7 @@ TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
   state().TemplateCatalogue = {kGoodLine};
   ExpectBounded([&] {
     const std::vector<std::string> saved = FindSavedLabels(state().AppDir);
-    EXPECT_EQ(saved.size(), kMaxSavedLabels);
+    EXPECT_EQ(saved.size(), 240u) << "all but the 30 text files and the 30 folders";
     for (const std::string& entry : saved) {
       EXPECT_TRUE(IsBmpFileName(entry)) << entry;
       EXPECT_EQ(TemplateOfFile(state().TemplateCatalogue, FileNameOf(entry)), 0u) << entry;
@@ -252,7 +252,8 @@ void PutLittle(std::string& b, std::size_t at, std::uint32_t v, int bytes) {
 }
 
 // Real small pictures with their declared size made huge: the largest each
-// format can state (100 000 where it fits, 65 535 where the field is 16 bits).
+// format can state (100 000 where it fits, 65 535 where the field is 16 bits,
+// 60 000 for JPEG, whose library refuses more itself).
 std::vector<std::pair<std::string, std::string>> ClaimedGiants() {
   const std::string fixtures = std::string(VELLIX_FIXTURES) + "/fuzz/";
   std::vector<std::pair<std::string, std::string>> giants;
@@ -277,8 +278,8 @@ std::vector<std::pair<std::string, std::string>> ClaimedGiants() {
 
   std::string jpeg = ReadBytes(fixtures + "jpeg/baseline.jpg");
   const std::size_t sof = jpeg.find("\xff\xc0");
-  PutBig16(jpeg, sof + 5, 65535);
-  PutBig16(jpeg, sof + 7, 65535);
+  PutBig16(jpeg, sof + 5, 60000);  // below the decoder library's own limit
+  PutBig16(jpeg, sof + 7, 60000);
   giants.emplace_back("giant.jpg", jpeg);
 
   std::string gif = ReadBytes(fixtures + "gif/first.gif");

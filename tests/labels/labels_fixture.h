@@ -1,18 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/editor_state.h"
 #include "labels/label_files_state.h"
 #include "platform/codecs/bmp.h"
-#include "templates/label_canvas.h"
+#include "tests/support/blank_label_editor.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix::testing_support {
 
@@ -30,56 +28,36 @@ inline std::vector<std::string> SmallCatalogue() {
 // 1000 by 700 window's canvas holding the blank label.
 class LabelsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vellix-labels-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    ResetEditor();
-    LabelFileVariables(Editor()) = {};
-    EditorState& state = Editor();
-    state.AppDir = dir_.string() + "/";
-    state.TemplateCatalogue = SmallCatalogue();
-    FitCanvas(state, 1000, 700);
-    DrawBlankLabel(state);
-    SaveCanvas(state);
-  }
+  void SetUp() override { ResetEditorWithBlankLabel(appDir(), SmallCatalogue()); }
   void TearDown() override {
+    // A test may have made the user folder read-only; the folder's removal needs it writable.
     std::error_code ignored;
-    fs::permissions(dir_ / "user", fs::perms::owner_all, ignored);
-    fs::remove_all(dir_, ignored);
+    fs::permissions(dir() / "user", fs::perms::owner_all, ignored);
     LabelFileVariables(Editor()) = {};
   }
 
   EditorState& state() { return Editor(); }
-  const fs::path& dir() const { return dir_; }
-  std::string appDir() const { return dir_.string() + "/"; }
+  const fs::path& dir() const { return dir_.path(); }
+  std::string appDir() const { return dir_.appDir(); }
 
-  void writeFile(const std::string& name, const std::string& bytes) const {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string readFile(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  void writeFile(const std::string& name, const std::string& bytes) const { dir_.write(name, bytes); }
+  std::string readFile(const std::string& name) const { return dir_.read(name); }
   // A design file of one colour.
   void writeDesign(const std::string& name, int width, int height, gdi::Color color) const {
-    fs::create_directories((dir_ / name).parent_path());
+    fs::create_directories((dir() / name).parent_path());
     std::string error;
-    ASSERT_TRUE(codecs::WriteBmpFile((dir_ / name).string(), gdi::Bitmap(width, height, color), error))
+    ASSERT_TRUE(codecs::WriteBmpFile((dir() / name).string(), gdi::Bitmap(width, height, color), error))
         << error;
   }
   gdi::Bitmap readDesign(const std::string& name) const {
     std::string error;
-    auto picture = codecs::ReadBmpFile((dir_ / name).string(), error);
+    auto picture = codecs::ReadBmpFile((dir() / name).string(), error);
     EXPECT_TRUE(picture) << error;
     return picture ? *picture : gdi::Bitmap{};
   }
 
  private:
-  fs::path dir_;
+  TempDir dir_{"vellix-labels-"};
 };
 
 }  // namespace vellix::testing_support

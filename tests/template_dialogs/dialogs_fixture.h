@@ -1,17 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/editor_state.h"
 #include "labels/label_files_state.h"
-#include "templates/label_canvas.h"
+#include "tests/support/blank_label_editor.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix::testing_support {
 
@@ -30,30 +27,17 @@ class TemplateDialogsTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vellix-templates-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
     for (int n = 1; n <= 6; ++n) {
       const std::string name = "a70" + std::to_string(n) + ".KDT";
-      fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir_ / name);
+      fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir() / name);
     }
-    ResetEditor();
-    LabelFileVariables(Editor()) = {};
-    EditorState& state = Editor();
-    state.AppDir = dir_.string() + "/";
+    ResetEditorWithBlankLabel(dir_.appDir(), Lines());
     setCatalogue(Lines());
-    FitCanvas(state, 1000, 700);
-    DrawBlankLabel(state);
-    SaveCanvas(state);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-    LabelFileVariables(Editor()) = {};
-  }
+  void TearDown() override { LabelFileVariables(Editor()) = {}; }
 
   EditorState& state() { return Editor(); }
-  const fs::path& dir() const { return dir_; }
+  const fs::path& dir() const { return dir_.path(); }
 
   // The catalogue in memory and in b1.kdt.
   void setCatalogue(const std::vector<std::string>& lines) {
@@ -62,19 +46,11 @@ class TemplateDialogsTest : public ::testing::Test {
     for (const std::string& line : lines) text += line + "\r\n";
     writeFile("b1.kdt", text);
   }
-  void writeFile(const std::string& name, const std::string& bytes) const {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string readFile(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  void writeFile(const std::string& name, const std::string& bytes) const { dir_.write(name, bytes); }
+  std::string readFile(const std::string& name) const { return dir_.read(name); }
 
  private:
-  fs::path dir_;
+  TempDir dir_{"vellix-templates-"};
 };
 
 }  // namespace vellix::testing_support

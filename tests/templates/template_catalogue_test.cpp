@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "app/editor_state.h"
@@ -15,44 +10,27 @@
 #include "templates/template_field.h"
 #include "templates/template_line.h"
 #include "templates/text_lines.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh private folder (unique even when several builds run the tests at once).
-fs::path MakeTempDir(const std::string& prefix) {
-  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
 
 class CatalogueFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = MakeTempDir("vellix-catalogue-");
-    state.AppDir = dir.string() + "/";
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { state.AppDir = temp.appDir(); }
 
-  fs::path dir;
+  TempDir temp{"vellix-catalogue-"};
+  const fs::path& dir = temp.path();
   EditorState state;
 };
 
 TEST_F(CatalogueFileTest, ReadsAnyLineEndAndKeepsEmptyLines) {
-  WriteBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\ne,5");
+  WriteFileBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\ne,5");
   LoadTemplateCatalogue(state);
   EXPECT_EQ(state.TemplateCatalogue,
             (std::vector<std::string>{"a,1", "b,2", "c,3", "d,4", "", "e,5"}));
@@ -61,7 +39,7 @@ TEST_F(CatalogueFileTest, ReadsAnyLineEndAndKeepsEmptyLines) {
 TEST_F(CatalogueFileTest, WritesCrLfAndReadsItBack) {
   state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "", "x"};
   SaveTemplateCatalogue(state);
-  EXPECT_EQ(ReadBytes(dir / "b1.kdt"),
+  EXPECT_EQ(ReadFileBytes(dir / "b1.kdt"),
             "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n\r\nx\r\n");
   const auto written = state.TemplateCatalogue;
   state.TemplateCatalogue.clear();
@@ -100,7 +78,7 @@ TEST(FindTemplate, IgnoresLetterCaseAndTakesTheFirstMatch) {
 
 // The catalogue shipped beside the program.
 TEST(ShippedCatalogue, HoldsWellFormedDistinctSheetsThatFitTheirPage) {
-  const std::string bytes = ReadBytes(fs::path(VELLIX_DATA_DIR) / "b1.kdt");
+  const std::string bytes = ReadFileBytes(fs::path(VELLIX_DATA_DIR) / "b1.kdt");
   ASSERT_FALSE(bytes.empty());
   const auto lines = SplitTextLines(bytes);
   EXPECT_EQ(JoinTextLines(lines), bytes) << "every line ends in CR LF";

@@ -64,7 +64,9 @@ TEST(FontList, ListsScalableFamiliesSortedWithoutRegardToCase) {
     return strcasecmp(a.c_str(), b.c_str()) < 0;
   }));
   EXPECT_EQ(std::adjacent_find(families.begin(), families.end()), families.end());
-  for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans"})
+  // The metric aliases are offered, so the default face "Arial" can be chosen.
+  for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans", "Arial",
+                             "Times New Roman", "Courier New"})
     EXPECT_NE(std::find(families.begin(), families.end(), family), families.end()) << family;
 }
 

@@ -1,0 +1,173 @@
+// The alignment sheet through the recording printer, and the calibration
+// dialog driven by a script standing in for the user.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTemporaryDir>
+#include <cmath>
+#include <string>
+
+#include "app/editor_state.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/printer.h"
+#include "printing/alignment_sheet.h"
+#include "printing/calibration_dialog.h"
+#include "printing/printer_calibration.h"
+#include "printing/sheet_printing.h"
+
+namespace vellix {
+namespace {
+
+using platform::RecordingPrinter;
+
+// 600 dpi Letter, quarter-inch border: printable 8 x 10.5 inches.
+const platform::PrinterCaps kTestPrinter{203, 267, 5100, 6600, 150, 150};
+
+struct Box {
+  int l, t, r, b;
+};
+
+// Where label (c, r) of the current template lies on the alignment page.
+Box OnPage(const EditorState& state, int c, int r, const PrinterCalibration& calibration) {
+  const PrintableArea area = MeasurePrintableArea(kTestPrinter);
+  const LabelTemplate& t = state.CurrentTemplate;
+  const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, 2, calibration);
+  const float sx = kAlignmentDpi / area.dpiX, sy = kAlignmentDpi / area.dpiY;
+  return {static_cast<int>(std::nearbyint(p->x * sx)), static_cast<int>(std::nearbyint(p->y * sy)),
+          static_cast<int>(std::nearbyint((p->x + p->w) * sx)),
+          static_cast<int>(std::nearbyint((p->y + p->h) * sy))};
+}
+
+class AlignmentSheet : public ::testing::Test {
+ protected:
+  AlignmentSheet() : printer(kTestPrinter) {
+    state.CurrentTemplate = {"T", "test", 2.3f, 1, 0.25f, 0.5f, 0.5f, 0.5f, 6, 3, kShapeSquared};
+    state.MarginMode = 3;  // the outlines print whatever the margin handling
+  }
+  const gdi::Bitmap& Printed(const PrinterCalibration& calibration) {
+    printer = RecordingPrinter(kTestPrinter);
+    EXPECT_TRUE(PrintAlignmentSheet(state, printer, calibration, "Office"));
+    EXPECT_EQ(printer.placements().size(), 1u);
+    return printer.placements().front().image;
+  }
+  EditorState state;
+  RecordingPrinter printer;
+  platform::ScriptedMessages messages;
+};
+
+TEST_F(AlignmentSheet, OutlinesAndCrossesWhereTheLabelsPrint) {
+  const gdi::Bitmap& page = Printed({});
+  EXPECT_EQ(printer.pages(), 1);
+  const auto& placed = printer.placements().front();
+  EXPECT_EQ(placed.x, 0);
+  EXPECT_EQ(placed.y, 0);
+  EXPECT_NEAR(placed.w, 4800, 2);  // the printable area: 8 x 10.5 inches
+  EXPECT_NEAR(placed.h, 6300, 2);
+  EXPECT_NEAR(page.width(), 2400, 3);
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 6; ++r) {
+      const Box b = OnPage(state, c, r, {});
+      const int cx = (b.l + b.r) / 2, cy = (b.t + b.b) / 2;
+      EXPECT_EQ(page.at(b.l, cy), gdi::kBlack) << c << "," << r << " left edge";
+      EXPECT_EQ(page.at(b.r - 1, cy), gdi::kBlack) << c << "," << r << " right edge";
+      EXPECT_EQ(page.at(cx + 20, b.t), gdi::kBlack) << c << "," << r << " top edge";
+      EXPECT_EQ(page.at(cx, cy), gdi::kBlack) << c << "," << r << " cross";
+      EXPECT_EQ(page.at(cx + 10, cy + 10), gdi::kWhite) << c << "," << r << " inside";
+      EXPECT_EQ(page.at(b.l - 3, cy), gdi::kWhite) << c << "," << r << " outside";
+    }
+  }
+  // The measures in the corner, above the first row (0.25 inch from the
+  // area's top).
+  int ink = 0;
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 1200; ++x) ink += page.at(x, y) != gdi::kWhite;
+  EXPECT_GT(ink, 500);
+}
+
+TEST_F(AlignmentSheet, MovesWithTheCalibrationAndSaysIt) {
+  const gdi::Bitmap plain = Printed({});
+  const gdi::Bitmap& moved = Printed({1.0f, -1.0f, 100, 100});
+  const Box b = OnPage(state, 1, 2, {});
+  const int cy = (b.t + b.b) / 2;
+  // 1 mm at 300 pixels per inch is about 12 pixels.
+  EXPECT_EQ(plain.at(b.l, cy), gdi::kBlack);
+  EXPECT_EQ(moved.at(b.l, cy), gdi::kWhite);
+  EXPECT_TRUE(moved.at(b.l + 12, cy - 12) == gdi::kBlack || moved.at(b.l + 11, cy - 12) == gdi::kBlack);
+  const auto lines = AlignmentMeasures(state.CurrentTemplate, {1.0f, -1.0f, 100.5f, 100}, "Office");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Vellix alignment sheet: template T test");
+  EXPECT_EQ(lines[1],
+            "Labels 2.3 x 1 in, 3 columns x 6 rows; gaps 0.25 x 0.5 in; margins left 0.5 in, top "
+            "0.5 in");
+  EXPECT_EQ(lines[2], "Calibration of Office: offset 1 mm right, -1 mm down; scale 100.5 % across, 100 % down");
+}
+
+TEST_F(AlignmentSheet, ABusyPrinterIsNotInterrupted) {
+  printer.setPrinting(true);
+  EXPECT_FALSE(PrintAlignmentSheet(state, printer, {}, "Office"));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Printer is currently printing"});
+  EXPECT_TRUE(printer.placements().empty());
+}
+
+class CalibrationDialog : public ::testing::Test {
+ protected:
+  CalibrationDialog() : printer(kTestPrinter) {
+    ResetEditor();
+    state().AppDir = dir.path().toStdString() + "/";
+    state().CanvasWidth = 40;
+    state().CanvasHeight = 20;
+    state().CanvasWindow.resizeClient(38, 18);
+    state().CanvasBitmap = gdi::Bitmap(40, 20);
+    WriteCalibration(state().AppDir, "Office", {0.5f, 0, 100, 101});
+  }
+  static EditorState& state() { return Editor(); }
+  QTemporaryDir dir;
+  RecordingPrinter printer;
+  platform::ScriptedMessages messages;
+};
+
+TEST_F(CalibrationDialog, ShowsTheStoredValuesAndStoresTheNewOnesOnOk) {
+  bool shownRight = false;
+  platform::ScopedModalScript script([&](QDialog& shown) {
+    auto& d = static_cast<Tcalibrate&>(shown);
+    shownRight = d.PrinterLabel.text() == "Printer: Office" && d.OffsetXEdit.value() == 0.5 &&
+                 d.ScaleYEdit.value() == 101.0 && d.windowTitle() == "Printer Calibration";
+    d.OffsetYEdit.setValue(-1.26);  // one decimal: -1.3
+    d.ScaleXEdit.setValue(110);     // held at 105
+    d.OkButton.click();
+  });
+  EXPECT_TRUE(RunCalibrationCommand(state(), printer, "Office", nullptr));
+  EXPECT_TRUE(shownRight);
+  EXPECT_EQ(ReadCalibration(state().AppDir, "Office"), (PrinterCalibration{0.5f, -1.3f, 105, 101}));
+  EXPECT_EQ(printer.jobs(), 0);
+}
+
+TEST_F(CalibrationDialog, CancelStoresNothingAndTheAlignmentSheetUsesTheValuesShown) {
+  platform::ScopedModalScript script([&](QDialog& shown) {
+    auto& d = static_cast<Tcalibrate&>(shown);
+    d.OffsetXEdit.setValue(2);
+    d.AlignButton.click();
+    d.CancelButton.click();
+  });
+  EXPECT_FALSE(RunCalibrationCommand(state(), printer, "Office", nullptr));
+  EXPECT_EQ(ReadCalibration(state().AppDir, "Office"), (PrinterCalibration{0.5f, 0, 100, 101}));
+  ASSERT_EQ(printer.jobs(), 1);
+  ASSERT_EQ(printer.placements().size(), 1u);
+  // The built-in 5260's first label, 2 mm to the right, 101 % down.
+  const PrintableArea area = MeasurePrintableArea(kTestPrinter);
+  const LabelTemplate& t = state().CurrentTemplate;
+  const auto p = PlaceLabel(LabelRectFor(t, 0, 0), t, area, 2, {2, 0, 100, 101});
+  const int x = static_cast<int>(std::nearbyint(p->x * kAlignmentDpi / area.dpiX));
+  const int y = static_cast<int>(std::nearbyint((p->y + p->h / 2) * kAlignmentDpi / area.dpiY));
+  EXPECT_EQ(printer.placements().front().image.at(x, y), gdi::kBlack);
+}
+
+TEST_F(CalibrationDialog, APrinterWithoutANameIsRefused) {
+  platform::ScopedModalScript script([](QDialog& shown) { ADD_FAILURE() << "no dialog"; shown.reject(); });
+  EXPECT_FALSE(RunCalibrationCommand(state(), printer, "", nullptr));
+  EXPECT_EQ(messages.texts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vellix

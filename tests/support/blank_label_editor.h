@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "labels/label_files_state.h"
+#include "templates/label_canvas.h"
+
+namespace vellix::testing_support {
+
+// Makes the editor state fresh for one test: AppDir as given, `catalogue`
+// in memory, no saved-label state, and a 1000 by 700 window's canvas
+// holding the blank label, which is also the snapshot.
+inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vector<std::string>& catalogue) {
+  ResetEditor();
+  LabelFileVariables(Editor()) = {};
+  EditorState& state = Editor();
+  state.AppDir = appDir;
+  state.TemplateCatalogue = catalogue;
+  FitCanvas(state, 1000, 700);
+  DrawBlankLabel(state);
+  SaveCanvas(state);
+}
+
+}  // namespace vellix::testing_support
