@@ -188,6 +188,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsShortcut) {
       "&Label Mgmt > Margin Handling > No Print (radio)",
       "&Label Mgmt > Margin Handling > -",
       "&Label Mgmt > Margin Handling > Show Warning (check)",
+      "&Label Mgmt > Printer &Calibration...",
       "&Help",
       "&Help > &User Guide...",
       "&Help > &Visit Corvanta",

@@ -45,14 +45,19 @@ class TempDir {
   std::string appDir() const { return path_.string() + "/"; }
 
   // Writes a file below the folder, making the folders it needs; returns
-  // its full path.
-  std::string write(const std::string& name, const std::string& bytes) const {
+  // its full path. Without bytes the contents do not matter.
+  std::string write(const std::string& name, const std::string& bytes = "x") const {
     const std::filesystem::path file = path_ / name;
     std::filesystem::create_directories(file.parent_path());
     WriteFileBytes(file, bytes);
     return file.string();
   }
   std::string read(const std::string& name) const { return ReadFileBytes(path_ / name); }
+  // Makes a folder below this one (and the folders it needs); returns its full path.
+  std::string mkdir(const std::string& name) const {
+    std::filesystem::create_directories(path_ / name);
+    return (path_ / name).string();
+  }
 
  private:
   std::filesystem::path path_;

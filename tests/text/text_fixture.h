@@ -7,18 +7,21 @@
 
 #include "app/editor_state.h"
 #include "platform/gdi/font_engine.h"
+#include "tests/support/fixture_fonts.h"
+#include "tests/support/ink_bounds.h"
 #include "text/text_state.h"
 
 namespace vellix::text_test {
 
-inline const std::string kFonts = std::string(VELLIX_FIXTURES) + "/fonts/";
+using testing_support::InkBounds;
+using testing_support::kFixtureFonts;
 
 class TextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     static const bool pinned =
-        gdi::AddFontFile("Arial", kFonts + "LiberationSans-Regular.ttf") &&
-        gdi::AddFontFile("Arial", kFonts + "LiberationSans-Bold.ttf");
+        gdi::AddFontFile("Arial", kFixtureFonts + "LiberationSans-Regular.ttf") &&
+        gdi::AddFontFile("Arial", kFixtureFonts + "LiberationSans-Bold.ttf");
     ASSERT_TRUE(pinned);
     ResetEditor();
     TextVariables(Editor()) = {};
@@ -33,15 +36,6 @@ class TextFixture : public ::testing::Test {
   static TextState& text() { return TextVariables(Editor()); }
   static const gdi::Bitmap& canvas() { return Editor().CanvasWindow.pixels(); }
 };
-
-// The smallest rectangle holding every pixel that is not `background`.
-inline gdi::Rect InkBounds(const gdi::Bitmap& b, gdi::Color background = gdi::kWhite) {
-  gdi::Rect r;
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x)
-      if (b.at(x, y) != background) r = r.united({x, y, x + 1, y + 1});
-  return r;
-}
 
 inline bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b) {
   return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();

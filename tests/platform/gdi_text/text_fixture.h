@@ -8,10 +8,13 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font_engine.h"
+#include "tests/support/fixture_fonts.h"
+#include "tests/support/ink_bounds.h"
 
 namespace text_test {
 
-inline const std::string kFonts = std::string(VELLIX_FIXTURES) + "/fonts/";
+using vellix::testing_support::InkBounds;
+inline const std::string& kFonts = vellix::testing_support::kFixtureFonts;
 // Liberation Sans regular and bold.
 inline const char* const kSans = "Pinned Sans";
 // Liberation Sans regular alone: bold and italic have to be synthesised.
@@ -34,15 +37,6 @@ class TextTest : public ::testing::Test {
     return f;
   }
 };
-
-// The smallest rectangle holding every pixel that is not `background`.
-inline gdi::Rect InkBounds(const gdi::Bitmap& b, gdi::Color background = gdi::kWhite) {
-  gdi::Rect r;
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x)
-      if (b.at(x, y) != background) r = r.united({x, y, x + 1, y + 1});
-  return r;
-}
 
 // Total darkness of a picture drawn in black on white (sum of 255 - green).
 inline long Ink(const gdi::Bitmap& b, const gdi::Rect& area) {
