@@ -146,7 +146,18 @@ std::vector<Span> WidePenSpans(std::span<const Point> points, bool closed, int w
   // The pieces that reach into the box, by their top row.
   std::vector<Piece> pieces;
   auto keep = [&](const Piece& p) {
-    if (p.bottom > box.top && p.top < box.bottom) pieces.push_back(p);
+    if (p.bottom <= box.top || p.top >= box.bottom) return;
+    // A piece wholly left or right of the box adds nothing to it; dropping
+    // it keeps a long outline mostly outside the box from costing a sweep.
+    std::int64_t left = p.v[0].x, right = p.v[0].x + width;
+    if (!p.dab) {
+      left = right = p.v[0].x;
+      for (const Point64& v : p.v) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x + 1);
+      }
+    }
+    if (right > box.left && left < box.right) pieces.push_back(p);
   };
   auto at = [&](std::size_t i) { return Point64{points[i].x, points[i].y}; };
   for (std::size_t i = 0; i < points.size(); ++i) keep(Dab(at(i), width));

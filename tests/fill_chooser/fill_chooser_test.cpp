@@ -18,7 +18,7 @@
 #include "platform/ui/modal.h"
 #include "shapes/fill_chooser_pages.h"
 #include "shapes/fill_styles_dialog.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

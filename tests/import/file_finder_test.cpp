@@ -10,7 +10,7 @@
 #include "import/file_finder.h"
 #include "import/file_mask.h"
 #include "import/mount_table.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {

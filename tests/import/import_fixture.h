@@ -7,7 +7,7 @@
 #include "import/import_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/message_script.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix::testing_support {
 
