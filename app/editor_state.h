@@ -8,6 +8,7 @@
 #include "canvas/canvas_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/palette.h"
+#include "import/import_state.h"
 #include "labels/label_files_state.h"
 #include "printing/print_state.h"
 #include "templates/label_template.h"
@@ -90,6 +91,7 @@ struct EditorState {
 
   // --- features' own variable groups ---
   CanvasState Canvas;  // the mouse gesture, selection and last shape
+  ImportState Import;          // picture and clip-art import, textures
   LabelFilesState LabelFiles;  // saved designs and the browser
   PrintState Print;    // the print dialog's result
   TextState Text;      // the text tools

@@ -1,10 +1,9 @@
 #include "import/import_state.h"
 
+#include "app/editor_state.h"
+
 namespace vellix {
 
-ImportState& ImportVariables(EditorState& /*state*/) {
-  static ImportState variables;
-  return variables;
-}
+ImportState& ImportVariables(EditorState& state) { return state.Import; }
 
 }  // namespace vellix

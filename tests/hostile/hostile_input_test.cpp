@@ -25,6 +25,8 @@
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
+#include "platform/wmf/metafile.h"
+#include "platform/wmf/player.h"
 #include "shapes/fill_chooser_pages.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"
@@ -303,6 +305,26 @@ TEST_F(HostileInput, APictureThatClaimsAnEnormousSizeIsRefused) {
       std::printf("[ %-9s ] %s\n", name.c_str(), error.c_str());
       EXPECT_TRUE(codecs::NViewLibLoad((dir_ / name).string(), 0).empty()) << name;
     }
+  });
+}
+
+// --- metafiles found by the fuzzer ---
+
+// A chord drawn with a wide pen whose outline runs far outside the canvas:
+// every piece of the outline used to be swept on every row (seconds per
+// record, so a file of many such records hung the import).
+TEST_F(HostileInput, AWideOutlineFarOutsideTheCanvasPlaysAtOnce) {
+  const std::string bytes =
+      ReadBytes(std::string(VELLIX_FIXTURES) + "/fuzz/wmf_regressions/chord-wide-pen.wmf");
+  ASSERT_FALSE(bytes.empty());
+  ExpectBounded([&] {
+    std::string error;
+    const auto metafile = wmf::ParseMetafile(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
+    ASSERT_TRUE(metafile) << error;
+    gdi::Bitmap canvas(600, 400, 0xFFFFFF);
+    gdi::DeviceContext dc(canvas);
+    wmf::PlayMetafile(*metafile, dc, {0, 0, 600, 400}, wmf::PlayOptions{});
   });
 }
 
