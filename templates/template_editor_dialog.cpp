@@ -84,10 +84,16 @@ Taddme::Taddme(QWidget* parent) : QDialog(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Create New Label");
   setFixedSize(kClientWidth, kClientHeight);
-  picture_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
-  gdi::DeviceContext(picture_).PatBlt(0, 0, kBlackAreaWidth, kClientHeight, gdi::Rop3::Blackness);
+  clearPicture();
   placeControls();
   connectHandlers();
+}
+
+// The dialog's own face with the black area, as a fresh showing paints it:
+// a sketch of the last showing reaches past the illustrations and must go.
+void Taddme::clearPicture() {
+  picture_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
+  gdi::DeviceContext(picture_).PatBlt(0, 0, kBlackAreaWidth, kClientHeight, gdi::Rop3::Blackness);
 }
 
 void Taddme::placeControls() {
@@ -158,6 +164,7 @@ void Taddme::showEvent(QShowEvent* event) {
 void Taddme::FormActivate() {
   // A missing illustration is reported; the dialog is prepared all the same,
   // so that it never acts on the last showing's mode.
+  clearPicture();
   platform::Guarded([this] { DrawIllustration(1); });
   EditorState& state = Editor();
   LabelFilesState& vars = LabelFileVariables(state);

@@ -108,6 +108,7 @@ class Taddme : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void clearPicture();
   void placeControls();
   void connectHandlers();
   void selectShape(int shape);

@@ -272,6 +272,7 @@ TEST_F(EditorTest, AFailingCheckWarnsAndKeepsTheDialogOpen) {
 
 TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
   const std::string before = catalogueFile();
+  const gdi::Color face = addme_.picture().at(224, 300);
   messages_.answer(MessageResult::No);
   edit(kNothingChosen, [&] {
     type(Typed());
@@ -285,9 +286,16 @@ TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
     EXPECT_EQ(addme_.picture().at(0, 0), gdi::kBlack);
     EXPECT_EQ(addme_.picture().at(36, 6), gdi::kWhite);
     EXPECT_EQ(addme_.picture().at(65, 15), gdi::kBlack);
+    EXPECT_EQ(addme_.picture().at(203, 10), gdi::kWhite);  // the page's right part, past the black
     addme_.BitBtn2.click();
   });
   EXPECT_EQ(catalogueFile(), before);
+  // The next showing starts from the bare dialog: no strip of the old page is left.
+  edit(kNothingChosen, [&] {
+    EXPECT_EQ(addme_.picture().at(203, 10), face);
+    EXPECT_TRUE(showsIllustration(1));
+    addme_.BitBtn2.click();
+  });
 }
 
 TEST_F(EditorTest, CreatingAddsTheLineAtTheEndOfTheFile) {
