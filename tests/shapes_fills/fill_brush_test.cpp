@@ -68,7 +68,7 @@ TEST_F(FillBrushTest, PatternFillsReadTheirNumberedFile) {
   for (const auto& [fill, name] : cases) {
     SCOPED_TRACE(name);
     TempAppDir only;  // a folder holding just this one tile
-    only.copy(kSpecialTiles / "all_black.kdt", name);
+    only.copy(kUnusualTiles / "all_black.kdt", name);
     Editor().PrimaryColor = kPrimary;
     const auto brush = MakeFillBrush(fill, scratch, kPrimary);
     ASSERT_TRUE(brush);
@@ -83,7 +83,7 @@ TEST_F(FillBrushTest, PatternFillsReadTheirNumberedFile) {
 }
 
 TEST_F(FillBrushTest, BlackBecomesThePrimaryColourAndAllElseTheSecondary) {
-  dir.copy(kSpecialTiles / "marks.kdt", "pa03.kdt");  // 1 bit per pixel, black at index 1
+  dir.copy(kUnusualTiles / "marks.kdt", "pa03.kdt");  // 1 bit per pixel, black at index 1
   // The passed colour plays no part in a pattern.
   const auto brush = MakeFillBrush(11, scratch, 0x123456);
   ASSERT_TRUE(brush);
@@ -98,14 +98,14 @@ TEST_F(FillBrushTest, BlackBecomesThePrimaryColourAndAllElseTheSecondary) {
 }
 
 TEST_F(FillBrushTest, AllBlackTileIsSolidPrimaryAndNearBlackIsSolidSecondary) {
-  dir.copy(kSpecialTiles / "all_black.kdt", "pa00.kdt");
-  dir.copy(kSpecialTiles / "near_black.kdt", "pa01.kdt");
+  dir.copy(kUnusualTiles / "all_black.kdt", "pa00.kdt");
+  dir.copy(kUnusualTiles / "near_black.kdt", "pa01.kdt");
   EXPECT_EQ(MakeFillBrush(8, scratch, kPrimary)->pattern, gdi::Bitmap(8, 8, kPrimary));
   EXPECT_EQ(MakeFillBrush(9, scratch, kPrimary)->pattern, gdi::Bitmap(8, 8, kSecondary));
 }
 
 TEST_F(FillBrushTest, ATileOfAnotherSizeIsRepeatedAcrossEightByEight) {
-  dir.copy(kSpecialTiles / "small_4x2.kdt", "pa00.kdt");  // black at (0, 0) and (3, 1)
+  dir.copy(kUnusualTiles / "small_4x2.kdt", "pa00.kdt");  // black at (0, 0) and (3, 1)
   const gdi::Bitmap tile = MakeFillBrush(8, scratch, kPrimary)->pattern;
   ASSERT_EQ(tile.width(), 8);
   ASSERT_EQ(tile.height(), 8);
@@ -153,7 +153,7 @@ TEST_F(FillBrushTest, ShippedTilesAreTwentyFourDistinctTwoColourTiles) {
 }
 
 TEST_F(FillBrushTest, PatternPaintsOpaqueTilesAlignedToTheDeviceOrigin) {
-  dir.copy(kSpecialTiles / "marks.kdt", "pa00.kdt");
+  dir.copy(kUnusualTiles / "marks.kdt", "pa00.kdt");
   gdi::Bitmap canvas(30, 20, kGrey);
   gdi::DeviceContext dc(canvas);
   dc.SelectPen(gdi::Pen::Null());

@@ -54,7 +54,7 @@ TEST_F(FillSwatchTest, HatchSwatchesShowWhiteBetweenTheLines) {
 }
 
 TEST_F(FillSwatchTest, PatternSwatchIsTheRecolouredTileWithoutOutline) {
-  dir.copy(kSpecialTiles / "marks.kdt", "pa02.kdt");
+  dir.copy(kUnusualTiles / "marks.kdt", "pa02.kdt");
   const std::set<std::pair<int, int>> marks = {{1, 0}, {0, 2}, {7, 7}, {3, 5}};
   ExpectSwatch(10, [&](int x, int y) {
     if (!InBox(x, y)) return kGrey;

@@ -35,7 +35,7 @@ inline ::testing::Environment* const kApplication =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 inline const fs::path kPatterns = fs::path(VELLIX_FIXTURES) / "patterns";
-inline const fs::path kSpecialTiles = kPatterns / "special";
+inline const fs::path kUnusualTiles = kPatterns / "unusual";
 
 // A private program folder with a fresh editor state pointing AppDir at it.
 class TempAppDir {
