@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <functional>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
 #include "shapes/fill_swatch.h"
+#include "text/font_controls.h"
 
 namespace vellix {
 namespace {
@@ -77,6 +79,25 @@ class ListOpeningWatcher : public QObject {
  private:
   std::function<void()> opening_;
 };
+
+// flistboxClick and the style buttons' MouseDown and Click.
+void ConnectFontControls(Tmain& w) {
+  using platform::GuardedSlot;
+  QObject::connect(&w.flistbox, &QComboBox::activated, &w, GuardedSlot([&w] {
+                     ChooseFontFace(Editor(), w.flistbox.currentText().toStdString());
+                     w.textrb.setFocus();
+                   }));
+  const std::pair<QToolButton*, TextStyle> buttons[] = {{&w.sbbold, TextStyle::Bold},
+                                                        {&w.sbitalic, TextStyle::Italic},
+                                                        {&w.sbunderline, TextStyle::Underline}};
+  for (const auto& [button, style] : buttons) {
+    QObject::connect(button, &QToolButton::pressed, &w,
+                     GuardedSlot([] { StyleButtonPressed(Editor()); }));
+    QObject::connect(button, &QToolButton::toggled, &w, GuardedSlot([style](bool down) {
+                       StyleButtonToggled(Editor(), style, down);
+                     }));
+  }
+}
 
 }  // namespace
 
@@ -168,6 +189,7 @@ void Tmain::connectToolBar() {
           GuardedSlot([this](Qt::MouseButton b) { Shape1MouseDown(b); }));
   connect(&Shape2, &ColorSwatch::pressed, this,
           GuardedSlot([this](Qt::MouseButton b) { Shape2MouseDown(b); }));
+  ConnectFontControls(*this);
 }
 
 void Tmain::FillToolList(int mode) {

@@ -1,5 +1,7 @@
 #include "import/file_browser.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -73,6 +75,20 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { openRow(row(item)); });
 }
 
+// Enter opens the current folder and goes no further: the dialog's default
+// button would otherwise close the dialog on the same key.
+void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QListWidget::keyPressEvent(event);
+  if (currentRow() >= 0) openRow(currentRow());
+  event->accept();
+}
+
+void SelectListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() != before && currentRow() >= 0 && onKeySelect) onKeySelect();
+}
+
 void DirectoryListBox::setDirectory(const std::string& directory) {
   directory_ = directory.empty() ? "/" : directory;
   if (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
@@ -100,7 +116,7 @@ void DirectoryListBox::openRow(int row) {
   setDirectory(paths_[static_cast<std::size_t>(row)]);
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+FileListBox::FileListBox(QWidget* parent) : SelectListBox(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 

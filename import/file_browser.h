@@ -43,14 +43,31 @@ class DirectoryListBox : public QListWidget {
 
   std::function<void(const std::string& directory)> onChange;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   std::string directory_;
   std::vector<std::string> paths_;  // the folder of each row
 };
 
+// A list whose selection, when the keyboard moves it, runs `onKeySelect`,
+// as a click on the newly selected entry does.
+class SelectListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit SelectListBox(QWidget* parent) : QListWidget(parent) {}
+
+  std::function<void()> onKeySelect;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A file list: the files of one folder whose names match the mask (e.g.
 // "*.jpg;*.gif;*.bmp", any letter case), sorted by name.
-class FileListBox : public QListWidget {
+class FileListBox : public SelectListBox {
   Q_OBJECT
 
  public:

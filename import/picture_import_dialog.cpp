@@ -52,6 +52,7 @@ void Topenpic::connectHandlers() {
   dirlist.onChange = [this](const std::string& directory) { filelist.setDirectory(directory); };
   dirlist.setDirectory(DriveComboBox1.drive());
   connect(&filelist, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { filelistClick(); }));
+  filelist.onKeySelect = platform::GuardedSlot([this] { filelistClick(); });
   connect(&filelist, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { filelistClick(); }));
   connect(&BitBtn2, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
   connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));

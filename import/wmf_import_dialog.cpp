@@ -90,7 +90,9 @@ void Twmfimg::connectHandlers() {
           }));
   connect(&FileListBox1, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { FileListBox1Click(); }));
   connect(&FileListBox1, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { FileListBox1Click(); }));
+  FileListBox1.onKeySelect = platform::GuardedSlot([this] { FileListBox1Click(); });
   connect(&ListBox1, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { ListBox1Click(); }));
+  ListBox1.onKeySelect = platform::GuardedSlot([this] { ListBox1Click(); });
   connect(&ListBox1, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { ListBox1Click(); }));
   connect(&ScrollBar1, &QScrollBar::valueChanged, this, platform::GuardedSlot([this] { ScrollBar1Change(); }));
   connect(&ScrollBar2, &QScrollBar::valueChanged, this, platform::GuardedSlot([this] { ScrollBar2Change(); }));

@@ -60,7 +60,7 @@ class Twmfimg : public QDialog {
   QPushButton BitBtn2{"OK", &TabManual};
   QPushButton BitBtn1{"Cancel", &TabManual};
   DriveComboBox DriveComboBox2{&TabAutomatic};
-  QListWidget ListBox1{&TabAutomatic};
+  SelectListBox ListBox1{&TabAutomatic};
   QLabel Label4{&TabAutomatic};
   QLabel Label5{&TabAutomatic};
   QLabel Label6{&TabAutomatic};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <functional>
 
 #include "canvas/float_image.h"
@@ -117,8 +119,12 @@ TEST_F(ClipArtImport, TheDriveSearchListsEveryMetafileInFinderOrder) {
   EXPECT_EQ(wmfimg_.ListBox1.item(1)->text(), "Second.wmf");
   EXPECT_EQ(wmfimg_.FoundClipArt[1], files().str() + "/clips/deeper/Second.wmf");
   EXPECT_EQ(state().FoundFiles, wmfimg_.FoundClipArt);
-  wmfimg_.ListBox1.setCurrentRow(1);
+  wmfimg_.ListBox1.setCurrentRow(0);
   wmfimg_.ListBox1Click();
+  // The keyboard's Down previews the next metafile, as a click on it does.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(&wmfimg_.ListBox1, &down);
+  EXPECT_EQ(import().WmfPath, files().str() + "/clips/deeper/Second.wmf");
   EXPECT_EQ(text(wmfimg_.Label6), "Native: 100x200");
   // A drive without metafiles leaves the list empty and nothing loaded.
   wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips/deeper/none"});

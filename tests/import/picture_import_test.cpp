@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <functional>
 
 #include "canvas/float_image.h"
@@ -165,6 +167,28 @@ TEST_F(PictureDialog, TheFolderListWalksDownAndUp) {
   openpic_.dirlist.openRow(0);  // the root
   EXPECT_EQ(openpic_.dirlist.directory(), "/");
   EXPECT_EQ(openpic_.filelist.directory(), "/");
+}
+
+TEST_F(PictureDialog, MovingThroughTheFileListByKeyboardPreviewsEachFile) {
+  writePicture("a.bmp", 20, 10, gdi::kWhite, kRed);
+  writePicture("b.bmp", 30, 40, gdi::kWhite, kRed);
+  clickFile("a.bmp");
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(&openpic_.filelist, &down);
+  EXPECT_EQ(openpic_.filelist.fileName(), "b.bmp");
+  EXPECT_EQ(import().PicturePath, files().str() + "/b.bmp");
+  EXPECT_EQ(openpic_.Label1.text(), "30 x 40");
+}
+
+TEST_F(PictureDialog, EnterInTheFolderListOpensTheFolderAndKeepsTheDialog) {
+  files().mkdir("A");
+  openpic_.dirlist.setDirectory(files().str());
+  openpic_.dirlist.setCurrentRow(openpic_.dirlist.count() - 1);  // the one subfolder, A
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&openpic_.dirlist, &enter);
+  EXPECT_EQ(openpic_.dirlist.directory(), files().str() + "/A");
+  // Taken by the list, so the default button never sees it.
+  EXPECT_TRUE(enter.isAccepted());
 }
 
 }  // namespace

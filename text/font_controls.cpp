@@ -1,0 +1,37 @@
+#include "text/font_controls.h"
+
+#include "app/editor_state.h"
+#include "canvas/pending_text.h"
+#include "templates/label_canvas.h"
+#include "text/text_state.h"
+
+namespace vellix {
+namespace {
+
+void RemoveShownMarquee(EditorState& state) {
+  if (!state.MarqueeShown) return;
+  RestoreCanvas(state);
+  state.MarqueeShown = false;
+}
+
+}  // namespace
+
+void ChooseFontFace(EditorState& state, const std::string& name) {
+  RemoveShownMarquee(state);
+  CommitPendingText(state);
+  state.FontFace = name;
+}
+
+void StyleButtonPressed(EditorState& state) { CommitPendingText(state); }
+
+void StyleButtonToggled(EditorState& state, TextStyle style, bool down) {
+  RemoveShownMarquee(state);
+  TextState& text = TextVariables(state);
+  switch (style) {
+    case TextStyle::Bold: text.BoldDown = down; break;
+    case TextStyle::Italic: text.ItalicDown = down; break;
+    case TextStyle::Underline: text.UnderlineDown = down; break;
+  }
+}
+
+}  // namespace vellix

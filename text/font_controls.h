@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace vellix {
+
+struct EditorState;
+
+// The font controls of the Text palette: the font list flistbox and the
+// style buttons sbbold, sbitalic and sbunderline. The window calls these
+// from the controls' events; the drawing reads the result through TextFont.
+
+enum class TextStyle { Bold, Italic, Underline };
+
+// A face chosen in flistbox (flistboxClick): a shown marquee is removed by a
+// restore, an open entry is committed, then FontFace := name. The window
+// then moves the keyboard focus to textrb.
+void ChooseFontFace(EditorState& state, const std::string& name);
+
+// A press on a style button (sb...MouseDown): an open entry is committed, so
+// the text already typed keeps its old style.
+void StyleButtonPressed(EditorState& state);
+
+// A style button toggled (sb...Click): a shown marquee is removed by a
+// restore; the new down state takes effect at the next drawing.
+void StyleButtonToggled(EditorState& state, TextStyle style, bool down);
+
+}  // namespace vellix

@@ -1,0 +1,246 @@
+// vellix_soak [gestures] [seed]
+//
+// Drives the real main window under the offscreen platform with random tool
+// gestures (mode, tool, size, modifier, fill and colours chosen, a press,
+// one to eight moves, a release) and, every fifty gestures or so, a random
+// Edit command, snapshot or scissors marquee. Dialogs the tools open are
+// answered by a script, message boxes by a scripted user. Resident memory is
+// printed every thousand gestures; the run fails when it grows by more than
+// 20 MB after the first thousand.
+#include <QDialog>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app/editor_state.h"
+#include "app/main_window.h"
+#include "app/main_window_dialogs.h"
+#include "canvas/marquee.h"
+#include "canvas/tool_ids.h"
+#include "canvas/tool_palette.h"
+#include "platform/ui/application.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "shapes/fill_styles.h"
+#include "templates/label_canvas.h"
+
+namespace {
+
+using namespace vellix;
+
+constexpr long kAllowedGrowthKb = 20 * 1024;
+
+// VmRSS and VmHWM of this process, in kB.
+struct Memory {
+  long rssKb = 0;
+  long peakKb = 0;
+};
+
+Memory ReadMemory() {
+  Memory m;
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") status >> m.rssKb;
+    else if (key == "VmHWM:") status >> m.peakKb;
+    status.ignore(1 << 12, '\n');
+  }
+  return m;
+}
+
+// The user in front of the dialogs: text for the text input dialog, Cancel
+// for every other one.
+void AnswerDialog(Dialogs& dialogs, std::mt19937& random, QDialog& dialog) {
+  if (&dialog == &dialogs.textinpt) {
+    static const char* const kTexts[] = {"A", "Soak", "Hello, world", "Wide text across the label",
+                                         ""};
+    dialogs.textinpt.Edit1.setText(kTexts[random() % std::size(kTexts)]);
+    dialogs.textinpt.BitBtn1Click();
+  } else {
+    dialog.reject();
+  }
+}
+
+class Soak {
+ public:
+  Soak(Tmain& main, unsigned seed) : main_(main), random_(seed) {}
+
+  int below(int n) { return n <= 0 ? 0 : static_cast<int>(random_() % static_cast<unsigned>(n)); }
+  std::mt19937& random() { return random_; }
+
+  // One gesture: the tool bar settings, then press, moves, release.
+  void gesture() {
+    if (below(4) == 0) chooseMode();
+    if (below(2) == 0) chooseTool();
+    if (below(3) == 0) chooseSize();
+    if (below(4) == 0) chooseModifier();
+    if (below(3) == 0) Editor().FillStyle = below(kFillStyleCount);
+    if (below(3) == 0) Editor().PrimaryColor = randomColor();
+    if (below(3) == 0) Editor().SecondaryColor = randomColor();
+    const Qt::MouseButton button = below(5) == 0 ? Qt::RightButton : Qt::LeftButton;
+    auto [x, y] = point();
+    ++toolUse[Editor().CurrentTool];
+    platform::Guarded([&] { main_.BiPict1MouseDown(button, x, y); });
+    for (int moves = 1 + below(8); moves > 0; --moves) {
+      std::tie(x, y) = point();
+      platform::Guarded([&] { main_.BiPict1MouseMove(x, y); });
+    }
+    std::tie(x, y) = point();
+    platform::Guarded([&] { main_.BiPict1MouseUp(button, x, y); });
+  }
+
+  // One Edit command, snapshot or marquee.
+  void command() {
+    switch (below(10)) {
+      case 0: run(&Tmain::idm_undoClick); break;
+      case 1: run(&Tmain::idm_clearClick); break;
+      case 2: run(&Tmain::idm_copyClick); break;
+      case 3: run(&Tmain::idm_pasteClick); break;
+      case 4: run(&Tmain::idm_flipClick); break;
+      case 5: run(&Tmain::idm_mirrorClick); break;
+      case 6: run(&Tmain::idm_monoClick); break;
+      case 7: platform::Guarded([] { SaveCanvas(Editor()); }); break;
+      case 8: platform::Guarded([] { RestoreCanvas(Editor()); }); break;
+      default: marquee(); break;
+    }
+  }
+
+ private:
+  void run(void (Tmain::*handler)()) {
+    platform::Guarded([&] { (main_.*handler)(); });
+  }
+
+  void chooseMode() {
+    static void (Tmain::*const kModes[])() = {&Tmain::drawrbClick, &Tmain::shaperbClick,
+                                               &Tmain::textrbClick};
+    run(kModes[below(3)]);
+  }
+  void chooseTool() {
+    main_.toolcombo.setCurrentIndex(below(main_.toolcombo.count()));
+    run(&Tmain::toolcomboClick);
+  }
+  void chooseSize() {
+    main_.sizecombo.setCurrentIndex(below(main_.sizecombo.count()));
+    run(&Tmain::sizecomboClick);
+  }
+  void chooseModifier() {
+    if (main_.modcombo.isHidden() || main_.modcombo.count() == 0) return;
+    main_.modcombo.setCurrentIndex(below(main_.modcombo.count()));
+    run(&Tmain::modcomboClick);
+  }
+  gdi::Color randomColor() {
+    const auto& table = Editor().ColorTable;
+    return below(4) == 0 ? static_cast<gdi::Color>(random_() & 0xFFFFFF) : table[below(table.size())];
+  }
+  // A canvas point, one in eight outside the canvas.
+  std::pair<int, int> point() {
+    const int w = Editor().CanvasWidth, h = Editor().CanvasHeight;
+    if (below(8) == 0) return {below(w + 200) - 100, below(h + 200) - 100};
+    return {below(w), below(h)};
+  }
+  // A scissors drag, then the marquee dismissed as the next command would.
+  void marquee() {
+    run(&Tmain::drawrbClick);
+    for (int i = 0; i < main_.toolcombo.count(); ++i) {
+      main_.toolcombo.setCurrentIndex(i);
+      run(&Tmain::toolcomboClick);
+      if (Editor().CurrentTool == tool::kScissors) break;
+    }
+    if (Editor().CurrentTool == tool::kScissors) gesture_without_settings();
+    platform::Guarded([] { DismissMarquee(Editor()); });
+  }
+  void gesture_without_settings() {
+    auto [x, y] = point();
+    platform::Guarded([&] { main_.BiPict1MouseDown(Qt::LeftButton, x, y); });
+    std::tie(x, y) = point();
+    platform::Guarded([&] { main_.BiPict1MouseMove(x, y); });
+    platform::Guarded([&] { main_.BiPict1MouseUp(Qt::LeftButton, x, y); });
+  }
+
+  Tmain& main_;
+  std::mt19937 random_;
+
+ public:
+  std::map<int, long> toolUse;  // gestures per CurrentTool at the press
+  long boxes = 0;               // message boxes answered
+};
+
+// A writable copy of the build's data folder for AppDir.
+std::string CopyDataFolder(const QTemporaryDir& dir) {
+  namespace fs = std::filesystem;
+  const fs::path target = fs::path(dir.path().toStdString()) / "app";
+  fs::copy(VELLIX_SOAK_DATA_DIR, target, fs::copy_options::recursive);
+  return target.string() + "/";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long gestures = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
+  if (gestures <= 0) {
+    std::fprintf(stderr, "usage: vellix_soak [gestures] [seed]\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::Application app(argc, argv);
+  app.setApplicationName("Vellix");
+
+  QTemporaryDir dir;
+  if (!dir.isValid()) {
+    std::fprintf(stderr, "vellix_soak: no temporary folder\n");
+    return 2;
+  }
+  platform::ScriptedMessages messages;
+  Tmain main;
+  Dialogs dialogs(main);
+  Editor().AppDir = CopyDataFolder(dir);
+  Editor().Random.seed(seed);
+
+  Soak soak(main, seed);
+  platform::ScopedModalScript script(
+      [&](QDialog& dialog) { AnswerDialog(dialogs, soak.random(), dialog); });
+
+  main.show();
+  platform::Guarded([&] { main.FormActivate(); });
+  std::printf("canvas %d x %d, %ld gestures, seed %u\n", Editor().CanvasWidth, Editor().CanvasHeight,
+              gestures, seed);
+
+  const auto start = std::chrono::steady_clock::now();
+  long rssAtThousand = 0;
+  for (long g = 1; g <= gestures; ++g) {
+    soak.gesture();
+    if (soak.below(50) == 0) soak.command();
+    if (g % 1000 == 0 || g == gestures) {
+      platform::ProcessMessages();
+      soak.boxes += static_cast<long>(messages.shown().size());
+      messages.clear();  // the scripted user's record of boxes is not the program's memory
+      const Memory m = ReadMemory();
+      if (g == 1000 || (rssAtThousand == 0 && g == gestures)) rssAtThousand = m.rssKb;
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::printf("%7ld gestures  %8.1f s  RSS %7ld kB  peak %7ld kB\n", g, s, m.rssKb, m.peakKb);
+      std::fflush(stdout);
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const Memory end = ReadMemory();
+  std::printf("gestures per tool:");
+  for (const auto& [id, count] : soak.toolUse) std::printf(" %d:%ld", id, count);
+  std::printf("\nmessage boxes answered %ld\n", soak.boxes);
+  const long growth = end.rssKb - rssAtThousand;
+  std::printf("gestures %ld  seconds %.1f  gestures/s %.0f\n", gestures, seconds, gestures / seconds);
+  std::printf("RSS at 1000 %ld kB  at end %ld kB  growth %ld kB  peak %ld kB\n", rssAtThousand,
+              end.rssKb, growth, end.peakKb);
+  if (growth > kAllowedGrowthKb) {
+    std::printf("FAIL: resident memory grew by more than %ld kB\n", kAllowedGrowthKb);
+    return 1;
+  }
+  return 0;
+}
