@@ -15,6 +15,7 @@
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
+#include "text/text_state.h"
 
 namespace vellix {
 namespace {
@@ -154,6 +155,29 @@ TEST_F(MainWindowToolsTest, APressOnTheBareWindowAbandonsAFloatingImage) {
   QCoreApplication::sendEvent(&main->client, &press);
   EXPECT_EQ(Editor().CurrentTool, tool::kNone);
   EXPECT_TRUE(Editor().FloatImage.empty());
+}
+
+TEST_F(MainWindowToolsTest, FontControlsReachTheTextFont) {
+  main->textrb.click();
+  main->sbbold.click();
+  main->sbunderline.click();
+  EXPECT_TRUE(TextVariables(Editor()).BoldDown);
+  EXPECT_FALSE(TextVariables(Editor()).ItalicDown);
+  EXPECT_TRUE(TextVariables(Editor()).UnderlineDown);
+  main->sbbold.click();
+  EXPECT_FALSE(TextVariables(Editor()).BoldDown);
+
+  // A press on a style button commits the open entry first.
+  Mouse(QEvent::MouseButtonPress, 40, 60, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, 40, 60, Qt::LeftButton, Qt::NoButton);
+  ASSERT_TRUE(Editor().TextPending);
+  main->sbitalic.click();
+  EXPECT_FALSE(Editor().TextPending);
+  EXPECT_TRUE(TextVariables(Editor()).ItalicDown);
+
+  main->flistbox.addItem("Some Face");
+  Choose(main->flistbox, main->flistbox.count() - 1);
+  EXPECT_EQ(Editor().FontFace, "Some Face");
 }
 
 }  // namespace
