@@ -6,7 +6,9 @@
 #include <QPageSize>
 #include <QPageLayout>
 #include <QPainter>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QAbstractButton>
 #include <QPrinterInfo>
 #include <fcntl.h>
 #include <unistd.h>
@@ -202,6 +204,10 @@ void QtPrinter::DrawImage(const gdi::Bitmap& image, const gdi::Palette& /*palett
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");
+  // The dialog only chooses the printer and its settings; nothing prints yet.
+  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+    for (QAbstractButton* button : buttons->buttons())
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->setText("OK");
   ShowModal(dialog);
   return dialog.result() == QDialog::Accepted;
 }
