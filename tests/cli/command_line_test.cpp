@@ -26,9 +26,20 @@
 #include "printing/print_commands.h"
 #include "printing/print_dialog.h"
 #include "templates/label_canvas.h"
+#include "tests/support/pdf_page.h"
 
 namespace vellix {
 namespace {
+
+using testing_support::IsDesign;
+using testing_support::IsWhite;
+using testing_support::Rgb;
+using testing_support::RunTool;
+using Page = testing_support::PdfPage;
+
+// The first page of a PDF as pixels; an empty page when it cannot be read.
+Page Render(const QString& pdf) { return testing_support::RenderPdfPage(pdf, pdf + ".page"); }
+
 
 constexpr gdi::Color kDesign = 0xC04020;  // red 32, green 64, blue 192
 
@@ -37,52 +48,6 @@ struct ProgramRun {
   std::string out, err;
 };
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-// A page rendered at 72 pixels per inch.
-struct Page {
-  int width = 0, height = 0;
-  QByteArray pixels;  // RGB
-  Rgb at(double xInches, double yInches) const {
-    const int x = static_cast<int>(xInches * 72), y = static_cast<int>(yInches * 72);
-    const qsizetype i = (static_cast<qsizetype>(y) * width + x) * 3;
-    return {static_cast<unsigned char>(pixels[i]), static_cast<unsigned char>(pixels[i + 1]),
-            static_cast<unsigned char>(pixels[i + 2])};
-  }
-};
-
-bool IsDesign(Rgb c) {
-  return std::abs(c.r - 32) <= 6 && std::abs(c.g - 64) <= 6 && std::abs(c.b - 192) <= 6;
-}
-bool IsWhite(Rgb c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
-
-std::string ToolOutput(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return process.readAllStandardOutput().toStdString();
-}
-
-// The first page of a PDF as pixels; an empty page when it cannot be read.
-Page Render(const QString& pdf) {
-  const QString prefix = pdf + ".page";
-  ToolOutput("pdftoppm", {"-r", "72", "-singlefile", pdf, prefix});
-  QFile file(prefix + ".ppm");
-  Page page;
-  if (!file.open(QIODevice::ReadOnly)) return page;
-  const QByteArray data = file.readAll();
-  const QList<QByteArray> header = data.left(64).split('\n');
-  if (header.size() < 4 || header[0] != "P6") return page;
-  const QList<QByteArray> size = header[1].split(' ');
-  page.width = size[0].toInt();
-  page.height = size[1].toInt();
-  const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
-  page.pixels = data.mid(start);
-  if (page.pixels.size() != static_cast<qsizetype>(page.width) * page.height * 3) page = {};
-  return page;
-}
 
 // Centre of label (column c, row r) of template 5260, in inches.
 double CentreX5260(int c) { return 0.188 + c * 2.75 + 1.3125; }
@@ -186,7 +151,7 @@ TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
 
-  const std::string info = ToolOutput("pdfinfo", {QString::fromStdString(TempPath("cli.pdf"))});
+  const std::string info = RunTool("pdfinfo", {QString::fromStdString(TempPath("cli.pdf"))});
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
   const Page window = Render(QString::fromStdString(TempPath("window.pdf")));
   const Page cli = Render(QString::fromStdString(TempPath("cli.pdf")));
@@ -205,7 +170,7 @@ TEST_F(CommandLine, VerboseSaysWhereThePdfWent) {
   const ProgramRun run = PrintDesign("out.pdf", {"--verbose", "--copies", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, TempPath("out.pdf") + "\n");
-  const std::string info = ToolOutput("pdfinfo", {QString::fromStdString(TempPath("out.pdf"))});
+  const std::string info = RunTool("pdfinfo", {QString::fromStdString(TempPath("out.pdf"))});
   EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
 }
 

@@ -21,57 +21,23 @@
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "printing/sheet_printing.h"
+#include "tests/support/pdf_page.h"
 
 namespace vellix {
 namespace {
 
+using testing_support::IsDesign;
+using testing_support::IsWhite;
+using testing_support::Rgb;
+using testing_support::RunTool;
+using Page = testing_support::PdfPage;
+
+Page Render(const QString& pdf, const QString& prefix) {
+  return testing_support::RenderPdfPage(pdf, prefix);
+}
+
 constexpr gdi::Color kDesign = 0xC04020;  // red 32, green 64, blue 192
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-// A page rendered at 72 pixels per inch (one pixel per point).
-struct Page {
-  int width = 0, height = 0;
-  std::vector<unsigned char> pixels;  // RGB
-  Rgb at(double xInches, double yInches) const {
-    const int x = static_cast<int>(xInches * 72), y = static_cast<int>(yInches * 72);
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
-  }
-};
-
-bool IsDesign(Rgb c) {
-  return std::abs(c.r - 32) <= 6 && std::abs(c.g - 64) <= 6 && std::abs(c.b - 192) <= 6;
-}
-bool IsWhite(Rgb c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
-
-std::string RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return process.readAllStandardOutput().toStdString();
-}
-
-// The first page of a PDF as pixels; an empty page when it cannot be read.
-Page Render(const QString& pdf, const QString& prefix) {
-  RunTool("pdftoppm", {"-r", "72", "-singlefile", pdf, prefix});
-  QFile file(prefix + ".ppm");
-  Page page;
-  if (!file.open(QIODevice::ReadOnly)) return page;
-  const QByteArray data = file.readAll();
-  // "P6\n<width> <height>\n255\n" then the pixels.
-  const QList<QByteArray> header = data.left(64).split('\n');
-  if (header.size() < 4 || header[0] != "P6") return page;
-  const QList<QByteArray> size = header[1].split(' ');
-  page.width = size[0].toInt();
-  page.height = size[1].toInt();
-  const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
-  page.pixels.assign(data.begin() + start, data.end());
-  if (page.pixels.size() != static_cast<std::size_t>(page.width) * page.height * 3) page = {};
-  return page;
-}
 
 class PdfPrinting : public ::testing::Test {
  protected:
