@@ -5,22 +5,7 @@
 
 #include "app/editor_state.h"
 #include "templates/label_canvas.h"
-
-namespace gdi {
-
-// Pictures in failure messages: their size and the first pixel that is not
-// white.
-inline void PrintTo(const Bitmap& b, std::ostream* os) {
-  *os << b.width() << "x" << b.height() << " bitmap";
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x)
-      if (b.at(x, y) != kWhite) {
-        *os << ", first non-white pixel at " << x << "," << y;
-        return;
-      }
-}
-
-}  // namespace gdi
+#include "tests/support/bitmap_print.h"
 
 namespace vellix::freehand_testing {
 
