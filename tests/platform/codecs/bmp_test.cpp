@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "tests/platform/codecs/bmp_builder.h"
+#include "tests/platform/codecs/truncation.h"
 
 namespace {
 
@@ -254,10 +255,7 @@ struct MalformedCase {
   std::string error;
 };
 
-std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
-  bytes.resize(size);
-  return bytes;
-}
+using codec_testing::Cut;
 
 TEST(BmpReader, RefusesMalformedFilesWithAClearMessage) {
   const BmpFields good = Fields(24, Rows({{255, 255, 255, 0, 0, 0, 0, 255, 255}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}));
@@ -329,18 +327,7 @@ TEST(BmpReader, EveryTruncationFailsCleanly) {
     files.push_back(FileBytes(kDir + name + ".bmp"));
   }
   for (const auto& file : files) {
-    std::string error;
-    const auto whole = Decode(file, error);
-    ASSERT_TRUE(whole) << error;
-    for (std::size_t size = 0; size < file.size(); ++size) {
-      error.clear();
-      const auto part = Decode(Cut(file, size), error);
-      if (part) {
-        EXPECT_EQ(*part, *whole) << "cut at " << size;
-      } else {
-        EXPECT_FALSE(error.empty()) << "cut at " << size;
-      }
-    }
+    codec_testing::ExpectEveryCutWholeOrRefused(file, Decode);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/codecs/picture_decoder.h"
+#include "tests/platform/codecs/truncation.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -231,10 +232,7 @@ std::vector<std::uint8_t> JpegOfSize(int width, int height) {
   return jpeg;
 }
 
-std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
-  bytes.resize(size);
-  return bytes;
-}
+using codec_testing::Cut;
 
 std::vector<std::uint8_t> Flipped(std::vector<std::uint8_t> bytes, std::size_t at) {
   bytes[at] ^= 0x55;
@@ -320,18 +318,7 @@ TEST(PictureDecoder, EveryTruncationFailsCleanly) {
                            "interlaced.png", "palette.png", "half16.png"}) {
     SCOPED_TRACE(name);
     const auto file = FileBytes(name);
-    std::string error;
-    const auto whole = Decode(file, error);
-    ASSERT_TRUE(whole) << error;
-    for (std::size_t size = 0; size < file.size(); ++size) {
-      error.clear();
-      const auto part = Decode(Cut(file, size), error);
-      if (part) {
-        EXPECT_EQ(*part, *whole) << "cut at " << size;
-      } else {
-        EXPECT_FALSE(error.empty()) << "cut at " << size;
-      }
-    }
+    codec_testing::ExpectEveryCutWholeOrRefused(file, Decode);
   }
 }
 
