@@ -16,6 +16,7 @@
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
+#include "tools/artwork_support.h"
 
 namespace {
 
@@ -45,18 +46,7 @@ struct Illustration {
   void (*mark)(gdi::DeviceContext&);
 };
 
-void Text(gdi::DeviceContext& dc, int x, int y, const char* text, int height, int weight,
-          gdi::Color color) {
-  gdi::LogFont font;
-  font.height = -height;
-  font.weight = weight;
-  font.faceName = "Arial";
-  dc.SelectFont(font);
-  dc.SetBkMode(gdi::BkMode::Transparent);
-  dc.SetTextColor(color);
-  dc.SetTextAlign(gdi::kTaCenter | gdi::kTaTop);
-  dc.TextOut(x, y, text);
-}
+using artwork::Text;
 
 // A filled arrow head at `tip`, pointing along (dx, dy), one of the four
 // axis directions.
@@ -188,10 +178,7 @@ gdi::Bitmap DrawTemplateNotFound() {
 }
 
 bool Write(const std::filesystem::path& folder, const char* name, const gdi::Bitmap& bitmap) {
-  std::string error;
-  if (codecs::WriteBmpFile((folder / name).string(), bitmap, error)) return true;
-  std::fprintf(stderr, "artwork: %s\n", error.c_str());
-  return false;
+  return artwork::Write("artwork", folder, name, bitmap);
 }
 
 }  // namespace

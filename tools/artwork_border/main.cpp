@@ -19,6 +19,7 @@
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
+#include "tools/artwork_support.h"
 
 namespace {
 
@@ -32,18 +33,7 @@ constexpr gdi::Color kSteel = gdi::Rgb(70, 130, 200);  // the colour the bevel s
 constexpr std::array<int, 3> kStyleStops{103, 130, 160};  // dashed, dotted, solid
 constexpr std::array<int, 9> kCountStops{209, 214, 221, 229, 236, 245, 253, 263, 273};
 
-void Text(gdi::DeviceContext& dc, int x, int y, const char* text, int height, int weight,
-          gdi::Color color, unsigned align = gdi::kTaCenter) {
-  gdi::LogFont font;
-  font.height = -height;
-  font.weight = weight;
-  font.faceName = "Arial";
-  dc.SelectFont(font);
-  dc.SetBkMode(gdi::BkMode::Transparent);
-  dc.SetTextColor(color);
-  dc.SetTextAlign(align | gdi::kTaTop);
-  dc.TextOut(x, y, text);
-}
+using artwork::Text;
 
 void Line(gdi::DeviceContext& dc, gdi::PenStyle style, gdi::Color color, int x0, int y0, int x1,
           int y1) {
@@ -187,10 +177,7 @@ gdi::Bitmap DrawSprites() {
 }
 
 bool Write(const std::filesystem::path& folder, const char* name, const gdi::Bitmap& bitmap) {
-  std::string error;
-  if (codecs::WriteBmpFile((folder / name).string(), bitmap, error)) return true;
-  std::fprintf(stderr, "artwork_border: %s\n", error.c_str());
-  return false;
+  return artwork::Write("artwork_border", folder, name, bitmap);
 }
 
 }  // namespace
