@@ -34,9 +34,6 @@ void Tmain::connectFeatureCommands() {
   route(idm_mono, &Tmain::idm_monoClick);
   route(idm_lighten, &Tmain::idm_lightenClick);
   route(idm_darken, &Tmain::idm_darkenClick);
-  darkenbutton.setIcon(DarkenIcon());
-  lightenbutton.setIcon(LightenIcon());
-  for (QToolButton* b : {&darkenbutton, &lightenbutton}) b->setIconSize(QSize(15, 19));
   connect(&lightenbutton, &QToolButton::clicked, this,
           platform::GuardedSlot([this] { lightenbuttonClick(); }));
   connect(&darkenbutton, &QToolButton::clicked, this,

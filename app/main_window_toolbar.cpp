@@ -1,8 +1,6 @@
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <functional>
 #include <utility>
 
@@ -12,6 +10,7 @@
 #include "canvas/swatch_color.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
+#include "editing/shade_buttons.h"
 #include "shapes/fill_swatch.h"
 #include "text/font_controls.h"
 
@@ -19,17 +18,6 @@ namespace vellix {
 namespace {
 
 constexpr int kComboHeight = 21;
-
-// The glyph of the lighten (open disc) or darken (filled disc) button.
-QIcon DiscGlyph(bool filled) {
-  QPixmap glyph(9, 9);
-  glyph.fill(Qt::transparent);
-  QPainter p(&glyph);
-  p.setPen(QPen(Qt::black, 0));
-  p.setBrush(filled ? Qt::black : Qt::white);
-  p.drawEllipse(0, 0, 8, 8);
-  return QIcon(glyph);
-}
 
 void SetCaptionColor(QWidget& w, const QColor& color) {
   QPalette palette = w.palette();
@@ -128,11 +116,11 @@ void Tmain::buildToolBar() {
   Label2.hide();
 
   darkenbutton.setGeometry(146, 52, 15, 19);
-  darkenbutton.setIcon(DiscGlyph(true));
+  darkenbutton.setIcon(DarkenIcon());
   lightenbutton.setGeometry(162, 52, 15, 19);
-  lightenbutton.setIcon(DiscGlyph(false));
+  lightenbutton.setIcon(LightenIcon());
   for (QToolButton* b : {&darkenbutton, &lightenbutton}) {
-    b->setIconSize(QSize(9, 9));
+    b->setIconSize(QSize(15, 19));
     b->setFocusPolicy(Qt::NoFocus);
   }
 
