@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "app/canvas_surface.h"
+#include "editor/canvas_surface.h"
 
 namespace vellix {
 

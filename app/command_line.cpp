@@ -11,10 +11,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/editor_state.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
-#include "labels/label_file_names.h"
+#include "editor/editor_state.h"
+#include "editor/label_file_names.h"
 #include "labels/label_files.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "printing/print_state.h"
+#include "editor/print_state.h"
 #include "printing/printer_calibration.h"
 
 namespace vellix {

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/cursors.h"
 #include "app/startup.h"
+#include "editor/cursors.h"
 #include "platform/gdi/font_list.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"

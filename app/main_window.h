@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "app/canvas_panel.h"
-#include "app/editor_state.h"
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 #include "canvas/tool_dispatch.h"
 #include "canvas/tool_palette.h"
+#include "editor/editor_state.h"
 #include "platform/ui/qt_printer.h"
-#include "text/font_list_delegate.h"
 #include "templates/chooser_commands.h"
 #include "templates/label_canvas.h"
+#include "text/font_list_delegate.h"
 
 namespace vellix {
 

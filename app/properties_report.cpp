@@ -1,6 +1,6 @@
 #include "app/properties_report.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "templates/label_template.h"
+#include "editor/label_template.h"
 #include "templates/number_text.h"
 
 namespace vellix {

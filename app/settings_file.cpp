@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "templates/number_text.h"
 #include "templates/text_lines.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/color_table.h"
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
 #include "templates/template_catalogue.h"
 

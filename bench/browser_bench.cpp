@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/editor_state.h"
-#include "labels/label_files_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_files_state.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/application.h"

@@ -12,9 +12,9 @@
 #include <QPaintEvent>
 
 #include "app/canvas_panel.h"
-#include "app/editor_state.h"
 #include "canvas/canvas_mouse.h"
-#include "canvas/tool_ids.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "platform/ui/application.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // a pattern fill: the pattern brush should cost at most twice the solid one.
 #include <benchmark/benchmark.h>
 
-#include "app/editor_state.h"
 #include "canvas/flood_fill.h"
-#include "canvas/tool_ids.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 
 #ifndef VELLIX_DATA_DIR
 #define VELLIX_DATA_DIR "data/"

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "import/file_finder.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "import/picture_import.h"
+#include "platform/files/file_finder.h"
 #include "platform/ui/application.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/qimage_convert.h"
 #include "platform/ui/qt_printer.h"

@@ -3,7 +3,7 @@
 // cache after the first call.
 #include <benchmark/benchmark.h>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "text/text_effects.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "canvas/canvas_mouse.h"
 
-#include "app/editor_state.h"
-#include "canvas/canvas_state.h"
 #include "canvas/float_image.h"
 #include "canvas/marquee.h"
-#include "canvas/pending_text.h"
 #include "canvas/position_text.h"
 #include "canvas/tool_cursor.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_state.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
+#include "text/pending_text.h"
 
 namespace vellix {
 

@@ -1,10 +1,10 @@
 #include "canvas/dropper.h"
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
-#include "app/main_window_swatch.h"
-#include "canvas/tool_ids.h"
+#include "canvas/color_swatch.h"
 #include "canvas/tool_palette.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "platform/gdi/dc.h"
 #include "templates/label_canvas.h"
 

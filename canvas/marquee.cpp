@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/canvas_geometry.h"
-#include "canvas/canvas_state.h"
-#include "canvas/pending_text.h"
+#include "editor/canvas_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 #include "templates/label_canvas.h"
+#include "text/pending_text.h"
 
 namespace vellix {
 namespace {

@@ -1,8 +1,8 @@
 #include "canvas/modifier_lists.h"
 
-#include "canvas/canvas_state.h"
 #include "canvas/marquee.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_state.h"
+#include "editor/tool_ids.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

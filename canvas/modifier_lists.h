@@ -2,8 +2,8 @@
 #include <span>
 #include <string>
 
-#include "app/editor_state.h"
 #include "canvas/tool_palette.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

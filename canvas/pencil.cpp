@@ -1,7 +1,7 @@
 #include "canvas/pencil.h"
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/editor_state.h"
-#include "canvas/canvas_state.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_state.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 
 namespace vellix {
 namespace {

@@ -1,9 +1,9 @@
 #include "canvas/rubber_band.h"
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/canvas_geometry.h"
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/canvas_geometry.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/editor_state.h"
-#include "canvas/canvas_state.h"
 #include "canvas/marquee.h"
+#include "editor/canvas_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
 

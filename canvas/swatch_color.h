@@ -1,7 +1,7 @@
 #pragma once
 #include <QColorDialog>
 
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 #include "canvas/tool_palette.h"
 #include "platform/gdi/color.h"
 

@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <array>
 
-#include "app/cursors.h"
-#include "app/editor_state.h"
-#include "canvas/tool_ids.h"
+#include "editor/cursors.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "platform/ui/cursor.h"
 
 namespace vellix {

@@ -3,8 +3,6 @@
 #include <functional>
 #include <type_traits>
 
-#include "app/editor_state.h"
-#include "canvas/canvas_state.h"
 #include "canvas/eraser.h"
 #include "canvas/float_image.h"
 #include "canvas/flood_fill.h"
@@ -13,7 +11,9 @@
 #include "canvas/rubber_band.h"
 #include "canvas/spray.h"
 #include "canvas/tool_cursor.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_state.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "shapes/border_draw.h"
 #include "shapes/line3d.h"
 #include "shapes/lit_bullet.h"

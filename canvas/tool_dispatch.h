@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "app/editor_state.h"
 #include "canvas/dropper.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -3,14 +3,14 @@
 #include <QPalette>
 #include <array>
 
-#include "app/editor_state.h"
-#include "canvas/canvas_state.h"
 #include "canvas/marquee.h"
 #include "canvas/modifier_lists.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_state.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
+#include "editor/tool_ids.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
-#include "text/text_state.h"
 
 namespace vellix {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/marquee.h"
 #include "editing/selection_area.h"
 #include "editing/shade_rules.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

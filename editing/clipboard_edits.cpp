@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/float_image.h"
 #include "canvas/marquee.h"
 #include "editing/selection_area.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/message_box.h"

@@ -1,8 +1,8 @@
 #include "editing/edit_menu.h"
 
-#include "app/editor_state.h"
-#include "canvas/pending_text.h"
+#include "editor/editor_state.h"
 #include "platform/ui/clipboard.h"
+#include "text/pending_text.h"
 
 namespace vellix {
 

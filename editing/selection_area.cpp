@@ -1,8 +1,8 @@
 #include "editing/selection_area.h"
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/marquee.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

@@ -4,10 +4,10 @@
 #include <QPixmap>
 #include <array>
 
-#include "app/editor_state.h"
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 #include "canvas/marquee.h"
 #include "editing/shade_rules.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/qimage_convert.h"
 

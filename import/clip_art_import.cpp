@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/editor_state.h"
 #include "canvas/float_image.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "import/wait_cursor.h"
 #include "import/wmf_import_dialog.h"
 #include "platform/codecs/bmp.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "import/file_mask.h"
-#include "import/mount_table.h"
+#include "platform/files/file_mask.h"
+#include "platform/files/mount_table.h"
 
 namespace vellix {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/editor_state.h"
 #include "canvas/float_image.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "import/picture_import_dialog.h"
 #include "import/wait_cursor.h"
 #include "platform/codecs/picture_decoder.h"

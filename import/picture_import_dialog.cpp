@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QPixmap>
 
-#include "app/editor_state.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"

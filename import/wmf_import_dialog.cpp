@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "import/clip_art_import.h"
-#include "import/file_finder.h"
-#include "import/import_state.h"
 #include "import/wait_cursor.h"
+#include "platform/files/file_finder.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
@@ -140,11 +140,13 @@ void Twmfimg::DriveComboBox2Change() {
   {
     WaitCursor hourglass;
     const QString caption = windowTitle();
-    FindFiles(state, DriveComboBox2.drive(), kMask, [this](int folders) {
+    FinderOptions options = MachineFinderOptions();
+    options.onFolder = [this](int folders) {
       if (folders % 64 != 1) return;
       setWindowTitle(QString("Searching... %1 folders").arg(folders));
       repaint();
-    });
+    };
+    FindFiles(state.FoundFiles, DriveComboBox2.drive(), kMask, options);
     setWindowTitle(caption);
   }
   for (const std::string& path : state.FoundFiles) {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "labels/label_file_names.h"
-#include "labels/label_files_state.h"
+#include "editor/label_file_names.h"
+#include "editor/label_files_state.h"
 #include "templates/number_text.h"
+#include "templates/template_catalogue.h"
 #include "templates/template_field.h"
 
 namespace vellix {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/editor_state.h"
-#include "labels/label_file_names.h"
+#include "editor/editor_state.h"
+#include "editor/label_file_names.h"
+#include "editor/label_files_state.h"
 #include "labels/label_files.h"
-#include "labels/label_files_state.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <system_error>
 
-#include "app/editor_state.h"
-#include "labels/label_file_names.h"
+#include "editor/editor_state.h"
+#include "editor/label_file_names.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"

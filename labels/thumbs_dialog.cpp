@@ -5,14 +5,15 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_file_names.h"
+#include "editor/label_files_state.h"
 #include "labels/browser_paging.h"
 #include "labels/label_commands.h"
-#include "labels/label_file_names.h"
-#include "labels/label_files_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
+#include "templates/template_catalogue.h"
 
 namespace vellix {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_box.h"
 #include "printing/print_job.h"

@@ -1,6 +1,6 @@
 #include "printing/calibration_dialog.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"

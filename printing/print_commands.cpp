@@ -1,10 +1,10 @@
 #include "printing/print_commands.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/print_state.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
 #include "printing/print_dialog.h"
-#include "printing/print_state.h"
 #include "printing/sheet_printing.h"
 #include "templates/label_canvas.h"
 

@@ -7,12 +7,12 @@
 #include <QStyle>
 #include <optional>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/print_state.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qimage_convert.h"
 #include "printing/print_miniature.h"
-#include "printing/print_state.h"
 #include "templates/number_text.h"
 
 namespace vellix {

@@ -1,7 +1,7 @@
 #pragma once
+#include "editor/label_template.h"
 #include "platform/gdi/bitmap.h"
 #include "printing/print_selection.h"
-#include "templates/label_template.h"
 
 namespace vellix {
 

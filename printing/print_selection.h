@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "printing/print_state.h"
-#include "templates/label_template.h"
+#include "editor/label_template.h"
+#include "editor/print_state.h"
 
 namespace vellix {
 

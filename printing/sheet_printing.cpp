@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/region.h"
 #include "platform/ui/error.h"

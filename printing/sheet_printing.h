@@ -1,11 +1,11 @@
 #pragma once
 #include <optional>
 
+#include "editor/label_template.h"
+#include "editor/print_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/ui/printer.h"
-#include "printing/print_state.h"
 #include "printing/printer_calibration.h"
-#include "templates/label_template.h"
 
 namespace vellix {
 

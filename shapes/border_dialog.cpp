@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/error.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/message_box.h"
 #include "shapes/line3d.h"
 #include "shapes/rubber_band.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
 
 namespace vellix {
 

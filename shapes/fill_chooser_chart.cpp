@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 #include "shapes/fill_swatch.h"
 

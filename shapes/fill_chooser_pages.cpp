@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/editor_state.h"
-#include "import/file_finder.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/file_finder.h"
 #include "platform/ui/modal.h"
 
 namespace vellix {
@@ -29,7 +29,7 @@ int TextureRow(int y) { return y < 221 ? 0 : (y <= 284 ? 1 : 2); }
 void BuildTextureList(EditorState& state) {
   ImportState& import = ImportVariables(state);
   state.FoundFiles.clear();
-  FindFiles(state, state.AppDir + "textures/", "*.*");
+  FindFiles(state.FoundFiles, state.AppDir + "textures/", "*.*", MachineFinderOptions());
   platform::ProcessMessages();
   std::string lines, error;
   for (const std::string& path : state.FoundFiles) lines += path + "\n";

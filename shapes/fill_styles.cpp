@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/error.h"
 

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "app/editor_state.h"
-#include "canvas/tool_ids.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
+#include "editor/tool_ids.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/error.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "shapes/fill_styles.h"
 #include "shapes/gradient_fill.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
+#include "editor/shape_points.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 #include "shapes/fill_styles.h"
-#include "shapes/shape_points.h"
 #include "shapes/shape_region.h"
 
 namespace vellix {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "shapes/rubber_band.h"
 
 namespace vellix {

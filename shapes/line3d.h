@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
 #include "platform/gdi/color.h"
 
 namespace vellix {

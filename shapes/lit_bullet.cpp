@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "shapes/rubber_band.h"
 
 namespace vellix {

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
 

@@ -1,6 +1,6 @@
 #include "shapes/rubber_band.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
 #include "platform/gdi/dc.h"
 #include "shapes/shape_state.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/editor_state.h"
-#include "shapes/rubber_band.h"
+#include "editor/editor_state.h"
 #include "shapes/fill_styles.h"
 #include "shapes/gradient_fill.h"
+#include "shapes/rubber_band.h"
 #include "shapes/texture_fill.h"
 
 namespace vellix {

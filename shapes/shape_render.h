@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
+#include "editor/shape_points.h"
 #include "platform/gdi/geometry.h"
-#include "shapes/shape_points.h"
 #include "shapes/shape_state.h"
 
 namespace vellix {

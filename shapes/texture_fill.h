@@ -1,7 +1,7 @@
 #pragma once
+#include "editor/shape_points.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
-#include "shapes/shape_points.h"
 #include "shapes/shape_region.h"
 
 namespace vellix {

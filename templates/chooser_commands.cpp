@@ -1,6 +1,6 @@
 #include "templates/chooser_commands.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/modal.h"
 #include "templates/template_chooser_dialog.h"
 #include "templates/template_line.h"

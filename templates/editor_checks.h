@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "templates/label_template.h"
+#include "editor/label_template.h"
 #include "templates/number_text.h"
 
 namespace vellix {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

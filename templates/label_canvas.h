@@ -1,5 +1,5 @@
 #pragma once
-#include "templates/label_template.h"
+#include "editor/label_template.h"
 
 namespace vellix {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "editor/label_template.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/geometry.h"
-#include "templates/label_template.h"
 
 namespace vellix {
 

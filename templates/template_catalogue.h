@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/label_template.h"
+
 namespace vellix {
 
 struct EditorState;
@@ -32,7 +34,9 @@ void SaveTemplateCatalogue(const EditorState& state);
 std::optional<std::size_t> FindTemplate(const std::vector<std::string>& catalogue,
                                         std::string_view number);
 
-// `text` with a..z made A..Z, as numbers are compared.
-std::string UpperCaseNumber(std::string_view text);
+// The catalogue index of a file's template: the first line whose number
+// equals TemplateNumberOfFile without regard to case; nothing when none does.
+std::optional<std::size_t> TemplateOfFile(const std::vector<std::string>& catalogue,
+                                          std::string_view fileName);
 
 }  // namespace vellix

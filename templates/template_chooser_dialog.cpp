@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <optional>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/sheet_sketch.h"

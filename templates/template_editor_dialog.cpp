@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <optional>
 
-#include "app/editor_state.h"
-#include "labels/label_file_names.h"
-#include "labels/label_files_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_file_names.h"
+#include "editor/label_files_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "templates/number_text.h"
 #include "templates/template_field.h"

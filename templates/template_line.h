@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "templates/label_template.h"
+#include "editor/label_template.h"
 
 namespace vellix {
 

@@ -1,9 +1,9 @@
 #include "text/font_controls.h"
 
-#include "app/editor_state.h"
-#include "canvas/pending_text.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
 #include "templates/label_canvas.h"
-#include "text/text_state.h"
+#include "text/pending_text.h"
 
 namespace vellix {
 namespace {

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
 #include "platform/ui/qimage_convert.h"
 #include "text/ansi_text.h"
 #include "text/text_font.h"
-#include "text/text_state.h"
 
 namespace vellix {
 

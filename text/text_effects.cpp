@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
 #include "platform/gdi/font_engine.h"
 #include "text/text_font.h"
-#include "text/text_state.h"
 
 namespace vellix {
 

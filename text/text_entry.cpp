@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
 #include "templates/label_canvas.h"
 #include "text/text_font.h"
-#include "text/text_state.h"
 
 namespace vellix {
 

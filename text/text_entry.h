@@ -20,7 +20,7 @@ void TypeTextKey(EditorState& state, unsigned char ch);
 
 // Draws the pending text for good (over the restored snapshot, without the
 // caret) and ends the entry. Takes no snapshot, so Undo removes the text.
-// The commit rule (canvas/pending_text.h, CommitPendingText) calls it for
+// The commit rule (text/pending_text.h, CommitPendingText) calls it for
 // every command that ends an open entry.
 void CommitText(EditorState& state);
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/editor_state.h"
-#include "text/text_state.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
 
 namespace vellix {
 

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/editor_state.h"
-#include "labels/label_files_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_files_state.h"
 #include "platform/ui/error.h"
 #include "text/ansi_text.h"
 

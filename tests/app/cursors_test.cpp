@@ -1,4 +1,4 @@
-#include "app/cursors.h"
+#include "editor/cursors.h"
 
 #include <gtest/gtest.h>
 

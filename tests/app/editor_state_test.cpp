@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/color_table.h"
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 namespace {

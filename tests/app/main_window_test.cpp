@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/about_dialog.h"
-#include "app/editor_state.h"
 #include "app/main_window_dialogs.h"
 #include "app/properties_report.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/editor_state.h"
 #include "app/properties_report.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/editor_state.h"
 #include "app/settings_file.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "tests/support/temp_dir.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
 #include "app/startup.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/canvas_mouse.h"
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 #include "tests/support/bitmap_print.h"
 

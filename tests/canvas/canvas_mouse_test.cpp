@@ -3,7 +3,7 @@
 #include "canvas/canvas_mouse.h"
 #include "canvas/marquee.h"
 #include "canvas/position_text.h"
-#include "canvas/tool_ids.h"
+#include "editor/tool_ids.h"
 #include "canvas_fixture.h"
 
 namespace vellix {

@@ -7,15 +7,15 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "app/cursors.h"
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
-#include "canvas/tool_ids.h"
+#include "editor/cursors.h"
+#include "editor/text_state.h"
+#include "editor/tool_ids.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
-#include "text/text_state.h"
 
 namespace vellix {
 namespace {

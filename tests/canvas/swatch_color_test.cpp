@@ -2,7 +2,7 @@
 
 #include <QColorDialog>
 
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 #include "canvas/swatch_color.h"
 #include "palette_fixture.h"
 #include "platform/ui/modal.h"

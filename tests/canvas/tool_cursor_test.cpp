@@ -3,10 +3,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "app/cursors.h"
 #include "canvas/canvas_mouse.h"
 #include "canvas/tool_cursor.h"
-#include "canvas/tool_ids.h"
+#include "editor/cursors.h"
+#include "editor/tool_ids.h"
 #include "canvas_fixture.h"
 #include "platform/ui/cursor.h"
 

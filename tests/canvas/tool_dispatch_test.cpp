@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/tool_dispatch.h"
-#include "canvas/tool_ids.h"
+#include "editor/tool_ids.h"
 #include "canvas_fixture.h"
 
 namespace vellix {

@@ -3,9 +3,9 @@
 #include <QPalette>
 
 #include "canvas/modifier_lists.h"
-#include "canvas/tool_ids.h"
 #include "canvas/tool_palette.h"
-#include "text/text_state.h"
+#include "editor/text_state.h"
+#include "editor/tool_ids.h"
 #include "palette_fixture.h"
 
 namespace vellix {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 #include "canvas/dropper.h"
-#include "canvas/tool_ids.h"
 #include "canvas/tool_palette.h"
+#include "editor/tool_ids.h"
 #include "freehand_fixture.h"
 
 namespace vellix {

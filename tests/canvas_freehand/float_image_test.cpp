@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "canvas/float_image.h"
-#include "canvas/tool_ids.h"
+#include "editor/tool_ids.h"
 #include "freehand_fixture.h"
 
 namespace vellix {

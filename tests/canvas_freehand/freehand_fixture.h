@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 #include "tests/support/bitmap_print.h"
 

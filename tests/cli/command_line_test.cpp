@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "labels/label_files.h"
 #include "platform/codecs/bmp.h"
 #include "platform/files/atomic_file.h"

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "app/canvas_surface.h"
-#include "app/editor_state.h"
 #include "canvas/canvas_mouse.h"
-#include "canvas/tool_ids.h"
+#include "editor/canvas_surface.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/ui/clipboard.h"
 #include "templates/label_canvas.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 #include "editing/area_edits.h"
 #include "editing/shade_rules.h"
 #include "edit_fixture.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
 #include "app/settings_file.h"
+#include "editor/editor_state.h"
 #include "isolated_run.h"
+#include "editor/label_files_state.h"
 #include "labels/label_commands.h"
-#include "labels/label_files_state.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/error.h"

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "canvas/tool_ids.h"
-#include "import/file_finder.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
+#include "editor/tool_ids.h"
 #include "platform/codecs/bmp.h"
+#include "platform/files/file_finder.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "shapes/fill_chooser_pages.h"
 #include "shapes/fill_styles_dialog.h"
-#include "tests/support/temp_dir.h"
 #include "templates/label_canvas.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {

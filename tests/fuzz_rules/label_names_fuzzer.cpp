@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "labels/label_file_names.h"
+#include "editor/label_file_names.h"
 #include "templates/template_catalogue.h"
 
 namespace {

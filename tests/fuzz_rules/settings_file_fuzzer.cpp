@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/editor_state.h"
 #include "app/settings_file.h"
+#include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
 #include "platform/ui/error.h"
 #include "templates/number_text.h"

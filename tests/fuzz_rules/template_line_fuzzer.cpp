@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"

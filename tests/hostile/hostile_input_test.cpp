@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
 #include "app/settings_file.h"
+#include "editor/editor_state.h"
 #include "bounded_run.h"
-#include "import/import_state.h"
-#include "labels/label_file_names.h"
-#include "labels/label_files_state.h"
+#include "editor/import_state.h"
+#include "editor/label_file_names.h"
+#include "editor/label_files_state.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/codecs/bmp.h"
 #include "platform/codecs/picture_decoder.h"

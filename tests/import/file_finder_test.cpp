@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "import/file_finder.h"
-#include "import/file_mask.h"
-#include "import/mount_table.h"
+#include "platform/files/file_finder.h"
+#include "platform/files/file_mask.h"
+#include "platform/files/mount_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace vellix {

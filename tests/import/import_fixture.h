@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/editor_state.h"
-#include "import/import_state.h"
+#include "editor/editor_state.h"
+#include "editor/import_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/message_script.h"
 #include "tests/support/temp_dir.h"

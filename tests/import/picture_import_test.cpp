@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "canvas/float_image.h"
-#include "canvas/tool_ids.h"
+#include "editor/tool_ids.h"
 #include "import/picture_import.h"
 #include "import/picture_import_dialog.h"
 #include "import_fixture.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "labels/label_file_names.h"
+#include "editor/label_file_names.h"
+#include "templates/template_catalogue.h"
 #include "labels_fixture.h"
 
 namespace vellix {

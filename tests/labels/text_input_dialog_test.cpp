@@ -4,8 +4,8 @@
 #include <QTest>
 #include <string>
 
-#include "app/editor_state.h"
-#include "labels/label_files_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_files_state.h"
 #include "platform/ui/modal.h"
 #include "text/text_input_dialog.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/print_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/printer.h"
 #include "printing/print_commands.h"
-#include "printing/print_state.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/printer.h"

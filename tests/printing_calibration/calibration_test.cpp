@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"

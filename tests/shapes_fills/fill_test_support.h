@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/bitmap.h"
 
 namespace vellix::fill_testing {

@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "fill_test_support.h"
+#include "editor/shape_points.h"
 #include "shapes/gradient_fill.h"
-#include "shapes/shape_points.h"
 
 namespace vellix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "fill_test_support.h"
-#include "shapes/shape_points.h"
+#include "editor/shape_points.h"
 #include "shapes/texture_fill.h"
 
 namespace vellix {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_script.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "app/editor_state.h"
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
+#include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 
 namespace vellix::testing_support {

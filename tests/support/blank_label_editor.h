@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "labels/label_files_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_files_state.h"
 #include "templates/label_canvas.h"
 
 namespace vellix::testing_support {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "labels/label_files_state.h"
+#include "editor/editor_state.h"
+#include "editor/label_files_state.h"
 #include "tests/support/blank_label_editor.h"
 #include "tests/support/temp_dir.h"
 

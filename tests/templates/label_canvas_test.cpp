@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

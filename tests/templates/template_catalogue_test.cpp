@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"

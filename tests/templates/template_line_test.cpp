@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "templates/template_field.h"
 #include "templates/template_line.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/canvas_surface.h"
 #include "canvas/marquee.h"
+#include "editor/canvas_surface.h"
 #include "templates/label_canvas.h"
 #include "tests/text/text_fixture.h"
 #include "text/font_controls.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/canvas_surface.h"
+#include "editor/canvas_surface.h"
 #include "platform/gdi/font_engine.h"
 #include "tests/text/text_fixture.h"
 #include "text/text_effects.h"

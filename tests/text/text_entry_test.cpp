@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <string>
 
-#include "app/canvas_surface.h"
+#include "editor/canvas_surface.h"
 #include "platform/gdi/font_engine.h"
 #include "templates/label_canvas.h"
 #include "tests/text/text_fixture.h"
@@ -28,7 +28,7 @@ class TextEntry : public text_test::TextFixture {
   static void Type(const std::string& keys) {
     for (char c : keys) FormKeyPress(state(), static_cast<unsigned char>(c));
   }
-  // The commit rule as the commands run it (canvas/pending_text.h).
+  // The commit rule as the commands run it (text/pending_text.h).
   static bool CommitIfPending() {
     if (!state().TextPending) return false;
     CommitText(state());

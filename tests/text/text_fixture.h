@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
+#include "editor/text_state.h"
 #include "platform/gdi/font_engine.h"
 #include "tests/support/fixture_fonts.h"
 #include "tests/support/ink_bounds.h"
-#include "text/text_state.h"
 
 namespace vellix::text_test {
 

@@ -18,12 +18,12 @@
 #include <random>
 #include <string>
 
-#include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
 #include "canvas/marquee.h"
-#include "canvas/tool_ids.h"
 #include "canvas/tool_palette.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"

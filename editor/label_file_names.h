@@ -27,11 +27,6 @@ std::string_view FileNameOf(std::string_view path);
 // first K ("5260kInvoice.bmp" -> "5260"); a name without K gives all of it.
 std::string TemplateNumberOfFile(std::string_view fileName);
 
-// The catalogue index of a file's template: the first line whose number
-// equals TemplateNumberOfFile without regard to case; nothing when none does.
-std::optional<std::size_t> TemplateOfFile(const std::vector<std::string>& catalogue,
-                                          std::string_view fileName);
-
 // What the title shows of a file: the name less its four-character
 // extension, from after its first k or K ("5260KInvoice.BMP" -> "Invoice").
 // A name without k or K is shown whole, less its extension.

@@ -1,4 +1,4 @@
-#include "app/canvas_surface.h"
+#include "editor/canvas_surface.h"
 
 namespace vellix {
 

@@ -1,4 +1,4 @@
-#include "app/main_window_swatch.h"
+#include "canvas/color_swatch.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,8 +5,6 @@
 
 namespace vellix {
 
-struct EditorState;
-
 // How a search of the disks goes about its work.
 struct FinderOptions {
   // Folders never entered (compared with the real path of each folder):
@@ -35,10 +33,5 @@ constexpr int kMaxFinderDepth = 256;
 // so are the skipped folders. Returns the number of folders searched.
 int FindFiles(std::vector<std::string>& found, const std::string& directory,
               const std::string& mask, const FinderOptions& options);
-
-// The program's form: appends to FoundFiles, skipping this machine's pseudo
-// file systems. Callers empty FoundFiles first.
-int FindFiles(EditorState& state, const std::string& directory, const std::string& mask,
-              std::function<void(int folders)> onFolder = {});
 
 }  // namespace vellix

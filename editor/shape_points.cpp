@@ -1,4 +1,4 @@
-#include "shapes/shape_points.h"
+#include "editor/shape_points.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace vellix {
 
@@ -37,6 +38,14 @@ inline std::string ShapeName(int shape) {
     case kShapeRounded: return "Rounded Rectangle";
     default: return {};
   }
+}
+
+// `text` with a..z made A..Z, as template numbers are compared.
+inline std::string UpperCaseNumber(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
 }
 
 }  // namespace vellix

@@ -1,6 +1,6 @@
-#include "canvas/pending_text.h"
+#include "text/pending_text.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 #include "text/text_entry.h"
 
 namespace vellix {

@@ -1,6 +1,6 @@
-#include "labels/label_files_state.h"
+#include "editor/label_files_state.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

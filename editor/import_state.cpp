@@ -1,6 +1,6 @@
-#include "import/import_state.h"
+#include "editor/import_state.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

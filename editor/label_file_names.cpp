@@ -1,11 +1,11 @@
-#include "labels/label_file_names.h"
+#include "editor/label_file_names.h"
+#include "editor/label_template.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
-#include "templates/template_catalogue.h"
 
 namespace vellix {
 namespace {
@@ -67,11 +67,6 @@ std::string_view FileNameOf(std::string_view path) {
 std::string TemplateNumberOfFile(std::string_view fileName) {
   const std::string upper = UpperCaseNumber(fileName);
   return upper.substr(0, upper.find('K'));
-}
-
-std::optional<std::size_t> TemplateOfFile(const std::vector<std::string>& catalogue,
-                                          std::string_view fileName) {
-  return FindTemplate(catalogue, TemplateNumberOfFile(fileName));
 }
 
 std::string DisplayName(std::string_view fileName) {

@@ -1,4 +1,4 @@
-#include "import/file_finder.h"
+#include "platform/files/file_finder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,9 +10,8 @@
 #include <set>
 #include <utility>
 
-#include "app/editor_state.h"
-#include "import/file_mask.h"
-#include "import/mount_table.h"
+#include "platform/files/file_mask.h"
+#include "platform/files/mount_table.h"
 
 namespace vellix {
 namespace {
@@ -139,13 +138,6 @@ int FindFiles(std::vector<std::string>& found, const std::string& directory, con
   Finder finder(found, mask, options);
   finder.searchFrom(directory);
   return finder.folders();
-}
-
-int FindFiles(EditorState& state, const std::string& directory, const std::string& mask,
-              std::function<void(int folders)> onFolder) {
-  FinderOptions options = MachineFinderOptions();
-  options.onFolder = std::move(onFolder);
-  return FindFiles(state.FoundFiles, directory, mask, options);
 }
 
 }  // namespace vellix

@@ -1,6 +1,6 @@
-#include "text/text_state.h"
+#include "editor/text_state.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -1,4 +1,4 @@
-#include "import/file_mask.h"
+#include "platform/files/file_mask.h"
 
 namespace vellix {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <QtCore/qnamespace.h>
 
+#include "editor/shape_points.h"
 #include "platform/gdi/geometry.h"
-#include "shapes/shape_points.h"
 
 namespace vellix {
 

@@ -1,6 +1,6 @@
-#include "printing/print_state.h"
+#include "editor/print_state.h"
 
-#include "app/editor_state.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas_surface.h"
-#include "canvas/canvas_state.h"
+#include "editor/canvas_state.h"
+#include "editor/canvas_surface.h"
+#include "editor/import_state.h"
+#include "editor/label_files_state.h"
+#include "editor/label_template.h"
+#include "editor/print_state.h"
+#include "editor/text_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/palette.h"
-#include "import/import_state.h"
-#include "labels/label_files_state.h"
-#include "printing/print_state.h"
-#include "templates/label_template.h"
-#include "text/text_state.h"
 
 namespace vellix {
 

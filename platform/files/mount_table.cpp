@@ -1,4 +1,4 @@
-#include "import/mount_table.h"
+#include "platform/files/mount_table.h"
 
 #include <algorithm>
 #include <array>
