@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <limits>
 
 namespace gdi {
 
@@ -15,40 +17,98 @@ using Wide = __int128;
 // GDI keeps coordinates within 27 bits; within that range every product
 // below fits in 128 bits.
 constexpr int kCoordLimit = 1 << 27;
+constexpr Int kNone = std::numeric_limits<Int>::min() / 4;
 
 int ClampCoord(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 
-Int ISqrt(Wide n) {
+// Floor of the square root of 0 <= n < 2^62.
+Int ISqrt(Int n) {
   if (n <= 0) return 0;
-  auto s = static_cast<Int>(std::sqrt(static_cast<long double>(n)));
-  while (static_cast<Wide>(s) * s > n) --s;
-  while (static_cast<Wide>(s + 1) * (s + 1) <= n) ++s;
+  auto s = static_cast<Int>(std::sqrt(static_cast<double>(n)));
+  while (s * s > n) --s;
+  while ((s + 1) * (s + 1) <= n) ++s;
   return s;
 }
 
-// Offsets are doubled so that half-pixel centres stay integers: A and B are
-// the doubled semi-axes (box width - 1, height - 1), Y the doubled distance
-// of a row from the centre (same parity as B). Returns the largest doubled
-// offset X (same parity as A) of a pixel of that row inside the ellipse.
+// The ellipse of a corner (or of a whole box), in doubled offsets from its
+// centre so that half-pixel centres stay integers: A and B are the doubled
+// semi-axes (ellipse width - 1, height - 1), F(X, Y) = B²X² + A²Y² - A²B² is
+// negative inside, a row lies Y from the centre (Y of B's parity) and its
+// half-width X has A's parity.
 //
-// A pixel is inside when its midpoint half a pixel towards the centre lies
-// strictly inside the ellipse, taken vertically (the flat part) or
-// horizontally (the steep part), which is what a midpoint ellipse plots;
-// the pixels at the ends of both axes are always inside.
-Int HalfWidth(Int Y, Int A, Int B) {
-  if (Y == B % 2) return A;
-  const Wide a2 = static_cast<Wide>(A) * A;
-  const Wide b2 = static_cast<Wide>(B) * B;
-  Int best = -1;
-  const Wide flat = a2 * (b2 - static_cast<Wide>(Y - 1) * (Y - 1));
-  if (flat > 0) best = ISqrt(flat - 1) / B;
-  const Wide steep = a2 * (b2 - static_cast<Wide>(Y) * Y);
-  if (steep > 0) best = std::max(best, 1 + ISqrt(steep - 1) / B);
-  best = std::min(best, A);
-  if (best >= 0 && (A - best) % 2 != 0) --best;
-  if (Y == B) best = std::max(best, A % 2);
-  return best;
-}
+// GDI traces the outline from the end of the horizontal axis (X = A on the
+// middle row) towards the top: each step goes up a row when
+// F(X - 2, Y + 1) + A² <= 0, in a column when F(X - 1, Y + 2) + B² >= 0
+// (both at once is a diagonal step), and the trace ends when it crosses the
+// vertical axis. A row's half-width is the X at which the trace reaches it;
+// rows it never reaches (the tips of very narrow, tall ellipses) are empty.
+//
+// Row by row the trace comes to this: with S(Y) the largest X for which
+// F(X - 1, Y) + B² < 0 (S = A on the middle row) and L(Y) the largest X for
+// which F(X, Y - 1) + A² <= 0, the half-width is
+//   min(max(S(Y), S(Y - 2) - 2), clamp(S(Y), L(Y), L(Y) + 2)),
+// where the curve is steep the first term, where it is flat the second.
+class CornerEllipse {
+ public:
+  CornerEllipse(Int A, Int B) : A_(A), B_(B), a2_(Wide{A} * A), b2_(Wide{B} * B) {}
+
+  Int middle() const { return B_ % 2; }
+  Int semiAxis() const { return A_; }
+
+  // S(Y): kNone when no X qualifies.
+  Int Steep(Int Y) const {
+    if (Y == middle()) return A_;
+    const Wide room = a2_ * (b2_ - Wide{Y} * Y) - b2_;  // B²(X - 1)² must stay below it
+    if (room <= 0) return kNone;
+    const Int reach = ISqrt(static_cast<Int>((room - 1) / b2_));  // largest |X - 1|
+    const Int X = WithParity(std::min(reach + 1, A_));
+    return X < 0 || (X == 0 && reach < 1) ? kNone : X;
+  }
+
+  // L(Y): kNone when no X qualifies.
+  Int Flat(Int Y) const {
+    const Wide room = a2_ * (b2_ - Wide{Y - 1} * (Y - 1) - 1);  // B²X² may reach it
+    if (room < 0) return kNone;
+    const Int X = WithParity(std::min(ISqrt(static_cast<Int>(room / b2_)), A_));
+    return X < 0 ? kNone : X;
+  }
+
+  // The half-width of row Y from S(Y), S(Y - 2) and L(Y); -1 for a row the
+  // trace never reaches.
+  Int HalfWidth(Int Y, Int steep, Int steepBelow) const {
+    if (Y == middle()) return A_;
+    const Int flat = Flat(Y);
+    const Int X = std::min(std::max(steep, steepBelow - 2), std::clamp(steep, flat, flat + 2));
+    return X < 0 ? -1 : X;
+  }
+
+ private:
+  Int WithParity(Int X) const { return (A_ - X) % 2 != 0 ? X - 1 : X; }
+
+  Int A_, B_;
+  Wide a2_, b2_;
+};
+
+// The half-widths of the rows lo <= Y <= hi of an ellipse, each computed
+// once: a shape's upper and lower halves share them.
+class HalfWidths {
+ public:
+  HalfWidths(const CornerEllipse& e, Int lo, Int hi) : lo_(lo) {
+    if (hi < lo) return;
+    widths_.reserve(static_cast<std::size_t>((hi - lo) / 2 + 1));
+    Int below = lo == e.middle() ? e.semiAxis() : e.Steep(lo - 2);
+    for (Int Y = lo; Y <= hi; Y += 2) {
+      const Int steep = e.Steep(Y);
+      widths_.push_back(e.HalfWidth(Y, steep, below));
+      below = steep;
+    }
+  }
+  Int at(Int Y) const { return widths_[static_cast<std::size_t>((Y - lo_) / 2)]; }
+
+ private:
+  Int lo_;
+  std::vector<Int> widths_;
+};
 
 template <class RowFn>
 ShapeRows BuildRows(const Rect& box, int yFrom, int yTo, RowFn&& rowAt) {
@@ -75,44 +135,56 @@ Rect ClampShapeBox(const Rect& box) {
 ShapeRows RectangleRows(const Rect& box, int yFrom, int yTo) {
   const Rect b = ClampShapeBox(box);
   if (b.empty()) return {};
-  return BuildRows(b, yFrom, yTo, [&](int) { return RowRange{b.left, b.right - 1}; });
+  ShapeRows rows = BuildRows(b, yFrom, yTo, [&](int) { return RowRange{b.left, b.right - 1}; });
+  rows.rectangle = true;
+  return rows;
+}
+
+ShapeRows CorneredRows(const Rect& box, int ellipseW, int ellipseH, int yFrom, int yTo) {
+  const Rect b = ClampShapeBox(box);
+  if (b.empty()) return {};
+  const Int cw = std::min<Int>(std::abs(Int{ellipseW}), b.width());
+  const Int ch = std::min<Int>(std::abs(Int{ellipseH}), b.height());
+  if (cw < 2 || ch < 2) return RectangleRows(b, yFrom, yTo);
+  const CornerEllipse corner(cw - 1, ch - 1);
+  // Doubled centres of the corner ellipses: left and right columns, top and
+  // bottom rows. Rows between the centre rows are straight.
+  const Int left2 = 2 * Int{b.left} + cw - 1, right2 = 2 * Int{b.right} - cw - 1;
+  const Int top2 = 2 * Int{b.top} + ch - 1, bottom2 = 2 * Int{b.bottom} - ch - 1;
+  auto offset = [&](Int y) {  // a corner row's Y, or -1 on the straight part
+    if (2 * y < top2) return top2 - 2 * y;
+    if (2 * y > bottom2) return 2 * y - bottom2;
+    return Int{-1};
+  };
+  // The offsets of the rows to compute: their ends, and the rows next to the
+  // corner centres where the offset is smallest.
+  const Int first = std::max(yFrom, b.top), last = Int{std::min(yTo, b.bottom)} - 1;
+  Int lo = std::numeric_limits<Int>::max(), hi = -1;
+  for (Int y : {first, last, top2 >> 1, (top2 >> 1) + 1, bottom2 >> 1, (bottom2 >> 1) + 1}) {
+    const Int Y = offset(std::clamp(y, first, std::max(first, last)));
+    if (Y >= 0) lo = std::min(lo, Y), hi = std::max(hi, Y);
+  }
+  const HalfWidths widths(corner, lo, hi);
+  return BuildRows(b, yFrom, yTo, [&](int y) {
+    const Int Y = offset(y);
+    const Int X = Y < 0 ? corner.semiAxis() : widths.at(Y);
+    if (X < 0) return RowRange{};
+    return RowRange{static_cast<int>((left2 - X) / 2), static_cast<int>((right2 + X) / 2)};
+  });
 }
 
 ShapeRows EllipseRows(const Rect& box, int yFrom, int yTo) {
   const Rect b = ClampShapeBox(box);
-  if (b.empty()) return {};
-  const Int A = b.width() - 1, B = b.height() - 1;
-  if (A == 0 || B == 0) return RectangleRows(b, yFrom, yTo);
-  const Int cx2 = Int{b.left} + b.right - 1, cy2 = Int{b.top} + b.bottom - 1;
-  return BuildRows(b, yFrom, yTo, [&](int y) {
-    const Int X = HalfWidth(std::abs(2 * Int{y} - cy2), A, B);
-    return RowRange{static_cast<int>((cx2 - X) / 2), static_cast<int>((cx2 + X) / 2)};
-  });
+  if (b.width() <= 2 || b.height() <= 2) return RectangleRows(b, yFrom, yTo);
+  return CorneredRows(b, b.width(), b.height(), yFrom, yTo);
 }
 
 ShapeRows RoundRectRows(const Rect& box, int cornerW, int cornerH, int yFrom, int yTo) {
   const Rect b = ClampShapeBox(box);
-  if (b.empty()) return {};
-  const Int cw = std::min<Int>(std::abs(Int{cornerW}), b.width());
-  const Int ch = std::min<Int>(std::abs(Int{cornerH}), b.height());
-  if (cw <= 1 || ch <= 1) return RectangleRows(b, yFrom, yTo);
-  const Int A = cw - 1, B = ch - 1;
-  // Doubled centres of the corner ellipses: left and right columns, top and
-  // bottom rows. Rows between the centre rows are straight.
-  const Int left2 = 2 * Int{b.left} + A, right2 = 2 * Int{b.right} - cw - 1;
-  const Int top2 = 2 * Int{b.top} + B, bottom2 = 2 * Int{b.bottom} - ch - 1;
-  return BuildRows(b, yFrom, yTo, [&](int y) {
-    const Int y2 = 2 * Int{y};
-    Int Y = 0;
-    if (y2 < top2 && y2 > bottom2)
-      Y = std::min(top2 - y2, y2 - bottom2);
-    else if (y2 < top2)
-      Y = top2 - y2;
-    else if (y2 > bottom2)
-      Y = y2 - bottom2;
-    const Int X = Y == 0 ? A : HalfWidth(Y, A, B);
-    return RowRange{static_cast<int>((left2 - X) / 2), static_cast<int>((right2 + X) / 2)};
-  });
+  if (std::min<Int>(std::abs(Int{cornerW}), b.width()) <= 2 ||
+      std::min<Int>(std::abs(Int{cornerH}), b.height()) <= 2)
+    return RectangleRows(b, yFrom, yTo);
+  return CorneredRows(b, cornerW, cornerH, yFrom, yTo);
 }
 
 }  // namespace gdi

@@ -62,10 +62,12 @@ void DrawShape(DeviceContext& dc, const ShapeCall& call) {
   if (vis.empty() || box.empty()) return;
   const Pen& pen = dc.pen();
   if (pen.isNull()) {
-    // Without a pen the figure is one pixel smaller in width and height.
-    box.right -= 1;
-    box.bottom -= 1;
-    PaintShapeFilled(dc, call.rows(box, vis.top, vis.bottom), vis);
+    // Without a pen a rectangle (and a shape that comes out as one) is one
+    // pixel smaller in width and height; a curved shape keeps its pixels.
+    ShapeRows rows = call.rows(box, vis.top, vis.bottom);
+    if (rows.rectangle) rows = RectangleRows({box.left, box.top, box.right - 1, box.bottom - 1},
+                                             vis.top, vis.bottom);
+    PaintShapeFilled(dc, rows, vis);
     return;
   }
   const int width = std::max(1, pen.width);

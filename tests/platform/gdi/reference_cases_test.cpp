@@ -1,70 +1,189 @@
-// Every drawing case of the reference set, replayed with our raster layer, must
-// match its reference picture pixel for pixel.
+// Every drawing case of the reference sets, replayed with our raster layer,
+// must match its reference picture pixel for pixel: the single cases (BMP)
+// and the sweeps (PNG), pictures packed with one shape per cell.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/codecs/bmp.h"
+#include "platform/codecs/png_decoder.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/shape_rows.h"
 #include "tools/gdireplay/case_replay.h"
 
 namespace {
 
 const std::string kDir = std::string(VELLIX_FIXTURES) + "/gdi/";
 
-const std::map<std::string, gdi::Bitmap>& Replayed() {
-  static const std::map<std::string, gdi::Bitmap> pictures = [] {
-    std::map<std::string, gdi::Bitmap> out;
-    std::ifstream in(kDir + "cases.txt");
+// A case file with the folder and kind of its pictures.
+struct ReferenceSet {
+  std::string file;
+  std::string pictures;
+  bool png;
+};
+const ReferenceSet kCases{"cases.txt", "cases/", false};
+const ReferenceSet kSweeps{"sweeps.txt", "sweeps/", true};
+
+// One shape of a sweep picture; its cell is the box and a margin of 8.
+struct Shape {
+  std::string op;  // ellipse, roundrect or clipellipse
+  gdi::Rect box;
+  int cornerW = 0;
+  int cornerH = 0;
+};
+constexpr int kCellMargin = 8;
+
+struct Reference {
+  const ReferenceSet* set;
+  std::string name;
+  std::vector<Shape> shapes;  // the sweeps' cells
+};
+void PrintTo(const Reference& r, std::ostream* os) { *os << r.name; }
+
+const std::map<std::string, gdi::Bitmap>& Replayed(const ReferenceSet& set) {
+  static std::map<std::string, std::map<std::string, gdi::Bitmap>> sets;
+  auto [it, added] = sets.try_emplace(set.file);
+  if (added) {
+    std::ifstream in(kDir + set.file);
     std::string error;
     const bool ok = gdireplay::ReplayCases(
-        in, [&](const std::string& n, const gdi::Bitmap& b) { out[n] = b; }, error);
-    if (!ok) ADD_FAILURE() << error;
-    return out;
-  }();
-  return pictures;
+        in, [&](const std::string& n, const gdi::Bitmap& b) { it->second[n] = b; }, error);
+    if (!ok) ADD_FAILURE() << set.file << ": " << error;
+  }
+  return it->second;
 }
 
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  std::ifstream in(kDir + "cases.txt");
+std::vector<Reference> References(const ReferenceSet& set) {
+  std::vector<Reference> refs;
+  std::ifstream in(kDir + set.file);
   std::string line;
   while (std::getline(in, line)) {
-    std::istringstream s(line);
-    std::string op, name;
-    if (s >> op >> name && op == "case") names.push_back(name);
+    std::istringstream s(line.substr(0, line.find('#')));
+    std::string op;
+    if (!(s >> op)) continue;
+    if (op == "case") {
+      refs.push_back({&set, "", {}});
+      s >> refs.back().name;
+    } else if (&set == &kSweeps && !refs.empty() &&
+               (op == "ellipse" || op == "roundrect" || op == "clipellipse")) {
+      Shape shape{op, {}, 0, 0};
+      s >> shape.box.left >> shape.box.top >> shape.box.right >> shape.box.bottom >>
+          shape.cornerW >> shape.cornerH;
+      refs.back().shapes.push_back(shape);
+    }
   }
-  return names;
+  return refs;
 }
 
-class ReferenceCase : public testing::TestWithParam<std::string> {};
+std::vector<Reference> AllReferences() {
+  std::vector<Reference> refs = References(kCases);
+  for (Reference& r : References(kSweeps)) refs.push_back(std::move(r));
+  return refs;
+}
+
+std::optional<gdi::Bitmap> ReadPicture(const Reference& ref, std::string& error) {
+  const std::string path = kDir + ref.set->pictures + ref.name + (ref.set->png ? ".png" : ".bmp");
+  if (!ref.set->png) return codecs::ReadBmpFile(path, error);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  if (bytes.empty()) {
+    error = "cannot read " + path;
+    return std::nullopt;
+  }
+  return codecs::DecodePng(bytes, error);
+}
+
+// The rows of a sweep picture that the reference leaves undefined: rows of a
+// shape's box that the trace of its outline never reaches (the tips of very
+// narrow, tall ellipses and corners). The reference paints them from memory
+// it never wrote, so what they show changes from picture to picture.
+std::set<int> UndefinedRows(const std::vector<Shape>& shapes) {
+  std::set<int> rows;
+  for (const Shape& s : shapes) {
+    const gdi::Rect& b = s.box;
+    if (s.op == "clipellipse") {
+      const gdi::Region r = gdi::Region::Ellipse(b.left, b.top, b.right, b.bottom);
+      if (r.empty()) continue;  // a box too thin to hold a pixel
+      for (int y = b.top; y < b.bottom - 1; ++y)
+        if (r.row(y).empty()) rows.insert(y);
+      continue;
+    }
+    const gdi::ShapeRows shape =
+        s.op == "ellipse" ? gdi::EllipseRows(b, b.top, b.bottom)
+                          : gdi::RoundRectRows(b, s.cornerW, s.cornerH, b.top, b.bottom);
+    for (int y = b.top; y < b.bottom; ++y)
+      if (shape.at(y).empty()) rows.insert(y);
+  }
+  return rows;
+}
+
+// Counts the differing pixels of `area` and describes the first few.
+int Compare(const gdi::Bitmap& got, const gdi::Bitmap& want, const gdi::Rect& area,
+            const std::set<int>& skipRows, int originX, int originY, std::ostringstream& first) {
+  int differing = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    if (skipRows.contains(y)) continue;
+    for (int x = area.left; x < area.right; ++x) {
+      if (got.at(x, y) == want.at(x, y)) continue;
+      if (differing < 6)
+        first << " (" << x - originX << "," << y - originY << ") got " << std::hex << got.at(x, y)
+              << " want " << want.at(x, y) << std::dec;
+      ++differing;
+    }
+  }
+  return differing;
+}
+
+class ReferenceCase : public testing::TestWithParam<Reference> {};
 
 TEST_P(ReferenceCase, MatchesReferencePicture) {
-  const std::string& name = GetParam();
+  const Reference& ref = GetParam();
   std::string error;
-  const auto expected = codecs::ReadBmpFile(kDir + "cases/" + name + ".bmp", error);
+  const auto expected = ReadPicture(ref, error);
   ASSERT_TRUE(expected) << error;
-  const auto it = Replayed().find(name);
-  ASSERT_NE(it, Replayed().end()) << "case not replayed";
+  const auto it = Replayed(*ref.set).find(ref.name);
+  ASSERT_NE(it, Replayed(*ref.set).end()) << "case not replayed";
   const gdi::Bitmap& got = it->second;
   ASSERT_EQ(got.width(), expected->width());
   ASSERT_EQ(got.height(), expected->height());
-  int differing = 0;
-  std::ostringstream first;
-  for (int y = 0; y < got.height(); ++y)
-    for (int x = 0; x < got.width(); ++x)
-      if (got.at(x, y) != expected->at(x, y)) {
-        if (differing < 8)
-          first << " (" << x << "," << y << ") got " << std::hex << got.at(x, y) << " want "
-                << expected->at(x, y) << std::dec;
-        ++differing;
-      }
-  EXPECT_EQ(differing, 0) << name << ": " << differing << " pixels differ, first:" << first.str();
+  const gdi::Rect whole{0, 0, got.width(), got.height()};
+  if (ref.shapes.empty()) {
+    std::ostringstream first;
+    const int differing = Compare(got, *expected, whole, {}, 0, 0, first);
+    EXPECT_EQ(differing, 0) << ref.name << ": " << differing
+                            << " pixels differ, first:" << first.str();
+    return;
+  }
+  // Cell by cell, each named by its shape; coordinates are from the shape's
+  // top left corner.
+  const std::set<int> undefined = UndefinedRows(ref.shapes);
+  int failedCells = 0;
+  std::ostringstream report;
+  for (const Shape& s : ref.shapes) {
+    const gdi::Rect cell = gdi::Rect{s.box.left - kCellMargin, s.box.top - kCellMargin,
+                                     s.box.right + kCellMargin, s.box.bottom + kCellMargin}
+                               .intersected(whole);
+    std::ostringstream first;
+    const int differing = Compare(got, *expected, cell, undefined, s.box.left, s.box.top, first);
+    if (differing == 0) continue;
+    if (++failedCells <= 4) {
+      report << "\n  cell " << s.box.width() << "x" << s.box.height();
+      if (s.op == "roundrect") report << " corner " << s.cornerW << "x" << s.cornerH;
+      report << " at (" << s.box.left << "," << s.box.top << "): " << differing
+             << " pixels differ, first:" << first.str();
+    }
+  }
+  EXPECT_EQ(failedCells, 0) << ref.name << ": " << failedCells << " of " << ref.shapes.size()
+                            << " cells differ" << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Gdi, ReferenceCase, testing::ValuesIn(CaseNames()),
-                         [](const testing::TestParamInfo<std::string>& i) { return i.param; });
+INSTANTIATE_TEST_SUITE_P(Gdi, ReferenceCase, testing::ValuesIn(AllReferences()),
+                         [](const testing::TestParamInfo<Reference>& i) { return i.param.name; });
 
 TEST(CaseReplay, RejectsMalformedLinesWithTheirNumber) {
   struct Row {

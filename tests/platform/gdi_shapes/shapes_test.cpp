@@ -1,15 +1,21 @@
 // Closed-shape behaviour the reference pictures do not show: huge and
 // degenerate boxes, shapes cut by the bitmap's edge, each pixel painted once,
-// styled outlines, and the exactness of the ellipse rows at large sizes.
+// styled outlines, and the ellipse rows against GDI's trace of the outline.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shape_rows.h"
+
+namespace gdi {
+void PrintTo(const RowRange& r, std::ostream* os) { *os << r.x0 << ".." << r.x1; }
+}  // namespace gdi
 
 namespace {
 
@@ -169,36 +175,57 @@ TEST(ClosedShapes, EmptyBoxesDrawNothing) {
     }
 }
 
-// The per-row solution of the ellipse is exact even where the products need
-// more than 64 bits: the last pixel of each row passes the pixel rule and
-// the next one fails it.
-TEST(EllipseRows, RowEndsAreExactForLargeBoxes) {
+// GDI's trace of an ellipse outline, step by step: from the end of the
+// horizontal axis it steps up a row when F(X - 2, Y + 1) + A² <= 0 and in a
+// column when F(X - 1, Y + 2) + B² >= 0, until it crosses the vertical axis
+// (doubled offsets; see shape_rows.cpp). Returns the half-width X at which it
+// reaches each row, indexed by (Y - B % 2) / 2, or -1 for a row it misses.
+std::vector<std::int64_t> TraceHalfWidths(std::int64_t A, std::int64_t B) {
   using Wide = __int128;
-  auto inside = [](Wide X, Wide Y, Wide A, Wide B) {
-    if ((X == A % 2 && Y == B) || (X == A && Y == B % 2)) return true;
-    const Wide flat = X * X * B * B + (Y - 1) * (Y - 1) * A * A;
-    const Wide steep = (X - 1) * (X - 1) * B * B + Y * Y * A * A;
-    return flat < A * A * B * B || steep < A * A * B * B;
-  };
-  const gdi::Rect boxes[] = {{0, 0, 16, 16},
-                             {-3, 7, 38, 20},
-                             {0, 0, 100'000'001, 77'777'778},
-                             {-60'000'000, -5, 60'000'000, 99'999'995}};
+  const Wide a2 = Wide{A} * A, b2 = Wide{B} * B;
+  auto F = [&](Wide X, Wide Y) { return b2 * X * X + a2 * Y * Y - a2 * b2; };
+  std::vector<std::int64_t> widths(static_cast<std::size_t>(B / 2 + 1), -1);
+  for (std::int64_t X = A, Y = B % 2; X >= 0;) {
+    auto& w = widths[static_cast<std::size_t>(Y / 2)];
+    if (w < 0) w = X;
+    const bool up = F(X - 2, Y + 1) + a2 <= 0, in = F(X - 1, Y + 2) + b2 >= 0;
+    if (!up && !in) break;  // cannot happen; keeps a broken rule from hanging
+    Y += up ? 2 : 0;
+    X -= in ? 2 : 0;
+  }
+  return widths;
+}
+
+// The rows of an ellipse, computed row by row, are those the trace reaches,
+// for every box up to 90 pixels a side and for large boxes whose products
+// need more than 64 bits; the tips of narrow, tall boxes stay empty.
+TEST(EllipseRows, AreTheRowsTheOutlineTraceReaches) {
+  std::vector<gdi::Rect> boxes;
+  for (int w = 3; w <= 90; ++w)
+    for (int h = 3; h <= 90; ++h) boxes.push_back({-3, 7, w - 3, h + 7});
+  for (const gdi::Rect& b : {gdi::Rect{0, 0, 1'000'001, 777'778}, gdi::Rect{-5, 0, -2, 400'000},
+                             gdi::Rect{10, -9, 2'000'010, -4}, gdi::Rect{0, 0, 12, 900'001}})
+    boxes.push_back(b);
+  int emptyRows = 0;
   for (const gdi::Rect& box : boxes) {
-    const Wide A = box.width() - 1, B = box.height() - 1;
-    const Wide cx2 = Wide{box.left} + box.right - 1, cy2 = Wide{box.top} + box.bottom - 1;
-    for (int y : {box.top, box.top + 1, box.top + 2, box.top + 1000, (box.top + box.bottom) / 2,
-                  box.bottom - 3, box.bottom - 1}) {
-      if (y >= box.bottom) continue;
-      const gdi::RowRange r = gdi::EllipseRows(box, y, y + 1).at(y);
-      ASSERT_FALSE(r.empty());
-      const Wide X = 2 * Wide{r.x1} - cx2,
-                 Y = 2 * Wide{y} - cy2 < 0 ? cy2 - 2 * Wide{y} : 2 * Wide{y} - cy2;
-      EXPECT_TRUE(inside(X, Y, A, B)) << "row " << y;
-      EXPECT_TRUE(X == A || !inside(X + 2, Y, A, B)) << "row " << y;
-      EXPECT_EQ(Wide{r.x0} + r.x1, cx2) << "row " << y;
+    const std::int64_t A = box.width() - 1, B = box.height() - 1;
+    const std::int64_t cx2 = std::int64_t{box.left} + box.right - 1;
+    const std::int64_t cy2 = std::int64_t{box.top} + box.bottom - 1;
+    const auto trace = TraceHalfWidths(A, B);
+    constexpr int kChunk = 1 << 16;  // rows computed at a time
+    for (int from = box.top; from < box.bottom; from += kChunk) {
+      const gdi::ShapeRows rows = gdi::EllipseRows(box, from, from + kChunk);
+      for (int y = from; y < std::min(from + kChunk, box.bottom); ++y) {
+        const std::int64_t X = trace[static_cast<std::size_t>(std::abs(2 * y - cy2) / 2)];
+        const gdi::RowRange want = X < 0 ? gdi::RowRange{}
+                                         : gdi::RowRange{static_cast<int>((cx2 - X) / 2),
+                                                         static_cast<int>((cx2 + X) / 2)};
+        ASSERT_EQ(rows.at(y), want) << box.width() << "x" << box.height() << " row " << y;
+        emptyRows += want.empty();
+      }
     }
   }
+  EXPECT_GT(emptyRows, 0);
 }
 
 }  // namespace
