@@ -68,7 +68,8 @@ double LabelWork(const MiniatureLine& across, const MiniatureLine& down, const I
 }
 
 // The sheet as one white block outlined in black, and each marked part of it
-// as a grey block.
+// as a grey block on it (a marked row may be a single pixel high, so its
+// edges are grey too).
 void DrawBlocks(gdi::DeviceContext& dc, const MiniatureLine& across, const MiniatureLine& down,
                 const SelectionGrid& marks, int width, int height) {
   const auto block = [&](int c0, int c1, int r0, int r1) {
@@ -76,11 +77,16 @@ void DrawBlocks(gdi::DeviceContext& dc, const MiniatureLine& across, const Minia
     const auto [top, bottom] = down.cover(r0, r1, height);
     dc.Rectangle(left, top, right, bottom);
   };
+  const auto sheet = [&] { block(0, across.count - 1, 0, down.count - 1); };
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
-  block(0, across.count - 1, 0, down.count - 1);
+  sheet();
+  dc.SelectPen(gdi::Pen::Solid(1, kMarkedLabelColor));
   dc.SelectBrush(gdi::Brush::Solid(kMarkedLabelColor));
   for (const SelectionGrid::Block& b : marks.blocks())
     block(b.firstColumn, b.lastColumn, b.firstRow, b.lastRow);
+  dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
+  dc.SelectBrush(gdi::Brush::Hollow());
+  sheet();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
+#include "printing/paper_labels.h"
 
 namespace vellix {
 namespace {
@@ -307,6 +308,47 @@ TEST_F(SheetPrinting, SheetsLargerThanThirtyOneLabelsAreSelectedWhole) {
   EXPECT_EQ(corner.placements()[0].x, 3544);
   EXPECT_EQ(corner.placements()[0].y, 3536);
   EXPECT_EQ(corner.placements()[0].w, 60);
+}
+
+// A sheet of two thousand million rows and columns prints the page that a
+// sheet just covering the paper prints: the labels that reach the paper (4
+// columns by 11 rows of 5260's labels on Letter), whatever the margin mode.
+TEST_F(SheetPrinting, AHugeSheetPrintsTheLabelsOnThePaper) {
+  const auto placed = [&](int columns, int rows, int mode, PrintState choice) {
+    state.CurrentTemplate = Sheet(columns, rows, 2.625f, 1, 0.125f, 0, 0.188f, 0.5f);
+    state.MarginMode = mode;
+    RecordingPrinter paper(kTestPrinter);
+    EXPECT_TRUE(PrintSheet(state, choice, paper));
+    std::vector<Placement> result;
+    for (const auto& p : paper.placements()) result.push_back({p.x, p.y, p.w, p.h});
+    return result;
+  };
+  constexpr int kHuge = 2147483647;
+  for (int mode : {1, 2}) {
+    EXPECT_EQ(placed(kHuge, kHuge, mode, {1, 1, 0}), placed(4, 11, mode, {1, 1, 0})) << mode;
+    EXPECT_EQ(placed(kHuge, kHuge, mode, {2, 2, 0}), placed(4, 11, mode, {2, 2, 0})) << mode;
+  }
+  EXPECT_EQ(placed(4, 11, 2, {1, 1, 0}).size(), 44u);
+  EXPECT_EQ(placed(kHuge, kHuge, 2, {4, kHuge, kHuge}).size(), 0u) << "a label far off the paper";
+}
+
+// Labels piled on one another: all at one place print once (the same picture
+// at the same place), a hundred million on one page are refused before any
+// job starts.
+TEST_F(SheetPrinting, LabelsPiledOnOnePageAreBoundedOrRefused) {
+  state.CurrentTemplate = Sheet(2147483647, 3, 2, 1, -2, 0, 1, 1);
+  ASSERT_TRUE(Print(1, 1));
+  EXPECT_EQ(Placed().size(), 3u);
+
+  state.CurrentTemplate = Sheet(100000, 100000, 0.001f, 0.001f, 0, 0, 0.5f, 0.5f);
+  messages.clear();
+  RecordingPrinter refused(kTestPrinter);
+  EXPECT_FALSE(PrintSheet(state, {1, 1, 0}, refused));
+  // About 8 by 10.5 inches of the sheet are on the paper.
+  const std::int64_t onPaper = LabelsOnPaper(state.CurrentTemplate, kTestPrinter, {}).count();
+  EXPECT_GT(onPaper, 80'000'000);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{TooManyLabelsText(onPaper)});
+  EXPECT_EQ(refused.jobs(), 0);
 }
 
 TEST_F(SheetPrinting, AJobThatFailsIsEnded) {
