@@ -38,7 +38,8 @@ int FollowLinks(const std::string& path, std::string& followed) {
   for (int i = 0; i <= kMaxLinks; ++i) {
     struct stat st {};
     if (::lstat(current.c_str(), &st) != 0) {
-      if (errno != ENOENT) return errno;
+      // A missing folder on the way is reported when the folder is opened.
+      if (errno != ENOENT && errno != ENOTDIR) return errno;
       followed = current.string();
       return 0;
     }
@@ -121,7 +122,8 @@ std::optional<PendingFile> PendingFile::Begin(const std::string& path, std::stri
     return std::nullopt;
   }
   file.existed_ = ::stat(file.target_.c_str(), &file.old_) == 0;
-  if (!file.existed_ && errno != ENOENT) {
+  // A folder in the path that is missing or not a folder is named below.
+  if (!file.existed_ && errno != ENOENT && errno != ENOTDIR) {
     error = Created(path, Reason(errno));
     return std::nullopt;
   }
