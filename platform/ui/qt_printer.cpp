@@ -225,6 +225,12 @@ void QtPrinter::DrawImage(const gdi::Bitmap& image, const gdi::Palette& /*palett
   painter_->drawImage(QRect(x, y, w, h), imageFor(image));
 }
 
+std::string PdfFileProblem(const std::string& path) {
+  std::string error;
+  const std::optional<files::PendingFile> probe = files::PendingFile::Begin(path, error, kPdfOnly);
+  return probe ? std::string() : error;
+}
+
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");

@@ -71,6 +71,12 @@ class QtPrinter : public Printer {
   QImage lastImage_;
 };
 
+// Why a PDF job could not write the file `path`, in the words its error
+// would use, or empty when it could: the same checks a job makes (a folder
+// that exists and may be written, and there a PDF, an empty file, a device
+// or nothing). Nothing is written.
+std::string PdfFileProblem(const std::string& path);
+
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
 // holds for the next jobs. Returns whether the user accepted it.
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent);
