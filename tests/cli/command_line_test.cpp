@@ -79,7 +79,7 @@ class CommandLine : public ::testing::Test {
         << "HUGE,Huge sheet,2.625,1,0.125,0,0.188,0.5,2147483647,2147483647,1\r\n"
         << "X1,Wide,1e6,1,0,0,0,0,1,100000,1\r\n"
         << "PILE,Piled,0.001,0.001,0,0,0.5,0.5,100000,100000,1\r\n"
-        << std::string("Z1,Bad\xff,1\0\xfe,1,0,0,0,0,1,1,1\r\n", 33);
+        << std::string("Z1,Bad\xff,1\0\xfe,1,0,0,0,0,1,1,1\r\n", 29);
   }
   static void TearDownTestSuite() { appDir.reset(); }
 
