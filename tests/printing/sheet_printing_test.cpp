@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,40 @@ TEST(PrintableArea, ComesFromTheCapabilitiesInSinglePrecision) {
 TEST(PrintableArea, APrinterWithoutOneIsAnError) {
   EXPECT_THROW(MeasurePrintableArea({}), platform::Error);
   EXPECT_THROW(MeasurePrintableArea({203, 267, 300, 6600, 150, 150}), platform::Error);
+}
+
+// Which of a row of spans reach into a window, found without visiting them:
+// counted by hand for each case.
+TEST(IndicesMeeting, FindsTheSpansInTheWindowByArithmetic) {
+  struct Case {
+    double start, pitch, lo, hi;
+    int count;
+    double from, to;
+    int first, last;  // last < first: none
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {0, 10, 0, 5, 100, 0, 30, 0, 2},         // 0-5, 10-15, 20-25; 30 starts at the edge
+      {0, 10, 0, 5, 100, 5, 10, 1, 0},         // the gap between two spans
+      {-1e15, 10, 0, 5, 2147483647, 0, 30, 1, 0},  // the ones there lie beyond the count
+      {-1e9, 1, 0, 0.5, 2147483647, 0, 3, 1000000000, 1000000002},
+      {100, -10, 0, 5, 50, 0, 30, 8, 10},      // spans going left: 20, 10, 0
+      {0, 10, -5, 0, 4, 0, 30, 1, 3},          // spans reaching left of their place
+      {5, 0, 0, 1, 2147483647, 0, 30, 2147483646, 2147483646},  // all at one place: the last
+      {50, 0, 0, 1, 1000, 0, 30, 1, 0},        // all at one place, outside
+      {0, 10, 0, 5, 0, 0, 30, 1, 0},           // no spans
+      {0, kInf, 0, 5, 10, 0, 30, 1, 0},
+      {std::nan(""), 10, 0, 5, 10, 0, 30, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const IndexRange r = IndicesMeeting(c.start, c.pitch, c.lo, c.hi, c.count, c.from, c.to);
+    if (c.last < c.first) {
+      EXPECT_TRUE(r.empty()) << c.start << " " << c.pitch << ": " << r.first << ".." << r.last;
+    } else {
+      EXPECT_EQ(r.first, c.first) << c.start << " " << c.pitch;
+      EXPECT_EQ(r.last, c.last) << c.start << " " << c.pitch;
+    }
+  }
 }
 
 TEST_F(SheetPrinting, NoPrintLeavesOutOnlyTheColumnInTheBorder) {
