@@ -339,12 +339,12 @@ int RunPrint(const PrintCommand& command, char* programName) {
   const std::unique_ptr<QGuiApplication> app = MakeApplication(qtArgc, qtArgv);
   // The margin warning goes to standard error; any other message of the
   // printing is why it printed nothing.
-  std::string refusal;
-  platform::SetMessageHandler([&refusal](const platform::MessageRequest& request) {
+  const auto refusal = std::make_shared<std::string>();
+  platform::SetMessageHandler([refusal](const platform::MessageRequest& request) {
     if (request.text == kMarginWarning) {
       WriteLine(std::cerr, "vellix: warning: " + request.text);
     } else {
-      refusal = request.text;
+      *refusal = request.text;
     }
     return request.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
                                                               : platform::MessageResult::Ok;
@@ -364,7 +364,7 @@ int RunPrint(const PrintCommand& command, char* programName) {
   const PrinterCalibration calibration =
       command.calibration.value_or(ReadCalibration(state->AppDir, CalibrationPrinterName(printer)));
   if (!PrintSheet(*state, command.choice, printer, calibration))
-    throw Failure{kExitFailed, refusal.empty() ? "nothing was printed" : refusal};
+    throw Failure{kExitFailed, refusal->empty() ? "nothing was printed" : *refusal};
   if (command.verbose) WriteLine(std::cout, printer.destination());
   return kExitPrinted;
 }
