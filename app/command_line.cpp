@@ -3,11 +3,17 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -16,6 +22,7 @@
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "labels/label_files.h"
+#include "platform/files/printable_text.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_printer.h"
@@ -38,11 +45,20 @@ struct Failure {
   std::string message;
 };
 
+// Why `text` is not a whole number: too large for one (only digits), or
+// not one at all.
+UsageError NotANumber(std::string_view option, const std::string& text) {
+  const std::string digits = text.starts_with('-') || text.starts_with('+') ? text.substr(1) : text;
+  const bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+  if (allDigits) return UsageError{std::string(option) + ": " + text + " is too large"};
+  return UsageError{std::string(option) + ": '" + text + "' is not a number"};
+}
+
 // A whole number from 1 up, as the dialog's boxes take it.
 std::variant<int, UsageError> PositiveNumber(std::string_view option, const std::string& text) {
   const std::optional<int> n = ParseInteger(text);
-  if (!n) return UsageError{std::string(option) + ": Enter a number."};
-  if (*n < 1) return UsageError{std::string(option) + ": " + text + " is below 1."};
+  if (!n) return NotANumber(option, text);
+  if (*n < 1) return UsageError{std::string(option) + ": at least 1"};
   return *n;
 }
 
@@ -98,11 +114,10 @@ std::vector<OptionSpec> OptionTable(bool& modeGiven, int& copies) {
        }},
       {"--copies", true,
        [&copies](PrintCommand&, const std::string& v) -> std::optional<UsageError> {
-         const std::optional<int> n = ParseInteger(v);
-         if (!n) return UsageError{"--copies: Enter a number."};
-         if (*n < 1) return UsageError{"--copies: " + std::string(kTooFewCopies)};
-         if (*n > kMaxCopies) return UsageError{"--copies: at most 99 copies"};
-         copies = *n;
+         const auto n = PositiveNumber("--copies", v);
+         if (const auto* e = std::get_if<UsageError>(&n)) return *e;
+         if (std::get<int>(n) > kMaxCopies) return UsageError{"--copies: at most 99"};
+         copies = std::get<int>(n);
          return std::nullopt;
        }},
       {"--margins", true,
@@ -153,7 +168,12 @@ std::pair<std::string, std::optional<std::string>> SplitOption(const std::string
 
 // --- running a print ---
 
-void WriteLine(std::ostream& out, const std::string& text) { out << text << '\n' << std::flush; }
+// One line: names and values from outside are shown escaped (a NUL as \0,
+// a byte that is not UTF-8 as \xFF, a line end as \n), so a message is
+// always one line of text.
+void WriteLine(std::ostream& out, const std::string& text) {
+  out << files::PrintableText(text) << '\n' << std::flush;
+}
 
 // Qt's own notes (a missing runtime folder and the like) are not the user's
 // business on the command line; only its serious failures are passed on.
@@ -171,6 +191,17 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
   return app;
 }
 
+// Loads the catalogue's line `index`; a line that is not a template is
+// named with its number.
+void LoadTemplateLine(EditorState& state, std::size_t index) {
+  try {
+    LoadTemplate(state, index);
+  } catch (const platform::Error& e) {
+    throw Failure{kExitFailed, "template line " + std::to_string(index + 1) + " of " +
+                                   CataloguePath(state.AppDir) + ": " + e.what()};
+  }
+}
+
 // The design's template: --template, else the one its file name names.
 void ChooseTemplate(EditorState& state, const PrintCommand& command) {
   const std::string fileName(FileNameOf(command.design));
@@ -178,28 +209,33 @@ void ChooseTemplate(EditorState& state, const PrintCommand& command) {
   if (command.templateNumber) {
     index = FindTemplate(state.TemplateCatalogue, *command.templateNumber);
     if (!index)
-      throw Failure{kExitFailed, "template " + *command.templateNumber + " is not in the catalogue " +
+      throw Failure{kExitFailed, "--template: " + *command.templateNumber + " is not in the catalogue " +
                                      CataloguePath(state.AppDir)};
   } else {
     index = TemplateOfFile(state.TemplateCatalogue, fileName);
     if (!index)
-      throw Failure{kExitFailed, "the file name " + fileName + " names no template of the catalogue (" +
+      throw Failure{kExitFailed, fileName + ": the file name names no template of the catalogue (" +
                                      TemplateNumberOfFile(fileName) +
                                      "); choose one with --template NUMBER"};
   }
-  LoadTemplate(state, *index);
+  LoadTemplateLine(state, *index);
 }
 
 // The design file's own pixels are the canvas snapshot, as the window that
 // saved it held them.
 void LoadDesign(EditorState& state, const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw Failure{kExitFailed, "cannot read the design " + path + ": it is a folder"};
   gdi::Bitmap design = ReadLabelFile(path);
   state.CanvasWidth = design.width();
   state.CanvasHeight = design.height();
   state.CanvasBitmap = std::move(design);
+}
+
+// A settings file that cannot be read, named once, and what to do instead.
+std::string SettingsProblem(const std::string& appDir, std::string message) {
+  const std::string path = SettingsFilePath(appDir);
+  if (message.ends_with('.')) message.pop_back();
+  if (message.find(path) == std::string::npos) message = path + ": " + message;
+  return message + "; choose the margin handling with --margins";
 }
 
 // The remembered margin handling and warning flag; a missing file means the
@@ -213,9 +249,7 @@ void ReadSettings(EditorState& state, const PrintCommand& command) {
     try {
       ReadSettingsFile(state);
     } catch (const platform::Error& e) {
-      if (!command.marginMode)
-        throw Failure{kExitFailed, SettingsFilePath(state.AppDir) + ": " + e.what() +
-                                       "; choose the margin handling with --margins"};
+      if (!command.marginMode) throw Failure{kExitFailed, SettingsProblem(state.AppDir, e.what())};
     }
   }
   if (command.marginMode) state.MarginMode = *command.marginMode;
@@ -227,22 +261,91 @@ void ChooseOutput(platform::QtPrinter& printer, const PrintCommand& command) {
   } else if (command.printerName) {
     const QString name = QString::fromStdString(*command.printerName);
     if (QPrinterInfo::printerInfo(name).isNull())
-      throw Failure{kExitFailed, "there is no printer named " + *command.printerName};
+      throw Failure{kExitFailed, "--printer: there is no printer named " + *command.printerName};
     printer.qprinter().setOutputFileName({});
     printer.qprinter().setOutputFormat(QPrinter::NativeFormat);
     printer.qprinter().setPrinterName(name);
   }
 }
 
+// --- checks before printing, each ending the run with its one line ---
+
+// The design must be a file there to read: not missing, not a folder, not a
+// device or pipe. Its pixels are read later, once the template is known.
+void CheckDesignFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) throw Failure{kExitFailed, path + ": no such file"};
+    throw Failure{kExitFailed, path + ": " + std::error_code(errno, std::generic_category()).message()};
+  }
+  if (S_ISDIR(st.st_mode)) throw Failure{kExitFailed, path + ": is a folder, not a design"};
+  if (!S_ISREG(st.st_mode)) throw Failure{kExitFailed, path + ": is not a regular file"};
+}
+
+// Whether two names lead to one file (links followed).
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The PDF may replace neither the design being printed nor any file that
+// is not a PDF, and goes only into a folder that exists.
+void CheckPdfFile(const std::string& pdf, const std::string& design) {
+  if (SameFile(pdf, design)) throw Failure{kExitFailed, "--pdf: " + pdf + " is the design being printed"};
+  if (const std::string problem = platform::PdfFileProblem(pdf); !problem.empty())
+    throw Failure{kExitFailed, "--pdf: " + problem};
+}
+
+// A column or row the sheet does not have, said with what the sheet has.
+void CheckChoice(const PrintState& choice, const LabelTemplate& t) {
+  const std::string problem = PrintChoiceProblem(choice, t);
+  if (problem.empty()) return;
+  const std::string sheet = "template " + t.Number + " has " + std::to_string(t.Columns) +
+                            " columns and " + std::to_string(t.Rows) + " rows";
+  const std::string row = std::to_string(choice.PrintValue);
+  const std::string column = std::to_string(choice.PrintMode == 4 ? choice.PrintColumn : choice.PrintValue);
+  const bool isRow = problem == kIllegalRow;
+  std::string what;
+  switch (choice.PrintMode) {
+    case 2: what = "--column: " + column; break;
+    case 3: what = "--row: " + row; break;
+    case 4: what = isRow ? "--label: row " + row : "--label: column " + column; break;
+    default: throw Failure{kExitFailed, problem};
+  }
+  throw Failure{kExitFailed, what + " is not on the sheet; " + sheet};
+}
+
+// A design is stretched onto the label; one of other proportions than the
+// label's (more than whole pixels and 2 % explain) is printed distorted.
+void WarnIfStretched(const EditorState& state, const std::string& path) {
+  const LabelTemplate& t = state.CurrentTemplate;
+  if (!(t.Width > 0 && t.Height > 0) || state.CanvasWidth <= 0 || state.CanvasHeight <= 0) return;
+  const double fitting = state.CanvasHeight * static_cast<double>(t.Width) / t.Height;
+  if (std::abs(state.CanvasWidth - fitting) <= std::max(2.0, 0.02 * fitting)) return;
+  WriteLine(std::cerr, "vellix: warning: " + std::string(FileNameOf(path)) + " is " +
+                           std::to_string(state.CanvasWidth) + " x " + std::to_string(state.CanvasHeight) +
+                           " pixels, not in the proportions of label " + t.Number + " (" +
+                           CatalogueNumberText(t.Width) + " x " + CatalogueNumberText(t.Height) +
+                           " in); it is stretched to fit");
+}
+
 int RunPrint(const PrintCommand& command, char* programName) {
+  CheckDesignFile(command.design);
   // Qt sees only the program's name, so no design name is taken for one of
   // its own options.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
   const std::unique_ptr<QGuiApplication> app = MakeApplication(qtArgc, qtArgv);
-  // Messages of the printing go to standard error; the margin warning is one.
-  platform::SetMessageHandler([](const platform::MessageRequest& request) {
-    WriteLine(std::cerr, "vellix: warning: " + request.text);
+  // The margin warning goes to standard error; any other message of the
+  // printing is why it printed nothing.
+  const auto refusal = std::make_shared<std::string>();
+  platform::SetMessageHandler([refusal](const platform::MessageRequest& request) {
+    if (request.text == kMarginWarning) {
+      WriteLine(std::cerr, "vellix: warning: " + request.text);
+    } else {
+      *refusal = request.text;
+    }
     return request.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
                                                               : platform::MessageResult::Ok;
   });
@@ -250,21 +353,18 @@ int RunPrint(const PrintCommand& command, char* programName) {
   InitEditorState(*state, ExecutablePath());
   LoadTemplateCatalogue(*state);
   ChooseTemplate(*state, command);
-  if (const std::string problem = PrintChoiceProblem(command.choice, state->CurrentTemplate);
-      !problem.empty()) {
-    const LabelTemplate& t = state->CurrentTemplate;
-    throw Failure{kExitFailed, problem + " Template " + t.Number + " has " +
-                                   std::to_string(t.Columns) + " columns and " +
-                                   std::to_string(t.Rows) + " rows."};
-  }
+  CheckChoice(command.choice, state->CurrentTemplate);
+  if (command.pdfFile) CheckPdfFile(*command.pdfFile, command.design);
   LoadDesign(*state, command.design);
+  WarnIfStretched(*state, command.design);
   ReadSettings(*state, command);
 
   platform::QtPrinter printer(state->AppDir + "print/Vellix.pdf");
   ChooseOutput(printer, command);
   const PrinterCalibration calibration =
       command.calibration.value_or(ReadCalibration(state->AppDir, CalibrationPrinterName(printer)));
-  if (!PrintSheet(*state, command.choice, printer, calibration)) return kExitFailed;
+  if (!PrintSheet(*state, command.choice, printer, calibration))
+    throw Failure{kExitFailed, refusal->empty() ? "nothing was printed" : *refusal};
   if (command.verbose) WriteLine(std::cout, printer.destination());
   return kExitPrinted;
 }
@@ -326,7 +426,7 @@ std::string CommandLineHelp() {
          "  --label R,C         one label, row R and column C\n"
          "  --margins MODE      compression, clipped or noprint (default: the\n"
          "                      Margin Handling setting in Vellix.ini)\n"
-         "  --pdf FILE          print to a PDF file\n"
+         "  --pdf FILE          print to a PDF file (a new one, or one that is a PDF)\n"
          "  --printer NAME      print on that printer (default: the program's printer)\n"
          "  --calibration X,Y,SX,SY\n"
          "                      offsets in mm (-10 to 10) and scales in % (95 to 105)\n"
@@ -370,6 +470,12 @@ int RunCommandLine(int argc, char** argv) {
     WriteLine(std::cerr, "vellix: " + failure.message);
     return failure.status;
   } catch (const platform::Error& error) {
+    WriteLine(std::cerr, "vellix: " + std::string(error.what()));
+    return kExitFailed;
+  } catch (const std::bad_alloc&) {
+    WriteLine(std::cerr, "vellix: out of memory");
+    return kExitFailed;
+  } catch (const std::exception& error) {
     WriteLine(std::cerr, "vellix: " + std::string(error.what()));
     return kExitFailed;
   }

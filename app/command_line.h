@@ -15,7 +15,8 @@ namespace vellix {
 
 // Exit statuses of the command line.
 constexpr int kExitPrinted = 0;
-constexpr int kExitFailed = 1;  // unreadable file, unknown template, position outside the sheet
+constexpr int kExitFailed = 1;  // unreadable file, unknown template, position outside the sheet,
+                                // a PDF that may not be written; any failure at all
 constexpr int kExitUsage = 2;   // unknown option or bad value
 constexpr int kStartWindow = -1;
 
@@ -37,9 +38,10 @@ struct UsageError {
 };
 
 // The arguments after "print". Values follow their option as the next
-// argument or after '='. The dialog's checks that need no template are made
-// here ("Enter a number.", "Enter at least 1 copy."); whether a column or
-// row lies on the sheet is checked once the template is known.
+// argument or after '='. The checks that need no template are made here
+// ("--copies: at least 1", "--label: 99999999999999 is too large"); whether
+// a column or row lies on the sheet is checked once the template is known.
+// Every message is one line, "vellix: " + what it is about + ": " + why.
 std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::string>& args);
 
 // The help text of `vellix --help`.

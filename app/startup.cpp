@@ -12,6 +12,7 @@
 #include "app/color_table.h"
 #include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/stale_partials.h"
 #include "templates/template_catalogue.h"
 
 namespace vellix {
@@ -142,6 +143,10 @@ std::string ResolveAppDir(std::string_view exePath) {
   return ChooseAppDir(programDir, IsWritableDir(programDir), UserDataDir(), exeName);
 }
 
+void RemoveStalePartials(const std::string& appDir) {
+  for (const char* folder : {"", "user", "print"}) files::RemoveStalePartialFiles(appDir + folder);
+}
+
 void InitEditorState(EditorState& state, std::string_view exePath) {
   // Every start-up value (CurrentLabelFile empty, FirstActivation set, the
   // built-in template, the colours, tool, text and border state, empty
@@ -154,6 +159,7 @@ void InitEditorState(EditorState& state, std::string_view exePath) {
   state.ColorTable = BuildColorTable();
   state.LabelPalette = BuildLabelPalette(state.ColorTable);
   state.AppDir = ResolveAppDir(exePath);
+  RemoveStalePartials(state.AppDir);
   state.Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
 }

@@ -49,9 +49,16 @@ std::string ChooseAppDir(const std::string& programDir, bool programDirWritable,
 // ChooseAppDir for the running program's directory and the user's folder.
 std::string ResolveAppDir(std::string_view exePath);
 
+// Removes the partial files of writes that were killed half-way (a crash,
+// kill -9, a power cut) on file systems without unnamed files, from the
+// folders the program writes: AppDir, its user/ and print/ folders. Only our
+// own names, only files older than a minute (files::RemoveStalePartialFiles).
+void RemoveStalePartials(const std::string& appDir);
+
 // The start-up work of Tmain.FormCreate that is not window work, in its
 // order: clears CurrentLabelFile; builds ColorTable and LabelPalette;
-// computes AppDir from `exePath` (ResolveAppDir); puts every variable's start-up value in
+// computes AppDir from `exePath` (ResolveAppDir) and removes stale partial
+// files there (RemoveStalePartials); puts every variable's start-up value in
 // force (FontFace "Arial", FirstActivation, the two colours, tool, text and
 // border state, RotationAngle 45, the built-in CurrentTemplate, empty
 // CanvasBitmap, TextureBitmap, TemplateCatalogue and FoundFiles,

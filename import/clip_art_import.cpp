@@ -63,7 +63,8 @@ bool BuildClipArtFloat(EditorState& state) {
   // The data bitmap gives the floating image its format; every pixel is
   // drawn over below, and ours are always 32-bit, so only its presence counts.
   const std::string format = state.AppDir + "a2.kdt";
-  if (!codecs::ReadBmpFile(format, error)) throw platform::CannotOpenFile(format, error);
+  // The reader's message names the file and says why already.
+  if (!codecs::ReadBmpFile(format, error)) throw platform::Error(error);
   gdi::Bitmap scratch(w, h);
   gdi::DeviceContext dc(scratch);
   wmf::PlayMetafile(*metafile, dc, gdi::Rect{0, 0, w, h});

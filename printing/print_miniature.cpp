@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/gdi/dc.h"
+#include "printing/sheet_extent.h"
 
 namespace vellix {
 namespace {
 
 // Nearest, ties to even; sizes far beyond the strip stay far beyond it.
-int Round(float v) {
+std::int64_t Round(float v) {
   const float r = std::nearbyint(v);
   if (std::isnan(r)) return 0;
-  return static_cast<int>(std::clamp(r, -1.0e6f, 1.0e6f));
+  return static_cast<std::int64_t>(std::clamp(r, -1.0e6f, 1.0e6f));
 }
 
 void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) {
@@ -22,6 +25,68 @@ void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) 
     case kShapeRounded: dc.RoundRect(x, y, x + lw, y + lh, lw / 4, lh / 4); break;
     default: break;
   }
+}
+
+// One direction of the miniature in whole pixels: the first label's edge,
+// the distance from one label to the next and a label's size. Positions are
+// 64-bit, so no count of rows or columns overflows them.
+struct MiniatureLine {
+  std::int64_t start = 0, pitch = 0, size = 0;
+  int count = 0;
+
+  std::int64_t at(int i) const { return start + pitch * i; }
+  std::int64_t lo() const { return std::min<std::int64_t>(0, size); }
+  std::int64_t hi() const { return std::max<std::int64_t>(0, size); }
+  // The labels that reach into the strip's `extent` pixels.
+  IndexRange visible(int extent) const {
+    return IndicesMeeting(static_cast<double>(start), static_cast<double>(pitch),
+                          static_cast<double>(lo()), static_cast<double>(hi()), count, 0, extent);
+  }
+  // The pixels labels first..last cover, cut to a little beyond the strip.
+  std::pair<int, int> cover(int first, int last, int extent) const {
+    const std::int64_t from = std::min(at(first), at(last)) + lo();
+    const std::int64_t to = std::max(at(first), at(last)) + hi();
+    const auto cut = [extent](std::int64_t v) {
+      return static_cast<int>(std::clamp<std::int64_t>(v, -1, std::int64_t{extent} + 1));
+    };
+    return {cut(from), cut(to)};
+  }
+};
+
+// The pixel work the miniature may spend on labels: a few times its size.
+// A sheet that needs more (thousands of labels of a pixel or two, or labels
+// piled on one another) is drawn as blocks instead.
+constexpr double kWorkBudgetPerPixel = 8;
+// What drawing one label costs besides its pixels.
+constexpr double kWorkPerLabel = 64;
+
+double LabelWork(const MiniatureLine& across, const MiniatureLine& down, const IndexRange& columns,
+                 const IndexRange& rows, int width, int height) {
+  const double w = static_cast<double>(std::min<std::int64_t>(across.hi() - across.lo(), width)) + 2;
+  const double h = static_cast<double>(std::min<std::int64_t>(down.hi() - down.lo(), height)) + 2;
+  return static_cast<double>(columns.size()) * static_cast<double>(rows.size()) * (w * h + kWorkPerLabel);
+}
+
+// The sheet as one white block outlined in black, and each marked part of it
+// as a grey block on it (a marked row may be a single pixel high, so its
+// edges are grey too).
+void DrawBlocks(gdi::DeviceContext& dc, const MiniatureLine& across, const MiniatureLine& down,
+                const SelectionGrid& marks, int width, int height) {
+  const auto block = [&](int c0, int c1, int r0, int r1) {
+    const auto [left, right] = across.cover(c0, c1, width);
+    const auto [top, bottom] = down.cover(r0, r1, height);
+    dc.Rectangle(left, top, right, bottom);
+  };
+  const auto sheet = [&] { block(0, across.count - 1, 0, down.count - 1); };
+  dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
+  sheet();
+  dc.SelectPen(gdi::Pen::Solid(1, kMarkedLabelColor));
+  dc.SelectBrush(gdi::Brush::Solid(kMarkedLabelColor));
+  for (const SelectionGrid::Block& b : marks.blocks())
+    block(b.firstColumn, b.lastColumn, b.firstRow, b.lastRow);
+  dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
+  dc.SelectBrush(gdi::Brush::Hollow());
+  sheet();
 }
 
 }  // namespace
@@ -47,19 +112,30 @@ void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const Select
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
   dc.Rectangle(page.originX, page.originY, page.originX + page.width, page.originY + page.height);
+  if (t.Shape != kShapeSquared && t.Shape != kShapeRound && t.Shape != kShapeRounded) return;
 
-  const int lm = Round(page.sx * t.LeftMargin);
-  const int hs = Round(page.sx * t.HSpace);
-  const int lw = Round(page.sx * t.Width);
-  const int tm = Round(page.sy * t.TopMargin);
-  const int vs = Round(page.sy * t.VSpace);
-  const int lh = Round(page.sy * t.Height);
-  for (int c = 0; c < t.Columns; ++c) {
-    for (int r = 0; r < t.Rows; ++r) {
-      const int x = page.originX + lm + (lw + hs) * c;
-      const int y = page.originY + tm + (lh + vs) * r;
+  const std::int64_t lw = Round(page.sx * t.Width);
+  const std::int64_t lh = Round(page.sy * t.Height);
+  const MiniatureLine across{page.originX + Round(page.sx * t.LeftMargin),
+                             lw + Round(page.sx * t.HSpace), lw, t.Columns};
+  const MiniatureLine down{page.originY + Round(page.sy * t.TopMargin),
+                           lh + Round(page.sy * t.VSpace), lh, t.Rows};
+  const int width = kMiniatureWidth, height = strip.height();
+  const IndexRange columns = across.visible(width);
+  const IndexRange rows = down.visible(height);
+  if (columns.empty() || rows.empty()) return;
+  if (LabelWork(across, down, columns, rows, width, height) >
+      kWorkBudgetPerPixel * width * height) {
+    DrawBlocks(dc, across, down, marks, width, height);
+    return;
+  }
+  // Every label drawn here lies at least partly in the strip, so its
+  // corners fit an int.
+  for (int c = columns.first; c <= columns.last; ++c) {
+    for (int r = rows.first; r <= rows.last; ++r) {
       dc.SelectBrush(gdi::Brush::Solid(marks.marked(c, r) ? kMarkedLabelColor : gdi::kWhite));
-      DrawLabel(dc, t.Shape, x, y, lw, lh);
+      DrawLabel(dc, t.Shape, static_cast<int>(across.at(c)), static_cast<int>(down.at(r)),
+                static_cast<int>(lw), static_cast<int>(lh));
     }
   }
 }

@@ -1,42 +1,37 @@
 #include "printing/print_selection.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace vellix {
 
 SelectionGrid::SelectionGrid(int columns, int rows)
-    : columns_(std::max(columns, 0)),
-      rows_(std::max(rows, 0)),
-      flags_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false) {}
-
-bool SelectionGrid::inside(int column, int row) const {
-  return column >= 0 && column < columns_ && row >= 0 && row < rows_;
-}
+    : columns_(std::max(columns, 0)), rows_(std::max(rows, 0)) {}
 
 bool SelectionGrid::marked(int column, int row) const {
-  return inside(column, row) && flags_[static_cast<std::size_t>(row) * columns_ + column];
+  return std::any_of(blocks_.begin(), blocks_.end(),
+                     [&](const Block& b) { return b.contains(column, row); });
 }
 
-int SelectionGrid::markedCount() const {
-  return static_cast<int>(std::count(flags_.begin(), flags_.end(), true));
+void SelectionGrid::clear() { blocks_.clear(); }
+
+// Keeps the part of `block` on the sheet, unless it is empty or marked already.
+void SelectionGrid::add(const Block& block) {
+  const Block b{std::max(block.firstColumn, 0), std::min(block.lastColumn, columns_ - 1),
+                std::max(block.firstRow, 0), std::min(block.lastRow, rows_ - 1)};
+  if (b.firstColumn > b.lastColumn || b.firstRow > b.lastRow) return;
+  const bool covered = std::any_of(blocks_.begin(), blocks_.end(), [&](const Block& had) {
+    return had.contains(b.firstColumn, b.firstRow) && had.contains(b.lastColumn, b.lastRow);
+  });
+  if (!covered) blocks_.push_back(b);
 }
 
-void SelectionGrid::clear() { std::fill(flags_.begin(), flags_.end(), false); }
+void SelectionGrid::mark(int column, int row) { add({column, column, row, row}); }
 
-void SelectionGrid::mark(int column, int row) {
-  if (inside(column, row)) flags_[static_cast<std::size_t>(row) * columns_ + column] = true;
-}
+void SelectionGrid::markAll() { add({0, columns_ - 1, 0, rows_ - 1}); }
 
-void SelectionGrid::markAll() { std::fill(flags_.begin(), flags_.end(), true); }
+void SelectionGrid::markColumn(int column) { add({column, column, 0, rows_ - 1}); }
 
-void SelectionGrid::markColumn(int column) {
-  for (int r = 0; r < rows_; ++r) mark(column, r);
-}
-
-void SelectionGrid::markRow(int row) {
-  for (int c = 0; c < columns_; ++c) mark(c, row);
-}
+void SelectionGrid::markRow(int row) { add({0, columns_ - 1, row, row}); }
 
 SelectionGrid SelectionFor(const PrintState& choice, const LabelTemplate& t) {
   SelectionGrid grid(t.Columns, t.Rows);

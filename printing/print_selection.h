@@ -7,18 +7,28 @@
 
 namespace vellix {
 
-// The labels to print: one flag per label of the sheet, by column and row
-// (both from 0). The grid is as large as the sheet, so no sheet is too big
-// for it; marks outside it are ignored and read as unmarked.
+// The labels to print, by column and row (both from 0). The marks are kept
+// as blocks of labels (the whole sheet, a column, a row, one label), not as
+// one flag per label, so a sheet of any size costs no memory. Marks outside
+// the sheet are ignored and read as unmarked.
 class SelectionGrid {
  public:
+  // Columns and rows of marked labels, first to last, all inside the sheet.
+  struct Block {
+    int firstColumn = 0, lastColumn = 0;
+    int firstRow = 0, lastRow = 0;
+    bool contains(int column, int row) const {
+      return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
+    }
+  };
+
   SelectionGrid() = default;
   SelectionGrid(int columns, int rows);
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   bool marked(int column, int row) const;
-  int markedCount() const;
+  const std::vector<Block>& blocks() const { return blocks_; }
 
   void clear();
   void mark(int column, int row);
@@ -27,11 +37,11 @@ class SelectionGrid {
   void markRow(int row);
 
  private:
-  bool inside(int column, int row) const;
+  void add(const Block& block);
 
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<bool> flags_;
+  std::vector<Block> blocks_;
 };
 
 // The labels a print choice selects on the template's sheet: mode 1 every

@@ -9,6 +9,7 @@
 #include "platform/gdi/region.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/paper_labels.h"
 #include "printing/print_job.h"
 #include "printing/print_selection.h"
 
@@ -185,6 +186,12 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
 
   const platform::Orientation wanted = SheetOrientation(t);
   if (printer.orientation() != wanted) printer.setOrientation(wanted);
+  // Only labels that can reach the paper are placed.
+  const PaperLabels onPaper = LabelsOnPaper(t, printer.capabilities(), calibration);
+  if (onPaper.count() > kMaxLabelsPerPage) {
+    MessageBox(MessageKind::Warning, TooManyLabelsText(onPaper.count()));
+    return false;
+  }
 
   printer.setTitle("Vellix");
   OpenJob job(printer);
@@ -198,8 +205,8 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
 
   const int passes = choice.PrintMode == 1 ? choice.PrintValue : 1;
   for (int pass = 0; pass < passes; ++pass) {
-    for (int c = 0; c < t.Columns; ++c) {
-      for (int r = 0; r < t.Rows; ++r) {
+    for (int c = onPaper.columns.first; c <= onPaper.columns.last; ++c) {
+      for (int r = onPaper.rows.first; r <= onPaper.rows.last; ++r) {
         if (!selection.marked(c, r)) continue;
         const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode, calibration);
         if (p) printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);

@@ -77,7 +77,9 @@ inline constexpr const char* kMarginWarning =
 // PrintSheet: prints the design on the labels the choice selects, in one job
 // ("Vellix"): a whole sheet as many pages as copies, anything else one page.
 // A printer still busy with a job gets the box "Printer is currently
-// printing"; a choice that does not fit the sheet is refused with a warning.
+// printing"; a choice that does not fit the sheet is refused with a warning,
+// and so is a sheet that puts more than kMaxLabelsPerPage labels on one page.
+// Only the labels that can reach the paper are placed (LabelsOnPaper).
 // Returns whether a job was printed. Printer failures throw platform::Error;
 // a job begun is ended first. Every placement is corrected by the printer's
 // calibration: the one stored for it in AppDir (none for a printer that is

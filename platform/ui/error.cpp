@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/files/printable_text.h"
 #include "platform/ui/message_box.h"
 
 namespace platform {
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+// Names and texts from outside the program are shown escaped: a NUL would
+// cut the message off, a byte that is not UTF-8 would become a mark.
+std::string Quoted(const std::string& path) { return "\"" + files::PrintableText(path) + "\""; }
 
 std::string WithReason(std::string message, const std::string& reason) {
   return reason.empty() ? message : message + " " + reason;
@@ -29,11 +32,11 @@ Error CannotCreateFile(const std::string& path, const std::string& reason) {
 }
 
 Error NotAnInteger(const std::string& text) {
-  return Error("'" + text + "' is not a valid integer value");
+  return Error("'" + files::PrintableText(text) + "' is not a valid integer value");
 }
 
 Error NotAFloat(const std::string& text) {
-  return Error("'" + text + "' is not a valid floating point value");
+  return Error("'" + files::PrintableText(text) + "' is not a valid floating point value");
 }
 
 Error ListIndexOutOfBounds(int index) {

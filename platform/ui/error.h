@@ -17,6 +17,8 @@ class Error : public std::runtime_error {
 
 // The messages of the standard failures, as the platform words them. The
 // file errors may carry the system's reason (e.g. "No such file or directory.").
+// The name or text is shown escaped (files::PrintableText): a NUL as \0, a
+// byte that is not UTF-8 as \xFF.
 Error CannotOpenFile(const std::string& path);
 Error CannotOpenFile(const std::string& path, const std::string& reason);
 Error CannotCreateFile(const std::string& path);

@@ -1,7 +1,6 @@
 #include "platform/ui/qt_printer.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QPageSize>
 #include <QPageLayout>
@@ -11,6 +10,7 @@
 #include <QAbstractButton>
 #include <QPrinterInfo>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +20,9 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/files/file_io.h"
+#include "platform/files/pending_file.h"
+#include "platform/files/printable_text.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
@@ -31,11 +34,18 @@ int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
-// The file a PDF job writes until it ends: hidden, beside the target, with
-// the .pdf suffix that keeps QPrinter in PDF mode.
-std::string PartialFileFor(const std::string& target) {
-  const QFileInfo info(FromUtf8(target));
-  return info.dir().filePath("." + info.fileName() + ".partial.pdf").toStdString();
+// A PDF job replaces only a PDF (or an empty file): a design, a catalogue or
+// anything else named by mistake is kept.
+constexpr files::ReplaceOnly kPdfOnly{"%PDF-", "a PDF file"};
+
+QString DecodedName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// The name as a path of bytes, the way the shell gave it: relative names
+// from the current folder.
+std::string AbsoluteName(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.string();
 }
 
 // The paper of the user's region: Letter where inches rule, else A4.
@@ -47,22 +57,26 @@ QPageSize::PageSizeId LocalPaperSize() {
 // Whether a PDF job's file reached the disk whole: QPainter::end does not
 // report a failed write (a full disk), but the file then lacks the end
 // marker the writer puts last.
-bool CompletePdf(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool whole = ::fsync(fd) == 0;
+bool CompletePdf(int fd) {
+  if (::fsync(fd) != 0) return false;
   char tail[16] = {};
   const off_t size = ::lseek(fd, 0, SEEK_END);
   const off_t from = size > static_cast<off_t>(sizeof tail) ? size - static_cast<off_t>(sizeof tail) : 0;
   const ssize_t n = ::pread(fd, tail, sizeof tail, from);
-  ::close(fd);
-  whole = whole && n > 0 && std::string_view(tail, static_cast<std::size_t>(n)).find("%%EOF") != std::string_view::npos;
-  return whole;
+  return n > 0 && std::string_view(tail, static_cast<std::size_t>(n)).find("%%EOF") != std::string_view::npos;
+}
+
+// Why a PDF job's file stopped short: Qt does not say, but a disk without
+// room left is plain to see.
+std::string IncompleteReason(int fd) {
+  struct statvfs disk {};
+  if (::fstatvfs(fd, &disk) == 0 && disk.f_bavail == 0) return files::Reason(ENOSPC);
+  return "The disk may be full.";
 }
 
 }  // namespace
 
-QtPrinter::QtPrinter(std::string defaultPdfFile) {
+QtPrinter::QtPrinter(std::string defaultPdfFile) : defaultPdfFile_(AbsoluteName(defaultPdfFile)) {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer_.setPageSize(QPageSize(LocalPaperSize()));
     printToFile(defaultPdfFile);
@@ -94,49 +108,64 @@ void QtPrinter::setOrientation(Orientation o) {
 void QtPrinter::setTitle(const std::string& title) { printer_.setDocName(FromUtf8(title)); }
 
 void QtPrinter::printToFile(const std::string& path) {
-  const QString absolute = QFileInfo(FromUtf8(path)).absoluteFilePath();
+  pdfName_ = AbsoluteName(path);
   printer_.setOutputFormat(QPrinter::PdfFormat);
-  printer_.setOutputFileName(absolute);
+  printer_.setOutputFileName(DecodedName(pdfName_));
 }
 
 bool QtPrinter::printsToFile() const {
   return printer_.outputFormat() == QPrinter::PdfFormat || !printer_.outputFileName().isEmpty();
 }
 
+// The file as bytes: the name given to printToFile, unless the set-up
+// dialog has put another in its place.
+std::string QtPrinter::fileName() const {
+  const QString shown = printer_.outputFileName();
+  if (!pdfName_.empty() && shown == DecodedName(pdfName_)) return pdfName_;
+  return QFile::encodeName(shown).toStdString();
+}
+
 std::string QtPrinter::destination() const {
-  if (printsToFile()) return printer_.outputFileName().toStdString();
+  if (printsToFile()) return fileName();
   return printer_.printerName().toStdString();
 }
 
 void QtPrinter::BeginDoc() {
   if (printing()) throw Error("Printing in progress");
-  if (printsToFile()) {
-    targetFile_ = printer_.outputFileName().toStdString();
-    if (targetFile_.empty()) throw CannotCreateFile(targetFile_);
-    const QString folder = QFileInfo(FromUtf8(targetFile_)).absolutePath();
-    if (!QDir().mkpath(folder)) throw CannotCreateFile(targetFile_);
-    // A file the user may not write is not replaced behind their back.
-    if (::access(targetFile_.c_str(), F_OK) == 0 && ::access(targetFile_.c_str(), W_OK) != 0)
-      throw CannotCreateFile(targetFile_, std::error_code(errno, std::generic_category()).message() + ".");
-    partialFile_ = PartialFileFor(targetFile_);
-    printer_.setOutputFileName(FromUtf8(partialFile_));
-  }
+  if (printsToFile()) beginFile();
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&printer_)) {
     const std::string failed = destination();
-    if (!targetFile_.empty()) {
-      printer_.setOutputFileName(FromUtf8(targetFile_));
-      std::error_code ignored;
-      std::filesystem::remove(partialFile_, ignored);
-      partialFile_.clear();
-      throw CannotCreateFile(targetFile_);
+    if (pdf_) {
+      printer_.setOutputFileName(pdfShownName_);
+      pdf_.reset();
+      const std::string shown = files::QuotedName(fileName());
+      throw Error("Cannot create file " + shown + ". The PDF writer cannot open it.");
     }
-    throw Error("Cannot print on " + failed);
+    throw Error("Cannot print on " + files::PrintableText(failed));
   }
   // Label designs hold text and thin lines: keep their pixels exact.
   painter->setRenderHint(QPainter::LosslessImageRendering);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter_ = std::move(painter);
+}
+
+// A file job writes a new file beside the target (PendingFile) that Qt
+// opens by a name of its own, so the target's name stays bytes; the
+// program's own default file gets its folder made, a name the user gave
+// does not.
+void QtPrinter::beginFile() {
+  const std::string target = fileName();
+  if (target == defaultPdfFile_) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
+  }
+  std::string error;
+  std::optional<files::PendingFile> pending = files::PendingFile::Begin(target, error, kPdfOnly);
+  if (!pending) throw Error(error);
+  pdfShownName_ = printer_.outputFileName();
+  printer_.setOutputFileName(QString::fromStdString(pending->openableName()));
+  pdf_.emplace(std::move(*pending));
 }
 
 void QtPrinter::NewPage() {
@@ -148,25 +177,20 @@ void QtPrinter::EndDoc() {
   if (!printing()) throw Error("Printer is not currently printing");
   painter_->end();
   painter_.reset();
-  if (!partialFile_.empty()) finishFile();
+  if (pdf_) finishFile();
 }
 
 // Puts the finished PDF in place of the target and points the printer back
 // at the target's name.
 void QtPrinter::finishFile() {
-  const std::string partial = std::exchange(partialFile_, {});
-  const std::string target = std::exchange(targetFile_, {});
-  printer_.setOutputFileName(FromUtf8(target));
-  std::error_code error;
-  if (!CompletePdf(partial)) {
-    std::filesystem::remove(partial, error);
-    throw Error("Cannot write file \"" + target + "\". The disk may be full.");
-  }
-  std::filesystem::rename(partial, target, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
-    throw CannotCreateFile(target);
-  }
+  files::PendingFile pending = std::move(*pdf_);
+  pdf_.reset();
+  printer_.setOutputFileName(pdfShownName_);
+  if (!CompletePdf(pending.descriptor()))
+    throw Error("Cannot write file " + files::QuotedName(fileName()) + ". " +
+                IncompleteReason(pending.descriptor()));
+  std::string error;
+  if (!pending.Commit(error)) throw Error(error);
 }
 
 PrinterCaps QtPrinter::capabilities() const {
@@ -201,6 +225,12 @@ void QtPrinter::DrawImage(const gdi::Bitmap& image, const gdi::Palette& /*palett
   painter_->drawImage(QRect(x, y, w, h), imageFor(image));
 }
 
+std::string PdfFileProblem(const std::string& path) {
+  std::string error;
+  const std::optional<files::PendingFile> probe = files::PendingFile::Begin(path, error, kPdfOnly);
+  return probe ? std::string() : error;
+}
+
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");
@@ -213,8 +243,9 @@ bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
 }
 
 std::string PrintedToText(const QtPrinter& printer) {
-  if (printer.printsToFile()) return "Printed to " + printer.destination();
-  return "Sent to printer " + printer.destination();
+  const std::string where = files::PrintableText(printer.destination());
+  if (printer.printsToFile()) return "Printed to " + where;
+  return "Sent to printer " + where;
 }
 
 }  // namespace platform

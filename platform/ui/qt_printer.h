@@ -2,7 +2,10 @@
 #include <QImage>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/files/pending_file.h"
 
 #include "platform/ui/printer.h"
 
@@ -13,12 +16,17 @@ namespace platform {
 
 // The program's printer over QPrinter at the printer's full resolution:
 // CUPS printers, or a PDF file when the user picks one in the set-up dialog
-// or when no printer is installed. A PDF is written beside its target and
-// renamed over it when the job ends, so no half-written file is left.
+// or when no printer is installed. A PDF is written as a new file beside its
+// target (files::PendingFile: unnamed where the file system allows) and put
+// in its place when the job ends, so no half-written file is left and two
+// jobs to one file do not meet. Only a PDF or an empty file is replaced; a
+// symbolic link is written through, a device such as /dev/null written in
+// place, a FIFO or socket refused. File names are bytes throughout.
 class QtPrinter : public Printer {
  public:
   // `defaultPdfFile` is where jobs go while no printer is installed; its
-  // folder is created when a job starts.
+  // folder is created when a job starts (a folder of a name the user gives
+  // is not: a missing one is reported).
   explicit QtPrinter(std::string defaultPdfFile);
   ~QtPrinter() override;
   QtPrinter(const QtPrinter&) = delete;
@@ -39,24 +47,35 @@ class QtPrinter : public Printer {
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);
   bool printsToFile() const;
-  // Where jobs go: the PDF file's full path, or the printer's name.
+  // Where jobs go: the PDF file's full path (bytes, as given), or the
+  // printer's name.
   std::string destination() const;
 
   QPrinter& qprinter() { return printer_; }
 
  private:
   const QImage& imageFor(const gdi::Bitmap& image);
+  std::string fileName() const;
+  void beginFile();
   void finishFile();
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;
-  std::string partialFile_;  // the PDF being written while a file job runs
-  std::string targetFile_;   // where it goes when the job ends
+  std::string defaultPdfFile_;
+  std::string pdfName_;                   // the file printToFile named, as bytes
+  std::optional<files::PendingFile> pdf_;  // the PDF being written while a file job runs
+  QString pdfShownName_;                  // the printer's file name outside jobs
   // The last image drawn and its picture: drawing one QImage at every label
   // lets the PDF store the picture once.
   gdi::Bitmap lastBitmap_;
   QImage lastImage_;
 };
+
+// Why a PDF job could not write the file `path`, in the words its error
+// would use, or empty when it could: the same checks a job makes (a folder
+// that exists and may be written, and there a PDF, an empty file, a device
+// or nothing). Nothing is written.
+std::string PdfFileProblem(const std::string& path);
 
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
 // holds for the next jobs. Returns whether the user accepted it.

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -211,6 +212,30 @@ class FirstActivationTest : public ::testing::Test {
   std::vector<std::string> log;
   bool firstActivationWhenPlaced = false;
 };
+
+// What a write killed half-way left behind goes at the next start, from
+// every folder the program writes; a partial file of a write that may still
+// be running in another instance, and anything not ours, stays.
+TEST_F(FirstActivationTest, StartingRemovesStalePartialFilesOfOursOnly) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const std::vector<std::string> stale = {".b1.kdt.vellix-Ab12Cd.tmp", "user/.5260KTest.BMP.1f2e3d4c.tmp",
+                                          "print/.Vellix.pdf.partial.pdf"};
+  const std::vector<std::string> kept = {".Vellix.ini.vellix-Ab12Cd.tmp", "user/5260KTest.BMP",
+                                         "user/.hidden.tmp", "textures/.t.bmp.vellix-Ab12Cd.tmp"};
+  for (const std::string& name : stale) {
+    fs::create_directories((dir / name).parent_path());
+    WriteFile(name.c_str(), "partial");
+    fs::last_write_time(dir / name, old);
+  }
+  for (const std::string& name : kept) {
+    fs::create_directories((dir / name).parent_path());
+    WriteFile(name.c_str(), "keep");
+    if (name != ".Vellix.ini.vellix-Ab12Cd.tmp") fs::last_write_time(dir / name, old);
+  }
+  InitEditorState(state, (dir / "vellix").string());
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+}
 
 TEST_F(FirstActivationTest, RunsItsStepsInOrderOnce) {
   WriteFile("b1.kdt", "5160,Address Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");

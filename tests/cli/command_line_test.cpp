@@ -2,8 +2,11 @@
 // display, in a program folder of its own (a copy of the executable beside a
 // catalogue and settings file made for the test).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QThread>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +15,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +25,7 @@
 #include "labels/label_files.h"
 #include "platform/codecs/bmp.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/printable_text.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
@@ -43,6 +49,11 @@ Page Render(const QString& pdf) { return testing_support::RenderPdfPage(pdf, pdf
 
 constexpr gdi::Color kDesign = 0xC04020;  // red 32, green 64, blue 192
 
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct ProgramRun {
   int status = -1;
   std::string out, err;
@@ -61,6 +72,14 @@ class CommandLine : public ::testing::Test {
     const std::filesystem::path built = VELLIX_EXECUTABLE;
     std::filesystem::copy_file(built, dir / "vellix");
     std::filesystem::copy_file(built.parent_path() / "b1.kdt", dir / "b1.kdt");
+    // Templates an attack used: a sheet of 2147483647 rows and columns, labels
+    // a million inches wide, a hundred million labels on one page, a line
+    // with a NUL and a byte that is not UTF-8.
+    std::ofstream(dir / "b1.kdt", std::ios::binary | std::ios::app)
+        << "HUGE,Huge sheet,2.625,1,0.125,0,0.188,0.5,2147483647,2147483647,1\r\n"
+        << "X1,Wide,1e6,1,0,0,0,0,1,100000,1\r\n"
+        << "PILE,Piled,0.001,0.001,0,0,0.5,0.5,100000,100000,1\r\n"
+        << std::string("Z1,Bad\xff,1\0\xfe,1,0,0,0,0,1,1,1\r\n", 29);
   }
   static void TearDownTestSuite() { appDir.reset(); }
 
@@ -215,19 +234,23 @@ TEST_F(CommandLine, BadInputGivesItsStatusAndOneLine) {
   const std::vector<Case> cases = {
       {{"print"}, 2, "give the design file to print"},
       {{"print", "--bogus"}, 2, "unknown option '--bogus'"},
-      {{"print", "--column", "x"}, 2, "--column: Enter a number."},
-      {{"print", "--copies", "0"}, 2, "--copies: Enter at least 1 copy."},
-      {{"print", "--copies"}, 2, "--copies: Enter a number."},  // takes --pdf for its value
+      {{"print", "--column", "x"}, 2, "--column: 'x' is not a number"},
+      {{"print", "--copies", "0"}, 2, "--copies: at least 1"},
+      {{"print", "--copies", "100"}, 2, "--copies: at most 99"},
+      {{"print", "--copies"}, 2, "--copies: '--pdf' is not a number"},  // takes --pdf for its value
+      {{"print", "--label", "99999999999999,1"}, 2, "--label: 99999999999999 is too large"},
+      {{"print", "--row", "-3"}, 2, "--row: at least 1"},
       {{"print", "--label", "2"}, 2, "--label: give ROW,COLUMN"},
       {{"print", "--row", "2", "--copies", "3"}, 2, "--copies goes with a whole sheet only"},
       {{"print", "--row", "2", "--column", "1"}, 2, "give only one of"},
       {{"print", "--margins", "sideways"}, 2, "--margins: 'sideways' is not one of"},
       {{"print", "--calibration", "11,0,100,100"}, 2, "--calibration: give X,Y,SX,SY"},
       {{"print", "--calibration", "0,0,100"}, 2, "--calibration: give X,Y,SX,SY"},
-      {{"print", "--column", "4"}, 1, "Illegal column. Template 5260 has 3 columns and 10 rows."},
-      {{"print", "--row", "11"}, 1, "Illegal row."},
-      {{"print", "--label", "1,4"}, 1, "Illegal column."},
-      {{"print", "--template", "0000"}, 1, "template 0000 is not in the catalogue"},
+      {{"print", "--column", "4"}, 1, "vellix: --column: 4 is not on the sheet; template 5260 has 3 columns and 10 rows\n"},
+      {{"print", "--row", "11"}, 1, "vellix: --row: 11 is not on the sheet; template 5260"},
+      {{"print", "--label", "1,4"}, 1, "vellix: --label: column 4 is not on the sheet"},
+      {{"print", "--label", "11,1"}, 1, "vellix: --label: row 11 is not on the sheet"},
+      {{"print", "--template", "0000"}, 1, "vellix: --template: 0000 is not in the catalogue"},
   };
   for (const Case& c : cases) {
     QStringList args = c.args;
@@ -241,11 +264,17 @@ TEST_F(CommandLine, BadInputGivesItsStatusAndOneLine) {
   }
   const std::vector<Case> files = {
       {{"print", QString::fromStdString(TempPath("missing.bmp")), "--template", "5260"}, 1,
-       "Cannot open file"},
+       "vellix: " + TempPath("missing.bmp") + ": no such file\n"},
+      // Said before its name is looked up in the catalogue.
+      {{"print", QString::fromStdString(TempPath("5260KMissing.BMP"))}, 1,
+       "vellix: " + TempPath("5260KMissing.BMP") + ": no such file\n"},
+      {{"print", QString::fromStdString(TempPath("9999KMissing.BMP"))}, 1, ": no such file\n"},
+      {{"print", QString::fromStdString(work.path().toStdString())}, 1, "is a folder, not a design"},
+      {{"print", "/dev/zero", "--template", "5260"}, 1, "vellix: /dev/zero: is not a regular file\n"},
       {{"print", QString::fromStdString(TempPath("5260KJunk.bmp"))}, 1, "vellix: "},
       {{"print", QString::fromStdString(TempPath("9999KOther.BMP"))}, 1,
-       "the file name 9999KOther.BMP names no template of the catalogue (9999); choose one with "
-       "--template NUMBER"},
+       "vellix: 9999KOther.BMP: the file name names no template of the catalogue (9999); choose one "
+       "with --template NUMBER"},
   };
   for (const Case& c : files) {
     const ProgramRun run = Vellix(c.args + QStringList{"--pdf", QString::fromStdString(TempPath("bad.pdf"))});
@@ -288,6 +317,185 @@ TEST_F(CommandLine, MarginHandlingFromTheSettingsFileOrTheOption) {
   const ProgramRun stored = PrintDesign("stored.pdf");
   ASSERT_EQ(stored.status, 0) << stored.err;
   EXPECT_TRUE(Render(QString::fromStdString(TempPath("stored.pdf"))).pixels == none.pixels);
+}
+
+// Whatever a template claims, the command ends: printed, or refused in one
+// line with status 1, never aborted.
+TEST_F(CommandLine, HugeAndBrokenTemplatesEndInOneLine) {
+  struct Case {
+    const char* number;
+    std::string refusal;  // empty: printed (or refused in one line by the catalogue)
+  };
+  const std::vector<Case> cases = {
+      {"HUGE", ""},
+      {"X1", ""},
+      {"PILE", "labels on one page; at most 100000 can be printed."},
+      {"Z1", "'1\\0\\xFE' is not a valid floating point value"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = PrintDesign(std::string(c.number) + ".pdf", {"--template", c.number});
+    ASSERT_TRUE(run.status == 0 || run.status == 1) << c.number << " ended with " << run.status;
+    // Lines of printable text, warnings first; a refusal is the one last line.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < run.err.size(); at = end + 1) {
+      end = run.err.find('\n', at);
+      ASSERT_NE(end, std::string::npos) << "an unfinished line: " << run.err;
+      lines.push_back(run.err.substr(at, end - at));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(files::PrintableText(lines[i]), lines[i]) << "raw bytes on standard error";
+      const bool last = i + 1 == lines.size();
+      EXPECT_TRUE(lines[i].starts_with(last && run.status == 1 ? "vellix: " : "vellix: warning: "))
+          << c.number << ": " << lines[i];
+    }
+    const std::string pdf = TempPath(std::string(c.number) + ".pdf");
+    if (run.status == 1) {
+      ASSERT_FALSE(lines.empty()) << c.number;
+      EXPECT_FALSE(lines.back().starts_with("vellix: warning: ")) << c.number;
+      EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf))) << c.number;
+      if (!c.refusal.empty()) {
+        EXPECT_NE(lines.back().find(c.refusal), std::string::npos) << lines.back();
+      }
+    } else {
+      EXPECT_TRUE(c.refusal.empty()) << c.number << " printed";
+      const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+      EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << c.number << ": " << info;
+    }
+  }
+  // The huge sheet prints what falls on the paper.
+  const Page huge = Render(QString::fromStdString(TempPath("HUGE.pdf")));
+  if (huge.width > 0) {
+    EXPECT_TRUE(IsDesign(huge.at(CentreX5260(0) - 0.8, CentreY5260(0))));
+    EXPECT_TRUE(IsDesign(huge.at(CentreX5260(1) - 0.8, CentreY5260(5))));
+  }
+}
+
+// What --pdf may name: the design being printed, a catalogue, a missing
+// folder or a FIFO are refused and left as they were; a link is written
+// through, a device written in place, and a name of any bytes kept.
+TEST_F(CommandLine, WhatThePdfMayReplace) {
+  const std::string design = TempPath("5260KTest.BMP");
+  const std::string designBytes = ReadBytes(design);
+  const std::string catalogue = AppPath("b1.kdt");
+  const std::string catalogueBytes = ReadBytes(catalogue);
+  ASSERT_EQ(::mkfifo(TempPath("fifo.pdf").c_str(), 0600), 0);
+  struct Case {
+    std::string pdf;
+    std::string message;
+  };
+  const std::vector<Case> refused = {
+      {design, "vellix: --pdf: " + design + " is the design being printed\n"},
+      {catalogue, "vellix: --pdf: Cannot create file \"" + catalogue +
+                      "\". The file there is not a PDF file, so it is not replaced.\n"},
+      {TempPath("no/such/dir/x.pdf"), "vellix: --pdf: Cannot create file \"" + TempPath("no/such/dir/x.pdf") +
+                                          "\". No such folder \"" + TempPath("no/such/dir") + "\".\n"},
+      {TempPath("fifo.pdf"), "vellix: --pdf: Cannot create file \"" + TempPath("fifo.pdf") +
+                                 "\". It is not a regular file.\n"},
+  };
+  for (const Case& c : refused) {
+    const ProgramRun run = Vellix({"print", QString::fromStdString(design), "--pdf", QString::fromStdString(c.pdf)});
+    EXPECT_EQ(run.status, 1) << c.pdf;
+    EXPECT_EQ(run.err, c.message);
+  }
+  EXPECT_EQ(ReadBytes(design), designBytes);
+  EXPECT_EQ(ReadBytes(catalogue), catalogueBytes);
+  EXPECT_FALSE(std::filesystem::exists(TempPath("no")));
+  EXPECT_TRUE(std::filesystem::is_fifo(TempPath("fifo.pdf")));
+
+  std::filesystem::create_directory(TempPath("elsewhere"));
+  std::filesystem::create_symlink("elsewhere/real.pdf", TempPath("link.pdf"));
+  const std::string odd = TempPath("\xff\xfe.pdf");
+  const std::string longest = TempPath(std::string(251, 'n') + ".pdf");
+  for (const std::string& pdf : {TempPath("link.pdf"), std::string("/dev/null"), odd, longest, longest}) {
+    // QProcess passes arguments as text; the shell passes bytes, so run it.
+    const std::string command = "'" + appDir->filePath("vellix").toStdString() + "' print '" + design +
+                                "' --pdf '" + pdf + "' --verbose";
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", QString::fromLocal8Bit(QByteArray::fromStdString(command))});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const std::string shown = shell.readAllStandardOutput().toStdString();
+    EXPECT_EQ(shown, files::PrintableText(pdf) + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(TempPath("link.pdf")));
+  EXPECT_TRUE(ReadBytes(TempPath("elsewhere/real.pdf")).starts_with("%PDF-"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(ReadBytes(longest).starts_with("%PDF-"));
+  EXPECT_TRUE(ReadBytes(odd).starts_with("%PDF-")) << "the name's bytes were changed";
+  std::filesystem::remove(odd);  // QTemporaryDir cannot name it
+}
+
+// A design of other proportions than its label's is printed stretched, and
+// the command says so.
+TEST_F(CommandLine, AStretchedDesignIsWarnedAbout) {
+  SaveDesign("5260KSquare.BMP", gdi::Bitmap(300, 300, kDesign));
+  const ProgramRun run = Vellix({"print", QString::fromStdString(TempPath("5260KSquare.BMP")), "--pdf",
+                                 QString::fromStdString(TempPath("square.pdf"))});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "vellix: warning: 5260KSquare.BMP is 300 x 300 pixels, not in the proportions of "
+                     "label 5260 (2.625 x 1 in); it is stretched to fit\n");
+  EXPECT_EQ(PrintDesign("fits.pdf").err, "") << "400 x 152 is 5260's shape";
+}
+
+// A settings file saved as UTF-16 is named as such, and values with NULs
+// reach the terminal escaped, in one line.
+TEST_F(CommandLine, SettingsInUtf16OrWithNulsAreNamed) {
+  WriteAppFile("Vellix.ini", std::string("\xff\xfe" "2\0\r\0\n\0" "1\0\r\0\n\0", 14));
+  ProgramRun run = PrintDesign("u.pdf");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "vellix: Cannot read file \"" + AppPath("Vellix.ini") +
+                         "\". It looks like UTF-16 text; save it as UTF-8; choose the margin handling "
+                         "with --margins\n");
+  WriteAppFile("Vellix.ini", std::string("2\0\xff\r\n1\r\n", 8));
+  run = PrintDesign("u.pdf");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "vellix: " + AppPath("Vellix.ini") +
+                         ": '2\\0\\xFF' is not a valid integer value; choose the margin handling with "
+                         "--margins\n");
+}
+
+// Two jobs to one PDF at once: each writes a file of its own, both end well,
+// and the file is whole: the job that ended last.
+TEST_F(CommandLine, TwoPrintsToOnePdfAtOnceBothSucceed) {
+  gdi::Bitmap noisy(1000, 380);
+  std::mt19937 random(7);
+  for (int y = 0; y < noisy.height(); ++y)
+    for (int x = 0; x < noisy.width(); ++x) noisy.set(x, y, random() & 0xFFFFFF);
+  SaveDesign("5260KNoisy.BMP", noisy);
+  const QString pdf = QString::fromStdString(TempPath("same.pdf"));
+
+  QProcess slow;
+  slow.setWorkingDirectory(work.path());
+  slow.start(appDir->filePath("vellix"), {"print", QString::fromStdString(TempPath("5260KNoisy.BMP")),
+                                          "--copies", "99", "--pdf", pdf});
+  ASSERT_TRUE(slow.waitForStarted());
+  // Wait until the slow job has its new file open beside the target.
+  const std::string fds = "/proc/" + std::to_string(slow.processId()) + "/fd";
+  bool writing = false;
+  for (int i = 0; i < 60000 && !writing; ++i) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(fds, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+      std::error_code linkError;
+      if (std::filesystem::read_symlink(it->path(), linkError).string().starts_with(work.path().toStdString() + "/"))
+        writing = true;
+    }
+    if (!writing) QThread::usleep(500);
+  }
+  ASSERT_TRUE(writing) << "the slow job never began its file";
+  const ProgramRun fast = PrintDesign("same.pdf");
+  EXPECT_EQ(fast.status, 0) << fast.err;
+  EXPECT_EQ(fast.err, "");
+  EXPECT_NE(slow.state(), QProcess::NotRunning) << "the jobs did not overlap";
+  EXPECT_TRUE(RunTool("pdfinfo", {pdf}).find("Pages:           1\n") != std::string::npos);
+
+  ASSERT_TRUE(slow.waitForFinished(120000));
+  EXPECT_EQ(slow.exitCode(), 0) << slow.readAllStandardError().toStdString();
+  EXPECT_EQ(slow.readAllStandardError().toStdString(), "");
+  EXPECT_NE(RunTool("pdfinfo", {pdf}).find("Pages:           99\n"), std::string::npos);
+  EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"5260KNoisy.BMP", "5260KTest.BMP", "same.pdf"}))
+      << "nothing half-written is left";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/settings_file.h"
 #include "editor/editor_state.h"
 #include "isolated_run.h"
+#include "killed_run.h"
 #include "editor/label_files_state.h"
 #include "labels/label_commands.h"
 #include "labels/thumbs_dialog.h"
@@ -37,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Fault;
 using testing_support::IsolatedResult;
+using testing_support::KillPoint;
 
 constexpr const char* kCatalogue = "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n";
 
@@ -67,10 +69,12 @@ struct Writer {
   const char* folder;  // relative to AppDir
   const char* file;    // relative to the folder
   // Runs the command (in the child); the test's messages and state are set.
-  std::function<void(class FaultTest&)> command;
+  std::function<void(class WriterTest&)> command;
 };
 
-class FaultTest : public ::testing::TestWithParam<std::tuple<int, Fault>> {
+// The program's folder for one test, an editor with the 5260 canvas, and the
+// window link the label commands talk to.
+class WriterTest : public ::testing::Test {
  public:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "vellix-faults-XXXXXX").string();
@@ -126,7 +130,7 @@ std::string DesignBytes() {
 
 // Save As "Invoice" over an existing design, answering Yes to the replace
 // question, while the design "Old" is open.
-void SaveAsInvoice(FaultTest& t) {
+void SaveAsInvoice(WriterTest& t) {
   t.state().CurrentLabelFile = t.state().AppDir + "user/5260KOld.BMP";
   platform::ScopedModalScript script([](QDialog& d) {
     auto& dialog = dynamic_cast<Ttextinpt&>(d);
@@ -140,7 +144,7 @@ void SaveAsInvoice(FaultTest& t) {
 }
 
 // "&Save" of the open design Invoice.
-void SaveInvoice(FaultTest& t) {
+void SaveInvoice(WriterTest& t) {
   const std::string open = t.state().AppDir + "user/5260KInvoice.BMP";
   t.state().CurrentLabelFile = open;
   platform::Guarded([&] { SaveCommand(t.state(), t.textinpt(), t.window()); });
@@ -148,12 +152,12 @@ void SaveInvoice(FaultTest& t) {
   EXPECT_TRUE(t.titles().empty());
 }
 
-void SaveCatalogue(FaultTest& t) {
+void SaveCatalogue(WriterTest& t) {
   t.state().TemplateCatalogue.push_back("A1,New,1,1,0,0,0,0,1,1,1");
   platform::Guarded([&] { SaveTemplateCatalogue(t.state()); });
 }
 
-void WriteSettings(FaultTest& t) {
+void WriteSettings(WriterTest& t) {
   t.state().MarginMode = 3;
   t.state().ShowMarginWarning = 0;
   platform::Guarded([&] { WriteSettingsFile(t.state()); });
@@ -162,7 +166,7 @@ void WriteSettings(FaultTest& t) {
   EXPECT_EQ(t.state().ShowMarginWarning, 0);
 }
 
-void PrintToPdf(FaultTest& t) {
+void PrintToPdf(WriterTest& t) {
   const std::string file = (t.dir() / "out" / "labels.pdf").string();
   platform::QtPrinter printer((t.dir() / "unused.pdf").string());
   printer.printToFile(file);
@@ -180,18 +184,32 @@ const std::vector<Writer> kWriters = {
     {"PrintedPdf", "out", "labels.pdf", PrintToPdf},
 };
 
+// The previous file is one its writer may replace (a PDF job replaces only
+// a PDF), so the fault is what stops the write.
+std::string PreviousBytes(const Writer& w) {
+  const std::string name = w.file;
+  if (name.ends_with(".BMP")) return DesignBytes();
+  if (name.ends_with(".pdf")) return "%PDF-1.4 previous\n%%EOF\n";
+  return "previous\r\n";
+}
+
+// Besides the target, the folder holds an older design and the catalogue;
+// none of them may change.
+void WriteOtherFiles(const WriterTest& t, const Writer& w) {
+  if (std::string(w.file) != "b1.kdt") WriteBytes(t.dir() / "b1.kdt", kCatalogue);
+  WriteBytes(t.dir() / "user" / "5260KOld.BMP", DesignBytes());
+}
+
+class FaultTest : public WriterTest, public ::testing::WithParamInterface<std::tuple<int, Fault>> {};
+
 TEST_P(FaultTest, TheUserIsToldAndThePreviousFileStaysWhole) {
   const Writer& w = kWriters[static_cast<std::size_t>(std::get<0>(GetParam()))];
   const Fault fault = std::get<1>(GetParam());
-  const std::string previous = std::string(w.file).ends_with(".BMP") ? DesignBytes()
-                                                                     : std::string("previous\r\n");
+  const std::string previous = PreviousBytes(w);
   fs::create_directories(folder(w));
 
   const auto prepare = [&] {
-    // Besides the target, the folder holds an older design and the
-    // catalogue; none of them may change.
-    if (std::string(w.file) != "b1.kdt") WriteBytes(dir() / "b1.kdt", kCatalogue);
-    WriteBytes(dir() / "user" / "5260KOld.BMP", DesignBytes());
+    WriteOtherFiles(*this, w);
     if (fault == Fault::TargetIsDirectory) {
       fs::create_directories(target(w));
     } else {
@@ -240,6 +258,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& info) {
       return std::string(kWriters[static_cast<std::size_t>(std::get<0>(info.param))].name) + "_" +
              testing_support::FaultName(std::get<1>(info.param));
+    });
+
+// kill -9 in the middle of every write, the writer slowed to one system
+// call at a time: killed as soon as its new file is open, or at the very
+// call that would give it the target's name. The previous file stays whole
+// and nothing new is left in the folder, not even a hidden partial file.
+class KilledWriteTest : public WriterTest,
+                        public ::testing::WithParamInterface<std::tuple<int, KillPoint>> {};
+
+TEST_P(KilledWriteTest, ThePreviousFileStaysWholeAndNothingIsLeft) {
+  const Writer& w = kWriters[static_cast<std::size_t>(std::get<0>(GetParam()))];
+  const KillPoint point = std::get<1>(GetParam());
+  const std::string previous = PreviousBytes(w);
+  fs::create_directories(folder(w));
+  WriteOtherFiles(*this, w);
+  WriteBytes(target(w), previous);
+  const std::set<std::string> namesBefore = NamesIn(folder(w));
+
+  const bool killed = testing_support::RunKilledAt(point, folder(w).string(), namesBefore, [&] {
+    platform::ScriptedMessages messages;
+    w.command(*this);
+  });
+  ASSERT_TRUE(killed) << "the writer never reached " << testing_support::KillPointName(point);
+  EXPECT_EQ(ReadBytes(target(w)), previous);
+  EXPECT_EQ(NamesIn(folder(w)), namesBefore) << "a partial file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFileKilledHalfWay, KilledWriteTest,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(kWriters.size())),
+                       ::testing::Values(KillPoint::FileOpened, KillPoint::BeforeRename)),
+    [](const ::testing::TestParamInfo<std::tuple<int, KillPoint>>& info) {
+      return std::string(kWriters[static_cast<std::size_t>(std::get<0>(info.param))].name) + "_" +
+             testing_support::KillPointName(std::get<1>(info.param));
     });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "editor/import_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
+#include "labels/label_files.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/codecs/bmp.h"
 #include "platform/codecs/picture_decoder.h"
@@ -157,6 +158,64 @@ TEST_F(HostileInput, BinaryJunkInTheSettingsFileIsReportedAndKeepsTheValues) {
       EXPECT_THROW(ReadSettingsFile(state()), platform::Error);
       EXPECT_EQ(state().ShowMarginWarning, 0);
       EXPECT_EQ(ReadBytes(dir_ / "Vellix.ini").size(), bytes.size()) << "the file was not touched";
+    }
+  });
+}
+
+// --- devices and text in UTF-16 ---
+
+// Endless devices named where a design, the catalogue, the settings or a
+// picture belong are refused before a byte is read: /dev/zero as a design
+// used to read 640 MB first.
+TEST_F(HostileInput, DevicesInPlaceOfFilesAreRefusedAtOnce) {
+  fs::create_symlink("/dev/zero", dir_ / "b1.kdt");
+  fs::create_symlink("/dev/urandom", dir_ / "Vellix.ini");
+  fs::create_directories(dir_ / "user");
+  fs::create_symlink("/dev/zero", dir_ / "user" / "5260KZero.BMP");
+  ExpectBounded([&] {
+    const auto refused = [](const std::function<void()>& read, const std::string& path) {
+      try {
+        read();
+        ADD_FAILURE() << path << " was read";
+      } catch (const platform::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\". It is not a regular file.");
+      }
+    };
+    refused([&] { LoadTemplateCatalogue(state()); }, state().AppDir + "b1.kdt");
+    refused([&] { ReadSettingsFile(state()); }, state().AppDir + "Vellix.ini");
+    refused([&] { ReadLabelFile(state().AppDir + "user/5260KZero.BMP"); }, state().AppDir + "user/5260KZero.BMP");
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+      std::string error;
+      EXPECT_FALSE(codecs::DecodePictureFile(device, error));
+      EXPECT_NE(error.find("It is not a regular file."), std::string::npos) << error;
+    }
+  });
+}
+
+// A catalogue or settings file saved as UTF-16 says so, and a value with a
+// NUL in it is shown whole, escaped, not cut off at the NUL.
+TEST_F(HostileInput, Utf16AndNulBytesAreNamedInTheMessages) {
+  const std::string utf16 = std::string("\xff\xfe", 2) + std::string("5\0" "2\0" "6\0" "0\0" ",\0", 10);
+  WriteBytes(dir_ / "b1.kdt", utf16);
+  WriteBytes(dir_ / "Vellix.ini", utf16);
+  ExpectBounded([&] {
+    for (const auto& read : std::vector<std::function<void()>>{[&] { LoadTemplateCatalogue(state()); },
+                                                               [&] { ReadSettingsFile(state()); }}) {
+      try {
+        read();
+        ADD_FAILURE() << "UTF-16 was read";
+      } catch (const platform::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("It looks like UTF-16 text; save it as UTF-8."), std::string::npos)
+            << e.what();
+      }
+    }
+    using namespace std::string_literals;
+    state().TemplateCatalogue = {"N1,Bad\xff,1\0" "2,1,0,0,0,0,1,1,1"s};
+    try {
+      LoadTemplate(state(), 0);
+      ADD_FAILURE() << "a NUL in a number was taken";
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(std::string(e.what()), "'1\\02' is not a valid floating point value");
     }
   });
 }

@@ -151,7 +151,14 @@ TEST_F(ClipArtImport, UnreadableFilesAreExplainedAndPlaceNothing) {
   // Without the data bitmap the platform's file error stops the command.
   std::filesystem::remove(files().path() / "a2.kdt");
   import().ChosenFile = clip_;
-  EXPECT_THROW(BuildClipArtFloat(state()), platform::Error);
+  try {
+    BuildClipArtFloat(state());
+    ADD_FAILURE() << "no error without a2.kdt";
+  } catch (const platform::Error& e) {
+    const std::string text = e.what();
+    const std::string path = (files().path() / "a2.kdt").string();
+    EXPECT_EQ(text, "Cannot open file \"" + path + "\". No such file or directory") << "said once";
+  }
   EXPECT_EQ(state().CurrentTool, 1);
   EXPECT_TRUE(state().FloatImage.empty());
 }

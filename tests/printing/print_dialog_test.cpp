@@ -238,6 +238,62 @@ TEST_F(PrintDialog, AWideSheetIsShownOnALandscapePage) {
   EXPECT_EQ(m.at(x, 148), gdi::kBlack);  // row 4 from 64 + 3 x 28
 }
 
+// The miniature of a template with `columns` and `rows`, each label as 5260's.
+gdi::Bitmap MiniatureOf(Tprnform& dialog, int columns, int rows) {
+  dialog.hide();
+  Editor().CurrentTemplate = {"5260", "x", 2.625f, 1, 0.125f, 0, 0.188f, 0.5f, rows, columns, kShapeSquared};
+  dialog.show();
+  return dialog.miniature();
+}
+
+// Sheets far larger than any paper: the miniature draws what its strip
+// shows and nothing more. A huge sheet looks like one that just fills the
+// strip (5 columns by 18 rows on the landscape page), and labels a million
+// pixels wide are drawn without their corners overflowing.
+TEST_F(PrintDialog, AHugeSheetShowsWhatFitsTheStrip) {
+  const gdi::Bitmap filling = MiniatureOf(dialog, 5, 18);
+  EXPECT_EQ(filling.at(4 + 54 * 4 + 1, 56 + 8 + 16 * 17 + 3), kGrey) << "the last label seen";
+  EXPECT_TRUE(MiniatureOf(dialog, 2147483647, 2147483647) == filling);
+  EXPECT_TRUE(MiniatureOf(dialog, 100000, 18) == filling);
+
+  dialog.hide();
+  Editor().CurrentTemplate = {"X1", "Wide", 1e6f, 1, 0, 0, 0, 0, 1, 100000, kShapeSquared};
+  dialog.show();
+  const gdi::Bitmap& m = dialog.miniature();
+  EXPECT_EQ(m.at(0, 60), gdi::kBlack);  // the first label's left edge
+  EXPECT_EQ(m.at(100, 56), gdi::kBlack);
+  EXPECT_EQ(m.at(100, 64), kGrey);
+  EXPECT_EQ(m.at(100, 72), gdi::kWhite);
+  for (const LabelTemplate& t : {LabelTemplate{"N", "x", -1e30f, 3e38f, 1e30f, -3e38f, 1e38f, -1e38f,
+                                               2147483647, 2147483647, kShapeRound},
+                                 LabelTemplate{"Z", "x", 0, 0, 0, 0, 0, 0, 2147483647, 2147483647,
+                                               kShapeRounded}}) {
+    dialog.hide();
+    Editor().CurrentTemplate = t;
+    dialog.show();  // nothing to check but that it ends and stays defined
+  }
+}
+
+// A sheet of labels too small and too many to draw one by one (half a
+// million labels a pixel wide) is shown as one block, the part to print in
+// grey.
+TEST_F(PrintDialog, ACrowdedSheetIsShownAsBlocks) {
+  dialog.hide();
+  Editor().CurrentTemplate = {"T", "tiny", 0.05f, 0.05f, 0, 0, 0.5f, 0.5f, 500, 500, kShapeRound};
+  dialog.show();
+  // 25 by 25 inches: the landscape page, the sheet from (10, 64) on.
+  const gdi::Bitmap& m = dialog.miniature();
+  EXPECT_EQ(m.at(10, 100), gdi::kBlack);
+  EXPECT_EQ(m.at(100, 64), gdi::kBlack);
+  EXPECT_EQ(m.at(100, 100), kGrey);
+  EXPECT_NE(m.at(9, 100), gdi::kBlack);
+  dialog.RadioButton3.click();
+  Type(dialog.Edit3, "20");  // row 20: pixels 83 to 84
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(m.at(100, 83), kGrey);
+  EXPECT_EQ(m.at(100, 100), gdi::kWhite);
+}
+
 // The Print command: the dialog shown by a script standing in for the user.
 class PrintCommand : public PrintDialog {
  protected:

@@ -13,8 +13,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/editor_state.h"
 #include "platform/ui/error.h"
@@ -143,20 +150,103 @@ TEST_F(PdfPrinting, WithoutAPrinterJobsGoToTheDefaultFileInAFolderMadeForIt) {
   EXPECT_EQ(platform::PrintedToText(fallback), "Printed to " + target.toStdString());
 }
 
-TEST_F(PdfPrinting, AFileThatCannotBeCreatedIsReported) {
-  QFile blocker(dir.filePath("blocker"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  const std::string target = dir.filePath("blocker/out.pdf").toStdString();
-  printer.printToFile(target);
-  try {
-    PrintSheet(state, {1, 1, 0}, printer);
-    ADD_FAILURE() << "no error";
-  } catch (const platform::Error& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + target + "\".");
+// A file's bytes; nothing for what is not a regular file.
+std::string Bytes(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) return {};
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every name a PDF job may be given: what becomes of the file there, and
+// the reason the user reads when it cannot be written. Nothing but the
+// target ever changes, and nothing is left beside it.
+TEST_F(PdfPrinting, WhatThePdfFileMayReplace) {
+  const std::string d = dir.path().toStdString();
+  const auto put = [](const std::string& path, const std::string& bytes) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  };
+  put(d + "/blocker", "x");
+  put(d + "/5260KTest.BMP", "BM design");
+  put(d + "/b1.kdt", "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");
+  put(d + "/old.pdf", "%PDF-1.4 old");
+  put(d + "/empty.pdf", "");
+  put(d + "/real.pdf", "%PDF-1.4 through the link");
+  QDir(dir.path()).mkdir("folder.pdf");
+  ASSERT_EQ(::mkfifo((d + "/fifo.pdf").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("real.pdf", (d + "/link.pdf").c_str()), 0);
+
+  struct Case {
+    std::string name;  // in the folder
+    std::string error;  // after 'Cannot create file "NAME". '; empty: printed
+  };
+  const std::vector<Case> cases = {
+      {"new.pdf", ""},
+      {"old.pdf", ""},
+      {"empty.pdf", ""},
+      {"link.pdf", ""},
+      {"5260KTest.BMP", "The file there is not a PDF file, so it is not replaced."},
+      {"b1.kdt", "The file there is not a PDF file, so it is not replaced."},
+      {"folder.pdf", "Is a directory"},
+      {"fifo.pdf", "It is not a regular file."},
+      {"no/such/dir/x.pdf", "No such folder \"" + d + "/no/such/dir\"."},
+      {"blocker/out.pdf", "\"" + d + "/blocker\" is not a folder."},
+  };
+  for (const Case& c : cases) {
+    const std::string target = d + "/" + c.name;
+    const std::string before = Bytes(target);
+    printer.printToFile(target);
+    messages.clear();
+    try {
+      ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer)) << c.name;
+      EXPECT_TRUE(c.error.empty()) << c.name << " was replaced";
+      EXPECT_TRUE(Bytes(target).starts_with("%PDF-")) << c.name;
+      EXPECT_TRUE(Bytes(target).ends_with("%%EOF\n")) << c.name;
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + target + "\". " + c.error);
+      EXPECT_EQ(Bytes(target), before) << c.name << " was touched";
+    }
+    EXPECT_FALSE(printer.printing());
+    EXPECT_EQ(printer.destination(), target) << "the next job goes where this one was meant to";
   }
-  EXPECT_FALSE(printer.printing());
-  EXPECT_EQ(printer.destination(), target);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(d + "/link.pdf")).isSymLink());
+  EXPECT_TRUE(Bytes(d + "/real.pdf").ends_with("%%EOF\n")) << "written through the link";
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(d + "/no")));
+  QStringList expected = {"5260KTest.BMP", "b1.kdt",  "blocker",  "empty.pdf", "fifo.pdf",
+                          "folder.pdf",    "link.pdf", "new.pdf", "old.pdf",   "real.pdf"};
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::Name),
+            expected)
+      << "nothing half-written is left";
+}
+
+// A device is written in place and stays a device; a name that is not
+// UTF-8 is kept byte for byte and shown escaped; the longest name a folder
+// takes works, new and replaced.
+TEST_F(PdfPrinting, DevicesAndNamesOfAnyBytes) {
+  printer.printToFile("/dev/null");
+  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+  const std::string odd = dir.path().toStdString() + "/\xff\xfe.pdf";
+  printer.printToFile(odd);
+  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  EXPECT_TRUE(Bytes(odd).starts_with("%PDF-"));
+  EXPECT_EQ(printer.destination(), odd);
+  EXPECT_EQ(platform::PrintedToText(printer), "Printed to " + dir.path().toStdString() + "/\\xFF\\xFE.pdf");
+
+  const std::string longest = dir.path().toStdString() + "/" + std::string(251, 'n') + ".pdf";
+  printer.printToFile(longest);
+  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, printer));
+  EXPECT_TRUE(Bytes(longest).starts_with("%PDF-"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(251, 'n') + ".pdf", "\xff\xfe.pdf"}));
+  std::filesystem::remove(odd);  // QTemporaryDir cannot name it
 }
 
 TEST_F(PdfPrinting, TheSetUpDialogKeepsTheFileUnlessTheUserChangesIt) {

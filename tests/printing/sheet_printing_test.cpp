@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
+#include "printing/paper_labels.h"
 
 namespace vellix {
 namespace {
@@ -70,6 +72,40 @@ TEST(PrintableArea, ComesFromTheCapabilitiesInSinglePrecision) {
 TEST(PrintableArea, APrinterWithoutOneIsAnError) {
   EXPECT_THROW(MeasurePrintableArea({}), platform::Error);
   EXPECT_THROW(MeasurePrintableArea({203, 267, 300, 6600, 150, 150}), platform::Error);
+}
+
+// Which of a row of spans reach into a window, found without visiting them:
+// counted by hand for each case.
+TEST(IndicesMeeting, FindsTheSpansInTheWindowByArithmetic) {
+  struct Case {
+    double start, pitch, lo, hi;
+    int count;
+    double from, to;
+    int first, last;  // last < first: none
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {0, 10, 0, 5, 100, 0, 30, 0, 2},         // 0-5, 10-15, 20-25; 30 starts at the edge
+      {0, 10, 0, 5, 100, 5, 10, 1, 0},         // the gap between two spans
+      {-1e15, 10, 0, 5, 2147483647, 0, 30, 1, 0},  // the ones there lie beyond the count
+      {-1e9, 1, 0, 0.5, 2147483647, 0, 3, 1000000000, 1000000002},
+      {100, -10, 0, 5, 50, 0, 30, 8, 10},      // spans going left: 20, 10, 0
+      {0, 10, -5, 0, 4, 0, 30, 1, 3},          // spans reaching left of their place
+      {5, 0, 0, 1, 2147483647, 0, 30, 2147483646, 2147483646},  // all at one place: the last
+      {50, 0, 0, 1, 1000, 0, 30, 1, 0},        // all at one place, outside
+      {0, 10, 0, 5, 0, 0, 30, 1, 0},           // no spans
+      {0, kInf, 0, 5, 10, 0, 30, 1, 0},
+      {std::nan(""), 10, 0, 5, 10, 0, 30, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const IndexRange r = IndicesMeeting(c.start, c.pitch, c.lo, c.hi, c.count, c.from, c.to);
+    if (c.last < c.first) {
+      EXPECT_TRUE(r.empty()) << c.start << " " << c.pitch << ": " << r.first << ".." << r.last;
+    } else {
+      EXPECT_EQ(r.first, c.first) << c.start << " " << c.pitch;
+      EXPECT_EQ(r.last, c.last) << c.start << " " << c.pitch;
+    }
+  }
 }
 
 TEST_F(SheetPrinting, NoPrintLeavesOutOnlyTheColumnInTheBorder) {
@@ -307,6 +343,47 @@ TEST_F(SheetPrinting, SheetsLargerThanThirtyOneLabelsAreSelectedWhole) {
   EXPECT_EQ(corner.placements()[0].x, 3544);
   EXPECT_EQ(corner.placements()[0].y, 3536);
   EXPECT_EQ(corner.placements()[0].w, 60);
+}
+
+// A sheet of two thousand million rows and columns prints the page that a
+// sheet just covering the paper prints: the labels that reach the paper (4
+// columns by 11 rows of 5260's labels on Letter), whatever the margin mode.
+TEST_F(SheetPrinting, AHugeSheetPrintsTheLabelsOnThePaper) {
+  const auto placed = [&](int columns, int rows, int mode, PrintState choice) {
+    state.CurrentTemplate = Sheet(columns, rows, 2.625f, 1, 0.125f, 0, 0.188f, 0.5f);
+    state.MarginMode = mode;
+    RecordingPrinter paper(kTestPrinter);
+    EXPECT_TRUE(PrintSheet(state, choice, paper));
+    std::vector<Placement> result;
+    for (const auto& p : paper.placements()) result.push_back({p.x, p.y, p.w, p.h});
+    return result;
+  };
+  constexpr int kHuge = 2147483647;
+  for (int mode : {1, 2}) {
+    EXPECT_EQ(placed(kHuge, kHuge, mode, {1, 1, 0}), placed(4, 11, mode, {1, 1, 0})) << mode;
+    EXPECT_EQ(placed(kHuge, kHuge, mode, {2, 2, 0}), placed(4, 11, mode, {2, 2, 0})) << mode;
+  }
+  EXPECT_EQ(placed(4, 11, 2, {1, 1, 0}).size(), 44u);
+  EXPECT_EQ(placed(kHuge, kHuge, 2, {4, kHuge, kHuge}).size(), 0u) << "a label far off the paper";
+}
+
+// Labels piled on one another: all at one place print once (the same picture
+// at the same place), a hundred million on one page are refused before any
+// job starts.
+TEST_F(SheetPrinting, LabelsPiledOnOnePageAreBoundedOrRefused) {
+  state.CurrentTemplate = Sheet(2147483647, 3, 2, 1, -2, 0, 1, 1);
+  ASSERT_TRUE(Print(1, 1));
+  EXPECT_EQ(Placed().size(), 3u);
+
+  state.CurrentTemplate = Sheet(100000, 100000, 0.001f, 0.001f, 0, 0, 0.5f, 0.5f);
+  messages.clear();
+  RecordingPrinter refused(kTestPrinter);
+  EXPECT_FALSE(PrintSheet(state, {1, 1, 0}, refused));
+  // About 8 by 10.5 inches of the sheet are on the paper.
+  const std::int64_t onPaper = LabelsOnPaper(state.CurrentTemplate, kTestPrinter, {}).count();
+  EXPECT_GT(onPaper, 80'000'000);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{TooManyLabelsText(onPaper)});
+  EXPECT_EQ(refused.jobs(), 0);
 }
 
 TEST_F(SheetPrinting, AJobThatFailsIsEnded) {

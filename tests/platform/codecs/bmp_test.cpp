@@ -364,7 +364,7 @@ TEST(BmpWriter, FileRoundTripAndItsFailures) {
 
   const std::string missing = (dir / "none" / "x.bmp").string();
   EXPECT_FALSE(codecs::WriteBmpFile(missing, kSixColours, error));
-  EXPECT_EQ(error, "Cannot create file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(error, "Cannot create file \"" + missing + "\". No such folder \"" + (dir / "none").string() + "\".");
   EXPECT_FALSE(codecs::ReadBmpFile(missing, error));
   EXPECT_EQ(error, "Cannot open file \"" + missing + "\". No such file or directory");
 

@@ -1,8 +1,13 @@
 #include "platform/files/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
+
+#include "platform/files/stale_partials.h"
 
 namespace {
 
@@ -107,7 +115,7 @@ TEST_F(AtomicFileTest, FailedWritesReportTheReasonAndCreateNothing) {
   const std::vector<WriteFailure> cases = {
       {"path is a directory", Path("sub"), "Cannot create file \"" + Path("sub") + "\". Is a directory", ""},
       {"missing directory", Path("none/x.txt"),
-       "Cannot create file \"" + Path("none/x.txt") + "\". No such file or directory", ""},
+       "Cannot create file \"" + Path("none/x.txt") + "\". No such folder \"" + Path("none") + "\".", ""},
       // Nobody, not even the superuser, may create files in /sys.
       {"directory refusing new files", "/sys/vellix-test.txt", "", "Cannot create file \"/sys/vellix-test.txt\". "},
   };
@@ -189,10 +197,14 @@ TEST_F(AtomicFileTest, ReadRefusesFilesOverTheLimitAndReportsMissingOnes) {
   EXPECT_TRUE(empty->empty());
 }
 
-TEST(AtomicFileDevice, EndlessDeviceStopsAtTheLimit) {
-  std::string error;
-  EXPECT_FALSE(files::ReadFileBytes("/dev/zero", 1 << 20, error));
-  EXPECT_EQ(error, "Cannot read file \"/dev/zero\". It is larger than 1048576 bytes.");
+// A device is refused before a byte is read, whatever the limit: reading
+// /dev/zero up to a picture's limit took 640 MB.
+TEST(AtomicFileDevice, DevicesAreRefusedAtOnce) {
+  for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"}) {
+    std::string error;
+    EXPECT_FALSE(files::ReadFileBytes(device, std::size_t{1} << 40, error));
+    EXPECT_EQ(error, "Cannot open file \"" + std::string(device) + "\". It is not a regular file.");
+  }
 }
 
 TEST_F(AtomicFileTest, ReadRefusesNamedPipeWithoutHanging) {
@@ -203,6 +215,156 @@ TEST_F(AtomicFileTest, ReadRefusesNamedPipeWithoutHanging) {
   EXPECT_EQ(error, "Cannot open file \"" + path + "\". It is not a regular file.");
   EXPECT_FALSE(files::WriteFileText(path, "x", error));
   EXPECT_EQ(error, "Cannot create file \"" + path + "\". It is not a regular file.");
+}
+
+// What the target is decides how it is written: through a link to the file
+// it names (made if it is not there yet), into a device in place; a socket
+// is refused like a FIFO.
+TEST_F(AtomicFileTest, LinksAreFollowedDevicesWrittenInPlaceSocketsRefused) {
+  fs::create_symlink("made-by-the-write.txt", dir_ / "dangling");
+  std::string error;
+  ASSERT_TRUE(files::WriteFileText(Path("dangling"), "through", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
+  EXPECT_EQ(Contents(Path("made-by-the-write.txt")), "through");
+
+  ASSERT_TRUE(files::WriteFileText("/dev/null", "gone", error)) << error;
+  EXPECT_TRUE(fs::is_character_file("/dev/null")) << "the device must not be replaced";
+
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = Path("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_FALSE(files::WriteFileText(socketPath, "x", error));
+  EXPECT_EQ(error, "Cannot create file \"" + socketPath + "\". It is not a regular file.");
+  ::close(sock);
+  EXPECT_TRUE(fs::is_socket(socketPath));
+}
+
+// The longest name a folder takes (255 bytes) is written and replaced, and
+// a name that is not UTF-8 is kept byte for byte and shown escaped.
+TEST_F(AtomicFileTest, LongAndNonUtf8NamesAreKeptAsBytes) {
+  const std::string longest = std::string(251, 'n') + ".kdt";
+  std::string error;
+  ASSERT_TRUE(files::WriteFileText(Path(longest), "first", error)) << error;
+  ASSERT_TRUE(files::WriteFileText(Path(longest), "second", error)) << error;
+  EXPECT_EQ(Contents(Path(longest)), "second");
+
+  const std::string odd = "bad\xff\xfename.ini";
+  ASSERT_TRUE(files::WriteFileText(Path(odd), "bytes", error)) << error;
+  EXPECT_EQ(Names(), (std::vector<std::string>{odd, longest}));
+
+  EXPECT_FALSE(files::WriteFileText(Path("no\xff/x.ini"), "x", error));
+  EXPECT_EQ(error, "Cannot create file \"" + Path("no\\xFF/x.ini") + "\". No such folder \"" +
+                       Path("no\\xFF") + "\".");
+}
+
+// Texts in UTF-16 are refused by name; every other text reads as it is.
+TEST_F(AtomicFileTest, TextInUtf16IsRefusedAndSaysSo) {
+  const std::string utf16 = std::string("\xff\xfe" "2\0\r\0\n\0" "1\0\r\0\n\0", 14);
+  const std::string noMark = std::string("5\0" "2\0" "6\0" "0\0" ",\0" "M\0", 12);
+  for (const std::string& bytes : {utf16, noMark}) {
+    Put(Path("Vellix.ini"), bytes);
+    std::string error;
+    EXPECT_FALSE(files::ReadFileText(Path("Vellix.ini"), 100, error));
+    EXPECT_EQ(error, "Cannot read file \"" + Path("Vellix.ini") +
+                         "\". It looks like UTF-16 text; save it as UTF-8.");
+  }
+  Put(Path("b1.kdt"), std::string("5260,A\0B,1\r\n", 12));
+  std::string error;
+  const auto text = files::ReadFileText(Path("b1.kdt"), 100, error);
+  ASSERT_TRUE(text) << error;
+  EXPECT_EQ(text->size(), 12u);
+}
+
+// Waits until process `pid` holds a file open inside `folder` (a file being
+// written there, named or not); false after ten seconds.
+bool WaitForFileOpenIn(pid_t pid, const fs::path& folder) {
+  const std::string prefix = folder.string() + "/";
+  for (int i = 0; i < 100000; ++i) {
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      std::error_code linkError;
+      if (fs::read_symlink(it->path(), linkError).string().starts_with(prefix)) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return false;
+}
+
+// kill -9 in the middle of a write: the old file stays whole and, where the
+// file system has files without names, no partial file is left; elsewhere
+// the one left is of our pattern and goes at the next start.
+TEST_F(AtomicFileTest, AWriteKilledHalfWayLeavesTheOldFileAndNoPartialFile) {
+  const std::string path = Path("b1.kdt");
+  Put(path, "old catalogue\n");
+  const std::string data(std::size_t{64} << 20, 'x');
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string error;
+    files::WriteFileText(path, data, error);
+    ::_exit(0);
+  }
+  const bool caught = WaitForFileOpenIn(child, dir_);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(caught) << "the writer never opened its file";
+  if (!WIFSIGNALED(status)) GTEST_SKIP() << "the write ended before the kill";
+  EXPECT_EQ(Contents(path), "old catalogue\n");
+  const int unnamed = ::open(dir_.c_str(), O_TMPFILE | O_RDWR, 0600);
+  if (unnamed >= 0) {
+    ::close(unnamed);
+    EXPECT_EQ(Names(), std::vector<std::string>{"b1.kdt"}) << "a partial file has a name";
+  }
+  for (const std::string& name : Names()) {
+    if (name == "b1.kdt") continue;
+    EXPECT_TRUE(files::IsPartialFileName(name)) << name;
+  }
+  files::RemoveStalePartialFiles(dir_.string(), std::chrono::seconds(0));
+  EXPECT_EQ(Names(), std::vector<std::string>{"b1.kdt"});
+}
+
+// Only our own partial files go, and only when no write of another running
+// instance can still be filling them.
+TEST_F(AtomicFileTest, StalePartialFilesOfOursAreRemovedAndNothingElse) {
+  struct Case {
+    std::string name;
+    bool ours;
+  };
+  const std::vector<Case> cases = {
+      {".b1.kdt.vellix-a1B2c3.tmp", true},
+      {".5260KTest.BMP.0badf00d.tmp", true},  // earlier versions' names
+      {".out.pdf.partial.pdf", true},
+      {".vellix-a1B2c3.tmp", false},          // no target's name in it
+      {".b1.kdt.vellix-a1B2.tmp", false},
+      {"b1.kdt.vellix-a1B2c3.tmp", false},    // not hidden
+      {".notes.backup.tmp", false},
+      {".x.0BADF00D.tmp", false},
+      {"5260KTest.BMP", false},
+  };
+  const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const Case& c : cases) {
+    EXPECT_EQ(files::IsPartialFileName(c.name), c.ours) << c.name;
+    Put(Path(c.name), "partial");
+    fs::last_write_time(Path(c.name), twoMinutesAgo);
+  }
+  Put(Path(".Vellix.ini.vellix-Zz9Zz9.tmp"), "still being written");
+  fs::create_directory(dir_ / ".folder.vellix-a1B2c3.tmp");
+  fs::last_write_time(dir_ / ".folder.vellix-a1B2c3.tmp", twoMinutesAgo);
+
+  EXPECT_EQ(files::RemoveStalePartialFiles(dir_.string()), 3);
+  std::vector<std::string> kept = {".Vellix.ini.vellix-Zz9Zz9.tmp", ".folder.vellix-a1B2c3.tmp"};
+  for (const Case& c : cases)
+    if (!c.ours) kept.push_back(c.name);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(), kept);
+  EXPECT_EQ(files::RemoveStalePartialFiles((dir_ / "missing").string()), 0);
 }
 
 }  // namespace

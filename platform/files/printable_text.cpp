@@ -1,0 +1,97 @@
+#include "platform/files/printable_text.h"
+
+#include <cstdio>
+
+namespace files {
+namespace {
+
+unsigned char At(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// The length of the valid UTF-8 sequence starting at `i`, or 0 when the
+// bytes there are not one (overlong forms and surrogates included).
+std::size_t SequenceLength(std::string_view s, std::size_t i) {
+  const unsigned char b = At(s, i);
+  if (b < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > s.size()) return 0;
+  if (At(s, i + 1) < low || At(s, i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if (!IsContinuation(At(s, i + k))) return 0;
+  return length;
+}
+
+void AppendHex(std::string& out, unsigned char b) {
+  char text[5];
+  std::snprintf(text, sizeof text, "\\x%02X", b);
+  out += text;
+}
+
+void AppendControl(std::string& out, unsigned char b) {
+  switch (b) {
+    case 0: out += "\\0"; break;
+    case '\t': out += "\\t"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    default: AppendHex(out, b); break;
+  }
+}
+
+}  // namespace
+
+std::string PrintableText(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char b = At(bytes, i);
+    const std::size_t length = SequenceLength(bytes, i);
+    if (length == 0) {
+      AppendHex(out, b);
+      ++i;
+    } else if (b < 0x20 || b == 0x7F) {
+      AppendControl(out, b);
+      ++i;
+    } else if (b == 0xC2 && At(bytes, i + 1) < 0xA0) {
+      // The C1 control characters U+0080 to U+009F.
+      AppendHex(out, b);
+      AppendHex(out, At(bytes, i + 1));
+      i += 2;
+    } else {
+      out.append(bytes.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
+bool LooksLikeUtf16(std::string_view firstBytes) {
+  if (firstBytes.starts_with("\xFF\xFE") || firstBytes.starts_with("\xFE\xFF")) return true;
+  const std::string_view sample = firstBytes.substr(0, 512);
+  const std::size_t pairs = sample.size() / 2;
+  if (pairs < 2) return false;
+  std::size_t evenNuls = 0, oddNuls = 0;
+  for (std::size_t i = 0; i + 1 < sample.size(); i += 2) {
+    evenNuls += sample[i] == '\0';
+    oddNuls += sample[i + 1] == '\0';
+  }
+  const auto most = [pairs](std::size_t n) { return n * 4 >= pairs * 3; };
+  const auto few = [pairs](std::size_t n) { return n * 10 <= pairs; };
+  return (most(oddNuls) && few(evenNuls)) || (most(evenNuls) && few(oddNuls));
+}
+
+}  // namespace files
