@@ -7,15 +7,14 @@
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "platform/codecs/picture_decoder.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace vellix {
 
 Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new QLabel) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMaximizeButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import Picture (JPG, GIF, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
   setMinimumSize(kClientWidth, kClientHeight);

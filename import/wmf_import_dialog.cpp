@@ -9,6 +9,7 @@
 #include "import/wait_cursor.h"
 #include "platform/files/file_finder.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "platform/wmf/player.h"
@@ -32,8 +33,7 @@ std::string FileNamePart(const std::string& path) {
 }  // namespace
 
 Twmfimg::Twmfimg(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close);
   setWindowTitle("Import WMF Clip Art");
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();

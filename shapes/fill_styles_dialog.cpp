@@ -9,6 +9,7 @@
 #include "editor/tool_ids.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -48,8 +49,7 @@ void ChooserImage::mousePressEvent(QMouseEvent* event) {
 }
 
 TFillStyles::TFillStyles(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(82, 100));
   setWindowTitle("FillStyles");
   setFixedSize(kClientWidth, kClientHeight);
   Image1.setGeometry(0, 0, kClientWidth, kImageHeight);
@@ -61,7 +61,7 @@ TFillStyles::TFillStyles(QWidget* parent) : QDialog(parent) {
 }
 
 void TFillStyles::FormShow() {
-  move(82, 100);
+  // Its frame puts it at (82, 100) on every showing.
   const bool floodFill = Editor().CurrentTool == tool::kFloodFill;
   setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
 }

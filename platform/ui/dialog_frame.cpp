@@ -1,0 +1,86 @@
+#include "platform/ui/dialog_frame.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+// Qt turns these into the window's hints: Qt::Dialog gives the dialog
+// window type and, with a parent, WM_TRANSIENT_FOR; the buttons give the
+// Motif functions and decorations, which never include minimising.
+Qt::WindowFlags FlagsOf(DialogButtons buttons) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (buttons != DialogButtons::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (buttons == DialogButtons::CloseAndMaximize) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+QPoint FramePosition(const QDialog& dialog, const DialogPlace& place) {
+  if (place.kind == DialogPlace::Kind::At) return place.frameTopLeft;
+  const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return dialog.pos();
+  const QRect area = screen->availableGeometry();
+  const QSize outer = dialog.frameGeometry().size();
+  return area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+}
+
+bool Minimised(const QWidget& window) { return window.windowState() & Qt::WindowMinimized; }
+
+void Unminimise(QWidget& window) {
+  if (Minimised(window)) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+}
+
+// Lives as the dialog's child: places it on every showing and takes back a
+// minimise.
+class DialogFrameKeeper : public QObject {
+ public:
+  DialogFrameKeeper(QDialog& dialog, DialogPlace place) : QObject(&dialog), dialog_(dialog), place_(place) {
+    dialog.installEventFilter(this);
+  }
+
+  void placeDialog() {
+    if (place_.kind != DialogPlace::Kind::OverParent) dialog_.move(FramePosition(dialog_, place_));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &dialog_) return false;
+    // The show event comes before the window is mapped, so the window
+    // manager frames it at the place asked for.
+    if (event->type() == QEvent::Show) placeDialog();
+    if (event->type() == QEvent::WindowStateChange && Minimised(dialog_))
+      QTimer::singleShot(0, this, [this] { showAgain(); });
+    return false;
+  }
+
+ private:
+  // The window manager may have taken the main window along (openbox
+  // minimises a dialog's whole family), so both come back.
+  void showAgain() {
+    if (!dialog_.isVisible()) return;
+    if (QWidget* owner = dialog_.parentWidget()) Unminimise(*owner->window());
+    Unminimise(dialog_);
+    dialog_.raise();
+    dialog_.activateWindow();
+  }
+
+  QDialog& dialog_;
+  const DialogPlace place_;
+};
+
+}  // namespace
+
+void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place) {
+  dialog.setWindowFlags(FlagsOf(buttons));
+  // Placed once now, before its window exists: Qt then asks the window
+  // manager to place the frame, not the client area, at the position given,
+  // on the first showing as on every later one.
+  // The keeper is the dialog's child, which Qt deletes with it.
+  (new DialogFrameKeeper(dialog, place))->placeDialog();
+}
+
+}  // namespace platform
