@@ -1,5 +1,6 @@
 #include "platform/ui/dialog_frame.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -81,6 +82,13 @@ void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place) {
   // on the first showing as on every later one.
   // The keeper is the dialog's child, which Qt deletes with it.
   (new DialogFrameKeeper(dialog, place))->placeDialog();
+}
+
+QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowType() == Qt::Window) return top;
+  return nullptr;
 }
 
 }  // namespace platform

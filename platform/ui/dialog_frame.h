@@ -2,6 +2,7 @@
 #include <QPoint>
 
 class QDialog;
+class QWidget;
 
 namespace platform {
 
@@ -31,5 +32,10 @@ struct DialogPlace {
 // answered by showing both again at once: a dialog is never minimised.
 // Called once, in the dialog's constructor.
 void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place = DialogPlace::OverParent());
+
+// The window a dialog made on the spot (a message box) belongs to: the
+// active window, else the program's visible main window; none in a program
+// without windows.
+QWidget* OwnerWindow();
 
 }  // namespace platform

@@ -43,7 +43,7 @@ MessageResult ShowQtMessageBox(const MessageRequest& request) {
   }
   QMessageBox box(IconOf(request.kind), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text), ButtonsOf(request.buttons),
-                  QApplication::activeWindow());
+                  OwnerWindow());
   SetDialogFrame(box, DialogButtons::Close);
   if (yesNo) box.setDefaultButton(QMessageBox::Yes);
   // Closing a Yes/No box answers No (Qt makes No its escape button).
