@@ -11,6 +11,7 @@
 #include "labels/browser_paging.h"
 #include "labels/label_commands.h"
 #include "platform/codecs/bmp.h"
+#include "platform/ui/click_swallow.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
@@ -27,10 +28,9 @@ constexpr QPoint kSlotPlaces[kBrowserSlots] = {{1, 1}, {202, 1}, {1, 152}, {202,
 
 }  // namespace
 
-ThumbImage::ThumbImage(QWidget* parent) : QLabel(parent) {
+ThumbImage::ThumbImage(QWidget* parent) : FittedTextLabel(parent) {
   setScaledContents(true);
   setAlignment(Qt::AlignCenter);
-  setWordWrap(true);
 }
 
 void ThumbImage::showPicture(const gdi::Bitmap& picture) {
@@ -46,9 +46,12 @@ void ThumbImage::showMessage(const std::string& text) {
 void ThumbImage::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onClick) {
     platform::Guarded(onClick);
+    // A press that closed the browser keeps the rest of its click (a double
+    // click's second press) off the canvas below.
+    if (!window()->isVisible()) platform::SwallowRestOfClick();
     return;
   }
-  QLabel::mousePressEvent(event);
+  FittedTextLabel::mousePressEvent(event);
 }
 
 Tthumbs::Tthumbs(QWidget* parent) : QDialog(parent) {
