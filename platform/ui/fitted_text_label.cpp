@@ -22,7 +22,12 @@ QString LaidOutText(QString text) { return text.replace(QLatin1Char('\n'), QChar
 
 FittedTextLabel::FittedTextLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
 
-QFont FittedTextLabel::fittedFont() const { return FittingFont(text(), font(), contentsRect().size()); }
+QRect FittedTextLabel::textBox() const {
+  const int m = margin();
+  return contentsRect().marginsRemoved(QMargins(m, m, m, m));
+}
+
+QFont FittedTextLabel::fittedFont() const { return FittingFont(text(), font(), textBox().size()); }
 
 void FittedTextLabel::paintEvent(QPaintEvent* event) {
   if (text().isEmpty()) return QLabel::paintEvent(event);
@@ -31,7 +36,7 @@ void FittedTextLabel::paintEvent(QPaintEvent* event) {
   painter.setFont(fitted);
   painter.setPen(palette().color(foregroundRole()));
   // The text block keeps the label's vertical alignment as a whole.
-  const QRect box = contentsRect();
+  const QRect box = textBox();
   const int height = WrappedTextHeight(text(), fitted, box.width());
   QRect block(box.left(), box.top(), box.width(), std::min(height, box.height()));
   if (alignment() & Qt::AlignVCenter) block.moveTop(box.top() + (box.height() - block.height()) / 2);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QLabel>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -21,6 +22,9 @@ class FittedTextLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect textBox() const;  // inside the frame and the margin
 };
 
 constexpr int kSmallestTextPixels = 7;

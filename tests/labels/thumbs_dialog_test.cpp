@@ -143,6 +143,9 @@ TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {
     EXPECT_TRUE(thumbs_.Image1.picture().empty());
     EXPECT_NE(thumbs_.Image1.text().toStdString().find("5163KBroken.BMP"), std::string::npos)
         << thumbs_.Image1.text().toStdString();
+    // The whole message shows in the thumbnail's box, the long path wrapped.
+    const platform::FittedTextLabel& box = thumbs_.Image1;
+    EXPECT_LE(platform::WrappedTextHeight(box.text(), box.fittedFont(), box.width()), box.height());
     EXPECT_EQ(thumbs_.Image2.picture(), readDesign("user/5163KGood.BMP"));
     EXPECT_EQ(pageText(), "1 - 2 of 2");
     thumbs_.Image1Click();
