@@ -39,7 +39,7 @@ std::string FileNamePart(const std::string& path) {
 }  // namespace
 
 Twmfimg::Twmfimg(QWidget* parent) : QDialog(parent) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::Close);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import WMF Clip Art");
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();

@@ -20,7 +20,7 @@ void SetUpBox(QDoubleSpinBox& box, double low, double high, double step, int dec
 }  // namespace
 
 Tcalibrate::Tcalibrate(QWidget* parent) : QDialog(parent) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::Close);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Calibration");
   SetUpBox(OffsetXEdit, -kMaxCalibrationOffset, kMaxCalibrationOffset, 0.1, 1);
   SetUpBox(OffsetYEdit, -kMaxCalibrationOffset, kMaxCalibrationOffset, 0.1, 1);

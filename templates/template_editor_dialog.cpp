@@ -81,7 +81,7 @@ void ShapePreview::paintEvent(QPaintEvent*) {
 }
 
 Taddme::Taddme(QWidget* parent) : QDialog(parent) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::Close);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Create New Label");
   setFixedSize(kClientWidth, kClientHeight);
   clearPicture();

@@ -37,7 +37,7 @@ void RotationPreviewPanel::paintEvent(QPaintEvent*) {
 }
 
 Trotator::Trotator(QWidget* parent) : QDialog(parent) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::None);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Angle And Text");
   setFixedSize(kClientWidth, kClientHeight);
 

@@ -32,7 +32,7 @@ QString TextOfAnsi(const std::string& text) {
 }  // namespace
 
 Ttextinpt::Ttextinpt(QWidget* parent) : QDialog(parent) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::None);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle(kTextCaption);
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();

@@ -24,9 +24,11 @@ QPoint FramePosition(const QDialog& dialog, const DialogPlace& place) {
   if (place.kind == DialogPlace::Kind::At) return place.frameTopLeft;
   const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
   if (!screen) return dialog.pos();
+  // Centred by its client size: the frame's size is known only after the
+  // first showing, and a place that depended on it would differ then.
   const QRect area = screen->availableGeometry();
-  const QSize outer = dialog.frameGeometry().size();
-  return area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  const QSize inner = dialog.size();
+  return area.topLeft() + QPoint((area.width() - inner.width()) / 2, (area.height() - inner.height()) / 2);
 }
 
 bool Minimised(const QWidget& window) { return window.windowState() & Qt::WindowMinimized; }
@@ -45,6 +47,10 @@ class DialogFrameKeeper : public QObject {
 
   void placeDialog() {
     if (place_.kind != DialogPlace::Kind::OverParent) dialog_.move(FramePosition(dialog_, place_));
+  }
+
+  void placeBeforeFirstShowing() {
+    if (!dialog_.testAttribute(Qt::WA_WState_Created)) placeDialog();
   }
 
  protected:
@@ -77,11 +83,15 @@ class DialogFrameKeeper : public QObject {
 
 void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place) {
   dialog.setWindowFlags(FlagsOf(buttons));
-  // Placed once now, before its window exists: Qt then asks the window
-  // manager to place the frame, not the client area, at the position given,
-  // on the first showing as on every later one.
   // The keeper is the dialog's child, which Qt deletes with it.
-  (new DialogFrameKeeper(dialog, place))->placeDialog();
+  auto* keeper = new DialogFrameKeeper(dialog, place);
+  // Placed before its window exists, now and again once the constructor has
+  // given it its size: Qt then asks the window manager to put the frame,
+  // not the client area, at the place, and the first showing needs no move
+  // (which the window manager would take for the client's place, the frame
+  // being unknown yet), so it shows where every later showing does.
+  keeper->placeDialog();
+  QTimer::singleShot(0, keeper, [keeper] { keeper->placeBeforeFirstShowing(); });
 }
 
 QWidget* OwnerWindow() {

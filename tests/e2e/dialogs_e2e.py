@@ -7,11 +7,12 @@ manager is told (xprop): a dialog-type window, transient for the main
 window, whose Motif hints allow neither minimising nor (but for the picture
 import) maximising; then it tries to minimise it as the title bar's button
 does, and the dialog and the main window must both stay on the screen. The
-browser, the fill chooser and the border dialog must come back at the same
-place on every showing. The rotated-text dialog must draw nothing when left
-with Escape or the close box, and take typed text when reopened; after New
-the design is untitled and Save asks for a name; a double click in the fill
-chooser must not flood the label.
+browser, the fill chooser and the border dialog must come back at their
+places on every showing, and the centred ones where they first showed. The
+rotated-text dialog must draw nothing when left with Escape or the close
+box, and take typed text when reopened; after New the design is untitled
+and Save asks for a name; a double click in the fill chooser must not flood
+the label.
 
 Exits 77 (skipped) when Xvfb, openbox, xdotool, x11-utils or ImageMagick is
 missing.
@@ -119,12 +120,14 @@ class DialogChecks:
         self.minimise_attempt(window, name)
         self.close(title)
 
-    def same_place(self, how, title, name, place):
+    def same_place(self, how, title, name, place=None):
+        """`place`: where the frame's corner must be; None: wherever the first showing put it."""
         spots = []
         for _ in range(3):
             window = self.open(how, title)
             spots.append(frame_origin(self.desktop, window))
             self.close(title)
+        place = place or spots[0]
         self.steps.check(all(s == place for s in spots),
                          "%s's frame is at %s on every showing (%s)" % (name, place, spots))
 
@@ -238,6 +241,7 @@ def run(build_dir, cmake, keep):
         app = vd.Vellix(desktop, build_dir, workdir, cmake)
         dialogs = DialogChecks(app, steps)
         dialogs.full(lambda: app.menu("h", "a"), "^About$", "the about box")
+        dialogs.same_place(lambda: app.menu("h", "a"), "^About$", "the about box")
         app.pick_mode("Shapes")
         app.pick_tool(1)  # Rectangle
         app.drag((100, 50), (200, 120))
@@ -262,7 +266,9 @@ def run(build_dir, cmake, keep):
         dialogs.full(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
         dialogs.full(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")
         dialogs.full(lambda: app.menu("i", "i"), "^Import Picture", "the picture import", maximise=True)
+        dialogs.same_place(lambda: app.menu("i", "i"), "^Import Picture", "the picture import")
         dialogs.full(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
+        dialogs.same_place(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
         rotated_text(app, dialogs, steps)
         new_then_save(app, steps)
         fill_chooser_double_click(app, steps)
