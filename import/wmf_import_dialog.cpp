@@ -164,14 +164,14 @@ void Twmfimg::DriveComboBox2Change() {
   };
   options.cancelled = [this] { return stopSearch_; };
   int folders = 0;
-  try {
+  {
+    struct EndOfSearch {
+      Twmfimg& dialog;
+      ~EndOfSearch() { dialog.setSearching(false); }
+    } end{*this};
     folders = FindFiles(state.FoundFiles, DriveComboBox2.drive(), kMask, options);
-  } catch (...) {
-    setSearching(false);
-    throw;
   }
   const bool stopped = stopSearch_;
-  setSearching(false);
   showSearchProgress(folders, state.FoundFiles.size(),
                      stopped ? "Search stopped. Folders searched: %1, files found: %2"
                              : "Folders searched: %1, files found: %2");
@@ -182,15 +182,15 @@ void Twmfimg::DriveComboBox2Change() {
   if (state.FoundFiles.empty()) ImportVariables(state).WmfLoaded = false;
 }
 
-void Twmfimg::showSearchProgress(int folders, std::size_t files, const char* state) {
-  SearchLine.setText(QString(state).arg(folders).arg(files));
+void Twmfimg::showSearchProgress(int folders, std::size_t files, const char* format) {
+  SearchLine.setText(QString(format).arg(folders).arg(files));
   SearchLine.repaint();
 }
 
 // While a search runs only its Cancel button answers; the cursor says it is busy.
 void Twmfimg::setSearching(bool searching) {
   searching_ = searching;
-  stopSearch_ = false;
+  if (searching) stopSearch_ = false;
   for (QWidget* w : std::initializer_list<QWidget*>{PageControl1.tabBar(), &DriveComboBox2, &ListBox1, &ScrollBar2,
                                                     &BitBtn4})
     w->setEnabled(!searching);

@@ -90,7 +90,7 @@ class Twmfimg : public QDialog {
   void connectHandlers();
   void showSizeControls(bool shown);
   void showNativeText(const QString& text, bool isError);
-  void showSearchProgress(int folders, std::size_t files, const char* state);
+  void showSearchProgress(int folders, std::size_t files, const char* format);
   void setSearching(bool searching);
   void drawPreview(int width, int height);
   static QString SizeText(int percent);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -134,6 +137,17 @@ TEST_F(BrowserTest, AnUnknownTemplateShowsThePlaceholderAndIgnoresClicks) {
     EXPECT_FALSE(thumbs_.isVisible());
   });
   EXPECT_FALSE(files().BrowserPicked);
+  // The rest of that click (a double click's second) reaches no window below.
+  struct Below : QWidget {
+    int presses = 0;
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+  } below;
+  below.show();
+  QTest::mouseClick(&below, Qt::LeftButton);
+  EXPECT_EQ(below.presses, 0);
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
+  QTest::mouseClick(&below, Qt::LeftButton);
+  EXPECT_EQ(below.presses, 1);
 }
 
 TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {

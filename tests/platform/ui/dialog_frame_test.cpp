@@ -64,4 +64,15 @@ TEST(DialogFrame, AMinimisedDialogComesBackWithItsOwner) {
   EXPECT_TRUE(owner.windowState() & Qt::WindowMinimized);
 }
 
+TEST(DialogFrame, AMessageBoxBelongsToTheMainWindowWhenNoneIsActive) {
+  QWidget main;
+  main.show();
+  QDialog dialog(&main);
+  dialog.show();
+  dialog.hide();  // the dialog that was active is gone
+  EXPECT_EQ(platform::OwnerWindow(), &main);
+  main.hide();
+  EXPECT_EQ(platform::OwnerWindow(), nullptr);
+}
+
 }  // namespace
