@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <string>
 
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
@@ -46,7 +47,7 @@ void OpenMakerWebSite() {
 }
 
 Taboutme::Taboutme(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("About");
   setFixedSize(kClientWidth, kClientHeight);
   setMouseTracking(true);

@@ -86,7 +86,7 @@ MainWindowLink Tmain::windowLink() {
           [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); }};
 }
 
-void Tmain::idm_newClick() { NewCommand(Editor(), dialogs().pickone, windowLink()); }
+void Tmain::idm_newClick() { NewDesignCommand(Editor(), dialogs().pickone, windowLink()); }
 void Tmain::idm_createnewClick() { CreateNewTemplateCommand(Editor(), dialogs().addme); }
 void Tmain::idm_editlabelClick() {
   EditExistingTemplateCommand(Editor(), dialogs().pickone, dialogs().addme);

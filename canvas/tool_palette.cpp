@@ -27,8 +27,9 @@ constexpr int kToolSizes = 10;
 constexpr int kFirstToolSize = 4;
 constexpr int kPointSizes = 30;  // 8, 10 .. 66
 constexpr int kFirstPointSizeIndex = 3;  // 14
-// The fills a flood fill can paint: none, solid, hatches and the first patterns.
+// The fills a flood fill keeps when it is chosen: solid, hatches and the first patterns.
 constexpr int kLastFloodFill = 15;
+constexpr int kNoFill = 0;
 constexpr int kSolidFill = 1;
 
 const QColor kChosenCaption(255, 0, 0);  // TColor $0000FF
@@ -138,7 +139,8 @@ void ApplyToolChoice(ToolPalette& p, const ToolChoice& c) {
   if (c.wantFillPanel) p.canvas.FillPanelWanted = true;
   if (c.hideSizeList) p.canvas.SizeListHidden = true;
   if (c.modifier != ModifierListKind::None) s.ModifierList = c.modifier;
-  if (c.patternFillsOnly && s.FillStyle > kLastFloodFill) s.FillStyle = kSolidFill;
+  // No fill would make the bucket paint nothing: it becomes solid too.
+  if (c.patternFillsOnly && (s.FillStyle > kLastFloodFill || s.FillStyle == kNoFill)) s.FillStyle = kSolidFill;
 }
 
 // Step 4's first effects, for every item of a mode.

@@ -1,6 +1,7 @@
 #include "import/file_browser.h"
 
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,7 +23,77 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr int kNameRole = Qt::UserRole;        // the name's bytes
+constexpr int kIndentRole = Qt::UserRole + 1;  // how many steps in
+constexpr int kIndentStep = 8;                 // pixels a step
+
+// Folder entries are indented by drawing them further right, so that their
+// text is the bare name and typing its first letters finds it.
+class IndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem indented = option;
+    indented.rect.setLeft(option.rect.left() + indentOf(index));
+    QStyledItemDelegate::paint(painter, indented, index);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index), 0);
+  }
+
+ private:
+  static int indentOf(const QModelIndex& index) { return kIndentStep * index.data(kIndentRole).toInt(); }
+};
+
+// The length of the valid UTF-8 sequence at `at`, or 0 when there is none.
+std::size_t Utf8SequenceAt(const std::string& s, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  char32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
+  else return 0;
+  if (at + length > s.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(at + i) & 0x3F);
+  }
+  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
 }  // namespace
+
+QString ShownName(const std::string& bytes) {
+  std::string shown;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = Utf8SequenceAt(bytes, at);
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (length == 0 || byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+      ++at;
+    } else {
+      shown.append(bytes, at, length);
+      at += length;
+    }
+  }
+  return QString::fromStdString(shown);
+}
+
+void AddNameItem(QListWidget& list, const std::string& name, int indent) {
+  auto* item = new QListWidgetItem(ShownName(name), &list);  // the list owns it
+  item->setData(kNameRole, QByteArray::fromStdString(name));
+  if (indent > 0) item->setData(kIndentRole, indent);
+}
+
+std::string ItemName(const QListWidgetItem& item) { return item.data(kNameRole).toByteArray().toStdString(); }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (!directory.empty() && directory.back() == '/') return directory + name;
@@ -72,6 +143,7 @@ void DriveComboBox::setDrive(const std::string& drive) {
 }
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new IndentDelegate(this));  // the list owns it
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { openRow(row(item)); });
 }
 
@@ -100,15 +172,22 @@ void DirectoryListBox::setDirectory(const std::string& directory) {
     chain.push_back(JoinPath(chain.back(), part.string()));
   for (std::size_t i = 0; i < chain.size(); ++i) {
     const std::string name = i == 0 ? "/" : fs::path(chain[i]).filename().string();
-    addItem(QString(static_cast<int>(2 * i), ' ') + Text(name));
+    AddNameItem(*this, name, static_cast<int>(i));
     paths_.push_back(chain[i]);
   }
   for (const std::string& sub : ListFolder(directory_, false)) {
-    addItem(QString(static_cast<int>(2 * chain.size()), ' ') + Text(sub));
+    AddNameItem(*this, sub, static_cast<int>(chain.size()));
     paths_.push_back(JoinPath(directory_, sub));
   }
   setCurrentRow(static_cast<int>(chain.size()) - 1);
   if (onChange) onChange(directory_);
+}
+
+void DirectoryListBox::refresh() {
+  fs::path folder = directory_.empty() ? fs::path("/") : fs::path(directory_);
+  std::error_code ec;
+  while (folder.has_relative_path() && !fs::is_directory(folder, ec)) folder = folder.parent_path();
+  setDirectory(folder.string());
 }
 
 void DirectoryListBox::openRow(int row) {
@@ -133,12 +212,12 @@ void FileListBox::setDirectory(const std::string& directory) {
 void FileListBox::refill() {
   clear();
   if (directory_.empty()) return;
-  for (const std::string& name : ListFolder(directory_, true, mask_)) addItem(Text(name));
+  for (const std::string& name : ListFolder(directory_, true, mask_)) AddNameItem(*this, name);
 }
 
 std::string FileListBox::fileName() const {
   const QListWidgetItem* item = currentItem();
-  return item && item->isSelected() ? item->text().toStdString() : std::string{};
+  return item && item->isSelected() ? ItemName(*item) : std::string{};
 }
 
 std::string FileListBox::filePath() const {

@@ -29,7 +29,7 @@ class DriveComboBox : public QComboBox {
 
 // A folder list: the folders from the root down to the current one, then
 // the current folder's subfolders, indented; choosing an entry (double
-// click or Enter) opens it.
+// click or Enter) opens it. Typing a name's first letters goes to it.
 class DirectoryListBox : public QListWidget {
   Q_OBJECT
 
@@ -38,6 +38,9 @@ class DirectoryListBox : public QListWidget {
 
   void setDirectory(const std::string& directory);
   const std::string& directory() const { return directory_; }
+  // Reads the folder again (the nearest existing one above it when it is
+  // gone), so that folders and files made meanwhile show.
+  void refresh();
   // Opens the entry at `row`, as a double click on it does.
   void openRow(int row);
 
@@ -66,7 +69,9 @@ class SelectListBox : public QListWidget {
 };
 
 // A file list: the files of one folder whose names match the mask (e.g.
-// "*.jpg;*.gif;*.bmp", any letter case), sorted by name.
+// "*.jpg;*.gif;*.bmp", any letter case), sorted by name. Each name is kept
+// as the folder gave it, byte for byte, and shown with the bytes that are
+// no UTF-8 escaped.
 class FileListBox : public SelectListBox {
   Q_OBJECT
 
@@ -76,7 +81,9 @@ class FileListBox : public SelectListBox {
   void setMask(const std::string& mask);
   void setDirectory(const std::string& directory);
   const std::string& directory() const { return directory_; }
-  // The selected file's name; empty when none is selected.
+  // Reads the folder again.
+  void refresh() { refill(); }
+  // The selected file's name, as the folder gave it; empty when none is selected.
   std::string fileName() const;
   // The folder, a '/' unless it ends with one, and the selected name.
   std::string filePath() const;
@@ -92,6 +99,15 @@ class FileListBox : public SelectListBox {
 // `mask` when `wantFiles`), hidden dot-names left out, sorted without
 // regard to case. An unreadable folder has none.
 std::vector<std::string> ListFolder(const std::string& directory, bool wantFiles, const std::string& mask = "*");
+
+// A file name or path as the user sees it: its UTF-8 as it is, every byte
+// that is no part of valid UTF-8 (and every control character) as \xHH.
+QString ShownName(const std::string& bytes);
+
+// Adds a list entry that shows `name` escaped (ShownName) and keeps its bytes.
+void AddNameItem(QListWidget& list, const std::string& name, int indent = 0);
+// The bytes of the entry's name.
+std::string ItemName(const QListWidgetItem& item);
 
 // Joins a folder and a name with one '/'.
 std::string JoinPath(const std::string& directory, const std::string& name);

@@ -7,15 +7,14 @@
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "platform/codecs/picture_decoder.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace vellix {
 
-Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new QLabel) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMaximizeButtonHint);
+Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new platform::FittedTextLabel) {
+  platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import Picture (JPG, GIF, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
   setMinimumSize(kClientWidth, kClientHeight);
@@ -60,6 +59,7 @@ void Topenpic::connectHandlers() {
 
 void Topenpic::FormActivate() {
   DriveComboBox1.setDrive("/");
+  dirlist.refresh();
   ImportVariables(Editor()).PicturePath.clear();
 }
 
@@ -74,14 +74,18 @@ void Topenpic::PreviewPicture(const std::string& path) {
   std::string error;
   const auto picture = codecs::DecodePictureFile(path, error);
   if (!picture) {
+    // The message fills the visible preview area, wherever a large picture
+    // before had scrolled it.
     Image3->setPixmap({});
-    Image3->setText(QString::fromStdString(error));
-    Image3->setWordWrap(true);
-    Image3->resize(ScrollBox1.viewport()->width(), 80);
+    Image3->setMargin(6);
+    Image3->setText(ShownName(error));
+    Image3->resize(ScrollBox1.viewport()->size());
+    ScrollBox1.ensureVisible(0, 0);
     Label1.clear();
     return;
   }
-  Image3->setWordWrap(false);
+  Image3->clear();
+  Image3->setMargin(0);
   Image3->setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(*picture)));
   Image3->resize(picture->width(), picture->height());
   Label1.setText(QString("%1 x %2").arg(picture->width()).arg(picture->height()));

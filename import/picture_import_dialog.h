@@ -6,10 +6,11 @@
 #include <string>
 
 #include "import/file_browser.h"
+#include "platform/ui/fitted_text_label.h"
 
 namespace vellix {
 
-// The picture import dialog: a JPEG, GIF or BMP file picked from the
+// The picture import dialog: a JPEG, GIF, PNG or BMP file picked from the
 // drives, with a preview at its natural size. OK hands the clicked file to
 // the command in ChosenFile.
 class Topenpic : public QDialog {
@@ -20,15 +21,18 @@ class Topenpic : public QDialog {
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 366;
-  static constexpr const char* kMask = "*.jpg;*.gif;*.bmp";
+  // Every name the decoder reads, in any letter case.
+  static constexpr const char* kMask = "*.jpg;*.jpeg;*.jpe;*.gif;*.png;*.bmp";
 
   // --- handlers ---
-  // The drive list back on "/"; PicturePath forgotten.
+  // The drive list back on "/" and its folder read again (files made
+  // meanwhile show); PicturePath forgotten.
   void FormActivate();
   // PicturePath := the file list's folder and selected file; its preview.
   void filelistClick();
   // Decodes `path` into Image3 at its natural size; Label1 shows the size,
-  // e.g. "640 x 480". A file that cannot be decoded shows why instead.
+  // e.g. "640 x 480". A file that cannot be decoded shows why instead, all
+  // of it, wrapped in the preview area.
   void PreviewPicture(const std::string& path);
   // The preview area follows the dialog's size.
   void FormResize();
@@ -40,7 +44,7 @@ class Topenpic : public QDialog {
   DirectoryListBox dirlist{this};
   FileListBox filelist{this};
   QScrollArea ScrollBox1{this};
-  QLabel* Image3;  // owned by ScrollBox1
+  platform::FittedTextLabel* Image3;  // owned by ScrollBox1
   QLabel Label1{this};
   QPushButton BitBtn2{"OK", this};
   QPushButton BitBtn1{"Cancel", this};

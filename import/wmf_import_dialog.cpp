@@ -1,15 +1,19 @@
 #include "import/wmf_import_dialog.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QTabBar>
 
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "import/clip_art_import.h"
-#include "import/wait_cursor.h"
 #include "platform/files/file_finder.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 #include "platform/wmf/player.h"
 
@@ -17,8 +21,11 @@ namespace vellix {
 namespace {
 
 constexpr const char* kMask = "*.wmf";
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kProgressInterval = 50;  // ms between two looks at the Cancel button
+// The native size's line, and the taller place a message takes instead
+// (the size controls are hidden then).
+constexpr QRect kNativeLine(4, 350, 162, 16);
+constexpr QRect kMessageBox(4, 292, 162, 96);
 
 QString DimensionsText(const char* before, int w, const char* between, int h) {
   return QString("%1%2%3%4").arg(before).arg(w).arg(between).arg(h);
@@ -32,8 +39,7 @@ std::string FileNamePart(const std::string& path) {
 }  // namespace
 
 Twmfimg::Twmfimg(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import WMF Clip Art");
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();
@@ -51,9 +57,8 @@ void Twmfimg::placeTab(DriveComboBox& drives, QLabel& size, QScrollBar& bar, QLa
   bar.setPageStep(10);
   preview.setGeometry(4, 332, 162, 16);
   preview.setAlignment(Qt::AlignCenter);
-  native.setGeometry(4, 350, 162, 16);
+  native.setGeometry(kNativeLine);
   native.setAlignment(Qt::AlignCenter);
-  native.setWordWrap(true);
   ok.setGeometry(4, 392, 78, 25);
   ok.setDefault(true);
   cancel.setGeometry(88, 392, 78, 25);
@@ -75,7 +80,12 @@ void Twmfimg::placeControls() {
   FileListBox1.setGeometry(4, 156, 162, 132);
   FileListBox1.setMask(kMask);
   placeTab(DriveComboBox2, Label4, ScrollBar2, Label5, Label6, BitBtn4, BitBtn3);
-  ListBox1.setGeometry(4, 32, 162, 256);
+  ListBox1.setGeometry(4, 32, 162, 226);
+  SearchLine.setGeometry(4, 260, 162, 30);
+  SearchLine.setAlignment(Qt::AlignCenter);
+  QFont small = SearchLine.font();
+  small.setPixelSize(11);
+  SearchLine.setFont(small);
   showSizeControls(false);
 }
 
@@ -85,6 +95,7 @@ void Twmfimg::connectHandlers() {
   DirectoryListBox1.setDirectory(DriveComboBox1.drive());
   // Picking a drive searches it, even when it is the drive shown already.
   connect(&DriveComboBox2, &QComboBox::activated, this, platform::GuardedSlot([this] {
+            if (searching_) return;
             DirectoryListBox1.setDirectory(DriveComboBox2.drive());
             DriveComboBox2Change();
           }));
@@ -110,7 +121,10 @@ void Twmfimg::showSizeControls(bool shown) {
 }
 
 void Twmfimg::FormActivate() {
+  if (searching_) return;
   ImportState& import = ImportVariables(Editor());
+  // Files made since the last look show: the folder is read again.
+  DirectoryListBox1.refresh();
   FileListBox1.setMask(kMask);
   Label1.setText(SizeText(ScrollBar1.value()));
   import.WmfLoaded = false;
@@ -133,42 +147,72 @@ void Twmfimg::ListBox1Click() {
 }
 
 void Twmfimg::DriveComboBox2Change() {
+  if (searching_) return;
   EditorState& state = Editor();
   ListBox1.clear();
   FoundClipArt.clear();
   state.FoundFiles.clear();
+  setSearching(true);
+  FinderOptions options = MachineFinderOptions();
+  QElapsedTimer sinceLook;
+  sinceLook.start();
+  options.onFolder = [&](int folders) {
+    if (folders > 1 && sinceLook.elapsed() < kProgressInterval) return;
+    sinceLook.restart();
+    showSearchProgress(folders, state.FoundFiles.size(), "Searching... Folders searched: %1, files found: %2");
+    platform::ProcessMessages();  // the Cancel button, Escape and the close box get through
+  };
+  options.cancelled = [this] { return stopSearch_; };
+  int folders = 0;
   {
-    WaitCursor hourglass;
-    const QString caption = windowTitle();
-    FinderOptions options = MachineFinderOptions();
-    options.onFolder = [this](int folders) {
-      if (folders % 64 != 1) return;
-      setWindowTitle(QString("Searching... %1 folders").arg(folders));
-      repaint();
-    };
-    FindFiles(state.FoundFiles, DriveComboBox2.drive(), kMask, options);
-    setWindowTitle(caption);
+    struct EndOfSearch {
+      Twmfimg& dialog;
+      ~EndOfSearch() { dialog.setSearching(false); }
+    } end{*this};
+    folders = FindFiles(state.FoundFiles, DriveComboBox2.drive(), kMask, options);
   }
+  const bool stopped = stopSearch_;
+  showSearchProgress(folders, state.FoundFiles.size(),
+                     stopped ? "Search stopped. Folders searched: %1, files found: %2"
+                             : "Folders searched: %1, files found: %2");
   for (const std::string& path : state.FoundFiles) {
-    ListBox1.addItem(Text(FileNamePart(path)));
+    AddNameItem(ListBox1, FileNamePart(path));
     FoundClipArt.push_back(path);
   }
   if (state.FoundFiles.empty()) ImportVariables(state).WmfLoaded = false;
+}
+
+void Twmfimg::showSearchProgress(int folders, std::size_t files, const char* format) {
+  SearchLine.setText(QString(format).arg(folders).arg(files));
+  SearchLine.repaint();
+}
+
+// While a search runs only its Cancel button answers; the cursor says it is busy.
+void Twmfimg::setSearching(bool searching) {
+  searching_ = searching;
+  if (searching) stopSearch_ = false;
+  for (QWidget* w : std::initializer_list<QWidget*>{PageControl1.tabBar(), &DriveComboBox2, &ListBox1, &ScrollBar2,
+                                                    &BitBtn4})
+    w->setEnabled(!searching);
+  if (searching) {
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
 }
 
 void Twmfimg::ShowMetafile(const std::string& path) {
   ImportState& import = ImportVariables(Editor());
   Image1.hide();
   import.WmfPath = path;
-  setWindowTitle(Text(path));
+  setWindowTitle(ShownName(path));
   std::string error;
   metafile_ = wmf::LoadMetafileFile(path, error);
   if (!metafile_) {
-    // Nothing is loaded: OK hands over nothing, and the reason shows.
+    // Nothing is loaded: OK hands over nothing, and the whole reason shows.
     import.WmfLoaded = false;
     showSizeControls(false);
-    Label3.setText(Text(error));
-    Label6.setText(Text(error));
+    showNativeText(ShownName(error), true);
     return;
   }
   import.WmfLoaded = true;
@@ -176,10 +220,17 @@ void Twmfimg::ShowMetafile(const std::string& path) {
   const gdi::Size native = metafile_->naturalSize();
   import.NativeWidth = native.cx;
   import.NativeHeight = native.cy;
-  const QString nativeText = DimensionsText("Native: ", native.cx, "x", native.cy);
-  Label3.setText(nativeText);
-  Label6.setText(nativeText);
+  showNativeText(DimensionsText("Native: ", native.cx, "x", native.cy), false);
   FitPreview();
+}
+
+// A message takes the place of the hidden size controls, wrapped.
+void Twmfimg::showNativeText(const QString& text, bool isError) {
+  for (QLabel* label : {static_cast<QLabel*>(&Label3), static_cast<QLabel*>(&Label6)}) {
+    label->setGeometry(isError ? kMessageBox : kNativeLine);
+    label->setAlignment(isError ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+    label->setText(text);
+  }
 }
 
 void Twmfimg::FitPreview() {
@@ -230,7 +281,13 @@ void Twmfimg::BitBtn2Click() {
   QDialog::reject();
 }
 
-void Twmfimg::BitBtn1Click() { QDialog::reject(); }
+void Twmfimg::BitBtn1Click() {
+  if (searching_) {
+    stopSearch_ = true;
+    return;
+  }
+  QDialog::reject();
+}
 
 void Twmfimg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "import/file_browser.h"
+#include "platform/ui/fitted_text_label.h"
 #include "platform/wmf/metafile.h"
 
 namespace vellix {
@@ -31,12 +32,16 @@ class Twmfimg : public QDialog {
   void FormActivate();
   void FileListBox1Click();
   void ListBox1Click();
-  // Searches the drive chosen in DriveComboBox2 for metafiles.
+  // Searches the drive chosen in DriveComboBox2 for metafiles. The search
+  // line under the list counts the folders searched and the files found as
+  // it goes; Cancel (or Escape, or the close box) stops it, keeping what was
+  // found so far. The rest of the dialog waits meanwhile.
   void DriveComboBox2Change();
   void ScrollBar1Change();
   void ScrollBar2Change();
   void BitBtn2Click();  // OK on either tab
-  void BitBtn1Click();  // Cancel on either tab
+  void BitBtn1Click();  // Cancel on either tab; during a drive search it stops the search
+  bool searching() const { return searching_; }
 
   // Loads `path` into the preview at the chosen size. A metafile that
   // cannot be read shows why under the preview and leaves nothing loaded.
@@ -55,7 +60,7 @@ class Twmfimg : public QDialog {
   FileListBox FileListBox1{&TabManual};
   QLabel Label1{&TabManual};
   QLabel Label2{&TabManual};
-  QLabel Label3{&TabManual};
+  platform::FittedTextLabel Label3{&TabManual};  // the native size, or why the file cannot be read
   QScrollBar ScrollBar1{Qt::Horizontal, &TabManual};
   QPushButton BitBtn2{"OK", &TabManual};
   QPushButton BitBtn1{"Cancel", &TabManual};
@@ -63,7 +68,8 @@ class Twmfimg : public QDialog {
   SelectListBox ListBox1{&TabAutomatic};
   QLabel Label4{&TabAutomatic};
   QLabel Label5{&TabAutomatic};
-  QLabel Label6{&TabAutomatic};
+  platform::FittedTextLabel Label6{&TabAutomatic};
+  platform::FittedTextLabel SearchLine{&TabAutomatic};  // the drive search's progress
   QScrollBar ScrollBar2{Qt::Horizontal, &TabAutomatic};
   QPushButton BitBtn4{"OK", &TabAutomatic};
   QPushButton BitBtn3{"Cancel", &TabAutomatic};
@@ -83,10 +89,15 @@ class Twmfimg : public QDialog {
                 QPushButton& ok, QPushButton& cancel);
   void connectHandlers();
   void showSizeControls(bool shown);
+  void showNativeText(const QString& text, bool isError);
+  void showSearchProgress(int folders, std::size_t files, const char* format);
+  void setSearching(bool searching);
   void drawPreview(int width, int height);
   static QString SizeText(int percent);
 
   std::optional<wmf::Metafile> metafile_;
+  bool searching_ = false;
+  bool stopSearch_ = false;
 };
 
 }  // namespace vellix

@@ -42,6 +42,13 @@ bool ReplaceConfirmed() {
 
 }  // namespace
 
+void NewDesignCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window) {
+  NewCommand(state, pickone, window);
+  if (state.DialogMode == kNothingChosen) return;
+  state.CurrentLabelFile.clear();
+  SetWindowTitle(window, kUntitledWindowTitle);
+}
+
 bool CanSaveInPlace(const EditorState& state) {
   return !state.CurrentLabelFile.empty() &&
          TemplateNumberOfFile(FileNameOf(state.CurrentLabelFile)) ==

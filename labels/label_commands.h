@@ -13,6 +13,15 @@ class Tthumbs;
 // catalogue.
 constexpr int kNoTemplate = 1999;
 
+// The window title of a design that has no file yet.
+constexpr const char* kUntitledWindowTitle = "[untitled] -- Vellix";
+
+// Tmain.idm_newClick ("&New..."): the template chooser's New (NewCommand);
+// when a template was chosen the blank label is a new, untitled design:
+// CurrentLabelFile is emptied and the title says "[untitled] -- Vellix", so
+// "&Save" asks for a name instead of writing over the design shown before.
+void NewDesignCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window);
+
 // Whether "&Save" may write CurrentLabelFile: it names a design and its
 // template number is CurrentTemplate's (after New on another template it is
 // not, and Save asks for a name instead).

@@ -11,6 +11,8 @@
 #include "labels/browser_paging.h"
 #include "labels/label_commands.h"
 #include "platform/codecs/bmp.h"
+#include "platform/ui/click_swallow.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/template_catalogue.h"
@@ -26,10 +28,9 @@ constexpr QPoint kSlotPlaces[kBrowserSlots] = {{1, 1}, {202, 1}, {1, 152}, {202,
 
 }  // namespace
 
-ThumbImage::ThumbImage(QWidget* parent) : QLabel(parent) {
+ThumbImage::ThumbImage(QWidget* parent) : FittedTextLabel(parent) {
   setScaledContents(true);
   setAlignment(Qt::AlignCenter);
-  setWordWrap(true);
 }
 
 void ThumbImage::showPicture(const gdi::Bitmap& picture) {
@@ -45,13 +46,16 @@ void ThumbImage::showMessage(const std::string& text) {
 void ThumbImage::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onClick) {
     platform::Guarded(onClick);
+    // A press that closed the browser keeps the rest of its click (a double
+    // click's second press) off the canvas below.
+    if (!window()->isVisible()) platform::SwallowRestOfClick();
     return;
   }
-  QLabel::mousePressEvent(event);
+  FittedTextLabel::mousePressEvent(event);
 }
 
 Tthumbs::Tthumbs(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::At(82, 94));
   setWindowTitle("Click on a Label to Open...");
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();
@@ -93,8 +97,9 @@ void Tthumbs::showEvent(QShowEvent* event) {
 }
 
 void Tthumbs::FormShow() {
-  // The window and its four boxes, as on every showing.
-  move(82, 94);  // the client height makes the outer height 330 under a usual title bar
+  // The window (placed at (82, 94) on every showing by its frame; the client
+  // height makes the outer height 330 under a usual title bar) and its four
+  // boxes, as on every showing.
   for (int k = 0; k < kBrowserSlots; ++k)
     images()[k]->setGeometry(kSlotPlaces[k].x(), kSlotPlaces[k].y(), kSlotWidth, kSlotHeight);
   setWindowTitle("Click on a Label to Open...");

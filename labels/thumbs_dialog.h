@@ -8,12 +8,14 @@
 #include <string>
 
 #include "platform/gdi/bitmap.h"
+#include "platform/ui/fitted_text_label.h"
 
 namespace vellix {
 
 // One thumbnail box: shows a picture stretched to its own size, or a message
-// in its place, and reports clicks.
-class ThumbImage : public QLabel {
+// in its place (wrapped, and smaller when it needs to be, so all of it
+// shows), and reports clicks.
+class ThumbImage : public platform::FittedTextLabel {
   Q_OBJECT
 
  public:

@@ -1,6 +1,7 @@
 #include "printing/calibration_dialog.h"
 
 #include "editor/editor_state.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -19,6 +20,7 @@ void SetUpBox(QDoubleSpinBox& box, double low, double high, double step, int dec
 }  // namespace
 
 Tcalibrate::Tcalibrate(QWidget* parent) : QDialog(parent) {
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Calibration");
   SetUpBox(OffsetXEdit, -kMaxCalibrationOffset, kMaxCalibrationOffset, 0.1, 1);
   SetUpBox(OffsetYEdit, -kMaxCalibrationOffset, kMaxCalibrationOffset, 0.1, 1);

@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/print_state.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qimage_convert.h"
@@ -48,8 +49,7 @@ gdi::Color ColorOf(const QColor& c) { return gdi::Rgb(c.red(), c.green(), c.blue
 }  // namespace
 
 Tprnform::Tprnform(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Control");
   setFixedSize(kClientWidth, kClientHeight);
   miniature_.reset(kMiniatureWidth, kClientHeight, ColorOf(palette().color(QPalette::Button)));

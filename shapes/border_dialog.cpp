@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 
@@ -61,8 +62,7 @@ gdi::Bitmap LoadPicture(const std::string& path) {
 
 Tbordrwin::Tbordrwin(QWidget* parent)
     : QDialog(parent), face_(kClientWidth, kClientHeight, gdi::kBlack) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(80, 100));
   setWindowTitle("Border Style");
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);
@@ -81,7 +81,7 @@ void Tbordrwin::FormActivate() {
   BorderBackdrop = LoadPicture(dir + "a30.kdt");
   BorderSprites = LoadPicture(dir + "a32.kdt");
   setFixedSize(kClientWidth, kClientHeight);
-  move(80, 100);
+  // Its frame puts it at (80, 100) on every showing.
   FormPaint();
 }
 

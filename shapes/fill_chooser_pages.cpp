@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
+#include "editor/tool_ids.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_finder.h"
 #include "platform/ui/modal.h"
@@ -12,6 +13,7 @@ namespace vellix {
 namespace {
 
 constexpr int kTextureFill = 40;
+constexpr int kLastFloodChooserFill = 31;  // the last pattern
 
 void ShowPage(ImportState& import, int first) {
   import.TextureFirstShown = first;
@@ -29,7 +31,12 @@ int TextureRow(int y) { return y < 221 ? 0 : (y <= 284 ? 1 : 2); }
 void BuildTextureList(EditorState& state) {
   ImportState& import = ImportVariables(state);
   state.FoundFiles.clear();
-  FindFiles(state.FoundFiles, state.AppDir + "textures/", "*.*", MachineFinderOptions());
+  // The folder and its subfolders, no deeper and not through links, so that
+  // a textures folder that leads to a whole disk costs no more than a look.
+  FinderOptions options = MachineFinderOptions();
+  options.maxDepth = 1;
+  options.maxEntries = kMaxTextureEntries;
+  FindFiles(state.FoundFiles, state.AppDir + "textures/", "*.*", options);
   platform::ProcessMessages();
   std::string lines, error;
   for (const std::string& path : state.FoundFiles) lines += path + "\n";
@@ -84,7 +91,10 @@ std::optional<ChooserPick> PickAt(int x, int y) {
 
 void ChooseFillAt(EditorState& state, int x, int y) {
   ImportState& import = ImportVariables(state);
-  const std::optional<ChooserPick> pick = PickAt(x, y);
+  std::optional<ChooserPick> pick = PickAt(x, y);
+  // For the flood fill the chooser shows only the chart's first four rows;
+  // the last pixel rows of its window lie below them and choose nothing.
+  if (pick && state.CurrentTool == tool::kFloodFill && pick->fill > kLastFloodChooserFill) pick.reset();
   if (pick && pick->textureSlot < 0) {
     state.FillStyle = pick->fill;
   } else if (pick) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,15 @@ struct ImportState;
 // How many textures a page shows: three rows of three.
 constexpr int kTexturesPerPage = 9;
 
-// TextureList := every file under AppDir + "textures/" (any name), in the
-// file finder's order; the list also goes to AppDir + "tex.tmp", one path a
-// line, written whole or not at all (the chooser works from the list in
-// memory, so a folder it may not write in changes nothing). Then the first
-// page.
+// The most folder entries the texture list reads.
+constexpr std::size_t kMaxTextureEntries = 10000;
+
+// TextureList := every file in AppDir + "textures/" and in its subfolders
+// one level down (any name; folders that are symbolic links are not
+// entered; at most kMaxTextureEntries entries read), in the file finder's
+// order; the list also goes to AppDir + "tex.tmp", one path a line, written
+// whole or not at all (the chooser works from the list in memory, so a
+// folder it may not write in changes nothing). Then the first page.
 void BuildTextureList(EditorState& state);
 
 // The paging bounds: the first page, the next (the last nine before
@@ -40,7 +45,9 @@ std::optional<ChooserPick> PickAt(int x, int y);
 
 // A click at (x, y): sets FillStyle, and for a texture TextureFile, from
 // the page shown; an empty slot, or a place that is neither chart nor
-// thumbnail, leaves the fill as it was. The texture list is then freed.
+// thumbnail, leaves the fill as it was. With the flood fill, whose chooser
+// shows only the fills 0..31, nothing else can be chosen. The texture list
+// is then freed.
 void ChooseFillAt(EditorState& state, int x, int y);
 
 }  // namespace vellix

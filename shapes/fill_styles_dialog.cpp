@@ -9,6 +9,8 @@
 #include "editor/tool_ids.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/click_swallow.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -45,11 +47,13 @@ void ChooserImage::showPicture(const gdi::Bitmap& picture) {
 void ChooserImage::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (onPress) platform::Guarded([&] { onPress(at.x(), at.y()); });
+  // The press closed the chooser: the rest of its click (a double click's
+  // second press) must not flood the canvas below.
+  if (!window()->isVisible()) platform::SwallowRestOfClick();
 }
 
 TFillStyles::TFillStyles(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(82, 100));
   setWindowTitle("FillStyles");
   setFixedSize(kClientWidth, kClientHeight);
   Image1.setGeometry(0, 0, kClientWidth, kImageHeight);
@@ -61,7 +65,7 @@ TFillStyles::TFillStyles(QWidget* parent) : QDialog(parent) {
 }
 
 void TFillStyles::FormShow() {
-  move(82, 100);
+  // Its frame puts it at (82, 100) on every showing.
   const bool floodFill = Editor().CurrentTool == tool::kFloodFill;
   setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
 }
@@ -115,17 +119,26 @@ void TFillStyles::showEvent(QShowEvent* event) {
 }
 
 void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel) {
+  ImportState& import = ImportVariables(state);
   if (state.TextPending) CommitText(state);
   SaveCanvas(state);
+  const int fillBefore = state.FillStyle;
+  const std::string textureBefore = import.TextureFile;
   platform::ShowModal(chooser);
   state.CanvasWindow.clearToWhite();
   RestoreCanvas(state);
   if (state.FillStyle == kTextureFill) {
-    const std::string& file = ImportVariables(state).TextureFile;
     std::string error;
-    auto texture = codecs::DecodePictureFile(file, error);
-    state.TextureBitmap = texture ? std::move(*texture) : gdi::Bitmap{};
-    if (!texture) platform::MessageBox(platform::MessageKind::Warning, error);
+    auto texture = codecs::DecodePictureFile(import.TextureFile, error);
+    if (texture) {
+      state.TextureBitmap = std::move(*texture);
+    } else {
+      // A texture that cannot be read is no fill: the one before stays,
+      // with its picture, and the swatch goes on showing it.
+      state.FillStyle = fillBefore;
+      import.TextureFile = textureBefore;
+      platform::MessageBox(platform::MessageKind::Warning, error);
+    }
   }
   ShowFillSwatch(fpanel, state.FillStyle);
 }

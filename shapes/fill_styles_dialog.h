@@ -69,9 +69,9 @@ class TFillStyles : public QDialog {
 
 // Tmain.fpanelClick: a pending text is committed; SaveCanvas; the chooser
 // modally; the canvas panel repainted and RestoreCanvas. For the texture
-// fill TextureBitmap becomes the picture of TextureFile (empty, with a
-// warning, when it cannot be decoded). Last the panel shows the fill's
-// swatch.
+// fill TextureBitmap becomes the picture of TextureFile; one that cannot be
+// decoded is warned about and the fill, the texture and its picture stay as
+// they were before. Last the panel shows the fill's swatch.
 void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel);
 
 }  // namespace vellix

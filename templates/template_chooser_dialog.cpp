@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/sheet_sketch.h"
@@ -27,7 +28,7 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 }  // namespace
 
 Tpickone::Tpickone(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
   setFixedSize(kClientWidth, kClientHeight);
   sketch_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));

@@ -10,6 +10,7 @@
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
 #include "platform/codecs/bmp.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qimage_convert.h"
@@ -80,8 +81,7 @@ void ShapePreview::paintEvent(QPaintEvent*) {
 }
 
 Taddme::Taddme(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Create New Label");
   setFixedSize(kClientWidth, kClientHeight);
   clearPicture();

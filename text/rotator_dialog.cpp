@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/text_state.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/qimage_convert.h"
 #include "text/ansi_text.h"
 #include "text/text_font.h"
@@ -36,7 +37,7 @@ void RotationPreviewPanel::paintEvent(QPaintEvent*) {
 }
 
 Trotator::Trotator(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Angle And Text");
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -68,7 +69,11 @@ void Trotator::showEvent(QShowEvent* event) {
   FormShow();
 }
 
-void Trotator::FormShow() { Timer1.start(); }
+// The text box takes the keys on every showing, not the button pressed last.
+void Trotator::FormShow() {
+  Edit1.setFocus();
+  Timer1.start();
+}
 
 void Trotator::Timer1Timer() {
   EditorState& state = Editor();
@@ -93,13 +98,16 @@ void Trotator::BitBtn1Click() {
   // TextBuffer holds at most 255 characters: longer input is cut there.
   state.TextBuffer = AnsiFromCodePoints(Edit1.text().toStdU32String(), kTextBufferMax);
   state.RotationAngle = ScrollBar1.value();
-  close();
+  accept();
 }
 
-void Trotator::BitBtn2Click() {
+void Trotator::BitBtn2Click() { reject(); }
+
+// Cancel, Escape and the close box all end here: no text, so nothing is drawn.
+void Trotator::reject() {
   Editor().TextBuffer.clear();
   Edit1.clear();
-  close();
+  QDialog::reject();
 }
 
 void Trotator::DrawRotationPreview() {

@@ -55,6 +55,8 @@ class Trotator : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Escape and the close box: as Cancel.
+  void reject() override;
 };
 
 }  // namespace vellix

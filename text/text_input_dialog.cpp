@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/label_files_state.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "text/ansi_text.h"
 
@@ -31,7 +32,7 @@ QString TextOfAnsi(const std::string& text) {
 }  // namespace
 
 Ttextinpt::Ttextinpt(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle(kTextCaption);
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();

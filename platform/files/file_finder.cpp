@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -52,6 +53,7 @@ class Finder {
     if (fd >= 0) search(fd, WithSlash(directory), real, 0);
   }
 
+
   int folders() const { return folders_; }
 
  private:
@@ -63,8 +65,9 @@ class Finder {
 
   // Takes ownership of `fd`.
   void search(int fd, const std::string& shown, const std::string& real, int depth) {
+    if (!stopped_ && options_.cancelled && options_.cancelled()) stopped_ = true;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !visited_.insert({st.st_dev, st.st_ino}).second) {
+    if (stopped_ || ::fstat(fd, &st) != 0 || !visited_.insert({st.st_dev, st.st_ino}).second) {
       ::close(fd);
       return;
     }
@@ -81,9 +84,9 @@ class Finder {
     dir.reset();
     for (const Entry& e : entries)
       if (MatchesMask(e.name, mask_) && isRegularFile(fd, e)) found_.push_back(shown + e.name);
-    if (depth < kMaxFinderDepth)
+    if (depth < std::min(options_.maxDepth, kMaxFinderDepth))
       for (const Entry& e : entries)
-        if (isFolder(fd, e)) enter(fd, e.name, shown, real, depth);
+        if (!stopped_ && isFolder(fd, e)) enter(fd, e.name, shown, real, depth);
     ::close(fd);
   }
 
@@ -95,11 +98,16 @@ class Finder {
     if (fd >= 0) search(fd, shown + name + "/", childReal, depth + 1);
   }
 
-  static std::vector<Entry> list(DIR* dir) {
+  std::vector<Entry> list(DIR* dir) {
     std::vector<Entry> entries;
     while (const dirent* d = ::readdir(dir)) {
       const std::string_view name = d->d_name;
       if (name == "." || name == "..") continue;
+      if (entriesRead_ >= options_.maxEntries) {
+        stopped_ = true;
+        break;
+      }
+      ++entriesRead_;
       entries.push_back({std::string(name), d->d_type});
     }
     return entries;
@@ -123,6 +131,8 @@ class Finder {
   const FinderOptions& options_;
   std::set<std::pair<dev_t, ino_t>> visited_;
   int folders_ = 0;
+  std::size_t entriesRead_ = 0;
+  bool stopped_ = false;  // cancelled, or the entries' limit reached
 };
 
 }  // namespace

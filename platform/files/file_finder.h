@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace vellix {
+
+// Folders deeper than this below the starting folder are passed over.
+constexpr int kMaxFinderDepth = 256;
 
 // How a search of the disks goes about its work.
 struct FinderOptions {
@@ -12,13 +17,17 @@ struct FinderOptions {
   std::vector<std::string> skippedFolders;
   // Called once for every folder searched, with the count so far.
   std::function<void(int folders)> onFolder;
+  // Asked before every folder: true stops the search there, with what was
+  // found so far kept.
+  std::function<bool()> cancelled;
+  // How deep below the starting folder the search goes (0: that folder only).
+  int maxDepth = kMaxFinderDepth;
+  // The most folder entries read in all; the search stops at the limit.
+  std::size_t maxEntries = SIZE_MAX;
 };
 
 // The options of a search of this machine: its pseudo file systems skipped.
 FinderOptions MachineFinderOptions();
-
-// Folders deeper than this below the starting folder are passed over.
-constexpr int kMaxFinderDepth = 256;
 
 // Appends to `found` the full path of every file matching `mask` (see
 // MatchesMask) in `directory` and, recursively, in all its subfolders: a
@@ -30,7 +39,8 @@ constexpr int kMaxFinderDepth = 256;
 // pipes and sockets do not). Symbolic links to folders are not followed and
 // no folder is searched twice, so a link or a bind mount cannot make the
 // search go round in circles; folders it may not read are passed over, and
-// so are the skipped folders. Returns the number of folders searched.
+// so are the skipped folders; the options bound the depth and the entries
+// read, and may cancel. Returns the number of folders searched.
 int FindFiles(std::vector<std::string>& found, const std::string& directory,
               const std::string& mask, const FinderOptions& options);
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/ui/dialog_frame.h"
+
 namespace platform {
 namespace {
 
@@ -41,7 +43,8 @@ MessageResult ShowQtMessageBox(const MessageRequest& request) {
   }
   QMessageBox box(IconOf(request.kind), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text), ButtonsOf(request.buttons),
-                  QApplication::activeWindow());
+                  OwnerWindow());
+  SetDialogFrame(box, DialogButtons::Close);
   if (yesNo) box.setDefaultButton(QMessageBox::Yes);
   // Closing a Yes/No box answers No (Qt makes No its escape button).
   const int pressed = box.exec();

@@ -128,6 +128,10 @@ TEST_F(ToolPaletteTest, FloodFillKeepsOnlyTheFillsItCanPaint) {
   state.FillStyle = 15;
   ChooseTool(4);
   EXPECT_EQ(state.FillStyle, 15);
+  // "none", chosen for the shapes, would make the bucket paint nothing.
+  state.FillStyle = 0;
+  ChooseTool(4);
+  EXPECT_EQ(state.FillStyle, 1);
 }
 
 TEST_F(ToolPaletteTest, TextModeShowsThePointSizesAndTheFontControls) {

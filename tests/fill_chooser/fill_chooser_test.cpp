@@ -2,6 +2,13 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTest>
+#include <QPalette>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -179,14 +186,79 @@ TEST_F(FillChooser, WithoutATextureFolderTheGridIsEmptyAndFloodFillShowsTheChart
   EXPECT_EQ(state().FillStyle, 2);
 }
 
-TEST_F(FillChooser, AnUnreadableTextureIsReportedAndLeavesAnEmptyTexture) {
+TEST_F(FillChooser, AnUnreadableTextureIsReportedAndKeepsTheFillBefore) {
   dir_.write("textures/bad.jpg", "not a picture");
-  state().TextureBitmap = gdi::Bitmap(3, 3);
-  clickPanel([&] { chooser_.Image1MouseDown(50, 170); });
-  EXPECT_EQ(state().FillStyle, 40);
-  EXPECT_TRUE(state().TextureBitmap.empty());
-  ASSERT_EQ(messages_.shown().size(), 1u);
-  EXPECT_NE(messages_.last().text.find("bad.jpg"), std::string::npos);
+  for (const int before : {3, 40}) {
+    state().FillStyle = before;
+    state().TextureBitmap = gdi::Bitmap(3, 3, 0x123456);
+    import().TextureFile = "earlier.bmp";
+    clickPanel([&] { chooser_.Image1MouseDown(50, 170); });
+    EXPECT_EQ(state().FillStyle, before);
+    EXPECT_EQ(state().TextureBitmap, gdi::Bitmap(3, 3, 0x123456));
+    EXPECT_EQ(import().TextureFile, "earlier.bmp");
+    ASSERT_FALSE(messages_.shown().empty());
+    EXPECT_NE(messages_.last().text.find("bad.jpg"), std::string::npos);
+  }
+  // The swatch shows the fill kept, not the texture that failed.
+  const QImage swatch = fpanel_.palette().brush(QPalette::Window).textureImage();
+  ASSERT_FALSE(swatch.isNull());
+  EXPECT_EQ(swatch.pixel(1, 1) & 0xFFFFFF, 0x563412u);  // the kept 3 x 3 texture, $00123456 as RGB
+}
+
+TEST_F(FillChooser, TheRestOfTheClickThatChoseDoesNotReachTheWindowBelow) {
+  struct Canvas : QWidget {
+    int presses = 0;
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+  } below;
+  below.resize(100, 100);
+  below.show();
+  QStyleHints& hints = *QGuiApplication::styleHints();
+  const int interval = hints.mouseDoubleClickInterval();
+  hints.setMouseDoubleClickInterval(100);
+  state().FillStyle = 3;
+  clickPanel([&] { QTest::mouseClick(&chooser_.Image1, Qt::LeftButton, {}, QPoint(47, 20)); });
+  EXPECT_EQ(state().FillStyle, 1);  // solid, and the chooser closed
+  QTest::mouseClick(&below, Qt::LeftButton, {}, QPoint(10, 10));  // a double click's second click
+  EXPECT_EQ(below.presses, 0);
+  QTest::qWait(300);
+  QTest::mouseClick(&below, Qt::LeftButton, {}, QPoint(10, 10));  // a click of its own
+  EXPECT_EQ(below.presses, 1);
+  hints.setMouseDoubleClickInterval(interval);
+}
+
+TEST_F(FillChooser, WithTheFloodFillOnlyTheChartRowsShownCanBeChosen) {
+  state().CurrentTool = tool::kFloodFill;
+  struct Case {
+    int x, y, fill;
+  };
+  for (const Case c : {Case{40, 126, 25}, Case{40, 127, 2}, Case{40, 129, 2}, Case{5, 5, 0}}) {
+    state().FillStyle = 2;
+    clickPanel([&] { chooser_.Image1MouseDown(c.x, c.y); });
+    EXPECT_EQ(state().FillStyle, c.fill) << c.y;
+  }
+}
+
+TEST_F(FillChooser, TheTextureFolderIsReadOneLevelDownNotThroughLinksAndBounded) {
+  writeTexture("top.bmp", 0x010101);
+  writeTexture("sub/one.bmp", 0x020202);
+  writeTexture("sub/deeper/two.bmp", 0x030303);
+  testing_support::TempDir elsewhere;
+  elsewhere.write("far.bmp");
+  std::filesystem::create_directory_symlink(elsewhere.path(), dir_.path() / "textures" / "link");
+  clickPanel([&] {
+    std::vector<std::string> listed = import().TextureList;
+    std::sort(listed.begin(), listed.end());
+    const std::string t = state().AppDir + "textures/";
+    EXPECT_EQ(listed, (std::vector<std::string>{t + "sub/one.bmp", t + "top.bmp"}));
+    chooser_.Image1MouseDown(5, 5);
+  });
+  // A folder of more entries than the limit gives no more than the limit.
+  for (std::size_t i = 0; i < kMaxTextureEntries + 5; ++i) dir_.write("textures/many/f" + std::to_string(i), "");
+  clickPanel([&] {
+    EXPECT_LE(import().TextureList.size(), kMaxTextureEntries);
+    EXPECT_GT(import().TextureList.size(), kMaxTextureEntries - 10);
+    chooser_.Image1MouseDown(5, 5);
+  });
 }
 
 }  // namespace

@@ -286,7 +286,8 @@ TEST_F(HostileInput, ATextureFolderThatLoopsIsListedOnce) {
     for (const std::string& path : ImportVariables(state()).TextureList)
       names.push_back(fs::path(path).filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"sand.bmp", "stone.bmp", "wood.bmp"}));
+    // One level down only: a/b/sand.bmp lies deeper.
+    EXPECT_EQ(names, (std::vector<std::string>{"stone.bmp", "wood.bmp"}));
   });
 }
 

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "canvas/float_image.h"
@@ -133,6 +137,78 @@ TEST_F(ClipArtImport, TheDriveSearchListsEveryMetafileInFinderOrder) {
   EXPECT_FALSE(import().WmfLoaded);
 }
 
+TEST_F(ClipArtImport, TheDriveSearchCountsAsItGoesAndCancelStopsIt) {
+  for (int i = 0; i < 30; ++i) files().write("clips/f" + std::to_string(i) + "/n.wmf", "x");
+  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips"});
+  wmfimg_.DriveComboBox2Change();
+  EXPECT_EQ(wmfimg_.ListBox1.count(), 31);
+  EXPECT_EQ(wmfimg_.SearchLine.text(), "Folders searched: 31, files found: 31");
+
+  // Cancel while the search looks at its first folder: it stops there, the
+  // dialog stays, and what was found is listed.
+  bool searchingWhenClicked = false;
+  QTimer::singleShot(0, &wmfimg_, [&] {
+    searchingWhenClicked = wmfimg_.searching();
+    EXPECT_EQ(wmfimg_.SearchLine.text(), "Searching... Folders searched: 1, files found: 0");
+    EXPECT_FALSE(wmfimg_.ListBox1.isEnabled());
+    EXPECT_TRUE(wmfimg_.BitBtn3.isEnabled());
+    wmfimg_.BitBtn3.click();
+  });
+  platform::ScopedModalScript script([&](QDialog&) {
+    wmfimg_.PageControl1.setCurrentWidget(&wmfimg_.TabAutomatic);
+    wmfimg_.DriveComboBox2Change();
+    EXPECT_TRUE(wmfimg_.isVisible());
+    wmfimg_.BitBtn3.click();  // now it closes the dialog
+    EXPECT_FALSE(wmfimg_.isVisible());
+  });
+  platform::ShowModal(wmfimg_);
+  EXPECT_TRUE(searchingWhenClicked);
+  EXPECT_EQ(wmfimg_.ListBox1.count(), 1);  // Box.WMF, in the first folder
+  EXPECT_EQ(wmfimg_.SearchLine.text(), "Search stopped. Folders searched: 1, files found: 1");
+  EXPECT_TRUE(wmfimg_.ListBox1.isEnabled());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Names that are no UTF-8 are shown escaped and opened by their own bytes.
+TEST_F(ClipArtImport, AFileNameThatIsNoUtf8IsShownEscapedAndOpens) {
+  const std::string odd = files().write("clips/bad\xffname.wmf",
+                                        testing_support::MetafileWriter(40, 20).solidBrush(kRed).rectangle(0, 0, 9, 9).bytes());
+  std::filesystem::remove(clip_);
+  openClipsFolder();
+  ASSERT_EQ(wmfimg_.FileListBox1.count(), 1);
+  EXPECT_EQ(wmfimg_.FileListBox1.item(0)->text(), "bad\\xFFname.wmf");
+  EXPECT_EQ(wmfimg_.FileListBox1.fileName(), "bad\xffname.wmf");
+  EXPECT_TRUE(import().WmfLoaded);
+  EXPECT_EQ(import().WmfPath, odd);
+  EXPECT_TRUE(wmfimg_.windowTitle().endsWith("/clips/bad\\xFFname.wmf"));
+  EXPECT_EQ(text(wmfimg_.Label3), "Native: 40x20");
+  // The Automatic list shows it the same way.
+  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips"});
+  wmfimg_.DriveComboBox2Change();
+  ASSERT_EQ(wmfimg_.ListBox1.count(), 1);
+  EXPECT_EQ(wmfimg_.ListBox1.item(0)->text(), "bad\\xFFname.wmf");
+  EXPECT_EQ(wmfimg_.FoundClipArt[0], odd);
+}
+
+TEST_F(ClipArtImport, EveryActivationReadsTheFolderAgain) {
+  openClipsFolder();
+  EXPECT_EQ(wmfimg_.FileListBox1.count(), 1);
+  files().write("clips/Later.wmf", testing_support::MetafileWriter(10, 10).bytes());
+  wmfimg_.FormActivate();
+  ASSERT_EQ(wmfimg_.FileListBox1.count(), 2);
+  EXPECT_EQ(wmfimg_.FileListBox1.item(1)->text(), "Later.wmf");
+}
+
+TEST_F(ClipArtImport, TypingAFolderNamesFirstLettersGoesToIt) {
+  for (const char* folder : {"clips/alpha", "clips/tmp", "clips/zeta"}) files().mkdir(folder);
+  wmfimg_.DirectoryListBox1.setDirectory(files().str() + "/clips");
+  QTest::keyClicks(&wmfimg_.DirectoryListBox1, "tm");
+  ASSERT_NE(wmfimg_.DirectoryListBox1.currentItem(), nullptr);
+  EXPECT_EQ(wmfimg_.DirectoryListBox1.currentItem()->text(), "tmp");
+  QTest::keyClick(&wmfimg_.DirectoryListBox1, Qt::Key_Return);
+  EXPECT_EQ(wmfimg_.DirectoryListBox1.directory(), files().str() + "/clips/tmp");
+}
+
 TEST_F(ClipArtImport, UnreadableFilesAreExplainedAndPlaceNothing) {
   const std::string broken = files().write("clips/broken.wmf", "not a metafile");
   wmfimg_.ShowMetafile(clip_);
@@ -140,6 +216,18 @@ TEST_F(ClipArtImport, UnreadableFilesAreExplainedAndPlaceNothing) {
   EXPECT_FALSE(import().WmfLoaded);
   EXPECT_FALSE(wmfimg_.Label3.text().isEmpty());
   EXPECT_FALSE(wmfimg_.ScrollBar1.isVisibleTo(&wmfimg_));
+  // The whole reason shows, the long path included, in the place of the
+  // hidden size controls.
+  const std::string longName = "clips/" + std::string(90, 'w') + ".wmf";
+  wmfimg_.ShowMetafile(files().write(longName, "not a metafile either"));
+  for (const platform::FittedTextLabel* label : {&wmfimg_.Label3, &wmfimg_.Label6}) {
+    EXPECT_NE(text(*label).find(std::string(90, 'w')), std::string::npos);
+    EXPECT_GE(label->height(), 90);
+    EXPECT_LE(platform::WrappedTextHeight(label->text(), label->fittedFont(), label->width()), label->height());
+  }
+  wmfimg_.ShowMetafile(clip_);
+  EXPECT_EQ(text(wmfimg_.Label3), "Native: 300x150");
+  EXPECT_EQ(wmfimg_.Label3.height(), 16);
 
   import().ChosenFile = broken;
   state().FloatWidth = 10;

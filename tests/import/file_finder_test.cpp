@@ -135,6 +135,38 @@ TEST(FindFiles, ReportsEachFolderAndAppendsToWhatIsThere) {
   EXPECT_TRUE(Find(tree.str() + "/nowhere", "*").empty());
 }
 
+TEST(FindFiles, StopsAtItsDepthAtItsEntriesOrWhenCancelled) {
+  testing_support::TempDir tree;
+  for (const char* name : {"a.wmf", "s1/b.wmf", "s1/deep/c.wmf", "s2/d.wmf"}) tree.write(name);
+  const std::string root = tree.str() + "/";
+  FinderOptions oneLevel;
+  oneLevel.maxDepth = 1;
+  Paths found = Find(tree.str(), "*.wmf", oneLevel);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (Paths{root + "a.wmf", root + "s1/b.wmf", root + "s2/d.wmf"}));
+  oneLevel.maxDepth = 0;
+  EXPECT_EQ(Find(tree.str(), "*.wmf", oneLevel), Paths{root + "a.wmf"});
+
+  // A folder of 50 entries read with a limit of 20: 20 read, nothing more.
+  testing_support::TempDir many;
+  for (int i = 0; i < 50; ++i) many.write("f" + std::to_string(i) + ".bmp");
+  many.write("sub/later.bmp");
+  FinderOptions limited;
+  limited.maxEntries = 20;
+  const Paths some = Find(many.str(), "*", limited);
+  EXPECT_LE(some.size(), 20u);
+  EXPECT_GE(some.size(), 19u);  // one of the 20 may be the subfolder
+
+  // Cancelled after the second folder: the first two folders' files stay found.
+  int asked = 0;
+  FinderOptions cancelled;
+  cancelled.cancelled = [&] { return ++asked > 2; };
+  Paths partial;
+  EXPECT_EQ(FindFiles(partial, tree.str(), "*.wmf", cancelled), 2);
+  EXPECT_EQ(asked, 3);  // asked once more, then never again
+  EXPECT_EQ(partial.size(), 2u);
+}
+
 TEST(MountTable, DrivesAreRealFileSystemsRootFirst) {
   const auto mounts = ParseMountTable(
       "proc /proc proc rw 0 0\n"

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <filesystem>
 #include <functional>
 
 #include "canvas/float_image.h"
@@ -11,6 +12,7 @@
 #include "import/picture_import_dialog.h"
 #include "import_fixture.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/fitted_text_label.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
 
@@ -146,14 +148,67 @@ TEST_F(PictureDialog, CancelOrOkWithoutAClickImportsNothing) {
   }
 }
 
-TEST_F(PictureDialog, ListsPicturesWhateverTheLetterCaseAndShowsWhyOneCannotBeRead) {
-  for (const char* name : {"a.JPG", "b.gif", "C.Bmp", "d.png", "e.wmf", "f.jpeg"}) files().write(name, "junk");
+TEST_F(PictureDialog, ListsEveryPictureTheDecoderReadsWhateverTheLetterCase) {
+  for (const char* name : {"a.JPG", "b.gif", "C.Bmp", "d.PNG", "e.wmf", "f.jpeg", "g.Jpe", "h.txt"})
+    files().write(name, "junk");
   files().mkdir("folder.jpg");
   openpic_.dirlist.setDirectory(files().str());
-  EXPECT_EQ(listed(), (std::vector<std::string>{"a.JPG", "b.gif", "C.Bmp"}));
-  clickFile("b.gif");
-  EXPECT_TRUE(openpic_.Label1.text().isEmpty());
-  EXPECT_NE(openpic_.Image3->text().toStdString().find("b.gif"), std::string::npos);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"a.JPG", "b.gif", "C.Bmp", "d.PNG", "f.jpeg", "g.Jpe"}));
+}
+
+// After a large preview (scrolled to its far corner) the reason a file
+// cannot be read fills the visible preview area, whole.
+TEST_F(PictureDialog, WhyAFileCannotBeReadShowsWholeAfterALargePreview) {
+  writePicture("large.bmp", 2000, 1500, gdi::kWhite, kRed);
+  const std::string bad = std::string(120, 'n') + ".gif";
+  files().write(bad, "junk");
+  runImport([&] {
+    clickFile("large.bmp");
+    openpic_.ScrollBox1.ensureVisible(1999, 1499);
+    clickFile(bad);
+    EXPECT_TRUE(openpic_.Label1.text().isEmpty());
+    const std::string message = openpic_.Image3->text().toStdString();
+    EXPECT_NE(message.find(bad), std::string::npos) << message;
+    EXPECT_EQ(openpic_.Image3->size(), openpic_.ScrollBox1.viewport()->size());
+    EXPECT_EQ(openpic_.Image3->pos(), QPoint(0, 0));
+    const QSize room = openpic_.Image3->size() - QSize(12, 12);  // inside its margin
+    EXPECT_GT(room.height(), 200);
+    EXPECT_LE(platform::WrappedTextHeight(openpic_.Image3->text(), openpic_.Image3->fittedFont(), room.width()),
+              room.height());
+    clickFile("large.bmp");  // a picture again: no message left over
+    EXPECT_TRUE(openpic_.Image3->text().isEmpty());
+    EXPECT_EQ(openpic_.Image3->size(), QSize(2000, 1500));
+    openpic_.BitBtn1.click();
+  });
+}
+
+// Files made while the program runs show when the dialog is shown again.
+TEST_F(PictureDialog, EveryShowingReadsTheFolderAgain) {
+  writePicture("first.bmp", 4, 4, gdi::kWhite, kRed);
+  runImport([&] {
+    openpic_.dirlist.setDirectory(files().str());
+    EXPECT_EQ(listed(), std::vector<std::string>{"first.bmp"});
+    openpic_.BitBtn1.click();
+  });
+  writePicture("later.bmp", 4, 4, gdi::kWhite, kRed);
+  files().mkdir("new folder");
+  runImport([&] {
+    EXPECT_EQ(openpic_.dirlist.directory(), files().str());
+    EXPECT_EQ(listed(), (std::vector<std::string>{"first.bmp", "later.bmp"}));
+    EXPECT_EQ(openpic_.dirlist.item(openpic_.dirlist.count() - 1)->text(), "new folder");
+    openpic_.BitBtn1.click();
+  });
+  // A folder removed meanwhile: the nearest one above it is shown.
+  files().mkdir("gone");
+  runImport([&] {
+    openpic_.dirlist.setDirectory(files().str() + "/gone");
+    openpic_.BitBtn1.click();
+  });
+  std::filesystem::remove(files().path() / "gone");
+  runImport([&] {
+    EXPECT_EQ(openpic_.dirlist.directory(), files().str());
+    openpic_.BitBtn1.click();
+  });
 }
 
 TEST_F(PictureDialog, TheFolderListWalksDownAndUp) {

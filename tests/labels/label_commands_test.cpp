@@ -13,6 +13,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
+#include "templates/template_chooser_dialog.h"
 #include "text/text_input_dialog.h"
 
 namespace vellix {
@@ -165,6 +166,37 @@ TEST_F(SaveAndOpenTest, SaveWritesInPlaceOnlyForTheCurrentTemplate) {
   EXPECT_EQ(dialogsShown_, 2);
   EXPECT_FALSE(fs::exists(userFile("5163KBox.BMP")));
   EXPECT_EQ(state().CurrentLabelFile, userFile("5260KFresh.BMP"));
+}
+
+// New, even on the same template, starts a design of its own: untitled, so
+// that Save asks for a name instead of writing over the one shown before.
+TEST_F(SaveAndOpenTest, NewStartsAnUntitledDesignThatSaveAsksANameFor) {
+  saveAs("First");
+  const std::string first = readFile("user/5260KFirst.BMP");
+  Tpickone pickone;
+  const auto choose = [&](bool ok) {
+    platform::ScopedModalScript script([&](QDialog&) {
+      pickone.ListBox1.setCurrentRow(0);  // 5260, the template in use
+      ok ? pickone.BitBtn1Click() : pickone.BitBtn2Click();
+    });
+    NewDesignCommand(state(), pickone, window_);
+  };
+  choose(false);  // cancelled: still the design saved as First
+  EXPECT_EQ(state().CurrentLabelFile, userFile("5260KFirst.BMP"));
+  EXPECT_EQ(titles_.back(), "[First] -- Vellix");
+
+  choose(true);
+  EXPECT_EQ(state().CurrentLabelFile, "");
+  EXPECT_EQ(titles_.back(), kUntitledWindowTitle);
+  CanvasDC(state().CanvasWindow)->FillRect({20, 20, 40, 40}, gdi::Brush::Solid(kBlue));
+  {
+    platform::ScopedModalScript script([&](QDialog& d) { type(d, "Second"); });
+    SaveCommand(state(), textinpt_, window_);
+  }
+  EXPECT_EQ(dialogsShown_, 2);  // Save asked for a name
+  EXPECT_EQ(readFile("user/5260KFirst.BMP"), first);
+  EXPECT_EQ(readDesign("user/5260KSecond.BMP"), CanvasPicture(state()));
+  EXPECT_EQ(titles_.back(), "[Second] -- Vellix");
 }
 
 TEST_F(SaveAndOpenTest, AFailedWriteIsReportedAndLeavesThePreviousFileWhole) {

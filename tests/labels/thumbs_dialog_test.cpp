@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -134,6 +137,17 @@ TEST_F(BrowserTest, AnUnknownTemplateShowsThePlaceholderAndIgnoresClicks) {
     EXPECT_FALSE(thumbs_.isVisible());
   });
   EXPECT_FALSE(files().BrowserPicked);
+  // The rest of that click (a double click's second) reaches no window below.
+  struct Below : QWidget {
+    int presses = 0;
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+  } below;
+  below.show();
+  QTest::mouseClick(&below, Qt::LeftButton);
+  EXPECT_EQ(below.presses, 0);
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
+  QTest::mouseClick(&below, Qt::LeftButton);
+  EXPECT_EQ(below.presses, 1);
 }
 
 TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {
@@ -143,6 +157,9 @@ TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {
     EXPECT_TRUE(thumbs_.Image1.picture().empty());
     EXPECT_NE(thumbs_.Image1.text().toStdString().find("5163KBroken.BMP"), std::string::npos)
         << thumbs_.Image1.text().toStdString();
+    // The whole message shows in the thumbnail's box, the long path wrapped.
+    const platform::FittedTextLabel& box = thumbs_.Image1;
+    EXPECT_LE(platform::WrappedTextHeight(box.text(), box.fittedFont(), box.width()), box.height());
     EXPECT_EQ(thumbs_.Image2.picture(), readDesign("user/5163KGood.BMP"));
     EXPECT_EQ(pageText(), "1 - 2 of 2");
     thumbs_.Image1Click();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
+#include <functional>
+#include <utility>
 
 #include "platform/ui/modal.h"
 #include "tests/text/text_fixture.h"
@@ -78,6 +81,38 @@ TEST_F(RotatorDialog, OkStoresTheTextInTheCodePageCutAt255) {
   });
   platform::ShowModal(rotator);
   EXPECT_EQ(state().TextBuffer, "5 \x80 ");
+}
+
+// Every way out but OK is Cancel: the text typed is dropped and TextBuffer
+// emptied, so the rotated-text tool draws nothing at the click.
+TEST_F(RotatorDialog, EscapeAndTheCloseBoxCancelAsTheCancelButtonDoes) {
+  const std::pair<const char*, std::function<void(Trotator&)>> ways[] = {
+      {"Escape", [](Trotator& r) { QTest::keyClick(&r, Qt::Key_Escape); }},
+      {"close box", [](Trotator& r) { r.close(); }},
+      {"Cancel", [](Trotator& r) { r.BitBtn2.click(); }},
+  };
+  for (const auto& [name, leave] : ways) {
+    state().TextBuffer = "OLDTEXT";
+    platform::ScopedModalScript script([&](QDialog&) {
+      rotator.Edit1.setText("NEWTEXT");
+      leave(rotator);
+      EXPECT_FALSE(rotator.isVisible()) << name;
+    });
+    platform::ShowModal(rotator);
+    EXPECT_EQ(state().TextBuffer, "") << name;
+    EXPECT_EQ(rotator.Edit1.text(), "") << name;
+  }
+}
+
+TEST_F(RotatorDialog, EveryShowingGivesTheTextBoxTheFocus) {
+  for (int showing = 0; showing < 2; ++showing) {
+    platform::ScopedModalScript script([&](QDialog&) {
+      EXPECT_EQ(rotator.focusWidget(), &rotator.Edit1) << showing;
+      rotator.BitBtn1.setFocus();  // a click on OK leaves the focus on it
+      rotator.BitBtn1Click();
+    });
+    platform::ShowModal(rotator);
+  }
 }
 
 TEST(RotationPreview, CrossAndExampleTurnAboutTheAnchor) {
