@@ -12,6 +12,7 @@
 #include "app/color_table.h"
 #include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
+#include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 
 namespace vellix {
@@ -154,6 +155,7 @@ void InitEditorState(EditorState& state, std::string_view exePath) {
   state.ColorTable = BuildColorTable();
   state.LabelPalette = BuildLabelPalette(state.ColorTable);
   state.AppDir = ResolveAppDir(exePath);
+  state.ProductDatabase.Folder = ProductDatabaseFolder();
   state.Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
 }
@@ -171,6 +173,7 @@ void RunFirstActivation(EditorState& state, const FirstActivationHooks& hooks) {
   Run(hooks.processMessages);
   SaveCanvas(state);
   RestoreCanvas(state);
+  LoadProductDatabase(state);
   LoadTemplateCatalogue(state);
   ReadSettingsFile(state);
   if (hooks.checkSettingsItems)

@@ -261,11 +261,12 @@ TEST_F(CommandLine, BadInputGivesItsStatusAndOneLine) {
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(TempPath("ok.pdf"))));
 }
 
-// The offset pushes the first column 0.2 mm off the paper's left edge; the
-// margin handling then decides, from the settings file or --margins.
+// The offset pushes the first column 5.2 mm off the paper's left edge, past
+// what a PDF page lets pass; the margin handling then decides, from the
+// settings file or --margins.
 TEST_F(CommandLine, MarginHandlingFromTheSettingsFileOrTheOption) {
   WriteAppFile("Vellix.ini", "3\r\n1\r\n");  // No Print, warning on
-  const QStringList pushed = {"--calibration", "-5,0,100,100"};
+  const QStringList pushed = {"--calibration", "-10,0,100,100"};
   const ProgramRun noPrint = PrintDesign("noprint.pdf", pushed);
   ASSERT_EQ(noPrint.status, 0) << noPrint.err;
   EXPECT_EQ(noPrint.err.rfind("vellix: warning: The label sheet measurements will cause", 0), 0u)
@@ -284,7 +285,7 @@ TEST_F(CommandLine, MarginHandlingFromTheSettingsFileOrTheOption) {
   }
 
   // The calibration stored for PDF files does the same as the option.
-  WriteAppFile("calibration.ini", "Office=1,1,100,100\r\nPDF=-5,0,100,100\r\n");
+  WriteAppFile("calibration.ini", "Office=1,1,100,100\r\nPDF=-10,0,100,100\r\n");
   const ProgramRun stored = PrintDesign("stored.pdf");
   ASSERT_EQ(stored.status, 0) << stored.err;
   EXPECT_TRUE(Render(QString::fromStdString(TempPath("stored.pdf"))).pixels == none.pixels);

@@ -116,7 +116,8 @@ TEST_F(PdfPrinting, TheLabelPictureIsStoredOnce) {
 }
 
 TEST_F(PdfPrinting, LandscapeTurnsThePage) {
-  state.CurrentTemplate = {"L", "wide", 3, 2, 0, 0, 0.25f, 0.25f, 2, 3, kShapeSquared};
+  // 9.5 by 8.5 inches with the margins mirrored: Letter, turned.
+  state.CurrentTemplate = {"L", "wide", 3, 4, 0, 0, 0.25f, 0.25f, 2, 3, kShapeSquared};
   PrintTo("wide.pdf", {1, 1, 0});
   EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape);
   const platform::PrinterCaps caps = printer.capabilities();

@@ -33,15 +33,15 @@ class ChooserTest : public testing_support::TemplateDialogsTest {
 
 TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
   choose([&] {
-    ASSERT_EQ(pickone_.ListBox1.count(), 3);
-    EXPECT_EQ(pickone_.ListBox1.item(0)->text(), "5260   Mailing Label");
-    EXPECT_EQ(pickone_.ListBox1.item(2)->text(), "AB12   Four Across");
-    EXPECT_EQ(pickone_.ListBox1.currentRow(), 0);
+    ASSERT_EQ(pickone_.rowCount(), 3);
+    EXPECT_EQ(pickone_.rowText(0), "5260   Mailing Label");
+    EXPECT_EQ(pickone_.rowText(2), "AB12   Four Across");
+    EXPECT_EQ(pickone_.currentRow(), 0);
     // 5260: the first label's top edge at y 15, portrait page.
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kBlack);
     EXPECT_EQ(pickone_.sketch().at(31, 200), gdi::kWhite);
     // Choosing another line redraws: four columns need a landscape page.
-    pickone_.ListBox1.setCurrentRow(2);
+    pickone_.setCurrentRow(2);
     EXPECT_EQ(pickone_.sketch().at(31, 200), pickone_.sketch().at(0, 0));
     EXPECT_EQ(pickone_.sketch().at(9, 28), gdi::kBlack);
     pickone_.BitBtn1.click();
@@ -58,7 +58,7 @@ TEST_F(ChooserTest, CancelEscapeAndClosingLeave999) {
   };
   for (const auto& way : ways) {
     choose([&] {
-      pickone_.ListBox1.setCurrentRow(1);
+      pickone_.setCurrentRow(1);
       way();
     });
     EXPECT_EQ(state().DialogMode, kNothingChosen);
@@ -68,29 +68,34 @@ TEST_F(ChooserTest, CancelEscapeAndClosingLeave999) {
 TEST_F(ChooserTest, AnEmptyCatalogueSaysSoAndOkChoosesNothing) {
   state().TemplateCatalogue.clear();
   choose([&] {
-    ASSERT_EQ(pickone_.ListBox1.count(), 1);
-    EXPECT_EQ(pickone_.ListBox1.item(0)->text(), Tpickone::kEmptyCatalogueText);
-    EXPECT_EQ(pickone_.ListBox1.currentRow(), -1);
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    EXPECT_EQ(pickone_.rowText(0), Tpickone::kEmptyCatalogueText);
+    EXPECT_EQ(pickone_.currentRow(), -1);
     pickone_.BitBtn1.click();
   });
   EXPECT_EQ(state().DialogMode, kNothingChosen);
 }
 
-TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnError) {
-  state().TemplateCatalogue = {"", "5163,Shipping Label,x,2,0.188,0,0.156,0.5,5,2,3"};
+TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnErrorAndBlankLinesAreNotListed) {
+  state().TemplateCatalogue = {"", "5163,Shipping Label,x,2,0.188,0,0.156,0.5,5,2,3", "  ",
+                               "9,Too Many,1,1,0,0,0,0,501,1,1"};
   choose([&] {
+    ASSERT_EQ(pickone_.rowCount(), 2);
+    EXPECT_EQ(pickone_.rowText(0), "5163   Shipping Label");
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
-    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.setCurrentRow(1);
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
-    pickone_.BitBtn2.click();
+    pickone_.BitBtn1.click();
   });
+  // The chosen row is the catalogue's line 3.
+  EXPECT_EQ(state().DialogMode, 3);
   EXPECT_TRUE(messages_.shown().empty());
 }
 
 TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
   state().CurrentLabelFile = "/somewhere/user/5260KOld.BMP";
   runNew([&] {
-    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.setCurrentRow(1);
     pickone_.BitBtn1.click();
   });
   EXPECT_EQ(state().CurrentTemplate.Number, "5163");
@@ -112,7 +117,7 @@ TEST_F(ChooserTest, CancellingNewLeavesTheDesignAsItWas) {
   const gdi::Bitmap before = state().CanvasWindow.pixels();
   const LabelTemplate templateBefore = state().CurrentTemplate;
   runNew([&] {
-    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.setCurrentRow(1);
     pickone_.BitBtn2.click();
   });
   EXPECT_EQ(state().CanvasWindow.pixels(), before);

@@ -99,7 +99,12 @@ TEST(TemplateEntryChecks, EachCheckGivesItsMessageInOrder) {
       {[](TemplateEntry& e) { e.Columns = "2.5"; }, kBadRowOrColumn},
       {[](TemplateEntry& e) { e.Rows = "0"; }, kNoRowOrColumn},
       {[](TemplateEntry& e) { e.Columns = "0"; }, kNoRowOrColumn},
-      {[](TemplateEntry& e) { e.Rows = "-2"; }, ""},
+      {[](TemplateEntry& e) { e.Rows = "-2"; }, kNoRowOrColumn},
+      {[](TemplateEntry& e) { e.Columns = "501"; }, kTooManyRowsOrColumns},
+      {[](TemplateEntry& e) { e.Rows = "500"; }, ""},
+      {[](TemplateEntry& e) { e.Width = "0.049"; }, kLabelTooSmall},
+      {[](TemplateEntry& e) { e.Height = "-1"; }, kLabelTooSmall},
+      {[](TemplateEntry& e) { e.Height = "0.05"; }, ""},
       {[](TemplateEntry& e) { e.Number = "12K3"; }, kBadNumber},
       {[](TemplateEntry& e) { e.Number = "12k3"; }, kBadNumber},
       {[](TemplateEntry& e) { e.Number = "1,2"; }, kBadNumber},
@@ -408,7 +413,7 @@ TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
   platform::ScopedModalScript script([&](QDialog& d) {
     if (auto* chooser = dynamic_cast<Tpickone*>(&d)) {
       shown.push_back("pickone");
-      chooser->ListBox1.setCurrentRow(1);
+      chooser->setCurrentRow(1);
       chooser->BitBtn1.click();
     } else {
       shown.push_back(addme_.windowTitle().toStdString() + " " + addme_.Edit9.text().toStdString());

@@ -29,18 +29,25 @@ class CatalogueFileTest : public ::testing::Test {
   EditorState state;
 };
 
-TEST_F(CatalogueFileTest, ReadsAnyLineEndAndKeepsEmptyLines) {
-  WriteFileBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\ne,5");
+TEST_F(CatalogueFileTest, ReadsAnyLineEndAndDropsBlankLines) {
+  WriteFileBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\n \t\r\n\n\re,5");
   LoadTemplateCatalogue(state);
-  EXPECT_EQ(state.TemplateCatalogue,
-            (std::vector<std::string>{"a,1", "b,2", "c,3", "d,4", "", "e,5"}));
+  EXPECT_EQ(state.TemplateCatalogue, (std::vector<std::string>{"a,1", "b,2", "c,3", "d,4", "e,5"}));
+}
+
+// Ten megabytes of blank lines hold no template and cost no memory.
+TEST_F(CatalogueFileTest, ACatalogueOfBlankLinesIsEmpty) {
+  WriteFileBytes(dir / "b1.kdt", std::string(5u << 20, '\n') + "a,1\r\n" + std::string(5u << 20, '\r'));
+  LoadTemplateCatalogue(state);
+  EXPECT_EQ(state.TemplateCatalogue, std::vector<std::string>{"a,1"});
+  EXPECT_LT(state.TemplateCatalogue.capacity(), 16u);
 }
 
 TEST_F(CatalogueFileTest, WritesCrLfAndReadsItBack) {
-  state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "", "x"};
+  state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "x"};
   SaveTemplateCatalogue(state);
   EXPECT_EQ(ReadFileBytes(dir / "b1.kdt"),
-            "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n\r\nx\r\n");
+            "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\nx\r\n");
   const auto written = state.TemplateCatalogue;
   state.TemplateCatalogue.clear();
   LoadTemplateCatalogue(state);
