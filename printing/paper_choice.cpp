@@ -73,11 +73,23 @@ Page Turned(const PaperSize& paper, platform::Orientation o) {
   return o == platform::Orientation::Landscape ? Page{portrait.down, portrait.across} : portrait;
 }
 
+bool Fits(const SheetExtent& need, const Page& page, double slack) {
+  return need.across <= page.across + slack && need.down <= page.down + slack;
+}
+
 bool Holds(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
   if (paper.widthMm <= 0 || paper.heightMm <= 0) return true;
-  const SheetExtent need = MirroredExtent(t);
-  const Page page = Turned(paper, o);
-  return need.across <= page.across + kPaperFitInches && need.down <= page.down + kPaperFitInches;
+  return Fits(MirroredExtent(t), Turned(paper, o), kPaperFitInches);
+}
+
+// How far the mirrored sheet reaches past a paper on which its labels lie,
+// when that is no more than kUnevenMarginInches; nothing otherwise.
+std::optional<double> NearMiss(const PaperSize& paper, const LabelTemplate& t) {
+  const Page page = Turned(paper, SheetOrientation(t));
+  const SheetExtent mirrored = MirroredExtent(t);
+  if (!Fits(LabelsExtent(t), page, kPaperFitInches) || !Fits(mirrored, page, kUnevenMarginInches))
+    return std::nullopt;
+  return std::max(mirrored.across - page.across, mirrored.down - page.down);
 }
 
 std::optional<double> Millimetres(std::string_view text) {
@@ -135,11 +147,27 @@ DefaultPaper SystemDefaultPaper() {
   return DefaultPaperFrom(environment ? environment : "", FileText("/etc/papersize"), localeWidth);
 }
 
+SheetExtent LabelsExtent(const LabelTemplate& t) {
+  const double columns = t.Columns;
+  const double rows = t.Rows;
+  return {columns * t.Width + (columns - 1) * t.HSpace + t.LeftMargin,
+          rows * t.Height + (rows - 1) * t.VSpace + t.TopMargin};
+}
+
 PaperSize PaperForSheet(const LabelTemplate& t, DefaultPaper preferred) {
   const std::vector<PaperSize>& papers = StandardPapers();
-  const bool letter = PaperHolds(papers[0], t);
-  const bool a4 = PaperHolds(papers[1], t);
-  if (letter && a4) return papers[preferred == DefaultPaper::A4 ? 1 : 0];
+  const PaperSize& letterPaper = papers[0];
+  const PaperSize& a4Paper = papers[1];
+  const bool letter = PaperHolds(letterPaper, t);
+  const bool a4 = PaperHolds(a4Paper, t);
+  if (letter && a4) return preferred == DefaultPaper::A4 ? a4Paper : letterPaper;
+  if (letter) return letterPaper;
+  if (a4) return a4Paper;
+  // Real sheets often have a far margin a little narrower than the near one.
+  const std::optional<double> letterMiss = NearMiss(letterPaper, t);
+  const std::optional<double> a4Miss = NearMiss(a4Paper, t);
+  if (letterMiss && (!a4Miss || *letterMiss <= *a4Miss)) return letterPaper;
+  if (a4Miss) return a4Paper;
   for (const PaperSize& paper : papers)
     if (PaperHolds(paper, t)) return paper;
   const SheetExtent need = MirroredExtent(t);

@@ -32,6 +32,13 @@ struct SheetExtent {
   double down = 0;
 };
 SheetExtent MirroredExtent(const LabelTemplate& t);
+// The room the labels themselves take from the paper's corner: the far
+// edges of the last column and row.
+SheetExtent LabelsExtent(const LabelTemplate& t);
+
+// How much more than kPaperFitInches a sheet with uneven margins may reach
+// past Letter or A4, mirrored, and still be made for it.
+constexpr double kUnevenMarginInches = 0.2;
 
 // Whether a paper holds a sheet: each extent within kPaperFitInches of the
 // paper's side, the paper turned as the sheet prints (landscape for a sheet
@@ -49,10 +56,15 @@ DefaultPaper SystemDefaultPaper();
 DefaultPaper DefaultPaperFrom(std::string_view environment, std::string_view papersizeFile,
                               int localeWidthMm);
 
-// The paper a sheet is made for: the first of Letter, A4, Legal, A5, A3 that
-// holds it, `preferred` deciding where both Letter and A4 do; a sheet that
-// none holds gets a page of its own size (its mirrored extent, named like
-// "100 x 150 mm").
+// The paper a sheet is made for, in this order:
+//  1. Letter or A4, whichever holds it (PaperHolds); `preferred` decides
+//     where both do;
+//  2. Letter or A4 on which the labels lie (LabelsExtent within
+//     kPaperFitInches) and which the mirrored sheet misses by at most
+//     kUnevenMarginInches (real sheets often have a narrower far margin:
+//     such an A4 sheet is not a Legal one); the nearer where both are;
+//  3. the first of Legal, A5, A3 that holds it;
+//  4. a page of its own size (its mirrored extent, named like "100 x 150 mm").
 PaperSize PaperForSheet(const LabelTemplate& t, DefaultPaper preferred);
 
 // The paper of a page size typed as WxHmm ("100x150mm", "100 x 150 mm"),

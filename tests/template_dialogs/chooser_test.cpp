@@ -128,3 +128,80 @@ TEST_F(ChooserTest, CancellingNewLeavesTheDesignAsItWas) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// The chooser with products of the product database after the catalogue.
+class ProductChooserTest : public ChooserTest {
+ protected:
+  void SetUp() override {
+    ChooserTest::SetUp();
+    ProductTemplate avery;
+    avery.Sheet = {"AVERY-5160", "Avery 5160 Address Labels", 2.625f, 1, 0.15625f, 0, 0.15625f, 0.5f,
+                   10, 3, kShapeRounded};
+    ProductTemplate round;
+    round.Sheet = {"TESTA-R40", "Testa R40 Round labels", 1.5748f, 1.5748f, 0.2362f, 0.2362f,
+                   0.6299f, 0.5315f, 6, 4, kShapeRound};
+    state().ProductDatabase.Products = {avery, round};
+  }
+};
+
+TEST_F(ProductChooserTest, ProductsFollowTheCatalogueAndTheFilterNarrowsThem) {
+  choose([&] {
+    ASSERT_EQ(pickone_.rowCount(), 5);
+    EXPECT_EQ(pickone_.rowText(3), "AVERY-5160   Avery 5160 Address Labels");
+    EXPECT_EQ(pickone_.rowText(4), "TESTA-R40   Testa R40 Round labels");
+    QTest::keyClicks(&pickone_.filterbox, "ROUND");
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    EXPECT_EQ(pickone_.currentRow(), 0);
+    const gdi::Bitmap round = pickone_.sketch();
+    QTest::keyClicks(&pickone_.filterbox, "x");
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    EXPECT_EQ(pickone_.rowText(0), TemplateListModel::kNoMatchText);
+    EXPECT_EQ(pickone_.currentRow(), -1);
+    EXPECT_NE(pickone_.sketch(), round) << "no template, an empty page";
+    pickone_.filterbox.setText("label 5160");
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().DialogMode, 3);
+  // The next showing starts from the whole list again.
+  choose([&] {
+    EXPECT_EQ(pickone_.filterbox.text(), "");
+    EXPECT_EQ(pickone_.rowCount(), 5);
+    pickone_.BitBtn2.click();
+  });
+}
+
+TEST_F(ProductChooserTest, TheSelectionSurvivesAFilterThatKeepsItAndArrowsMoveIt) {
+  choose([&] {
+    pickone_.setCurrentRow(4);
+    const gdi::Bitmap round = pickone_.sketch();
+    pickone_.filterbox.setText("testa");
+    EXPECT_EQ(pickone_.currentRow(), 0);
+    EXPECT_EQ(pickone_.sketch(), round);
+    pickone_.filterbox.setText("");
+    EXPECT_EQ(pickone_.currentRow(), 4);
+    QTest::keyClick(&pickone_.filterbox, Qt::Key_Up);
+    EXPECT_EQ(pickone_.currentRow(), 3);
+    EXPECT_NE(pickone_.sketch(), round);
+    QTest::keyClick(&pickone_.filterbox, Qt::Key_Down);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().DialogMode, 4);
+}
+
+TEST_F(ProductChooserTest, NewOnAProductStartsItsLabel) {
+  runNew([&] {
+    pickone_.filterbox.setText("r40");
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().CurrentTemplate, state().ProductDatabase.Products[1].Sheet);
+  const gdi::Bitmap& canvas = state().CanvasWindow.pixels();
+  EXPECT_EQ(canvas.at(0, 0), gdi::kBlack);  // round: the corners stay black
+  EXPECT_EQ(canvas.at(state().CanvasWidth / 2, state().CanvasHeight / 2), gdi::kWhite);
+}
+
+}  // namespace
+}  // namespace vellix
