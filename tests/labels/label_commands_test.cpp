@@ -277,3 +277,31 @@ TEST_F(SaveAndOpenTest, ADesignThatCannotBeReadIsReportedAndChangesNothing) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A design on a product of the product database is named by the product's
+// number, and Open finds the product again from that name.
+TEST_F(SaveAndOpenTest, ADesignOnAProductOpensOnThatProduct) {
+  ProductTemplate jar;
+  jar.Sheet = {"TESTA-R40", "Testa R40 Round 40 mm", 1.5748f, 1.5748f, 0.2362f, 0.2362f, 0.6299f,
+               0.5315f, 6, 4, kShapeRound};
+  state().ProductDatabase.Products = {jar};
+  state().CurrentTemplate = jar.Sheet;
+  saveAs("Jam jars");
+  EXPECT_EQ(state().CurrentLabelFile, userFile("TESTA-R40KJam jars.BMP"));
+  state().CurrentTemplate = BuiltInTemplate();
+  titles_.clear();
+  platform::ScopedModalScript pick([](QDialog& d) {
+    auto& thumbs = dynamic_cast<Tthumbs&>(d);
+    EXPECT_EQ(thumbs.Image1.size(), QSize(200, 200)) << "a round label's square thumbnail";
+    thumbs.Image1Click();
+  });
+  OpenCommand(state(), thumbs_, window_);
+  EXPECT_EQ(state().CurrentTemplate, jar.Sheet);
+  EXPECT_EQ(titles_, std::vector<std::string>{"[Jam jars] -- Vellix"});
+}
+
+}  // namespace
+}  // namespace vellix

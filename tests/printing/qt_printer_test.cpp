@@ -229,3 +229,31 @@ TEST_F(PdfPrinting, AChosenPaperHoldsAndATooSmallOneIsSaid) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A paper chosen in the printer set-up dialog holds for the rest of the
+// run; accepting it as it was leaves each sheet its own paper.
+TEST_F(PdfPrinting, TheSetUpDialogsPaperHoldsForTheRun) {
+  {
+    const platform::ScopedModalScript unchanged([](QDialog& d) { d.done(QDialog::Accepted); });
+    EXPECT_TRUE(platform::RunPrinterSetupDialog(printer, nullptr));
+  }
+  EXPECT_FALSE(printer.chosenPaper());
+  {
+    const platform::ScopedModalScript legal([&](QDialog& d) {
+      printer.qprinter().setPageSize(QPageSize(QPageSize::Legal));
+      d.done(QDialog::Accepted);
+    });
+    EXPECT_TRUE(platform::RunPrinterSetupDialog(printer, nullptr));
+  }
+  ASSERT_TRUE(printer.chosenPaper());
+  PrintTo("legal.pdf", {1, 1, 0});
+  const std::string info = RunTool("pdfinfo", {dir.filePath("legal.pdf")});
+  EXPECT_NE(info.find("Page size:       612 x 1008 pts"), std::string::npos) << info;
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+}  // namespace
+}  // namespace vellix
