@@ -7,7 +7,6 @@
 namespace vellix {
 
 struct EditorState;
-
 struct LabelFilesState;
 
 // The saved-label browser's pages: four slots, PageFirst..PageLast of the

@@ -194,9 +194,13 @@ std::vector<fs::path> ProductFiles(const std::string& folder, ProductDatabaseSta
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
+    if (name.size() <= kFileSuffix.size() || !name.ends_with(kFileSuffix)) continue;
     std::error_code typeError;
-    if (name.size() > kFileSuffix.size() && name.ends_with(kFileSuffix) && it->is_regular_file(typeError))
+    if (it->is_regular_file(typeError)) {
       paths.push_back(it->path());
+    } else if (it->is_symlink(typeError) && !fs::exists(it->path(), typeError)) {
+      database.SkippedFiles.push_back({it->path().string(), "The file it names is missing."});
+    }
   }
   if (ec) database.SkippedFiles.push_back({folder, "The folder cannot be read: " + ec.message() + "."});
   std::sort(paths.begin(), paths.end());

@@ -66,15 +66,16 @@ void SetText(QLineEdit& edit, const std::string& text, int limit) {
 }
 
 // A product's length as the editor's six-character fields hold it: inches
-// to four decimals at most, fewer where the field would overflow.
+// to four decimals at most, fewer where the field would overflow, with the
+// regional separator as typed lengths have it.
 std::string FieldInches(float value) {
   for (int decimals = 4; decimals >= 0; --decimals) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
     std::string s = text;
-    if (s.find('.') != std::string::npos) {
+    if (s.find_first_of(".,") != std::string::npos) {
       while (s.back() == '0') s.pop_back();
-      if (s.back() == '.') s.pop_back();
+      if (s.back() == '.' || s.back() == ',') s.pop_back();
     }
     if (s.size() <= 6 || decimals == 0) return s == "-0" ? "0" : s;
   }

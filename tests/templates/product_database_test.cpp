@@ -126,10 +126,13 @@ TEST(ProductDatabase, AFileTooLargeOrAMissingFolderCostsOnlyItsOwn) {
   dir.write("big-templates.xml");
   fs::resize_file(dir.path() / "big-templates.xml", kMaxProductFileBytes + 1);
   dir.mkdir("folder-templates.xml");
+  fs::create_symlink(dir.path() / "gone.xml", dir.path() / "gone-templates.xml");
   const ProductDatabaseState db = ReadProductDatabase(dir.str());
   EXPECT_EQ(db.Products.size(), 6u);
-  ASSERT_EQ(db.SkippedFiles.size(), 1u);
-  EXPECT_EQ(fs::path(db.SkippedFiles[0].Path).filename(), "big-templates.xml");
+  ASSERT_EQ(db.SkippedFiles.size(), 2u);
+  EXPECT_EQ(fs::path(db.SkippedFiles[0].Path).filename(), "gone-templates.xml");
+  EXPECT_EQ(db.SkippedFiles[0].Reason, "The file it names is missing.");
+  EXPECT_EQ(fs::path(db.SkippedFiles[1].Path).filename(), "big-templates.xml");
 
   const ProductDatabaseState none = ReadProductDatabase(dir.str() + "/missing");
   EXPECT_FALSE(none.Installed);

@@ -143,6 +143,10 @@ TEST(ShippedCatalogue, EverySheetIsARealProduct) {
     const bool real = std::any_of(db.Products.begin(), db.Products.end(),
                                   [&](const ProductTemplate& p) { return same(*t, p.Sheet); });
     EXPECT_TRUE(real) << line << " is no product of " << kSystemProductFolder;
+    // Every number offered names one template: no product has a shipped
+    // sheet's number.
+    for (const ProductTemplate& p : db.Products)
+      EXPECT_NE(UpperCaseNumber(p.Sheet.Number), UpperCaseNumber(t->Number)) << line;
   }
 }
 
