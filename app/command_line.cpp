@@ -17,6 +17,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/command_paper.h"
+#include "app/command_templates.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"
@@ -29,6 +31,8 @@
 #include "printing/print_selection.h"
 #include "printing/sheet_printing.h"
 #include "templates/number_text.h"
+#include "templates/offered_templates.h"
+#include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_line.h"
 
@@ -151,6 +155,12 @@ std::vector<OptionSpec> OptionTable(bool& modeGiven, int& copies) {
            return UsageError{"--calibration: give X,Y,SX,SY: offsets -10 to 10 mm, scales 95 to 105 %"};
          return std::nullopt;
        }},
+      {"--paper", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         if (!ParsePaperOption(v, c.paper))
+           return UsageError{"--paper: '" + v + "' is not one of " + kPaperOptionValues};
+         return std::nullopt;
+       }},
       {"--verbose", false,
        [](PrintCommand& c, const std::string&) -> std::optional<UsageError> {
          c.verbose = true;
@@ -207,12 +217,12 @@ void ChooseTemplate(EditorState& state, const PrintCommand& command) {
   const std::string fileName(FileNameOf(command.design));
   std::optional<std::size_t> index;
   if (command.templateNumber) {
-    index = FindTemplate(state.TemplateCatalogue, *command.templateNumber);
+    index = FindOfferedTemplate(state, *command.templateNumber);
     if (!index)
       throw Failure{kExitFailed, "--template: " + *command.templateNumber + " is not in the catalogue " +
-                                     CataloguePath(state.AppDir)};
+                                     CataloguePath(state.AppDir) + " or the product database"};
   } else {
-    index = TemplateOfFile(state.TemplateCatalogue, fileName);
+    index = OfferedTemplateOfFile(state, fileName);
     if (!index)
       throw Failure{kExitFailed, fileName + ": the file name names no template of the catalogue (" +
                                      TemplateNumberOfFile(fileName) +
@@ -337,13 +347,14 @@ int RunPrint(const PrintCommand& command, char* programName) {
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
   const std::unique_ptr<QGuiApplication> app = MakeApplication(qtArgc, qtArgv);
-  // The margin warning goes to standard error; any other message of the
-  // printing is why it printed nothing.
+  // Messages of the printing go to standard error as warnings, but the last
+  // one: when nothing is printed it is the reason why, else one more warning.
   const auto refusal = std::make_shared<std::string>();
   platform::SetMessageHandler([refusal](const platform::MessageRequest& request) {
     if (request.text == kMarginWarning) {
       WriteLine(std::cerr, "vellix: warning: " + request.text);
     } else {
+      if (!refusal->empty()) WriteLine(std::cerr, "vellix: warning: " + *refusal);
       *refusal = request.text;
     }
     return request.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
@@ -352,6 +363,7 @@ int RunPrint(const PrintCommand& command, char* programName) {
   const auto state = std::make_unique<EditorState>();
   InitEditorState(*state, ExecutablePath());
   LoadTemplateCatalogue(*state);
+  LoadProductDatabase(*state);
   ChooseTemplate(*state, command);
   CheckChoice(command.choice, state->CurrentTemplate);
   if (command.pdfFile) CheckPdfFile(*command.pdfFile, command.design);
@@ -361,10 +373,12 @@ int RunPrint(const PrintCommand& command, char* programName) {
 
   platform::QtPrinter printer(state->AppDir + "print/Vellix.pdf");
   ChooseOutput(printer, command);
+  if (command.paper) printer.setChosenPaper(*command.paper);
   const PrinterCalibration calibration =
       command.calibration.value_or(ReadCalibration(state->AppDir, CalibrationPrinterName(printer)));
   if (!PrintSheet(*state, command.choice, printer, calibration))
     throw Failure{kExitFailed, refusal->empty() ? "nothing was printed" : *refusal};
+  if (!refusal->empty()) WriteLine(std::cerr, "vellix: warning: " + *refusal);
   if (command.verbose) WriteLine(std::cout, printer.destination());
   return kExitPrinted;
 }
@@ -412,6 +426,7 @@ std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::
 std::string CommandLineHelp() {
   return "Usage: vellix                      start the label designer\n"
          "       vellix print DESIGN [options]\n"
+         "       vellix templates [TEXT]\n"
          "       vellix --help | --version\n"
          "\n"
          "Prints a saved design (a BMP file) on its label sheet and exits; no window\n"
@@ -426,6 +441,8 @@ std::string CommandLineHelp() {
          "  --label R,C         one label, row R and column C\n"
          "  --margins MODE      compression, clipped or noprint (default: the\n"
          "                      Margin Handling setting in Vellix.ini)\n"
+         "  --paper PAPER       auto (default: the paper the sheet is made for), letter,\n"
+         "                      a4, legal, a5, a3, or a size such as 100x150mm\n"
          "  --pdf FILE          print to a PDF file (a new one, or one that is a PDF)\n"
          "  --printer NAME      print on that printer (default: the program's printer)\n"
          "  --calibration X,Y,SX,SY\n"
@@ -436,7 +453,11 @@ std::string CommandLineHelp() {
          "Example: vellix print ~/labels/5260KInvoice.BMP --copies 2 --pdf invoice.pdf\n"
          "\n"
          "Exit status: 0 printed, 1 the design, template or position cannot be\n"
-         "printed, 2 an unknown option or a bad value.\n";
+         "printed, 2 an unknown option or a bad value.\n"
+         "\n"
+         "vellix templates [TEXT] lists every template offered, one per line: number,\n"
+         "description, label size, rows x columns and paper, separated by tabs; TEXT\n"
+         "keeps those whose number or description holds every word of it.\n";
 }
 
 int RunCommandLine(int argc, char** argv) {
@@ -450,6 +471,7 @@ int RunCommandLine(int argc, char** argv) {
     WriteLine(std::cout, kVersionText);
     return kExitPrinted;
   }
+  if (first == "templates") return RunTemplatesCommand({argv + 2, argv + argc});
   if (first != "print") return kStartWindow;
 
   const std::vector<std::string> args(argv + 2, argv + argc);

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "editor/print_state.h"
+#include "printing/paper_choice.h"
 #include "printing/printer_calibration.h"
 
 namespace vellix {
 
 // The program's command line: `vellix print DESIGN [options]` prints a saved
-// design and exits, with no window and no display; `vellix --help` and
+// design and exits, with no window and no display; `vellix templates [TEXT]`
+// lists the templates offered (app/command_templates.h); `vellix --help` and
 // `vellix --version` say what they say. Anything else starts the window.
 
 // Exit statuses of the command line.
@@ -29,6 +31,7 @@ struct PrintCommand {
   std::optional<std::string> pdfFile;        // --pdf
   std::optional<std::string> printerName;    // --printer
   std::optional<PrinterCalibration> calibration;  // --calibration X,Y,SX,SY
+  std::optional<PaperSize> paper;            // --paper; else the sheet's own (auto)
   bool verbose = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/properties_report.h"
 
 #include "editor/editor_state.h"
+#include "templates/product_database.h"
 
 namespace vellix {
 
@@ -26,8 +27,11 @@ std::string PropertiesReport(const LabelTemplate& t, int bitmapWidth, int bitmap
 }
 
 std::string PropertiesReport(const EditorState& state) {
-  return PropertiesReport(state.CurrentTemplate, state.CanvasBitmap.width(),
-                          state.CanvasBitmap.height());
+  std::string report = PropertiesReport(state.CurrentTemplate, state.CanvasBitmap.width(),
+                                        state.CanvasBitmap.height());
+  report += "\r\n";
+  for (const std::string& line : ProductDatabaseReport(state.ProductDatabase)) report += "\r\n" + line;
+  return report;
 }
 
 }  // namespace vellix

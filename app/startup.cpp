@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/stale_partials.h"
+#include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 
 namespace vellix {
@@ -160,6 +161,7 @@ void InitEditorState(EditorState& state, std::string_view exePath) {
   state.LabelPalette = BuildLabelPalette(state.ColorTable);
   state.AppDir = ResolveAppDir(exePath);
   RemoveStalePartials(state.AppDir);
+  state.ProductDatabase.Folder = ProductDatabaseFolder();
   state.Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
 }
@@ -177,6 +179,7 @@ void RunFirstActivation(EditorState& state, const FirstActivationHooks& hooks) {
   Run(hooks.processMessages);
   SaveCanvas(state);
   RestoreCanvas(state);
+  LoadProductDatabase(state);
   LoadTemplateCatalogue(state);
   ReadSettingsFile(state);
   if (hooks.checkSettingsItems)

@@ -57,8 +57,9 @@ void RemoveStalePartials(const std::string& appDir);
 
 // The start-up work of Tmain.FormCreate that is not window work, in its
 // order: clears CurrentLabelFile; builds ColorTable and LabelPalette;
-// computes AppDir from `exePath` (ResolveAppDir) and removes stale partial
-// files there (RemoveStalePartials); puts every variable's start-up value in
+// computes AppDir from `exePath` (ResolveAppDir), removes stale partial
+// files there (RemoveStalePartials) and finds the product database's folder
+// (ProductDatabaseFolder); puts every variable's start-up value in
 // force (FontFace "Arial", FirstActivation, the two colours, tool, text and
 // border state, RotationAngle 45, the built-in CurrentTemplate, empty
 // CanvasBitmap, TextureBitmap, TemplateCatalogue and FoundFiles,
@@ -87,7 +88,9 @@ struct FirstActivationHooks {
 //  4. untick the settings items;
 //  5. DrawBlankLabel; let pending messages run;
 //  6. SaveCanvas, then RestoreCanvas;
-//  7. load the catalogue from AppDir + "b1.kdt";
+//  7. read the product database (which never fails: a file it cannot read
+//     costs only its own products), then load the catalogue from AppDir +
+//     "b1.kdt";
 //  8. read the settings file and tick its items.
 // A catalogue or settings file that cannot be read throws platform::Error
 // out of step 7 or 8 with the message for the window's error handler; the

@@ -10,6 +10,7 @@
 #include "editor/label_files_state.h"
 #include "editor/label_template.h"
 #include "editor/print_state.h"
+#include "editor/product_templates.h"
 #include "editor/text_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/palette.h"
@@ -33,6 +34,7 @@ struct EditorState {
   std::string AppDir;                    // program directory, ending in '/'
   LabelTemplate CurrentTemplate = BuiltInTemplate();
   std::vector<std::string> TemplateCatalogue;
+  ProductDatabaseState ProductDatabase;  // offered after the catalogue's templates
   std::string CurrentLabelFile;          // empty: untitled
   gdi::Color PrimaryColor = 0xFF0000;    // clBlue
   gdi::Color SecondaryColor = 0xFFFFFF;  // clWhite

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
 #include "templates/number_text.h"
+#include "templates/offered_templates.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"
 
@@ -22,6 +24,12 @@ int ScaledLength(float size, float other) {
   const float q = static_cast<float>(kThumbLength) / size;
   const double scaled = std::nearbyint(static_cast<double>(q) * other);
   return static_cast<int>(std::clamp(scaled, 1.0, static_cast<double>(kThumbLength)));
+}
+
+std::optional<ThumbSize> ThumbSizeOf(std::optional<float> width, std::optional<float> height) {
+  if (!UsableLength(width) || !UsableLength(height)) return std::nullopt;
+  if (*width >= *height) return ThumbSize{kThumbLength, ScaledLength(*width, *height)};
+  return ThumbSize{ScaledLength(*height, *width), kThumbLength};
 }
 
 }  // namespace
@@ -68,9 +76,15 @@ std::optional<ThumbSize> ThumbSizeFor(const std::vector<std::string>& catalogue,
   const std::string& line = catalogue[*index];
   const std::optional<float> width = ParseDecimal(TemplateField(line, 3));
   const std::optional<float> height = ParseDecimal(TemplateField(line, 4));
-  if (!UsableLength(width) || !UsableLength(height)) return std::nullopt;
-  if (*width >= *height) return ThumbSize{kThumbLength, ScaledLength(*width, *height)};
-  return ThumbSize{ScaledLength(*height, *width), kThumbLength};
+  return ThumbSizeOf(width, height);
+}
+
+std::optional<ThumbSize> OfferedThumbSize(const EditorState& state, std::string_view fileName) {
+  const std::optional<std::size_t> index = OfferedTemplateOfFile(state, fileName);
+  if (!index) return std::nullopt;
+  if (const ProductTemplate* product = OfferedProduct(state, *index))
+    return ThumbSizeOf(product->Sheet.Width, product->Sheet.Height);
+  return ThumbSizeFor(state.TemplateCatalogue, fileName);
 }
 
 }  // namespace vellix

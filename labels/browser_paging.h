@@ -6,6 +6,7 @@
 
 namespace vellix {
 
+struct EditorState;
 struct LabelFilesState;
 
 // The saved-label browser's pages: four slots, PageFirst..PageLast of the
@@ -37,5 +38,8 @@ struct ThumbSize {
 // is not in the catalogue or its size does not read as two positive numbers.
 std::optional<ThumbSize> ThumbSizeFor(const std::vector<std::string>& catalogue,
                                       std::string_view fileName);
+// The same among every template offered (offered_templates.h): the
+// catalogue's, then the product database's.
+std::optional<ThumbSize> OfferedThumbSize(const EditorState& state, std::string_view fileName);
 
 }  // namespace vellix

@@ -15,6 +15,7 @@
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
+#include "templates/offered_templates.h"
 #include "templates/template_catalogue.h"
 
 namespace vellix {
@@ -131,7 +132,7 @@ void Tthumbs::showDesign(int slot, const std::string& entry) {
   EditorState& state = Editor();
   LabelFilesState& files = LabelFileVariables(state);
   ThumbImage& box = *images()[slot];
-  const std::optional<ThumbSize> size = ThumbSizeFor(state.TemplateCatalogue, FileNameOf(entry));
+  const std::optional<ThumbSize> size = OfferedThumbSize(state, FileNameOf(entry));
   files.ThumbWidth = size ? size->width : 1;
   files.ThumbHeight = size ? size->height : 1;
   box.resize(files.ThumbWidth, files.ThumbHeight);
@@ -183,7 +184,7 @@ void Tthumbs::ImageClick(int slot) {
   const int entry = files.PageFirst + slot;
   if (entry <= files.PageLast && entry < static_cast<int>(files.SavedFileList.size())) {
     const std::string& chosen = files.SavedFileList[static_cast<std::size_t>(entry)];
-    const std::optional<std::size_t> index = TemplateOfFile(state.TemplateCatalogue, FileNameOf(chosen));
+    const std::optional<std::size_t> index = OfferedTemplateOfFile(state, FileNameOf(chosen));
     state.DialogMode = index ? static_cast<int>(*index) : kNoTemplate;
     files.ChosenFile = chosen;
     files.BrowserPicked = true;

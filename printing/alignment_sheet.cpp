@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_box.h"
+#include "printing/paper_choice.h"
 #include "printing/print_job.h"
 #include "templates/number_text.h"
 
@@ -108,6 +109,7 @@ bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
   const LabelTemplate& t = state.CurrentTemplate;
   const platform::Orientation wanted = SheetOrientation(t);
   if (printer.orientation() != wanted) printer.setOrientation(wanted);
+  PreparePaper(t, printer);
   printer.setTitle("Vellix");
   OpenJob job(printer);
   const PrintableArea area = MeasurePrintableArea(printer.capabilities());

@@ -10,6 +10,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "printing/paper_labels.h"
+#include "printing/paper_choice.h"
 #include "printing/print_job.h"
 #include "printing/print_selection.h"
 
@@ -33,6 +34,11 @@ int ToDevice(float units) {
 }
 
 bool FullyPrintable(const LabelRect& l, const PrintableArea& a) {
+  if (a.wholePage) {
+    const float slack = static_cast<float>(kPaperFitInches);
+    return l.left >= a.printLeft - slack && l.top >= a.printTop - slack &&
+           l.right <= a.printRight + slack && l.bottom <= a.printBottom + slack;
+  }
   return l.left > a.printLeft && l.top > a.printTop && l.right < a.printRight &&
          l.bottom < a.printBottom;
 }
@@ -83,8 +89,11 @@ std::optional<gdi::Region> ShapeClip(int shape, int width, int height) {
 }  // namespace
 
 PrintableArea MeasurePrintableArea(const platform::PrinterCaps& caps) {
-  const float hsize = static_cast<float>(caps.horzSizeMm) * kInchesPerMillimetre;
-  const float vsize = static_cast<float>(caps.vertSizeMm) * kInchesPerMillimetre;
+  const auto millimetres = [](int whole, double exact) {
+    return exact > 0 ? static_cast<float>(exact) : static_cast<float>(whole);
+  };
+  const float hsize = millimetres(caps.horzSizeMm, caps.horzSizeExactMm) * kInchesPerMillimetre;
+  const float vsize = millimetres(caps.vertSizeMm, caps.vertSizeExactMm) * kInchesPerMillimetre;
   const int printableWidth = caps.physicalWidth - 2 * caps.physicalOffsetX;
   const int printableHeight = caps.physicalHeight - 2 * caps.physicalOffsetY;
   if (hsize <= 0 || vsize <= 0 || printableWidth <= 0 || printableHeight <= 0) {
@@ -97,6 +106,7 @@ PrintableArea MeasurePrintableArea(const platform::PrinterCaps& caps) {
   a.printTop = static_cast<float>(caps.physicalOffsetY) / a.dpiY;
   a.printRight = hsize + a.printLeft;
   a.printBottom = vsize + a.printTop;
+  a.wholePage = caps.wholePage;
   return a;
 }
 
@@ -186,6 +196,7 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
 
   const platform::Orientation wanted = SheetOrientation(t);
   if (printer.orientation() != wanted) printer.setOrientation(wanted);
+  PreparePaper(t, printer);
   // Only labels that can reach the paper are placed.
   const PaperLabels onPaper = LabelsOnPaper(t, printer.capabilities(), calibration);
   if (onPaper.count() > kMaxLabelsPerPage) {

@@ -18,13 +18,16 @@ struct EditorState;
 
 // The printable area of the page: device units per inch, and its edges in
 // inches from the paper's top-left corner (the offsets are taken as equal on
-// both sides of the page).
+// both sides of the page). On a page with no unprintable border (a PDF) a
+// label lying on the page, give or take kPaperFitInches, prints at full size.
 struct PrintableArea {
   float dpiX = 0, dpiY = 0;
   float printLeft = 0, printTop = 0, printRight = 0, printBottom = 0;
+  bool wholePage = false;
 };
 
-// The area from the printer's capabilities. Throws platform::Error when the
+// The area from the printer's capabilities, its size in the exact
+// millimetres when the printer gives them. Throws platform::Error when the
 // printer reports no printable area.
 PrintableArea MeasurePrintableArea(const platform::PrinterCaps& caps);
 

@@ -56,6 +56,10 @@ std::string CheckTemplateEntry(TemplateEntry& entry, const std::vector<std::stri
   const int columns = Count(entry.Columns);
   if (rows == kNotACount || columns == kNotACount) return kBadRowOrColumn;
   if (rows == 0 || columns == 0) return kNoRowOrColumn;
+  // A sheet that cannot exist (negative or huge counts, labels too small to
+  // print) is refused as the catalogue refuses it.
+  if (std::string problem = SheetProblem(TemplateOfEntry(entry, regional)); !problem.empty())
+    return problem;
   if (creating && HasAny(entry.Number, RefusedInNumber)) return kBadNumber;
   if (HasAny(entry.Description, RefusedInDescription)) return kBadDescription;
   if (creating && FindTemplate(catalogue, entry.Number)) return kNumberUsed;

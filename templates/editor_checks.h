@@ -4,6 +4,7 @@
 
 #include "editor/label_template.h"
 #include "templates/number_text.h"
+#include "templates/template_line.h"
 
 namespace vellix {
 
@@ -26,7 +27,6 @@ struct TemplateEntry {
 inline constexpr char kFieldEmpty[] = "One or more of the data fields hasn't been filled out.";
 inline constexpr char kNotNumeric[] = "A data field has non-numeric data in it. Please correct.";
 inline constexpr char kBadRowOrColumn[] = "Invalid row or column entry.";
-inline constexpr char kNoRowOrColumn[] = "There must be AT LEAST 1 row and 1 column!";
 inline constexpr char kNumberUsed[] = "Your label number is already used. Choose another.";
 inline constexpr char kBadNumber[] =
     "Your label number may not contain the letter K, a comma, a slash (/ or \\) or a control "
@@ -38,7 +38,9 @@ inline constexpr char kBadDescription[] =
 // all passing give empty text. Each of the six lengths typed with a leading
 // decimal point gets a "0" before it and the regional separator becomes '.'
 // (".5" -> "0.5"); that change is made in `entry` even when a later check
-// fails. A new template's number may not hold K (which ends the number in a
+// fails. Counts and sizes must make a sheet that can exist (SheetProblem:
+// 1 to 500 rows and columns, labels of at least 0.05 inches). A new
+// template's number may not hold K (which ends the number in a
 // design's file name), a comma, a slash or a control character, and no
 // description a comma or a control character, since a comma separates the
 // catalogue's fields. When `creating`, a number already in the catalogue

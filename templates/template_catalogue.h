@@ -13,11 +13,22 @@ struct EditorState;
 
 // The template catalogue: the file AppDir + "b1.kdt", one template per line,
 // held in file order in EditorState::TemplateCatalogue (a template's index is
-// its line number from 0). Lines are kept exactly as read, empty or malformed
-// ones included; ParseTemplateLine (template_line.h) reads one.
+// its line number from 0, blank lines not counted). Lines are kept exactly as
+// read, malformed ones included; blank lines (empty, or spaces and tabs
+// only) hold no template and are dropped, so they cost nothing.
+// ParseTemplateLine (template_line.h) reads one line.
 
 // AppDir + "b1.kdt".
 std::string CataloguePath(const std::string& appDir);
+
+// The catalogue lines of a text: lines end in CR, LF or CR LF; blank lines
+// are left out.
+std::vector<std::string> CatalogueLinesOf(std::string_view text);
+
+// The catalogue lines of a file; throws platform::Error with the file
+// message ("Cannot open file ...") when it cannot be read whole or is larger
+// than the largest text file read.
+std::vector<std::string> ReadCatalogueFile(const std::string& path);
 
 // Fills TemplateCatalogue from the catalogue file (at first activation and
 // again after a deletion). When the file cannot be read platform::Error is

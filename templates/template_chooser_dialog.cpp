@@ -1,6 +1,8 @@
 #include "templates/template_chooser_dialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -11,9 +13,8 @@
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
+#include "templates/offered_templates.h"
 #include "templates/sheet_sketch.h"
-#include "templates/template_field.h"
-#include "templates/template_line.h"
 
 namespace vellix {
 namespace {
@@ -32,6 +33,7 @@ Tpickone::Tpickone(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Choose Label Type");
   setFixedSize(kClientWidth, kClientHeight);
   sketch_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
+  ListBox1.setModel(&model_);
   placeControls();
   connectHandlers();
 }
@@ -39,20 +41,53 @@ Tpickone::Tpickone(QWidget* parent) : QDialog(parent) {
 void Tpickone::placeControls() {
   QFont listFont = font();
   listFont.setPixelSize(13);
+  filterbox.setFont(listFont);
+  filterbox.setGeometry(234, 5, 393, 21);
+  filterbox.setPlaceholderText("Filter: brand, number or description");
+  filterbox.setClearButtonEnabled(true);
   ListBox1.setFont(listFont);
-  ListBox1.setGeometry(234, 5, 193, 167);
+  ListBox1.setGeometry(234, 30, 393, 157);
+  // Every row is one line of the same height, so a list of many thousand
+  // rows is laid out without measuring them.
+  ListBox1.setUniformItemSizes(true);
+  ListBox1.setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1.setEditTriggers(QAbstractItemView::NoEditTriggers);
   BitBtn1.setGeometry(250, 194, 75, 25);
   BitBtn1.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BitBtn1.setDefault(true);
   BitBtn2.setGeometry(334, 194, 75, 25);
   BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  setTabOrder(&filterbox, &ListBox1);
+  setTabOrder(&ListBox1, &BitBtn1);
+  setTabOrder(&BitBtn1, &BitBtn2);
 }
 
 void Tpickone::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&ListBox1, &QListWidget::currentRowChanged, this, GuardedSlot([this] { ListBox1Click(); }));
+  connect(ListBox1.selectionModel(), &QItemSelectionModel::currentChanged, this,
+          GuardedSlot([this] { ListBox1Click(); }));
+  connect(&ListBox1, &QListView::doubleClicked, this, GuardedSlot([this] { BitBtn1Click(); }));
+  connect(&filterbox, &QLineEdit::textChanged, this, GuardedSlot([this] { filterboxChange(); }));
   connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
   connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
+  // Up and down in the filter box move through the list.
+  filterbox.installEventFilter(this);
+}
+
+bool Tpickone::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &filterbox && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        QCoreApplication::sendEvent(&ListBox1, event);
+        return true;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void Tpickone::showEvent(QShowEvent* event) {
@@ -63,32 +98,52 @@ void Tpickone::showEvent(QShowEvent* event) {
 }
 
 void Tpickone::FormActivate() {
-  const std::vector<std::string>& catalogue = Editor().TemplateCatalogue;
   {
-    const QSignalBlocker quiet(&ListBox1);
-    ListBox1.clear();
-    for (const std::string& line : catalogue) {
-      const std::string text = TemplateField(line, 1) + "   " + TemplateField(line, 2);
-      ListBox1.addItem(QString::fromStdString(text));
-    }
-    if (catalogue.empty()) {
-      auto* note = new QListWidgetItem(kEmptyCatalogueText, &ListBox1);
-      note->setFlags(Qt::NoItemFlags);
-    }
+    const QSignalBlocker quiet(&filterbox);
+    filterbox.clear();
   }
-  ListBox1.setCurrentRow(catalogue.empty() ? -1 : 0);
+  model_.refill(Editor());
+  setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
+  ListBox1Click();
+  filterbox.setFocus();
+}
+
+void Tpickone::filterboxChange() {
+  const std::optional<std::size_t> before = model_.offeredIndex(currentRow());
+  model_.setFilter(filterbox.text().toStdString());
+  const int kept = before ? model_.rowOf(*before) : -1;
+  setCurrentRow(kept >= 0 ? kept : (model_.templateRows() > 0 ? 0 : -1));
   ListBox1Click();
 }
 
+QString Tpickone::rowText(int row) const {
+  return model_.data(model_.index(row), Qt::DisplayRole).toString();
+}
+
+int Tpickone::currentRow() const {
+  const QModelIndex current = ListBox1.currentIndex();
+  return current.isValid() && model_.offeredIndex(current.row()) ? current.row() : -1;
+}
+
+void Tpickone::setCurrentRow(int row) {
+  if (row < 0 || !model_.offeredIndex(row)) {
+    ListBox1.setCurrentIndex({});
+    ListBox1.clearSelection();
+    return;
+  }
+  const QModelIndex index = model_.index(row);
+  ListBox1.setCurrentIndex(index);
+  ListBox1.scrollTo(index);
+}
+
 void Tpickone::ListBox1Click() {
-  const std::vector<std::string>& catalogue = Editor().TemplateCatalogue;
-  const int row = ListBox1.currentRow();
+  const EditorState& state = Editor();
   gdi::DeviceContext dc(sketch_);
   const SketchStyle style = ChooserStyle(FaceColor(*this));
   // A line that does not read as a template shows an empty page.
   std::optional<LabelTemplate> t;
-  if (row >= 0 && static_cast<std::size_t>(row) < catalogue.size())
-    t = ParseTemplateLine(catalogue[static_cast<std::size_t>(row)]);
+  if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
+    t = OfferedTemplate(state, *offered);
   if (t) {
     DrawSheetSketch(dc, kClientHeight, *t, style);
   } else {
@@ -98,9 +153,8 @@ void Tpickone::ListBox1Click() {
 }
 
 void Tpickone::BitBtn1Click() {
-  const int row = ListBox1.currentRow();
-  if (row >= 0 && static_cast<std::size_t>(row) < Editor().TemplateCatalogue.size())
-    Editor().DialogMode = row;
+  if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
+    Editor().DialogMode = static_cast<int>(*offered);
   accept();
 }
 

@@ -1,53 +1,72 @@
 #pragma once
 #include <QDialog>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include "platform/gdi/bitmap.h"
+#include "templates/template_list_model.h"
 
 namespace vellix {
 
-// The template chooser: one catalogue template, with a to-scale sketch of
-// its sheet on the left. The caller sets DialogMode to 999 and reads it
-// afterwards: 999 when nothing was chosen, else the chosen catalogue index.
+// The template chooser: one offered template (a catalogue template, or a
+// product of the product database after them), with a filter box above the
+// list and a to-scale sketch of the selected sheet on the left. The caller
+// sets DialogMode to 999 and reads it afterwards: 999 when nothing was
+// chosen, else the chosen template's offered index (offered_templates.h),
+// which is its catalogue index for a catalogue template.
 class Tpickone : public QDialog {
   Q_OBJECT
 
  public:
   explicit Tpickone(QWidget* parent = nullptr);
 
-  static constexpr int kClientWidth = 437;
+  static constexpr int kClientWidth = 637;
   static constexpr int kClientHeight = 232;
-  // What the list shows when the catalogue holds no template.
-  static constexpr const char* kEmptyCatalogueText = "The catalogue holds no templates.";
+  // What the list shows when nothing is offered.
+  static constexpr const char* kEmptyCatalogueText = TemplateListModel::kNoTemplatesText;
 
   // --- handlers ---
-  // One line per catalogue template (number, three spaces, description);
-  // the first selected and sketched.
+  // One row per offered template (number, three spaces, description), the
+  // filter emptied, the first row selected and sketched.
   void FormActivate();
-  // Sketches the selected line; runs on every change of selection.
+  // Sketches the selected row; runs on every change of selection.
   void ListBox1Click();
-  // OK: DialogMode := the selected line's index (untouched when none is).
+  // The filter's text changed: the list keeps the matching rows, the first
+  // of them selected (the one selected before, when it still shows).
+  void filterboxChange();
+  // OK: DialogMode := the selected row's offered index (untouched when no
+  // template is selected).
   void BitBtn1Click();
   // Cancel: closes, DialogMode untouched.
   void BitBtn2Click();
+
+  // The list's rows: how many (a note row counts), a row's text, the
+  // selected row (-1 for none) and selecting one.
+  int rowCount() const { return model_.rowCount(); }
+  QString rowText(int row) const;
+  int currentRow() const;
+  void setCurrentRow(int row);
 
   // The sketch area as last drawn: 225 by 232 pixels.
   const gdi::Bitmap& sketch() const { return sketch_; }
 
   // --- controls ---
-  QListWidget ListBox1{this};
+  QLineEdit filterbox{this};
+  QListView ListBox1{this};
   QPushButton BitBtn1{"OK", this};
   QPushButton BitBtn2{"&Cancel", this};
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeControls();
   void connectHandlers();
 
+  TemplateListModel model_;
   gdi::Bitmap sketch_;
 };
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "editor/editor_state.h"
@@ -14,7 +16,9 @@
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qimage_convert.h"
+#include "templates/catalogue_update.h"
 #include "templates/chooser_commands.h"
+#include "templates/offered_templates.h"
 #include "templates/sheet_sketch.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"
@@ -24,6 +28,9 @@ namespace vellix {
 namespace {
 
 constexpr int kBlackAreaWidth = 200;
+// What may be typed in Edit1 .. Edit10.
+constexpr std::array<int, 10> kFieldLimits = {6, 6, 6, 6, 6, 6, 2, 2, 4, 25};
+constexpr int kDescriptionLimit = kFieldLimits[9];
 const SketchStyle kEditorSketch{{35, 5}, {14, 43}, gdi::kBlack, gdi::kBlack};
 
 constexpr char kDeleteQuestion[] = "Are you sure you want to delete this label template?";
@@ -51,9 +58,37 @@ bool Agreed(const std::string& question) {
 
 std::string TextOf(const QLineEdit& edit) { return edit.text().toStdString(); }
 
-void SetText(QLineEdit& edit, const std::string& text) {
+// Shows `text` whole: a stored value longer than what may be typed keeps
+// its length, so writing the line back never cuts it.
+void SetText(QLineEdit& edit, const std::string& text, int limit) {
   const QString shown = QString::fromStdString(text);
+  edit.setMaxLength(std::max(limit, static_cast<int>(shown.size())));
   if (edit.text() != shown) edit.setText(shown);
+}
+
+// A product's length as the editor's six-character fields hold it: inches
+// to four decimals at most, fewer where the field would overflow, with the
+// regional separator as typed lengths have it.
+std::string FieldInches(float value) {
+  for (int decimals = 4; decimals >= 0; --decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    std::string s = text;
+    if (s.find_first_of(".,") != std::string::npos) {
+      while (s.back() == '0') s.pop_back();
+      if (s.back() == '.' || s.back() == ',') s.pop_back();
+    }
+    if (s.size() <= 6 || decimals == 0) return s == "-0" ? "0" : s;
+  }
+  return "0";
+}
+
+// The description a product brings to a new template: its brand and part
+// number, without commas, within what may be typed.
+std::string ProductEntryDescription(const ProductTemplate& p) {
+  std::string text = p.Brand + " " + p.Part;
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+  return QString::fromStdString(text).left(kDescriptionLimit).toStdString();
 }
 
 // "a70" + n + ".KDT"; from 10 on "a7" + n + ".KDT".
@@ -162,21 +197,31 @@ void Taddme::showEvent(QShowEvent* event) {
 }
 
 void Taddme::FormActivate() {
-  // A missing illustration is reported; the dialog is prepared all the same,
-  // so that it never acts on the last showing's mode.
+  // A missing illustration is reported (once in this showing); the dialog
+  // is prepared all the same, so that it never acts on the last showing's
+  // mode.
   clearPicture();
+  reportedIllustrations_.clear();
   platform::Guarded([this] { DrawIllustration(1); });
   EditorState& state = Editor();
   LabelFilesState& vars = LabelFileVariables(state);
-  if (state.DialogMode != kNothingChosen) {
+  // A product of the product database is not in the catalogue: it becomes
+  // a new template, its measures filled in.
+  const ProductTemplate* product =
+      state.DialogMode >= 0 ? OfferedProduct(state, static_cast<std::size_t>(state.DialogMode)) : nullptr;
+  if (state.DialogMode != kNothingChosen && !product) {
     fillFromCatalogue(state.DialogMode);
   } else {
     setWindowTitle("Create New Label");
     vars.EditorCreating = true;
     delbutton.hide();
     Edit9.setEnabled(true);
-    for (QLineEdit* edit : edits_) edit->clear();
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+      edits_[i]->clear();
+      edits_[i]->setMaxLength(kFieldLimits[i]);
+    }
     selectShape(kShapeRounded);
+    if (product) fillFromProduct(*product);
   }
   Edit1.setFocus();
 }
@@ -197,6 +242,22 @@ void Taddme::fillFromCatalogue(int index) {
   const std::optional<int> shape = ParseInteger(shapeText);
   if (!shape) throw platform::NotAnInteger(shapeText);
   selectShape(*shape);
+}
+
+void Taddme::fillFromProduct(const ProductTemplate& product) {
+  const LabelTemplate& t = product.Sheet;
+  TemplateEntry e;
+  e.TopMargin = FieldInches(t.TopMargin);
+  e.LeftMargin = FieldInches(t.LeftMargin);
+  e.Width = FieldInches(t.Width);
+  e.Height = FieldInches(t.Height);
+  e.HSpace = FieldInches(t.HSpace);
+  e.VSpace = FieldInches(t.VSpace);
+  e.Rows = std::to_string(t.Rows);
+  e.Columns = std::to_string(t.Columns);
+  e.Description = ProductEntryDescription(product);
+  showEntry(e);
+  selectShape(t.Shape);
 }
 
 void Taddme::selectShape(int shape) {
@@ -228,23 +289,23 @@ TemplateEntry Taddme::entry() const {
 }
 
 void Taddme::showEntry(const TemplateEntry& e) {
-  SetText(Edit1, e.TopMargin);
-  SetText(Edit2, e.LeftMargin);
-  SetText(Edit3, e.Width);
-  SetText(Edit4, e.Height);
-  SetText(Edit5, e.HSpace);
-  SetText(Edit6, e.VSpace);
-  SetText(Edit7, e.Rows);
-  SetText(Edit8, e.Columns);
-  SetText(Edit9, e.Number);
-  SetText(Edit10, e.Description);
+  const std::array<const std::string*, 10> texts = {&e.TopMargin, &e.LeftMargin, &e.Width,
+                                                    &e.Height,    &e.HSpace,     &e.VSpace,
+                                                    &e.Rows,      &e.Columns,    &e.Number,
+                                                    &e.Description};
+  for (std::size_t i = 0; i < edits_.size(); ++i) SetText(*edits_[i], *texts[i], kFieldLimits[i]);
 }
 
 void Taddme::DrawIllustration(int n) {
   const std::string path = Editor().AppDir + IllustrationName(n);
   std::string error;
   const std::optional<gdi::Bitmap> illustration = codecs::ReadBmpFile(path, error);
-  if (!illustration) throw platform::Error(error);
+  if (!illustration) {
+    // Said once in a showing: the error box takes the focus from the field,
+    // and the focus coming back would ask for the picture again.
+    if (reportedIllustrations_.insert(n).second) throw platform::Error(error);
+    return;
+  }
   gdi::DeviceContext(picture_).BitBlt(0, 0, illustration->width(), illustration->height(),
                                       *illustration, 0, 0, gdi::Rop3::SrcCopy);
   update(0, 0, kSketchAreaWidth, kClientHeight);
@@ -265,17 +326,17 @@ void Taddme::BitBtn1Click() {
   if (!problem.empty()) return Warn(problem);
   DrawSketch(e);
   if (!Agreed(SheetSizeQuestion(e))) return;
-  std::vector<std::string> lines = state.TemplateCatalogue;
+  CatalogueChange change{CatalogueChange::Kind::Add, CatalogueLineOf(e), {}};
   const char* done = "Your label sheet has been added.";
-  if (vars.EditorCreating) {
-    lines.push_back(CatalogueLineOf(e));
-  } else {
-    if (vars.EditedIndex < 0 || static_cast<std::size_t>(vars.EditedIndex) >= lines.size())
-      throw platform::ListIndexOutOfBounds(vars.EditedIndex);
-    lines[static_cast<std::size_t>(vars.EditedIndex)] = CatalogueLineOf(e);
+  if (!vars.EditorCreating) {
+    change.kind = CatalogueChange::Kind::Replace;
+    change.oldLine = editedLine();
     done = "Your label sheet has been modified.";
   }
-  writeCatalogue(lines);
+  // The file first: when it cannot be read whole or written the error is
+  // shown, and the catalogue in memory stays as the file has it.
+  if (const std::string refused = ApplyCatalogueChange(state, change); !refused.empty())
+    return Warn(refused);
   Inform(done);
   accept();
 }
@@ -288,22 +349,17 @@ void Taddme::delbuttonClick() {
   if (vars.EditorCreating) return;
   if (!Agreed(kDeleteQuestion)) return;
   if (AnySavedLabelStartsWith(state.AppDir, TextOf(Edit9)) && !Agreed(kSavedLabelsQuestion)) return;
-  std::vector<std::string> kept;
-  for (std::size_t i = 0; i < state.TemplateCatalogue.size(); ++i) {
-    const std::string& line = state.TemplateCatalogue[i];
-    if (static_cast<int>(i) != vars.EditedIndex && !line.empty()) kept.push_back(line);
-  }
-  writeCatalogue(kept);
+  ApplyCatalogueChange(state, {CatalogueChange::Kind::Delete, {}, editedLine()});
   Inform("Current label template has been deleted.");
   accept();
 }
 
-// The file first: when it cannot be written the error is shown and the
-// catalogue in memory stays as the file has it.
-void Taddme::writeCatalogue(const std::vector<std::string>& lines) {
-  EditorState& state = Editor();
-  WriteTextLines(CataloguePath(state.AppDir), lines);
-  state.TemplateCatalogue = lines;
+const std::string& Taddme::editedLine() const {
+  const EditorState& state = Editor();
+  const int index = LabelFileVariables(Editor()).EditedIndex;
+  if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
+    throw platform::ListIndexOutOfBounds(index);
+  return state.TemplateCatalogue[static_cast<std::size_t>(index)];
 }
 
 void Taddme::paintEvent(QPaintEvent* event) {

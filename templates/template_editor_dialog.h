@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <set>
+#include <string>
 
 #include "platform/gdi/bitmap.h"
+#include "editor/product_templates.h"
 #include "templates/editor_checks.h"
 
 namespace vellix {
@@ -28,9 +31,11 @@ class ShapePreview : public QWidget {
 };
 
 // The template editor: creates a catalogue template, or changes or deletes
-// one. DialogMode 999 creates; any other value edits that catalogue line.
-// It writes the catalogue file itself; the template in force and the design
-// never change.
+// one. DialogMode 999 creates; a catalogue index edits that line; the index
+// of a product of the product database (offered after the catalogue)
+// creates a new template with the product's measures filled in. It writes
+// the catalogue file itself, one change at a time (ApplyCatalogueChange);
+// the template in force and the design never change.
 class Taddme : public QDialog {
   Q_OBJECT
 
@@ -42,8 +47,10 @@ class Taddme : public QDialog {
 
   // --- handlers ---
   // Illustration 1; then, editing: caption "Edit Existing Label", the fields
-  // from the catalogue line, the number fixed, "Delete" shown; creating:
-  // caption "Create New Label", all fields empty, "Rounded", no "Delete".
+  // from the catalogue line (shown whole, however long), the number fixed,
+  // "Delete" shown; creating: caption "Create New Label", all fields empty
+  // (a product's measures and name when it comes from the database),
+  // "Rounded", no "Delete".
   void FormActivate();
   void Edit1Enter() { DrawIllustration(1); }
   void Edit2Enter() { DrawIllustration(2); }
@@ -60,7 +67,9 @@ class Taddme : public QDialog {
   // Deletes the edited template after one or two questions.
   void delbuttonClick();
 
-  // Copies AppDir + "a70" + n + ".KDT" onto the black area at (0, 0).
+  // Copies AppDir + "a70" + n + ".KDT" onto the black area at (0, 0). A
+  // picture that cannot be read is reported once in a showing (the error
+  // is thrown); after that the area stays as it is.
   void DrawIllustration(int n);
   // The sheet sketch of the fields as they are, in the black area.
   void DrawSketch(const TemplateEntry& entry);
@@ -113,11 +122,14 @@ class Taddme : public QDialog {
   void connectHandlers();
   void selectShape(int shape);
   void fillFromCatalogue(int index);
-  void writeCatalogue(const std::vector<std::string>& lines);
+  void fillFromProduct(const ProductTemplate& product);
+  // The catalogue line being edited, as read.
+  const std::string& editedLine() const;
 
   std::array<QLineEdit*, 10> edits_{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5,
                                     &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
   gdi::Bitmap picture_;
+  std::set<int> reportedIllustrations_;  // missing pictures reported in this showing
 };
 
 }  // namespace vellix

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "platform/ui/error.h"
 #include "templates/number_text.h"
+#include "templates/offered_templates.h"
 #include "templates/template_field.h"
 
 namespace vellix {
@@ -17,6 +18,13 @@ std::optional<LabelTemplate> Reject(std::string* whyNot, std::string message) {
 }
 
 }  // namespace
+
+std::string SheetProblem(const LabelTemplate& t) {
+  if (t.Rows < 1 || t.Columns < 1) return kNoRowOrColumn;
+  if (t.Rows > kMaxRowsOrColumns || t.Columns > kMaxRowsOrColumns) return kTooManyRowsOrColumns;
+  if (!(t.Width >= kMinLabelInches) || !(t.Height >= kMinLabelInches)) return kLabelTooSmall;
+  return {};
+}
 
 std::optional<LabelTemplate> ParseTemplateLine(std::string_view line, std::string* whyNot) {
   if (line.size() > kMaxTemplateLineLength)
@@ -46,6 +54,7 @@ std::optional<LabelTemplate> ParseTemplateLine(std::string_view line, std::strin
     if (!value) return Reject(whyNot, platform::NotAnInteger(text).what());
     *counts[i] = *value;
   }
+  if (std::string problem = SheetProblem(t); !problem.empty()) return Reject(whyNot, problem);
   return t;
 }
 
@@ -58,10 +67,9 @@ std::string FormatTemplateLine(const LabelTemplate& t) {
 }
 
 void LoadTemplate(EditorState& state, std::size_t index) {
-  if (index >= state.TemplateCatalogue.size())
-    throw platform::ListIndexOutOfBounds(static_cast<int>(index));
+  if (index >= OfferedCount(state)) throw platform::ListIndexOutOfBounds(static_cast<int>(index));
   std::string whyNot;
-  const std::optional<LabelTemplate> t = ParseTemplateLine(state.TemplateCatalogue[index], &whyNot);
+  const std::optional<LabelTemplate> t = OfferedTemplate(state, index, &whyNot);
   if (!t) throw platform::Error(whyNot);
   state.CurrentTemplate = *t;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
@@ -17,6 +19,21 @@ struct PrinterCaps {
   int physicalHeight = 0;   // page height in device units
   int physicalOffsetX = 0;  // printable area's left offset in device units
   int physicalOffsetY = 0;  // printable area's top offset in device units
+  // The printable size in millimetres as exactly as the printer knows it;
+  // 0 when it gives only the whole millimetres above.
+  double horzSizeExactMm = 0;
+  double vertSizeExactMm = 0;
+  // The whole page is printable (a PDF file): the page has no unprintable
+  // border, so a label on the paper is never cut or squeezed.
+  bool wholePage = false;
+};
+
+// A paper size, portrait (width not above height), in millimetres.
+struct PaperSize {
+  std::string name;  // "Letter", "A4", ... or "100 x 150 mm"
+  double widthMm = 0;
+  double heightMm = 0;
+  friend bool operator==(const PaperSize&, const PaperSize&) = default;
 };
 
 // The printer object: one for the program's life.
@@ -36,11 +53,19 @@ class Printer {
   // top-left corner; x and y may be negative.
   virtual void DrawImage(const gdi::Bitmap& image, const gdi::Palette& palette, int x, int y,
                          int w, int h) = 0;
+
+  // The paper. A PDF's paper follows each sheet unless the user chose one
+  // for the rest of the run (the set-up dialog, --paper); a printer keeps
+  // its own, or the one chosen. Unknown papers have no size.
+  virtual bool printsToPdf() const { return false; }
+  virtual PaperSize paper() const { return {}; }
+  virtual void setPaper(const PaperSize& /*paper*/) {}
+  virtual std::optional<PaperSize> chosenPaper() const { return std::nullopt; }
 };
 
 // A printer for tests: it keeps every call and every image placement.
 // calls() holds, in order: "setOrientation(Portrait|Landscape)" (every call),
-// "setTitle(TITLE)", "BeginDoc", "NewPage", "EndDoc" and
+// "setTitle(TITLE)", "setPaper(NAME)", "BeginDoc", "NewPage", "EndDoc" and
 // "DrawImage(X, Y, W, H)". Pages count from 1 at BeginDoc; each placement
 // keeps its page and a copy of the image. Misuse that a real printer refuses
 // throws platform::Error: BeginDoc or setOrientation while printing ("Printing
@@ -66,8 +91,14 @@ class RecordingPrinter : public Printer {
   PrinterCaps capabilities() const override { return caps_; }
   void DrawImage(const gdi::Bitmap& image, const gdi::Palette& palette, int x, int y, int w,
                  int h) override;
+  bool printsToPdf() const override { return printsToPdf_; }
+  PaperSize paper() const override { return paper_; }
+  void setPaper(const PaperSize& paper) override;
+  std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
 
   // Test controls and records.
+  void setPrintsToPdf(bool pdf) { printsToPdf_ = pdf; }
+  void setChosenPaper(std::optional<PaperSize> paper) { chosenPaper_ = std::move(paper); }
   void setPrinting(bool p) { printing_ = p; }
   void setCaps(const PrinterCaps& caps) { caps_ = caps; }
   const std::string& title() const { return title_; }
@@ -87,6 +118,9 @@ class RecordingPrinter : public Printer {
   int orientationChanges_ = 0;
   std::vector<Placement> placements_;
   std::vector<std::string> calls_;
+  bool printsToPdf_ = false;
+  PaperSize paper_;
+  std::optional<PaperSize> chosenPaper_;
 };
 
 }  // namespace platform

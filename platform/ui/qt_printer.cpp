@@ -13,6 +13,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -111,6 +112,24 @@ void QtPrinter::printToFile(const std::string& path) {
   pdfName_ = AbsoluteName(path);
   printer_.setOutputFormat(QPrinter::PdfFormat);
   printer_.setOutputFileName(DecodedName(pdfName_));
+  // A PDF has no unprintable border: the whole page is printable.
+  printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+PaperSize QtPrinter::paper() const {
+  const QPageSize size = printer_.pageLayout().pageSize();
+  if (!size.isValid()) return {};
+  const QSizeF mm = size.size(QPageSize::Millimeter);
+  return {size.name().toStdString(), std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height())};
+}
+
+// The paper's own size when it is a standard one (a PDF of Letter is then
+// exactly 612 by 792 points), else the size given.
+void QtPrinter::setPaper(const PaperSize& paper) {
+  if (printing()) throw Error("Printing in progress");
+  printer_.setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
+                                 FromUtf8(paper.name), QPageSize::FuzzyMatch));
+  if (printsToFile()) printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 bool QtPrinter::printsToFile() const {
@@ -206,6 +225,9 @@ PrinterCaps QtPrinter::capabilities() const {
   caps.physicalHeight = page.height();
   caps.physicalOffsetX = printable.left() - page.left();
   caps.physicalOffsetY = printable.top() - page.top();
+  caps.horzSizeExactMm = printableMm.width();
+  caps.vertSizeExactMm = printableMm.height();
+  caps.wholePage = printsToFile() && caps.physicalOffsetX == 0 && caps.physicalOffsetY == 0;
   return caps;
 }
 
@@ -232,6 +254,7 @@ std::string PdfFileProblem(const std::string& path) {
 }
 
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
+  const QPageSize paperBefore = printer.qprinter().pageLayout().pageSize();
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");
   // The dialog only chooses the printer and its settings; nothing prints yet.
@@ -239,7 +262,12 @@ bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
     for (QAbstractButton* button : buttons->buttons())
       if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->setText("OK");
   ShowModal(dialog);
-  return dialog.result() == QDialog::Accepted;
+  if (dialog.result() != QDialog::Accepted) return false;
+  if (printer.printsToFile())
+    printer.qprinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  if (!printer.qprinter().pageLayout().pageSize().isEquivalentTo(paperBefore))
+    printer.setChosenPaper(printer.paper());
+  return true;
 }
 
 std::string PrintedToText(const QtPrinter& printer) {

@@ -43,6 +43,13 @@ class QtPrinter : public Printer {
   PrinterCaps capabilities() const override;
   void DrawImage(const gdi::Bitmap& image, const gdi::Palette& palette, int x, int y, int w,
                  int h) override;
+  // A PDF page has no unprintable border; its paper follows each sheet
+  // unless one was chosen for the rest of the run.
+  bool printsToPdf() const override { return printsToFile(); }
+  PaperSize paper() const override;
+  void setPaper(const PaperSize& paper) override;
+  std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
+  void setChosenPaper(std::optional<PaperSize> paper) { chosenPaper_ = std::move(paper); }
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);
@@ -65,6 +72,7 @@ class QtPrinter : public Printer {
   std::string pdfName_;                   // the file printToFile named, as bytes
   std::optional<files::PendingFile> pdf_;  // the PDF being written while a file job runs
   QString pdfShownName_;                  // the printer's file name outside jobs
+  std::optional<PaperSize> chosenPaper_;  // the paper chosen for the rest of the run
   // The last image drawn and its picture: drawing one QImage at every label
   // lets the PDF store the picture once.
   gdi::Bitmap lastBitmap_;
@@ -78,7 +86,8 @@ class QtPrinter : public Printer {
 std::string PdfFileProblem(const std::string& path);
 
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
-// holds for the next jobs. Returns whether the user accepted it.
+// holds for the next jobs, and a paper chosen in it for the rest of the run.
+// Returns whether the user accepted it.
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent);
 
 // The status-bar text after a job: "Printed to FILE" or "Sent to printer NAME".

@@ -22,6 +22,12 @@ void RecordingPrinter::setTitle(const std::string& title) {
   title_ = title;
 }
 
+void RecordingPrinter::setPaper(const PaperSize& paper) {
+  if (printing_) throw Error("Printing in progress");
+  calls_.push_back("setPaper(" + paper.name + ")");
+  paper_ = paper;
+}
+
 void RecordingPrinter::BeginDoc() {
   if (printing_) throw Error("Printing in progress");
   calls_.push_back("BeginDoc");

@@ -478,7 +478,7 @@ TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {
       {&dialogs->rotator, "Choose Angle And Text", {377, 222}},
       {&dialogs->bordrwin, "Border Style", {400, 200}},
       {&dialogs->addme, "Create New Label", {568, 315}},
-      {&dialogs->pickone, "Choose Label Type", {437, 232}},
+      {&dialogs->pickone, "Choose Label Type", {637, 232}},
       {&dialogs->prnform, "Printer Control", {434, 342}},
       {&dialogs->openpic, "Import Picture (JPG, GIF, BMP)", {632, 366}},
       {&dialogs->wmfimg, "Import WMF Clip Art", {632, 453}},

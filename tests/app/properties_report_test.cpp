@@ -51,5 +51,25 @@ TEST(PropertiesReport, ReadsTheCurrentTemplateAndSnapshot) {
   EXPECT_NE(report.find("DPI (Y): 304"), std::string::npos);
 }
 
+// After the template, what the product database offers, leaves out and
+// could not read.
+TEST(PropertiesReport, SaysWhatTheProductDatabaseOffersAndSkipped) {
+  EditorState state;
+  state.CanvasBitmap.reset(300, 114);
+  const std::string head = PropertiesReport(state.CurrentTemplate, 300, 114);
+  EXPECT_EQ(PropertiesReport(state), head + "\r\n\r\nProduct database: none");
+  state.ProductDatabase.Folder = "/usr/share/products";
+  state.ProductDatabase.Installed = true;
+  state.ProductDatabase.FilesRead = 2;
+  state.ProductDatabase.Products.resize(3);
+  state.ProductDatabase.LeftOut = 4;
+  state.ProductDatabase.SkippedFiles = {{"/usr/share/products/x-templates.xml", "It is not well-formed XML."}};
+  EXPECT_EQ(PropertiesReport(state),
+            head +
+                "\r\n\r\nProduct database: 3 products from 2 files in /usr/share/products\r\n"
+                "Products left out: 4 (layouts a catalogue line cannot hold)\r\n"
+                "Skipped: /usr/share/products/x-templates.xml: It is not well-formed XML.");
+}
+
 }  // namespace
 }  // namespace vellix

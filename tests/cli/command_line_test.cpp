@@ -73,12 +73,12 @@ class CommandLine : public ::testing::Test {
     std::filesystem::copy_file(built, dir / "vellix");
     std::filesystem::copy_file(built.parent_path() / "b1.kdt", dir / "b1.kdt");
     // Templates an attack used: a sheet of 2147483647 rows and columns, labels
-    // a million inches wide, a hundred million labels on one page, a line
+    // a million inches wide, a quarter of a million labels on one page (within the catalogue's bounds), a line
     // with a NUL and a byte that is not UTF-8.
     std::ofstream(dir / "b1.kdt", std::ios::binary | std::ios::app)
         << "HUGE,Huge sheet,2.625,1,0.125,0,0.188,0.5,2147483647,2147483647,1\r\n"
         << "X1,Wide,1e6,1,0,0,0,0,1,100000,1\r\n"
-        << "PILE,Piled,0.001,0.001,0,0,0.5,0.5,100000,100000,1\r\n"
+        << "PILE,Piled,0.05,0.05,0,0,0.5,0.5,500,500,1\r\n"
         << std::string("Z1,Bad\xff,1\0\xfe,1,0,0,0,0,1,1,1\r\n", 29);
   }
   static void TearDownTestSuite() { appDir.reset(); }
@@ -290,11 +290,12 @@ TEST_F(CommandLine, BadInputGivesItsStatusAndOneLine) {
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(TempPath("ok.pdf"))));
 }
 
-// The offset pushes the first column 0.2 mm off the paper's left edge; the
-// margin handling then decides, from the settings file or --margins.
+// The offset pushes the first column 5.2 mm off the paper's left edge, past
+// what a PDF page lets pass; the margin handling then decides, from the
+// settings file or --margins.
 TEST_F(CommandLine, MarginHandlingFromTheSettingsFileOrTheOption) {
   WriteAppFile("Vellix.ini", "3\r\n1\r\n");  // No Print, warning on
-  const QStringList pushed = {"--calibration", "-5,0,100,100"};
+  const QStringList pushed = {"--calibration", "-10,0,100,100"};
   const ProgramRun noPrint = PrintDesign("noprint.pdf", pushed);
   ASSERT_EQ(noPrint.status, 0) << noPrint.err;
   EXPECT_EQ(noPrint.err.rfind("vellix: warning: The label sheet measurements will cause", 0), 0u)
@@ -313,7 +314,7 @@ TEST_F(CommandLine, MarginHandlingFromTheSettingsFileOrTheOption) {
   }
 
   // The calibration stored for PDF files does the same as the option.
-  WriteAppFile("calibration.ini", "Office=1,1,100,100\r\nPDF=-5,0,100,100\r\n");
+  WriteAppFile("calibration.ini", "Office=1,1,100,100\r\nPDF=-10,0,100,100\r\n");
   const ProgramRun stored = PrintDesign("stored.pdf");
   ASSERT_EQ(stored.status, 0) << stored.err;
   EXPECT_TRUE(Render(QString::fromStdString(TempPath("stored.pdf"))).pixels == none.pixels);

@@ -94,7 +94,8 @@ class HostileInput : public ::testing::Test {
 TEST_F(HostileInput, ACatalogueOfAHundredThousandLinesLoadsAndIsSearched) {
   std::string text;
   for (int i = 0; i < 100000; ++i) {
-    // Mostly good lines; every seventh malformed, every eleventh empty.
+    // Mostly good lines; every seventh malformed, every eleventh empty (blank
+    // lines hold no template and are not kept).
     if (i % 11 == 0) {
       text += "\r\n";
     } else if (i % 7 == 0) {
@@ -106,16 +107,18 @@ TEST_F(HostileInput, ACatalogueOfAHundredThousandLinesLoadsAndIsSearched) {
   WriteBytes(dir_ / "b1.kdt", text);
   ExpectBounded([&] {
     LoadTemplateCatalogue(state());
-    ASSERT_EQ(state().TemplateCatalogue.size(), 100000u);
+    ASSERT_EQ(state().TemplateCatalogue.size(), 90909u);
     const auto last = FindTemplate(state().TemplateCatalogue, "n99999");
     ASSERT_TRUE(last.has_value());
     LoadTemplate(state(), *last);
     EXPECT_EQ(state().CurrentTemplate.Description, "Sheet 99999");
-    EXPECT_THROW(LoadTemplate(state(), 7), platform::Error);
+    const auto broken = FindTemplate(state().TemplateCatalogue, "N7");
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_THROW(LoadTemplate(state(), *broken), platform::Error);
     EXPECT_EQ(state().CurrentTemplate.Number, "N99999");
     SaveTemplateCatalogue(state());
     LoadTemplateCatalogue(state());
-    EXPECT_EQ(state().TemplateCatalogue.size(), 100000u);
+    EXPECT_EQ(state().TemplateCatalogue.size(), 90909u);
   });
 }
 

@@ -176,7 +176,7 @@ TEST_F(SaveAndOpenTest, NewStartsAnUntitledDesignThatSaveAsksANameFor) {
   Tpickone pickone;
   const auto choose = [&](bool ok) {
     platform::ScopedModalScript script([&](QDialog&) {
-      pickone.ListBox1.setCurrentRow(0);  // 5260, the template in use
+      pickone.setCurrentRow(0);  // 5260, the template in use
       ok ? pickone.BitBtn1Click() : pickone.BitBtn2Click();
     });
     NewDesignCommand(state(), pickone, window_);
@@ -305,6 +305,34 @@ TEST_F(SaveAndOpenTest, ADesignThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(state().CanvasWidth, 1000);
   EXPECT_EQ(state().CurrentLabelFile, "");
   EXPECT_EQ(state().CanvasWindow.pixels(), before);
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A design on a product of the product database is named by the product's
+// number, and Open finds the product again from that name.
+TEST_F(SaveAndOpenTest, ADesignOnAProductOpensOnThatProduct) {
+  ProductTemplate jar;
+  jar.Sheet = {"TESTA-R40", "Testa R40 Round 40 mm", 1.5748f, 1.5748f, 0.2362f, 0.2362f, 0.6299f,
+               0.5315f, 6, 4, kShapeRound};
+  state().ProductDatabase.Products = {jar};
+  state().CurrentTemplate = jar.Sheet;
+  saveAs("Jam jars");
+  EXPECT_EQ(state().CurrentLabelFile, userFile("TESTA-R40KJam jars.BMP"));
+  state().CurrentTemplate = BuiltInTemplate();
+  titles_.clear();
+  platform::ScopedModalScript pick([](QDialog& d) {
+    auto& thumbs = dynamic_cast<Tthumbs&>(d);
+    EXPECT_EQ(thumbs.Image1.size(), QSize(200, 200)) << "a round label's square thumbnail";
+    thumbs.Image1Click();
+  });
+  OpenCommand(state(), thumbs_, window_);
+  EXPECT_EQ(state().CurrentTemplate, jar.Sheet);
+  EXPECT_EQ(titles_, std::vector<std::string>{"[Jam jars] -- Vellix"});
 }
 
 }  // namespace

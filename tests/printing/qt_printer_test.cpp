@@ -28,6 +28,7 @@
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "printing/sheet_printing.h"
+#include "tests/support/label_boxes.h"
 #include "tests/support/pdf_page.h"
 
 namespace vellix {
@@ -123,7 +124,8 @@ TEST_F(PdfPrinting, TheLabelPictureIsStoredOnce) {
 }
 
 TEST_F(PdfPrinting, LandscapeTurnsThePage) {
-  state.CurrentTemplate = {"L", "wide", 3, 2, 0, 0, 0.25f, 0.25f, 2, 3, kShapeSquared};
+  // 9.5 by 8.5 inches with the margins mirrored: Letter, turned.
+  state.CurrentTemplate = {"L", "wide", 3, 4, 0, 0, 0.25f, 0.25f, 2, 3, kShapeSquared};
   PrintTo("wide.pdf", {1, 1, 0});
   EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape);
   const platform::PrinterCaps caps = printer.capabilities();
@@ -264,6 +266,83 @@ TEST_F(PdfPrinting, TheSetUpDialogKeepsTheFileUnlessTheUserChangesIt) {
   }
   ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
   EXPECT_GT(QFileInfo(QString::fromStdString(target)).size(), 0);
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// The paper the sheet is made for, whatever paper the printer had (A4, as
+// in a C locale), and the whole page printable: every label at full size
+// where the template puts it, in each margin mode.
+TEST_F(PdfPrinting, EachSheetGetsItsPaperAndEveryLabelItsPlace) {
+  printer.qprinter().setPageSize(QPageSize(QPageSize::A4));
+  std::vector<unsigned char> first;
+  for (int mode : {1, 2, 3}) {
+    state.MarginMode = mode;
+    const QString name = QString("5260-%1.pdf").arg(mode);
+    PrintTo(name, {1, 1, 0});
+    const std::string info = RunTool("pdfinfo", {dir.filePath(name)});
+    EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
+    const Page page = Render(dir.filePath(name), dir.filePath(name + ".page"));
+    ASSERT_EQ(page.width, 612);
+    if (first.empty()) first = page.pixels;
+    EXPECT_TRUE(page.pixels == first) << "margin mode " << mode;
+  }
+  const Page letter = Render(dir.filePath("5260-3.pdf"), dir.filePath("letter"));
+  testing_support::ExpectLabelBoxes(letter, testing_support::GridBoxes(3, 10, 2.625, 1, 0.188, 0.5, 2.75, 1), "5260");
+
+  state.CurrentTemplate = {"L7160", "A4 Address 21 per sheet", 2.5f, 1.5f, 0.1f, 0, 0.284f, 0.596f, 7, 3,
+                           kShapeRounded};
+  PrintTo("l7160.pdf", {1, 1, 0});
+  const std::string info = RunTool("pdfinfo", {dir.filePath("l7160.pdf")});
+  EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
+  const Page a4 = Render(dir.filePath("l7160.pdf"), dir.filePath("a4"));
+  ASSERT_EQ(a4.height, 842);
+  testing_support::ExpectLabelBoxes(a4, testing_support::GridBoxes(3, 7, 2.5, 1.5, 0.284, 0.596, 2.6, 1.5), "L7160");
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+// A paper chosen in the set-up dialog (or with --paper) holds for the rest
+// of the run; one that cannot hold the sheet is said first.
+TEST_F(PdfPrinting, AChosenPaperHoldsAndATooSmallOneIsSaid) {
+  printer.setChosenPaper(platform::PaperSize{"A4", 210, 297});
+  state.MarginMode = 2;
+  PrintTo("chosen.pdf", {1, 1, 0});
+  const std::string info = RunTool("pdfinfo", {dir.filePath("chosen.pdf")});
+  EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().text.rfind("The paper A4 (8.27 x 11.69 in) cannot hold the label sheet 5260", 0), 0u);
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A paper chosen in the printer set-up dialog holds for the rest of the
+// run; accepting it as it was leaves each sheet its own paper.
+TEST_F(PdfPrinting, TheSetUpDialogsPaperHoldsForTheRun) {
+  {
+    const platform::ScopedModalScript unchanged([](QDialog& d) { d.done(QDialog::Accepted); });
+    EXPECT_TRUE(platform::RunPrinterSetupDialog(printer, nullptr));
+  }
+  EXPECT_FALSE(printer.chosenPaper());
+  {
+    const platform::ScopedModalScript legal([&](QDialog& d) {
+      printer.qprinter().setPageSize(QPageSize(QPageSize::Legal));
+      d.done(QDialog::Accepted);
+    });
+    EXPECT_TRUE(platform::RunPrinterSetupDialog(printer, nullptr));
+  }
+  ASSERT_TRUE(printer.chosenPaper());
+  PrintTo("legal.pdf", {1, 1, 0});
+  const std::string info = RunTool("pdfinfo", {dir.filePath("legal.pdf")});
+  EXPECT_NE(info.find("Page size:       612 x 1008 pts"), std::string::npos) << info;
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 }  // namespace

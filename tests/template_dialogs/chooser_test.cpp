@@ -33,15 +33,15 @@ class ChooserTest : public testing_support::TemplateDialogsTest {
 
 TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
   choose([&] {
-    ASSERT_EQ(pickone_.ListBox1.count(), 3);
-    EXPECT_EQ(pickone_.ListBox1.item(0)->text(), "5260   Mailing Label");
-    EXPECT_EQ(pickone_.ListBox1.item(2)->text(), "AB12   Four Across");
-    EXPECT_EQ(pickone_.ListBox1.currentRow(), 0);
+    ASSERT_EQ(pickone_.rowCount(), 3);
+    EXPECT_EQ(pickone_.rowText(0), "5260   Mailing Label");
+    EXPECT_EQ(pickone_.rowText(2), "AB12   Four Across");
+    EXPECT_EQ(pickone_.currentRow(), 0);
     // 5260: the first label's top edge at y 15, portrait page.
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kBlack);
     EXPECT_EQ(pickone_.sketch().at(31, 200), gdi::kWhite);
     // Choosing another line redraws: four columns need a landscape page.
-    pickone_.ListBox1.setCurrentRow(2);
+    pickone_.setCurrentRow(2);
     EXPECT_EQ(pickone_.sketch().at(31, 200), pickone_.sketch().at(0, 0));
     EXPECT_EQ(pickone_.sketch().at(9, 28), gdi::kBlack);
     pickone_.BitBtn1.click();
@@ -58,7 +58,7 @@ TEST_F(ChooserTest, CancelEscapeAndClosingLeave999) {
   };
   for (const auto& way : ways) {
     choose([&] {
-      pickone_.ListBox1.setCurrentRow(1);
+      pickone_.setCurrentRow(1);
       way();
     });
     EXPECT_EQ(state().DialogMode, kNothingChosen);
@@ -68,29 +68,34 @@ TEST_F(ChooserTest, CancelEscapeAndClosingLeave999) {
 TEST_F(ChooserTest, AnEmptyCatalogueSaysSoAndOkChoosesNothing) {
   state().TemplateCatalogue.clear();
   choose([&] {
-    ASSERT_EQ(pickone_.ListBox1.count(), 1);
-    EXPECT_EQ(pickone_.ListBox1.item(0)->text(), Tpickone::kEmptyCatalogueText);
-    EXPECT_EQ(pickone_.ListBox1.currentRow(), -1);
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    EXPECT_EQ(pickone_.rowText(0), Tpickone::kEmptyCatalogueText);
+    EXPECT_EQ(pickone_.currentRow(), -1);
     pickone_.BitBtn1.click();
   });
   EXPECT_EQ(state().DialogMode, kNothingChosen);
 }
 
-TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnError) {
-  state().TemplateCatalogue = {"", "5163,Shipping Label,x,2,0.188,0,0.156,0.5,5,2,3"};
+TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnErrorAndBlankLinesAreNotListed) {
+  state().TemplateCatalogue = {"", "5163,Shipping Label,x,2,0.188,0,0.156,0.5,5,2,3", "  ",
+                               "9,Too Many,1,1,0,0,0,0,501,1,1"};
   choose([&] {
+    ASSERT_EQ(pickone_.rowCount(), 2);
+    EXPECT_EQ(pickone_.rowText(0), "5163   Shipping Label");
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
-    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.setCurrentRow(1);
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
-    pickone_.BitBtn2.click();
+    pickone_.BitBtn1.click();
   });
+  // The chosen row is the catalogue's line 3.
+  EXPECT_EQ(state().DialogMode, 3);
   EXPECT_TRUE(messages_.shown().empty());
 }
 
 TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
   state().CurrentLabelFile = "/somewhere/user/5260KOld.BMP";
   runNew([&] {
-    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.setCurrentRow(1);
     pickone_.BitBtn1.click();
   });
   EXPECT_EQ(state().CurrentTemplate.Number, "5163");
@@ -112,13 +117,90 @@ TEST_F(ChooserTest, CancellingNewLeavesTheDesignAsItWas) {
   const gdi::Bitmap before = state().CanvasWindow.pixels();
   const LabelTemplate templateBefore = state().CurrentTemplate;
   runNew([&] {
-    pickone_.ListBox1.setCurrentRow(1);
+    pickone_.setCurrentRow(1);
     pickone_.BitBtn2.click();
   });
   EXPECT_EQ(state().CanvasWindow.pixels(), before);
   EXPECT_EQ(state().CurrentTemplate, templateBefore);
   EXPECT_EQ(state().CanvasWidth, 1000);
   EXPECT_EQ(state().CanvasHeight, 381);
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// The chooser with products of the product database after the catalogue.
+class ProductChooserTest : public ChooserTest {
+ protected:
+  void SetUp() override {
+    ChooserTest::SetUp();
+    ProductTemplate avery;
+    avery.Sheet = {"AVERY-5160", "Avery 5160 Address Labels", 2.625f, 1, 0.15625f, 0, 0.15625f, 0.5f,
+                   10, 3, kShapeRounded};
+    ProductTemplate round;
+    round.Sheet = {"TESTA-R40", "Testa R40 Round labels", 1.5748f, 1.5748f, 0.2362f, 0.2362f,
+                   0.6299f, 0.5315f, 6, 4, kShapeRound};
+    state().ProductDatabase.Products = {avery, round};
+  }
+};
+
+TEST_F(ProductChooserTest, ProductsFollowTheCatalogueAndTheFilterNarrowsThem) {
+  choose([&] {
+    ASSERT_EQ(pickone_.rowCount(), 5);
+    EXPECT_EQ(pickone_.rowText(3), "AVERY-5160   Avery 5160 Address Labels");
+    EXPECT_EQ(pickone_.rowText(4), "TESTA-R40   Testa R40 Round labels");
+    QTest::keyClicks(&pickone_.filterbox, "ROUND");
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    EXPECT_EQ(pickone_.currentRow(), 0);
+    const gdi::Bitmap round = pickone_.sketch();
+    QTest::keyClicks(&pickone_.filterbox, "x");
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    EXPECT_EQ(pickone_.rowText(0), TemplateListModel::kNoMatchText);
+    EXPECT_EQ(pickone_.currentRow(), -1);
+    EXPECT_NE(pickone_.sketch(), round) << "no template, an empty page";
+    pickone_.filterbox.setText("label 5160");
+    ASSERT_EQ(pickone_.rowCount(), 1);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().DialogMode, 3);
+  // The next showing starts from the whole list again.
+  choose([&] {
+    EXPECT_EQ(pickone_.filterbox.text(), "");
+    EXPECT_EQ(pickone_.rowCount(), 5);
+    pickone_.BitBtn2.click();
+  });
+}
+
+TEST_F(ProductChooserTest, TheSelectionSurvivesAFilterThatKeepsItAndArrowsMoveIt) {
+  choose([&] {
+    pickone_.setCurrentRow(4);
+    const gdi::Bitmap round = pickone_.sketch();
+    pickone_.filterbox.setText("testa");
+    EXPECT_EQ(pickone_.currentRow(), 0);
+    EXPECT_EQ(pickone_.sketch(), round);
+    pickone_.filterbox.setText("");
+    EXPECT_EQ(pickone_.currentRow(), 4);
+    QTest::keyClick(&pickone_.filterbox, Qt::Key_Up);
+    EXPECT_EQ(pickone_.currentRow(), 3);
+    EXPECT_NE(pickone_.sketch(), round);
+    QTest::keyClick(&pickone_.filterbox, Qt::Key_Down);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().DialogMode, 4);
+}
+
+TEST_F(ProductChooserTest, NewOnAProductStartsItsLabel) {
+  runNew([&] {
+    pickone_.filterbox.setText("r40");
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().CurrentTemplate, state().ProductDatabase.Products[1].Sheet);
+  const gdi::Bitmap& canvas = state().CanvasWindow.pixels();
+  EXPECT_EQ(canvas.at(0, 0), gdi::kBlack);  // round: the corners stay black
+  EXPECT_EQ(canvas.at(state().CanvasWidth / 2, state().CanvasHeight / 2), gdi::kWhite);
 }
 
 }  // namespace

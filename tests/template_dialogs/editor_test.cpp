@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "templates/editor_commands.h"
 #include "templates/template_chooser_dialog.h"
 #include "templates/template_editor_dialog.h"
+#include "templates/text_lines.h"
 #include "tests/labels/full_disk.h"
 
 namespace vellix {
@@ -99,7 +101,12 @@ TEST(TemplateEntryChecks, EachCheckGivesItsMessageInOrder) {
       {[](TemplateEntry& e) { e.Columns = "2.5"; }, kBadRowOrColumn},
       {[](TemplateEntry& e) { e.Rows = "0"; }, kNoRowOrColumn},
       {[](TemplateEntry& e) { e.Columns = "0"; }, kNoRowOrColumn},
-      {[](TemplateEntry& e) { e.Rows = "-2"; }, ""},
+      {[](TemplateEntry& e) { e.Rows = "-2"; }, kNoRowOrColumn},
+      {[](TemplateEntry& e) { e.Columns = "501"; }, kTooManyRowsOrColumns},
+      {[](TemplateEntry& e) { e.Rows = "500"; }, ""},
+      {[](TemplateEntry& e) { e.Width = "0.049"; }, kLabelTooSmall},
+      {[](TemplateEntry& e) { e.Height = "-1"; }, kLabelTooSmall},
+      {[](TemplateEntry& e) { e.Height = "0.05"; }, ""},
       {[](TemplateEntry& e) { e.Number = "12K3"; }, kBadNumber},
       {[](TemplateEntry& e) { e.Number = "12k3"; }, kBadNumber},
       {[](TemplateEntry& e) { e.Number = "1,2"; }, kBadNumber},
@@ -408,7 +415,7 @@ TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
   platform::ScopedModalScript script([&](QDialog& d) {
     if (auto* chooser = dynamic_cast<Tpickone*>(&d)) {
       shown.push_back("pickone");
-      chooser->ListBox1.setCurrentRow(1);
+      chooser->setCurrentRow(1);
       chooser->BitBtn1.click();
     } else {
       shown.push_back(addme_.windowTitle().toStdString() + " " + addme_.Edit9.text().toStdString());
@@ -431,6 +438,135 @@ TEST_F(EditorTest, CancellingTheChooserShowsNoEditor) {
   });
   EditExistingTemplateCommand(state(), pickone, addme_);
   EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// The error box takes the focus from the field; its return used to ask for
+// the missing picture again, and the box came back for ever.
+TEST_F(EditorTest, AMissingIllustrationIsReportedOnceAShowingWhereverTheFocusGoes) {
+  std::filesystem::remove(dir() / "a701.KDT");
+  std::filesystem::remove(dir() / "a703.KDT");
+  const auto focusIn = [](QWidget& w) {
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&w, &focus);
+  };
+  edit(kNothingChosen, [&] {
+    for (int i = 0; i < 5; ++i) {
+      focusIn(addme_.Edit1);
+      focusIn(addme_.Edit3);
+      focusIn(addme_.Edit2);
+    }
+    EXPECT_TRUE(showsIllustration(2));
+    addme_.BitBtn2.click();
+  });
+  ASSERT_EQ(messages_.shown().size(), 2u);
+  EXPECT_NE(messages_.shown()[0].text.find("a701.KDT"), std::string::npos);
+  EXPECT_NE(messages_.shown()[1].text.find("a703.KDT"), std::string::npos);
+  // The next showing reports it again, once.
+  messages_.clear();
+  edit(kNothingChosen, [&] {
+    focusIn(addme_.Edit1);
+    addme_.BitBtn2.click();
+  });
+  EXPECT_EQ(messages_.shown().size(), 1u);
+}
+
+// A stored line longer than what may be typed is shown whole and written
+// back whole: a five-figure number and a long description are not cut.
+TEST_F(EditorTest, EditingALongLineKeepsItWhole) {
+  setCatalogue({"22805,A description of thirty-odd chars,1.5,1.5,0.3125,0.2,0.78125,0.5,6,4,3"});
+  edit(0, [&] {
+    EXPECT_EQ(addme_.Edit9.text(), "22805");
+    EXPECT_EQ(addme_.Edit10.text(), "A description of thirty-odd chars");
+    EXPECT_EQ(addme_.Edit2.text(), "0.78125");
+    addme_.RadioButton1.click();
+    addme_.BitBtn1.click();
+  });
+  EXPECT_EQ(messages_.last().text, "Your label sheet has been modified.");
+  EXPECT_EQ(catalogueFile(),
+            "22805,A description of thirty-odd chars,1.5,1.5,0.3125,0.2,0.78125,0.5,6,4,1\r\n");
+  // Creating afterwards allows what may be typed again.
+  edit(kNothingChosen, [&] {
+    EXPECT_EQ(addme_.Edit9.maxLength(), 4);
+    EXPECT_EQ(addme_.Edit10.maxLength(), 25);
+    addme_.BitBtn2.click();
+  });
+}
+
+// Two running programs: this one read the catalogue at start, the
+// other has added a template since; the new one goes after it.
+TEST_F(EditorTest, ATemplateAnotherProgramAddedMeanwhileIsKept) {
+  writeFile("b1.kdt", catalogueFile() + "9101,Theirs,1,1,0,0,0,0,1,1,1\r\n");
+  edit(kNothingChosen, [&] {
+    type(Typed());
+    addme_.BitBtn1.click();
+  });
+  std::vector<std::string> expected = Lines();
+  expected.push_back("9101,Theirs,1,1,0,0,0,0,1,1,1");
+  expected.push_back("7777,Test,2.625,1,0.125,0,0.188,0.5,10,3,3");
+  EXPECT_EQ(state().TemplateCatalogue, expected);
+  // Their number is taken now: refused like any used number.
+  messages_.clear();
+  writeFile("b1.kdt", catalogueFile() + "9102,Theirs too,1,1,0,0,0,0,1,1,1\r\n");
+  edit(kNothingChosen, [&] {
+    TemplateEntry e = Typed();
+    e.Number = "9102";
+    type(e);
+    addme_.BitBtn1.click();
+    EXPECT_TRUE(addme_.isVisible());
+    addme_.BitBtn2.click();
+  });
+  EXPECT_EQ(messages_.last().text, kNumberUsed);
+}
+
+// A catalogue that could not be read at start (too large) is not written
+// over by the next new template.
+TEST_F(EditorTest, ACatalogueNotReadWholeIsNotWritten) {
+  std::filesystem::resize_file(dir() / "b1.kdt", kMaxTextFileBytes + 100);
+  state().TemplateCatalogue = {};
+  edit(kNothingChosen, [&] {
+    type(Typed());
+    addme_.BitBtn1.click();
+    EXPECT_TRUE(addme_.isVisible());
+    addme_.BitBtn2.click();
+  });
+  EXPECT_EQ(messages_.last().kind, MessageKind::Error);
+  EXPECT_NE(messages_.last().text.find("could not be read whole"), std::string::npos)
+      << messages_.last().text;
+  EXPECT_EQ(std::filesystem::file_size(dir() / "b1.kdt"), kMaxTextFileBytes + 100);
+}
+
+// A product of the product database chosen for editing becomes a new
+// template with its measures: it is written into the catalogue only now.
+TEST_F(EditorTest, AProductOfTheDatabaseIsSavedAsANewTemplate) {
+  ProductTemplate product;
+  product.Sheet = {"TESTA-A4-21", "Testa A4-21, rounded", 2.5f, 1.5f, 0.0984252f, 0, 0.2854331f,
+                   0.5964567f, 7, 3, kShapeRound};
+  product.Brand = "Testa";
+  product.Part = "A4-21, wide";
+  state().ProductDatabase.Products = {product};
+  edit(static_cast<int>(Lines().size()), [&] {
+    EXPECT_EQ(addme_.windowTitle(), "Create New Label");
+    EXPECT_FALSE(addme_.delbutton.isVisible());
+    const TemplateEntry e = addme_.entry();
+    EXPECT_EQ(e.Width, "2.5");
+    EXPECT_EQ(e.HSpace, "0.0984");
+    EXPECT_EQ(e.LeftMargin, "0.2854");
+    EXPECT_EQ(e.TopMargin, "0.5965");
+    EXPECT_EQ(e.Rows, "7");
+    EXPECT_EQ(e.Number, "");
+    EXPECT_EQ(e.Description, "Testa A4-21 wide");
+    EXPECT_TRUE(addme_.RadioButton3.isChecked());
+    addme_.Edit9.setText("A421");
+    addme_.BitBtn1.click();
+  });
+  EXPECT_EQ(messages_.last().text, "Your label sheet has been added.");
+  EXPECT_EQ(state().TemplateCatalogue.back(), "A421,Testa A4-21 wide,2.5,1.5,0.0984,0,0.2854,0.5965,7,3,2");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "editor/editor_state.h"
 #include "platform/ui/error.h"
+#include "printing/paper_choice.h"
+#include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"
 #include "templates/template_line.h"
@@ -29,18 +33,25 @@ class CatalogueFileTest : public ::testing::Test {
   EditorState state;
 };
 
-TEST_F(CatalogueFileTest, ReadsAnyLineEndAndKeepsEmptyLines) {
-  WriteFileBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\ne,5");
+TEST_F(CatalogueFileTest, ReadsAnyLineEndAndDropsBlankLines) {
+  WriteFileBytes(dir / "b1.kdt", "a,1\r\nb,2\nc,3\rd,4\r\n\r\n \t\r\n\n\re,5");
   LoadTemplateCatalogue(state);
-  EXPECT_EQ(state.TemplateCatalogue,
-            (std::vector<std::string>{"a,1", "b,2", "c,3", "d,4", "", "e,5"}));
+  EXPECT_EQ(state.TemplateCatalogue, (std::vector<std::string>{"a,1", "b,2", "c,3", "d,4", "e,5"}));
+}
+
+// Ten megabytes of blank lines hold no template and cost no memory.
+TEST_F(CatalogueFileTest, ACatalogueOfBlankLinesIsEmpty) {
+  WriteFileBytes(dir / "b1.kdt", std::string(5u << 20, '\n') + "a,1\r\n" + std::string(5u << 20, '\r'));
+  LoadTemplateCatalogue(state);
+  EXPECT_EQ(state.TemplateCatalogue, std::vector<std::string>{"a,1"});
+  EXPECT_LT(state.TemplateCatalogue.capacity(), 16u);
 }
 
 TEST_F(CatalogueFileTest, WritesCrLfAndReadsItBack) {
-  state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "", "x"};
+  state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "x"};
   SaveTemplateCatalogue(state);
   EXPECT_EQ(ReadFileBytes(dir / "b1.kdt"),
-            "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n\r\nx\r\n");
+            "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\nx\r\n");
   const auto written = state.TemplateCatalogue;
   state.TemplateCatalogue.clear();
   LoadTemplateCatalogue(state);
@@ -85,6 +96,7 @@ TEST(ShippedCatalogue, HoldsWellFormedDistinctSheetsThatFitTheirPage) {
   ASSERT_GE(lines.size(), 40u);
   EXPECT_EQ(lines[0], "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3");
   std::set<std::string> numbers;
+  std::set<std::string> papers;
   for (const std::string& line : lines) {
     std::string why;
     const auto t = ParseTemplateLine(line, &why);
@@ -94,13 +106,47 @@ TEST(ShippedCatalogue, HoldsWellFormedDistinctSheetsThatFitTheirPage) {
     EXPECT_TRUE(numbers.insert(UpperCaseNumber(t->Number)).second) << "duplicate " << line;
     EXPECT_GE(t->Shape, 1);
     EXPECT_LE(t->Shape, 3);
-    // US Letter, or A4 for the sheets numbered L...
-    const bool a4 = t->Number[0] == 'L';
-    const double pageW = a4 ? 8.27 : 8.5, pageH = a4 ? 11.69 : 11.0;
-    const double right = t->LeftMargin + t->Columns * t->Width + (t->Columns - 1) * t->HSpace;
-    const double bottom = t->TopMargin + t->Rows * t->Height + (t->Rows - 1) * t->VSpace;
-    EXPECT_LE(right, pageW + 0.005) << line;
-    EXPECT_LE(bottom, pageH + 0.005) << line;
+    // Made for US Letter or A4, and every label on it, whichever the
+    // system's default paper is.
+    for (const DefaultPaper preferred : {DefaultPaper::Letter, DefaultPaper::A4}) {
+      const PaperSize paper = PaperForSheet(*t, preferred);
+      EXPECT_TRUE(paper.name == "Letter" || paper.name == "A4") << line << ": " << paper.name;
+      const SheetExtent labels = LabelsExtent(*t);
+      EXPECT_LE(labels.across, paper.widthMm / 25.4 + 0.005) << line;
+      EXPECT_LE(labels.down, paper.heightMm / 25.4 + 0.005) << line;
+    }
+    papers.insert(PaperForSheet(*t, DefaultPaper::Letter).name);
+  }
+  EXPECT_EQ(papers, (std::set<std::string>{"Letter", "A4"}));
+}
+
+// Every shipped sheet is a real product: equal, within 0.005 inches on
+// every length and exactly in its counts and shape, to a product of the
+// database Debian installs (glabels-data).
+TEST(ShippedCatalogue, EverySheetIsARealProduct) {
+  if (!fs::is_directory(kSystemProductFolder))
+    GTEST_SKIP() << "the product database is not installed (Debian package glabels-data)";
+  const ProductDatabaseState db = ReadProductDatabase(kSystemProductFolder);
+  ASSERT_FALSE(db.Products.empty());
+  const auto same = [](const LabelTemplate& a, const LabelTemplate& b) {
+    const float lengths[][2] = {{a.Width, b.Width},           {a.Height, b.Height},
+                                {a.HSpace, b.HSpace},         {a.VSpace, b.VSpace},
+                                {a.LeftMargin, b.LeftMargin}, {a.TopMargin, b.TopMargin}};
+    for (const auto& l : lengths)
+      if (std::abs(l[0] - l[1]) > 0.005f) return false;
+    return a.Rows == b.Rows && a.Columns == b.Columns && a.Shape == b.Shape;
+  };
+  const auto lines = SplitTextLines(ReadFileBytes(fs::path(VELLIX_DATA_DIR) / "b1.kdt"));
+  for (const std::string& line : lines) {
+    const auto t = ParseTemplateLine(line);
+    ASSERT_TRUE(t) << line;
+    const bool real = std::any_of(db.Products.begin(), db.Products.end(),
+                                  [&](const ProductTemplate& p) { return same(*t, p.Sheet); });
+    EXPECT_TRUE(real) << line << " is no product of " << kSystemProductFolder;
+    // Every number offered names one template: no product has a shipped
+    // sheet's number.
+    for (const ProductTemplate& p : db.Products)
+      EXPECT_NE(UpperCaseNumber(p.Sheet.Number), UpperCaseNumber(t->Number)) << line;
   }
 }
 

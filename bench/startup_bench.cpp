@@ -1,0 +1,88 @@
+// The start-up cost of the product database: the main window's first
+// activation (canvas, blank label, catalogue, settings) with and without
+// the database Debian installs (glabels-data), and reading the database
+// alone. The difference is what the database adds to every start.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QByteArray>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/startup.h"
+#include "editor/editor_state.h"
+#include "platform/ui/application.h"
+#include "templates/product_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder with the shipped catalogue and a settings file.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vellix-startup-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    fs::copy_file(fs::path(VELLIX_DATA_DIR) / "b1.kdt", dir_ / "b1.kdt");
+    std::ofstream(dir_ / "Vellix.ini") << "1\r\n1\r\n";
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  std::string appDir() const { return dir_.string() + "/"; }
+
+ private:
+  fs::path dir_;
+};
+
+void FirstActivation(benchmark::State& run, const std::string& productFolder) {
+  const ProgramFolder folder;
+  vellix::FirstActivationHooks hooks;
+  hooks.clientSize = [] { return vellix::CanvasSize{1600, 1100}; };
+  for (auto _ : run) {
+    run.PauseTiming();
+    vellix::EditorState state;
+    state.AppDir = folder.appDir();
+    state.ProductDatabase.Folder = productFolder;
+    run.ResumeTiming();
+    vellix::RunFirstActivation(state, hooks);
+    benchmark::DoNotOptimize(state.ProductDatabase.Products.size());
+    run.counters["products"] = static_cast<double>(state.ProductDatabase.Products.size());
+  }
+}
+
+void BM_FirstActivationWithoutTheProductDatabase(benchmark::State& run) { FirstActivation(run, ""); }
+BENCHMARK(BM_FirstActivationWithoutTheProductDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_FirstActivationWithTheProductDatabase(benchmark::State& run) {
+  if (!fs::is_directory(vellix::kSystemProductFolder)) {
+    run.SkipWithError("the product database is not installed (glabels-data)");
+    return;
+  }
+  FirstActivation(run, vellix::kSystemProductFolder);
+}
+BENCHMARK(BM_FirstActivationWithTheProductDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTheProductDatabase(benchmark::State& run) {
+  for (auto _ : run) {
+    const vellix::ProductDatabaseState db = vellix::ReadProductDatabase(vellix::kSystemProductFolder);
+    benchmark::DoNotOptimize(db.Products.size());
+  }
+}
+BENCHMARK(BM_ReadTheProductDatabase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
