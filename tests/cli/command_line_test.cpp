@@ -73,8 +73,8 @@ class CommandLine : public ::testing::Test {
     std::filesystem::copy_file(built, dir / "vellix");
     std::filesystem::copy_file(built.parent_path() / "b1.kdt", dir / "b1.kdt");
     // Templates an attack used: a sheet of 2147483647 rows and columns, labels
-    // a million inches wide, a quarter of a million labels on one page (within the catalogue's bounds), a line
-    // with a NUL and a byte that is not UTF-8.
+    // a million inches wide, a quarter of a million labels on one page (within
+    // the catalogue's bounds), a line with a NUL and a byte that is not UTF-8.
     std::ofstream(dir / "b1.kdt", std::ios::binary | std::ios::app)
         << "HUGE,Huge sheet,2.625,1,0.125,0,0.188,0.5,2147483647,2147483647,1\r\n"
         << "X1,Wide,1e6,1,0,0,0,0,1,100000,1\r\n"
