@@ -18,6 +18,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   poppler-utils
+  libzint-dev zbar-tools
   xvfb openbox xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
 )

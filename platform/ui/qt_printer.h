@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QPrinter>
 #include <memory>
@@ -35,6 +36,10 @@ class QtPrinter : public Printer {
   PrinterCaps capabilities() const override;
   void DrawImage(const gdi::Bitmap& image, const gdi::Palette& palette, int x, int y, int w,
                  int h) override;
+  // Text and rectangles go to the page as vector output (qt_printer_vector.cpp).
+  void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
+                TextAlign align) override;
+  void FillRect(int x, int y, int w, int h, gdi::Color color) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);
@@ -57,6 +62,11 @@ class QtPrinter : public Printer {
   gdi::Bitmap lastBitmap_;
   QImage lastImage_;
 };
+
+// The Qt font of printed text, its pixel size on a device of that many dots
+// per inch, without hinting or kerning so that its measures scale with its
+// size.
+QFont QFontFor(const PrintFont& font, int dotsPerInch);
 
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
 // holds for the next jobs. Returns whether the user accepted it.
