@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/merge_command_line.h"
 #include "editor/print_state.h"
 #include "printing/printer_calibration.h"
 
@@ -29,6 +30,7 @@ struct PrintCommand {
   std::optional<std::string> printerName;    // --printer
   std::optional<PrinterCalibration> calibration;  // --calibration X,Y,SX,SY
   bool verbose = false;
+  std::optional<MergeOptions> merge;         // --merge and its options
 };
 
 // Why the arguments cannot be run: one line for standard error.

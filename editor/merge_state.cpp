@@ -13,6 +13,12 @@ void FieldsChanged(EditorState& state) {
   surface.invalidate({0, 0, surface.clientWidth(), surface.clientHeight()});
 }
 
+void ClearFields(EditorState& state) {
+  state.Merge.Fields.clear();
+  state.Merge.SelectedField = -1;
+  FieldsChanged(state);
+}
+
 const std::vector<std::string>* ShownRecord(const EditorState& state) {
   const MergeState& merge = state.Merge;
   if (!merge.Data || merge.Data->records.empty()) return nullptr;

@@ -41,6 +41,7 @@ struct MergeState {
   std::optional<DataList> Data;  // none: the fields show their templates
   int PreviewRecord = 0;         // the record the canvas shows, from 0
   int SelectedField = -1;        // the field the Field tool last chose; -1 none
+  int PressedField = -1;         // the field under the Field tool's press; -1 none
   // Counts every change to the fields, the list or the record shown, so a
   // drawing of the fields knows when it is out of date.
   unsigned Revision = 0;
@@ -60,6 +61,9 @@ const MergeState& MergeVariables(const EditorState& state);
 // and the canvas panel repaints, so its overlay shows the change. The
 // canvas pixels stay as they are.
 void FieldsChanged(EditorState& state);
+
+// The design has no fields any more (New starts a design without them).
+void ClearFields(EditorState& state);
 
 // The record the fields show: the one chosen for the preview while a list
 // with records is chosen, else none.

@@ -78,6 +78,7 @@ inline constexpr const char* kMarginWarning =
 // ("Vellix"): a whole sheet as many pages as copies, anything else one page.
 // A printer still busy with a job gets the box "Printer is currently
 // printing"; a choice that does not fit the sheet is refused with a warning.
+// The design's fields are drawn over every label as the canvas shows them.
 // Returns whether a job was printed. Printer failures throw platform::Error;
 // a job begun is ended first. Every placement is corrected by the printer's
 // calibration: the one stored for it in AppDir (none for a printer that is

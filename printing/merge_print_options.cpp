@@ -1,0 +1,145 @@
+#include "printing/merge_print_options.h"
+
+#include <QSignalBlocker>
+#include <optional>
+
+#include "editor/editor_state.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "printing/merge_printing.h"
+#include "templates/number_text.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kButtonsY = 284;  // where the dialog keeps OK and Cancel without the choice
+
+int StrictNumber(const QLineEdit& box) {
+  const std::string text = box.text().toStdString();
+  const std::optional<int> n = ParseInteger(text);
+  if (!n) throw platform::NotAnInteger(text);
+  return *n;
+}
+
+void Warn(const char* text) {
+  platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok, "Warning");
+}
+
+// A number from the box's text, or nothing for an empty box.
+std::optional<int> BoxNumber(const QLineEdit& box) { return ParseInteger(box.text().toStdString()); }
+
+std::size_t RecordCount(const EditorState& state) {
+  const MergeState& merge = MergeVariables(state);
+  return merge.Data ? merge.Data->records.size() : 0;
+}
+
+}  // namespace
+
+MergePrintOptions::MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel)
+    : RadioButton5("One label per record", &dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
+  for (QWidget* w : std::initializer_list<QWidget*>{&Label6, &Edit6, &Label7, &Edit7, &Label8,
+                                                    &Edit8, &Label9, &ordercombo})
+    w->setParent(&dialog);
+  ordercombo.addItems({"Row by row", "Column by column"});
+  place();
+  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8})
+    QObject::connect(box, &QLineEdit::textChanged, &dialog, platform::GuardedSlot([this] { preview(); }));
+  QObject::connect(&ordercombo, &QComboBox::currentIndexChanged, &dialog,
+                   platform::GuardedSlot([this] { preview(); }));
+}
+
+void MergePrintOptions::place() {
+  RadioButton5.setGeometry(233, 258, 185, 17);
+  const struct {
+    QLabel& label;
+    int x, y;
+  } labels[] = {{Label6, 251, 285}, {Label7, 355, 285}, {Label8, 251, 311}, {Label9, 251, 337}};
+  for (const auto& l : labels) {
+    l.label.adjustSize();
+    l.label.move(l.x, l.y);
+  }
+  Edit6.setGeometry(322, 281, 30, 21);
+  Edit7.setGeometry(400, 281, 30, 21);
+  Edit8.setGeometry(400, 307, 30, 21);
+  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) box->setMaxLength(2);
+  ordercombo.setGeometry(295, 333, 135, 22);
+}
+
+void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
+  offered_ = RecordCount(Editor()) > 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{&RadioButton5, &Label6, &Edit6, &Label7, &Edit7,
+                                                    &Label8, &Edit8, &Label9, &ordercombo})
+    w->setVisible(offered_);
+  const int extra = offered_ ? kExtraHeight : 0;
+  dialog_.setFixedSize(dialogWidth, dialogHeight + extra);
+  ok_.move(ok_.x(), kButtonsY + extra);
+  cancel_.move(cancel_.x(), kButtonsY + extra);
+  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) {
+    const QSignalBlocker quiet(box);
+    box->setText("1");
+  }
+  const QSignalBlocker quiet(&ordercombo);
+  ordercombo.setCurrentIndex(0);
+  enableBoxes(false);
+}
+
+void MergePrintOptions::enableBoxes(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{&Edit6, &Edit7, &Edit8, &ordercombo})
+    w->setEnabled(enabled);
+}
+
+MergePrintChoice MergePrintOptions::choice() const {
+  MergePrintChoice c;
+  c.StartRow = StrictNumber(Edit6);
+  c.StartColumn = StrictNumber(Edit7);
+  c.Copies = StrictNumber(Edit8);
+  c.ByColumns = ordercombo.currentIndex() == 1;
+  return c;
+}
+
+void MergePrintOptions::preview() {
+  if (!chosen()) return;
+  const EditorState& state = Editor();
+  const LabelTemplate& t = state.CurrentTemplate;
+  MergePrintChoice c;
+  const struct {
+    QLineEdit& box;
+    int& value;
+    int most;
+    const char* illegal;
+  } boxes[] = {{Edit6, c.StartRow, t.Rows, kIllegalRow},
+               {Edit7, c.StartColumn, t.Columns, kIllegalColumn},
+               {Edit8, c.Copies, 99, kTooFewCopies}};
+  for (const auto& b : boxes) {
+    if (b.box.text().isEmpty()) return;
+    const std::optional<int> n = BoxNumber(b.box);
+    if (!n) {
+      Warn("Enter a number.");
+      b.box.setText("1");
+      return;
+    }
+    if (*n < 1 || *n > b.most) {
+      Warn(b.illegal);
+      b.box.setText("1");
+      return;
+    }
+    b.value = *n;
+  }
+  c.ByColumns = ordercombo.currentIndex() == 1;
+  if (showMarks) showMarks(FirstPageOfMerge(t, c, RecordCount(state) * static_cast<std::size_t>(c.Copies)));
+}
+
+SelectionGrid FirstPageOfMerge(const LabelTemplate& t, const MergePrintChoice& choice,
+                               std::size_t labels) {
+  SelectionGrid marks(t.Columns, t.Rows);
+  bool started = false;
+  for (const auto& [c, r] : LabelOrder(t, choice.ByColumns)) {
+    started = started || (c == choice.StartColumn - 1 && r == choice.StartRow - 1);
+    if (!started || labels == 0) continue;
+    marks.mark(c, r);
+    --labels;
+  }
+  return marks;
+}
+
+}  // namespace vellix
