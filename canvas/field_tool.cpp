@@ -50,10 +50,12 @@ void EditField(CanvasContext& c, int index) {
   switch (AskAboutField(c, field, true)) {
     case FieldDialogResult::Accepted:
       merge.Fields[static_cast<std::size_t>(index)] = merge.EditedField;
+      c.state.CanvasDirty = true;
       break;
     case FieldDialogResult::Deleted:
       merge.Fields.erase(merge.Fields.begin() + index);
       merge.SelectedField = -1;
+      c.state.CanvasDirty = true;
       break;
     case FieldDialogResult::Cancelled: break;
   }
@@ -65,6 +67,7 @@ void AddField(CanvasContext& c, const gdi::Rect& box) {
   if (AskAboutField(c, NewField(c.state, box), false) != FieldDialogResult::Accepted) return;
   merge.Fields.push_back(merge.EditedField);
   merge.SelectedField = static_cast<int>(merge.Fields.size()) - 1;
+  c.state.CanvasDirty = true;
   FieldsChanged(c.state);
 }
 
@@ -109,6 +112,7 @@ bool DeleteChosenField(EditorState& state) {
     return false;
   merge.Fields.erase(merge.Fields.begin() + merge.SelectedField);
   merge.SelectedField = -1;
+  state.CanvasDirty = true;
   FieldsChanged(state);
   return true;
 }

@@ -12,7 +12,15 @@ QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 1
 
 }  // namespace
 
+QLabel* BuddyLabel(const char* text, QWidget& buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(&buddy);
+  return label;
+}
+
 ColorButton::ColorButton(QWidget* parent) : QPushButton(parent) {
+  setFixedWidth(64);
+  setToolTip("Choose the colour");
   setColor(0x000000);
   connect(this, &QPushButton::clicked, this, platform::GuardedSlot([this] { choose(); }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "platform/barcode/symbology.h"
@@ -25,6 +26,10 @@ class ColorButton : public QPushButton {
   void choose();
   gdi::Color color_ = 0x000000;
 };
+
+// A form's label whose mnemonic (the letter after '&') goes to `buddy`, for
+// rows whose field is a layout.
+QLabel* BuddyLabel(const char* text, QWidget& buddy);
 
 // Every symbology by its title, each item's data its index in Symbologies().
 void FillSymbologyList(QComboBox& combo);

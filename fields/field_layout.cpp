@@ -128,7 +128,14 @@ void FieldLayout::layOutBarcode(const MergeField& field, const std::string& fill
   for (const barcode::Caption& caption : symbol->captions) {
     platform::PrintFont font{kCaptionFace, caption.size * module, false, false, false, field.color};
     const QFontMetricsF& m = measures(font);
-    const double scale = font.pixelSize / kMeasureSize;
+    double scale = font.pixelSize / kMeasureSize;
+    // Text wider than its room gets a smaller font.
+    const double wide = m.horizontalAdvance(QString::fromStdString(caption.text)) * scale;
+    const double room = caption.width * module;
+    if (room > 0 && wide > room) {
+      font.pixelSize *= room / wide;
+      scale = font.pixelSize / kMeasureSize;
+    }
     const float ascent = static_cast<float>(m.ascent() * scale);
     const float height = static_cast<float>(m.height() * scale);
     const float x = x0 + caption.x * module;

@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
+#include "fields/dialog_parts.h"
 #include "fields/record_text.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
@@ -49,7 +50,7 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   unknownlabel.setWordWrap(true);
   unknownlabel.setStyleSheet("QLabel { color: #c00000; }");
   auto* form = new QFormLayout;
-  form->addRow("&Data file:", file);
+  form->addRow(BuddyLabel("&Data file:", pathedit), file);
   form->addRow("", &countlabel);
   form->addRow("Columns:", &columnlist);
   form->addRow("", &unknownlabel);
@@ -64,6 +65,9 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   auto* all = new QVBoxLayout(this);
   all->addLayout(form);
   all->addLayout(buttons);
+  // Enter in the path box reads the file; no button takes it.
+  for (QPushButton* b : {&browsebutton, &readbutton, &nolistbutton, &okbutton, &cancelbutton})
+    b->setAutoDefault(false);
   connectHandlers();
 }
 
@@ -91,9 +95,6 @@ void Tmergeform::FormShow() {
   beforeRecord_ = Merge().PreviewRecord;
   pathedit.setText(Merge().Data ? Q(Merge().Data->path) : QString());
   showList();
-  // Enter in the path box reads the file; it must not close the dialog.
-  okbutton.setAutoDefault(false);
-  readbutton.setAutoDefault(false);
   pathedit.setFocus();
 }
 

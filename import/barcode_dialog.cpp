@@ -51,7 +51,7 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   module->addWidget(&targetrb);
   module->addWidget(&targetspin);
   module->addStretch();
-  form->addRow("Size:", module);
+  form->addRow(BuddyLabel("Si&ze:", modulespin), module);
   form->addRow("&Colour:", &colorbutton);
   preview.setFixedSize(kPreviewWidth, kPreviewHeight);
   preview.setAlignment(Qt::AlignCenter);

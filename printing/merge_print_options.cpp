@@ -49,23 +49,25 @@ MergePrintOptions::MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButt
 }
 
 void MergePrintOptions::place() {
-  RadioButton5.setGeometry(233, 258, 185, 17);
+  RadioButton5.setGeometry(233, 255, 185, 17);
   const struct {
     QLabel& label;
     int x, y;
-  } labels[] = {{Label6, 251, 285}, {Label7, 355, 285}, {Label8, 251, 311}, {Label9, 251, 337}};
+  } labels[] = {{Label6, 251, 283}, {Label7, 251, 307}, {Label8, 251, 331}, {Label9, 251, 357}};
   for (const auto& l : labels) {
+    l.label.setFont(dialog_.font());
     l.label.adjustSize();
     l.label.move(l.x, l.y);
   }
-  Edit6.setGeometry(322, 281, 30, 21);
-  Edit7.setGeometry(400, 281, 30, 21);
-  Edit8.setGeometry(400, 307, 30, 21);
+  Edit6.setGeometry(360, 280, 37, 21);
+  Edit7.setGeometry(360, 304, 37, 21);
+  Edit8.setGeometry(360, 328, 37, 21);
   for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) box->setMaxLength(2);
-  ordercombo.setGeometry(295, 333, 135, 22);
+  ordercombo.setGeometry(297, 353, 133, 22);
 }
 
 void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
+  place();
   offered_ = RecordCount(Editor()) > 0;
   for (QWidget* w : std::initializer_list<QWidget*>{&RadioButton5, &Label6, &Edit6, &Label7, &Edit7,
                                                     &Label8, &Edit8, &Label9, &ordercombo})

@@ -23,7 +23,7 @@ class MergePrintOptions {
   // the dialog's choices.
   MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel);
 
-  static constexpr int kExtraHeight = 100;
+  static constexpr int kExtraHeight = 110;
 
   // Every showing: offered (and the dialog grown) only while a list with
   // records is chosen; not chosen, its boxes "1" and disabled, rows first.
@@ -44,9 +44,9 @@ class MergePrintOptions {
   QRadioButton RadioButton5;
   QLabel Label6{"Start at row:"};
   QLineEdit Edit6;
-  QLabel Label7{"column:"};
+  QLabel Label7{"Start at column:"};
   QLineEdit Edit7;
-  QLabel Label8{"Labels of each record:"};
+  QLabel Label8{"Copies of each:"};
   QLineEdit Edit8;
   QLabel Label9{"Order:"};
   QComboBox ordercombo;

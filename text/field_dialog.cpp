@@ -77,7 +77,7 @@ QWidget* Tfieldform::makeTextPage() {
   SetStyleButton(underlinebutton, "U", &QFont::setUnderline);
   for (QToolButton* b : {&boldbutton, &italicbutton, &underlinebutton}) style->addWidget(b);
   style->addStretch();
-  form->addRow("&Size:", style);
+  form->addRow(BuddyLabel("&Size:", sizecombo), style);
   form->addRow("&Colour:", &textcolor);
   for (const char* a : kAlignments) aligncombo.addItem(a);
   form->addRow("&Align:", &aligncombo);

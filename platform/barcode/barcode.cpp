@@ -70,7 +70,7 @@ Symbol SymbolFrom(const zint_symbol& z, Symbology s) {
     symbol.bars.push_back({r->x, r->y, r->width, r->height});
   }
   for (const zint_vector_string* t = z.vector->strings; t; t = t->next) {
-    symbol.captions.push_back({t->x, t->y, t->fsize, AlignOf(t->halign),
+    symbol.captions.push_back({t->x, t->y, t->fsize, t->width, AlignOf(t->halign),
                                std::string(reinterpret_cast<const char*>(t->text),
                                            static_cast<std::size_t>(t->length))});
   }

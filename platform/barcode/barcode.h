@@ -21,9 +21,10 @@ enum class CaptionAlign { Left, Centre, Right };
 
 // One piece of the human-readable text: `x` is its left end, centre or right
 // end as `align` says, `baseline` where the letters stand, `size` the em
-// height.
+// height, `width` the most it may take (0: no limit), so that it keeps clear
+// of the guard bars beside it.
 struct Caption {
-  float x = 0, baseline = 0, size = 0;
+  float x = 0, baseline = 0, size = 0, width = 0;
   CaptionAlign align = CaptionAlign::Centre;
   std::string text;  // UTF-8
 };

@@ -75,12 +75,20 @@ gdi::Bitmap RenderBitmap(const Symbol& symbol, int modulePixels, gdi::Color ink)
   dc.SetBkMode(gdi::BkMode::Transparent);
   dc.SetTextColor(ink);
   for (const Caption& caption : symbol.captions) {
+    const std::string text = SingleByteText(caption.text);
     gdi::LogFont font;
     font.height = -std::max(Pixels(caption.size, m), 1);
     font.faceName = kCaptionFace;
     dc.SelectFont(font);
+    // Text wider than its room gets a smaller font.
+    const int room = Pixels(caption.width, m);
+    const int wide = dc.GetTextExtent(text).cx;
+    if (room > 0 && wide > room) {
+      font.height = std::min(-1, static_cast<int>(static_cast<long long>(font.height) * room / wide));
+      dc.SelectFont(font);
+    }
     dc.SetTextAlign(AlignFlags(caption.align));
-    dc.TextOut(Pixels(caption.x, m), Pixels(caption.baseline, m), SingleByteText(caption.text));
+    dc.TextOut(Pixels(caption.x, m), Pixels(caption.baseline, m), text);
   }
   return picture;
 }
