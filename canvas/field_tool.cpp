@@ -1,6 +1,7 @@
 #include "canvas/field_tool.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "canvas/rubber_band.h"
 #include "canvas/tool_cursor.h"
@@ -26,6 +27,23 @@ FieldDialogResult AskAboutField(CanvasContext& c, const MergeField& field, bool 
   if (c.hooks.repaintCanvasPanel) c.hooks.repaintCanvasPanel();
   RestoreCanvas(c.state);
   return merge.FieldResult;
+}
+
+// A press that goes no further than this from where it began is a click.
+constexpr int kClickSlack = 2;
+
+bool Moved(gdi::Point from, int x, int y) {
+  return std::abs(x - from.x) > kClickSlack || std::abs(y - from.y) > kClickSlack;
+}
+
+// `v` within [low, high]; `low` where the range is empty.
+int Within(int v, int low, int high) { return std::max(low, std::min(v, high)); }
+
+// A box moved by (dx, dy), kept on the canvas.
+gdi::Rect MovedBox(const gdi::Rect& box, int dx, int dy, const EditorState& state) {
+  dx = Within(dx, -box.left, state.CanvasWidth - box.right);
+  dy = Within(dy, -box.top, state.CanvasHeight - box.bottom);
+  return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
 // A new field in the font the Text palette shows.
@@ -83,18 +101,36 @@ int FieldAt(const EditorState& state, int x, int y) {
 void FieldPress(CanvasContext& c, Qt::MouseButton, int x, int y) {
   MergeState& merge = MergeVariables(c.state);
   merge.PressedField = FieldAt(c.state, x, y);
-  if (merge.PressedField < 0) RubberBand(c.state, x, y);
+  if (merge.PressedField >= 0) {
+    merge.PressedBox = merge.Fields[static_cast<std::size_t>(merge.PressedField)].box;
+    return;
+  }
+  RubberBand(c.state, x, y);
 }
 
 void FieldDrag(CanvasContext& c, int x, int y) {
-  if (MergeVariables(c.state).PressedField < 0) RubberBand(c.state, x, y);
+  MergeState& merge = MergeVariables(c.state);
+  if (merge.PressedField < 0) return RubberBand(c.state, x, y);
+  if (!Moved(c.canvas.DragStart, x, y)) return;
+  merge.Fields[static_cast<std::size_t>(merge.PressedField)].box =
+      MovedBox(merge.PressedBox, x - c.canvas.DragStart.x, y - c.canvas.DragStart.y, c.state);
+  FieldsChanged(c.state);
 }
 
 void FieldRelease(CanvasContext& c, int x, int y) {
   MergeState& merge = MergeVariables(c.state);
   const int pressed = std::exchange(merge.PressedField, -1);
   if (pressed >= 0) {
-    if (static_cast<std::size_t>(pressed) < merge.Fields.size()) EditField(c, pressed);
+    if (static_cast<std::size_t>(pressed) >= merge.Fields.size()) return;
+    if (!Moved(c.canvas.DragStart, x, y)) {
+      merge.Fields[static_cast<std::size_t>(pressed)].box = merge.PressedBox;
+      return EditField(c, pressed);
+    }
+    merge.Fields[static_cast<std::size_t>(pressed)].box =
+        MovedBox(merge.PressedBox, x - c.canvas.DragStart.x, y - c.canvas.DragStart.y, c.state);
+    merge.SelectedField = pressed;
+    c.state.CanvasDirty = true;
+    FieldsChanged(c.state);
     return;
   }
   EraseRubberBand(c.state);

@@ -6,7 +6,7 @@ namespace vellix {
 // The Field tool (Text palette, tool 83): a drag on the canvas draws a new
 // field's box, then the Field dialog asks what it holds; a click on a
 // field's box opens the dialog on that field, where it can be changed or
-// deleted. The tool never touches the canvas's pixels: the rubber band is
+// deleted, and a drag from inside a box moves the field. The tool never touches the canvas's pixels: the rubber band is
 // XOR-drawn and removed, the fields show in the overlay.
 
 // The topmost field whose box holds (x, y); -1 for none.

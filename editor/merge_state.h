@@ -42,6 +42,7 @@ struct MergeState {
   int PreviewRecord = 0;         // the record the canvas shows, from 0
   int SelectedField = -1;        // the field the Field tool last chose; -1 none
   int PressedField = -1;         // the field under the Field tool's press; -1 none
+  gdi::Rect PressedBox;          // that field's box when it was pressed
   // Counts every change to the fields, the list or the record shown, so a
   // drawing of the fields knows when it is out of date.
   unsigned Revision = 0;

@@ -111,6 +111,13 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
   EXPECT_EQ(Editor().CanvasBitmap, snapshot);
 
+  // A drag from inside the box moves the field, kept on the canvas.
+  Drag({100, 100}, {150, 90});
+  EXPECT_EQ(merge.Fields[0].box, (gdi::Rect{90, 20, 550, 190}));
+  Drag({100, 100}, {-500, -500});
+  EXPECT_EQ(merge.Fields[0].box, (gdi::Rect{0, 0, 460, 170}));
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
+
   // A click on the box edits the field; Delete removes it.
   {
     platform::ScopedModalScript remove([&](QDialog& d) {
