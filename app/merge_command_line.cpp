@@ -68,6 +68,43 @@ const std::vector<MergeOption>& MergeOptionTable() {
 
 void Warn(const std::string& text) { std::cerr << "vellix: " << text << '\n' << std::flush; }
 
+// The data list read and chosen; a list without records or lacking a
+// column the fields name is refused.
+void ChooseList(EditorState& state, const std::string& file) {
+  MergeState& merge = MergeVariables(state);
+  DataListResult read = ReadDataList(file);
+  if (const auto* error = std::get_if<DataListError>(&read))
+    throw platform::Error(file + ": " + error->message());
+  merge.Data = std::move(std::get<DataList>(read));
+  if (merge.Data->records.empty()) throw platform::Error(file + " has no records");
+  if (const auto unknown = UnknownColumns(merge.Fields, *merge.Data); !unknown.empty())
+    throw platform::Error("the fields name columns that " + file + " does not have: " + ColumnList(unknown));
+}
+
+void CheckStart(const EditorState& state, const MergePrintChoice& choice) {
+  const std::string problem = MergeChoiceProblem(choice, state.CurrentTemplate);
+  if (problem.empty()) return;
+  const LabelTemplate& t = state.CurrentTemplate;
+  throw platform::Error("--start: " + problem + " Template " + t.Number + " has " +
+                        std::to_string(t.Columns) + " columns and " + std::to_string(t.Rows) + " rows.");
+}
+
+// The records to print: all of them, or with --skip-bad those whose barcode
+// data is taken; the refused ones are listed by line either way.
+std::vector<std::size_t> PrintableRecords(const EditorState& state, const MergeOptions& options) {
+  const std::vector<RefusedRecord> refused = RefusedRecords(state);
+  for (const RefusedRecord& r : refused)
+    Warn(std::string(options.skipBad ? "skipped " : "") + options.dataFile + ": line " +
+         std::to_string(r.line) + ": " + r.reason);
+  if (!refused.empty() && !options.skipBad)
+    throw platform::Error(std::to_string(refused.size()) +
+                          (refused.size() == 1 ? " record is" : " records are") +
+                          " refused, nothing printed; --skip-bad prints the others");
+  std::vector<std::size_t> records = RecordsToPrint(MergeVariables(state).Data->records.size(), refused);
+  if (records.empty()) throw platform::Error("no record can be printed");
+  return records;
+}
+
 }  // namespace
 
 std::variant<MergeArguments, UsageError> TakeMergeOptions(const std::vector<std::string>& args) {
@@ -138,41 +175,12 @@ void LoadDesignFields(EditorState& state, const std::string& design, bool mergin
 
 void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer& printer,
               const PrinterCalibration& calibration, bool verbose) {
-  MergeState& merge = MergeVariables(state);
-  if (merge.Fields.empty())
+  if (MergeVariables(state).Fields.empty())
     throw platform::Error("the design has no fields to merge: write them in the Field tool, or in "
                           "a fields file beside the design");
-  DataListResult read = ReadDataList(options.dataFile);
-  if (const auto* error = std::get_if<DataListError>(&read))
-    throw platform::Error(options.dataFile + ": " + error->message());
-  merge.Data = std::move(std::get<DataList>(read));
-  const DataList& list = *merge.Data;
-  if (list.records.empty()) throw platform::Error(options.dataFile + " has no records");
-  if (const auto unknown = UnknownColumns(merge.Fields, list); !unknown.empty())
-    throw platform::Error("the fields name columns that " + options.dataFile +
-                          " does not have: " + ColumnList(unknown));
-  if (const std::string problem = MergeChoiceProblem(options.choice, state.CurrentTemplate); !problem.empty()) {
-    const LabelTemplate& t = state.CurrentTemplate;
-    throw platform::Error("--start: " + problem + " Template " + t.Number + " has " +
-                          std::to_string(t.Columns) + " columns and " + std::to_string(t.Rows) + " rows.");
-  }
-  const std::vector<RefusedRecord> refused = RefusedRecords(state);
-  for (const RefusedRecord& r : refused)
-    Warn(std::string(options.skipBad ? "skipped " : "") + options.dataFile + ": line " +
-         std::to_string(r.line) + ": " + r.reason);
-  if (!refused.empty() && !options.skipBad)
-    throw platform::Error(std::to_string(refused.size()) + (refused.size() == 1 ? " record is" : " records are") +
-                          " refused, nothing printed; --skip-bad prints the others");
-  std::vector<std::size_t> records;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < list.records.size(); ++i) {
-    if (next < refused.size() && refused[next].record == i) {
-      ++next;
-      continue;
-    }
-    records.push_back(i);
-  }
-  if (records.empty()) throw platform::Error("no record can be printed");
+  ChooseList(state, options.dataFile);
+  CheckStart(state, options.choice);
+  const std::vector<std::size_t> records = PrintableRecords(state, options);
   const int pages = PrintMerge(state, records, options.choice, printer, calibration);
   if (verbose)
     std::cout << records.size() << " records on " << pages << (pages == 1 ? " page" : " pages") << '\n';

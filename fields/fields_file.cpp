@@ -37,7 +37,7 @@ std::string Escape(std::string_view s) {
   for (const char c : s) {
     if (c == '\\') out += "\\\\";
     else if (c == '\n') out += "\\n";
-    else if (c != '\r') out += c;
+    else out += c;
   }
   return out;
 }
@@ -209,7 +209,8 @@ std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
 
 std::string FormatNumber(float v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+  // Nine digits read back as the very same float.
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
   return buffer;
 }
 

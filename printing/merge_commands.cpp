@@ -48,15 +48,7 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
                  ColumnList(unknown) + ". They print empty. Print all the same?"))
     return false;
   const std::vector<RefusedRecord> refused = RefusedRecords(state);
-  std::vector<std::size_t> records;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < merge.Data->records.size(); ++i) {
-    if (next < refused.size() && refused[next].record == i) {
-      ++next;
-      continue;
-    }
-    records.push_back(i);
-  }
+  const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused);
   if (!refused.empty()) {
     const std::string list = RefusedRecordsText(refused, kRefusalsListed);
     if (records.empty()) {

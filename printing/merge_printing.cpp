@@ -90,6 +90,19 @@ std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
   return refused;
 }
 
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused) {
+  std::vector<std::size_t> records;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (next < refused.size() && refused[next].record == i) {
+      ++next;
+      continue;
+    }
+    records.push_back(i);
+  }
+  return records;
+}
+
 std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::size_t most) {
   std::string text;
   for (std::size_t i = 0; i < refused.size() && i < most; ++i)

@@ -33,6 +33,8 @@ struct RefusedRecord {
   std::string reason;      // the symbology's
 };
 std::vector<RefusedRecord> RefusedRecords(const EditorState& state);
+// The records of a list of `count` less the refused ones, in order.
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused);
 // "line 7: Error 275: ..." one per line, at most `most` of them.
 std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::size_t most);
 
