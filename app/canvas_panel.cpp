@@ -45,6 +45,7 @@ void CanvasPanel::paintEvent(QPaintEvent* event) {
     const QImage pixels = platform::QImageFromBitmap(surface_.pixels(), area);
     if (!pixels.isNull()) painter.drawImage(shown.topLeft(), pixels);
   }
+  if (paintOverlay) paintOverlay(painter);
 
   painter.setPen(QPen(Qt::black, 0));
   painter.setBrush(Qt::NoBrush);

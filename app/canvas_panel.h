@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 #include "editor/canvas_surface.h"
 
@@ -25,6 +26,10 @@ class CanvasPanel : public QWidget {
 
   // The panel's area showing the client pixels of `area`.
   static QRect PanelArea(const gdi::Rect& area);
+
+  // Paints over the canvas pixels after them (the fields' overlay); the
+  // painter's origin is the panel's.
+  std::function<void(QPainter&)> paintOverlay;
 
  signals:
   void mousePressed(Qt::MouseButton button, int x, int y);

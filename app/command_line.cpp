@@ -369,6 +369,7 @@ int RunPrint(const PrintCommand& command, char* programName) {
   if (command.pdfFile) CheckPdfFile(*command.pdfFile, command.design);
   LoadDesign(*state, command.design);
   WarnIfStretched(*state, command.design);
+  LoadDesignFields(*state, command.design, command.merge.has_value());
   ReadSettings(*state, command);
 
   platform::QtPrinter printer(state->AppDir + "print/Vellix.pdf");
@@ -376,8 +377,11 @@ int RunPrint(const PrintCommand& command, char* programName) {
   if (command.paper) printer.setChosenPaper(*command.paper);
   const PrinterCalibration calibration =
       command.calibration.value_or(ReadCalibration(state->AppDir, CalibrationPrinterName(printer)));
-  if (!PrintSheet(*state, command.choice, printer, calibration))
+  if (command.merge) {
+    RunMerge(*state, *command.merge, printer, calibration, command.verbose);
+  } else if (!PrintSheet(*state, command.choice, printer, calibration)) {
     throw Failure{kExitFailed, refusal->empty() ? "nothing was printed" : *refusal};
+  }
   if (!refusal->empty()) WriteLine(std::cerr, "vellix: warning: " + *refusal);
   if (command.verbose) WriteLine(std::cout, printer.destination());
   return kExitPrinted;
@@ -385,8 +389,12 @@ int RunPrint(const PrintCommand& command, char* programName) {
 
 }  // namespace
 
-std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::string>& args) {
+std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::string>& allArgs) {
+  auto merging = TakeMergeOptions(allArgs);
+  if (const auto* error = std::get_if<UsageError>(&merging)) return *error;
+  const std::vector<std::string>& args = std::get<MergeArguments>(merging).rest;
   PrintCommand command;
+  command.merge = std::get<MergeArguments>(merging).merge;
   bool modeGiven = false;
   int copies = 0;
   const std::vector<OptionSpec> table = OptionTable(modeGiven, copies);
@@ -420,6 +428,8 @@ std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::
     command.choice.PrintValue = copies;
   }
   if (command.pdfFile && command.printerName) return UsageError{"give --pdf or --printer, not both"};
+  if (auto error = CheckMergeOptions(command.merge, command.choice.PrintMode)) return *error;
+  if (command.merge) command.merge->choice.Copies = command.choice.PrintValue;
   return command;
 }
 
@@ -448,9 +458,11 @@ std::string CommandLineHelp() {
          "  --calibration X,Y,SX,SY\n"
          "                      offsets in mm (-10 to 10) and scales in % (95 to 105)\n"
          "                      instead of the printer's stored calibration\n"
-         "  --verbose           say where the job went\n"
+         "  --verbose           say where the job went\n" +
+         MergeHelp() +
          "\n"
          "Example: vellix print ~/labels/5260KInvoice.BMP --copies 2 --pdf invoice.pdf\n"
+         "         vellix print ~/labels/5160KAddress.BMP --merge list.csv --start 2,1\n"
          "\n"
          "Exit status: 0 printed, 1 the design, template or position cannot be\n"
          "printed, 2 an unknown option or a bad value.\n"

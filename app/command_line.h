@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/merge_command_line.h"
 #include "editor/print_state.h"
 #include "printing/paper_choice.h"
 #include "printing/printer_calibration.h"
@@ -33,6 +34,7 @@ struct PrintCommand {
   std::optional<PrinterCalibration> calibration;  // --calibration X,Y,SX,SY
   std::optional<PaperSize> paper;            // --paper; else the sheet's own (auto)
   bool verbose = false;
+  std::optional<MergeOptions> merge;         // --merge and its options
 };
 
 // Why the arguments cannot be run: one line for standard error.

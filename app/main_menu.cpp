@@ -42,7 +42,7 @@ void Tmain::buildMenuBar() {
   AddItems(idm_special, {&idm_mono, &idm_lighten, &idm_darken});
   idm_edit.addMenu(&idm_special);
 
-  AddItems(idm_image, {&idm_import, &idm_importwmf});
+  AddItems(idm_image, {&idm_import, &idm_importwmf, &idm_barcode});
 
   for (QAction* item : {&idm_marg1, &idm_marg2, &idm_marg3}) {
     item->setCheckable(true);
@@ -54,6 +54,8 @@ void Tmain::buildMenuBar() {
   AddItems(idm_label, {&idm_createnew, &idm_editlabel});
   idm_label.addMenu(&idm_margin);
   idm_label.addAction(&idm_calibration);
+  idm_label.addSeparator();
+  idm_label.addAction(&idm_merge);
 
   AddItems(idm_help, {&idm_helpcontents, &idm_web, &idm_about});
 

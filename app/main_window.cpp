@@ -52,6 +52,7 @@ Tmain::Tmain() {
   buildToolBar();
   flistbox.setItemDelegate(&flistboxNames);
   connectFeatureCommands();
+  connectMergeCommands();
   sb.setFont(SansSerif(11));
   sb.setFixedHeight(kStatusBarHeight);
   sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");

@@ -18,6 +18,7 @@
 
 #include "app/canvas_panel.h"
 #include "canvas/color_swatch.h"
+#include "canvas/field_overlay.h"
 #include "canvas/tool_dispatch.h"
 #include "canvas/tool_palette.h"
 #include "editor/editor_state.h"
@@ -119,6 +120,7 @@ class Tmain : public QWidget {
   QMenu idm_image{"&Image", this};
   QAction idm_import{"&Import...", this};
   QAction idm_importwmf{"Import &WMF Clip Art...", this};
+  QAction idm_barcode{"Insert &Barcode...", this};
 
   QMenu idm_label{"&Label Mgmt", this};
   QAction idm_createnew{"&Create New Template...", this};
@@ -130,6 +132,7 @@ class Tmain : public QWidget {
   QAction idm_marg3{"No Print", this};
   QAction idm_userwarn{"Show Warning", this};
   QAction idm_calibration{"Printer &Calibration...", this};
+  QAction idm_merge{"&Merge...", this};
 
   QMenu idm_help{"&Help", this};
   QAction idm_helpcontents{"&User Guide...", this};
@@ -221,6 +224,12 @@ class Tmain : public QWidget {
   // The program's one printer, made on first use.
   platform::QtPrinter& printer();
 
+  // --- barcodes and merge fields (app/main_window_merge.cpp) ---
+  void idm_barcodeClick();
+  void idm_mergeClick();
+  // Delete with the Field tool: the field it chose last goes.
+  void DeleteFieldKey();
+
   // --- "Margin Handling" ---
   void idm_marg1Click();
   void idm_marg2Click();
@@ -239,6 +248,7 @@ class Tmain : public QWidget {
   void buildMenuBar();
   void connectEvents();
   void connectFeatureCommands();
+  void connectMergeCommands();
   void layoutClient();
   void route(QAction& item, void (Tmain::*handler)());
   void routeMenuOpen(QMenu& menu, void (Tmain::*handler)());
@@ -255,6 +265,8 @@ class Tmain : public QWidget {
   ToolBar toolBar_{drawrb,    shaperb,  textrb,   fpanel,   Label2, Label3,   toolcombo, sizecombo,
                    sizelabel, modcombo, modlabel, flistbox, sbbold, sbitalic, sbunderline};
   CanvasHooks canvasHooks_;
+  // The fields drawn over the canvas panel.
+  FieldOverlay fieldOverlay_;
 };
 
 // Fills the font list: sorted without regard to case, the first entry

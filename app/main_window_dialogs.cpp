@@ -16,6 +16,9 @@ Dialogs::Dialogs(Tmain& main)
       prnform(&main),
       openpic(&main),
       wmfimg(&main),
+      fieldform(&main),
+      barcodeform(&main),
+      mergeform(&main),
       main_(main) {
   main_.attachDialogs(this);
 }

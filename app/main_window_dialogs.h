@@ -1,5 +1,7 @@
 #pragma once
 #include "app/about_dialog.h"
+#include "fields/merge_dialog.h"
+#include "import/barcode_dialog.h"
 #include "import/picture_import_dialog.h"
 #include "import/wmf_import_dialog.h"
 #include "labels/thumbs_dialog.h"
@@ -8,6 +10,7 @@
 #include "shapes/fill_styles_dialog.h"
 #include "templates/template_chooser_dialog.h"
 #include "templates/template_editor_dialog.h"
+#include "text/field_dialog.h"
 #include "text/rotator_dialog.h"
 #include "text/text_input_dialog.h"
 
@@ -15,7 +18,7 @@ namespace vellix {
 
 class Tmain;
 
-// The eleven dialogs, made once right after the main window, in this order,
+// The eleven dialogs, and those of barcodes and merge fields, made once right after the main window, in this order,
 // and kept (hidden between showings) until the program ends. The main
 // window's commands reach them through Tmain::dialogs().
 struct Dialogs {
@@ -35,6 +38,9 @@ struct Dialogs {
   Tprnform prnform;
   Topenpic openpic;
   Twmfimg wmfimg;
+  Tfieldform fieldform;
+  Tbarcodeform barcodeform;
+  Tmergeform mergeform;
 
  private:
   Tmain& main_;

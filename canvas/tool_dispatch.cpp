@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "canvas/eraser.h"
+#include "canvas/field_tool.h"
 #include "canvas/float_image.h"
 #include "canvas/flood_fill.h"
 #include "canvas/marquee.h"
@@ -181,6 +182,7 @@ constexpr ToolActions kToolActions[] = {
     BoxTextEffect<Extruded>(tool::kExtrudedText),
     {tool::kRotatedText, nullptr, nullptr, ReleaseGuard::None, RotatedTextRelease},
     {tool::kVerticalText, nullptr, nullptr, ReleaseGuard::None, VerticalTextRelease},
+    {tool::kField, FieldPress, FieldDrag, ReleaseGuard::None, FieldRelease},
 };
 
 }  // namespace

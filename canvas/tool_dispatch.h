@@ -20,6 +20,8 @@ struct CanvasHooks {
   // The text input dialog and the rotated-text dialog, shown modally.
   std::function<void()> showTextInput;
   std::function<void()> showRotator;
+  // The Field dialog on MergeState's EditedField, shown modally.
+  std::function<void()> showFieldDialog;
   // A repaint of the canvas panel: its client area goes white.
   std::function<void()> repaintCanvasPanel;
   // The swatches, the fill panel and the Drawing list a colour pick

@@ -21,7 +21,7 @@ constexpr const char* kShapeTools[] = {"Ellipse", "Rectangle",    "Round Rect",
                                        "Diamond", "Octagon",      "Border",
                                        "Round Bullet", "Square Bullet", "Rounded Bullet"};
 constexpr const char* kTextStyles[] = {"Standard", "Shadow",   "Exploding",
-                                       "Rotated",  "Extruded", "Vertical"};
+                                       "Rotated",  "Extruded", "Vertical", "Field"};
 
 constexpr int kToolSizes = 10;
 constexpr int kFirstToolSize = 4;
@@ -85,6 +85,7 @@ const ToolChoice kToolChoices[] = {
     {.mode = T, .index = 3, .tool = tool::kRotatedText, .size = SizeList::Show},
     {.mode = T, .index = 4, .tool = tool::kExtrudedText, .modifier = M::TextDirection},
     {.mode = T, .index = 5, .tool = tool::kVerticalText, .size = SizeList::Show},
+    {.mode = T, .index = 6, .tool = tool::kField, .size = SizeList::Show},
 };
 
 const ToolChoice* FindToolChoice(int mode, int index) {

@@ -3,8 +3,8 @@
 # layers stay as they are drawn:
 #
 #   app/                                  main window, menus, start-up, command line
-#   templates text labels shapes canvas   features, each using only those before it
-#     import editing printing
+#   templates fields text labels shapes   features, each using only those before it
+#     canvas import editing printing
 #   editor/                               the editor state every feature shares
 #   platform/                             gdi, codecs, files, wmf, ui
 #

@@ -9,6 +9,7 @@
 #include "editor/import_state.h"
 #include "editor/label_files_state.h"
 #include "editor/label_template.h"
+#include "editor/merge_state.h"
 #include "editor/print_state.h"
 #include "editor/product_templates.h"
 #include "editor/text_state.h"
@@ -97,6 +98,7 @@ struct EditorState {
   LabelFilesState LabelFiles;  // saved designs and the browser
   PrintState Print;    // the print dialog's result
   TextState Text;      // the text tools
+  MergeState Merge;    // fields, the data list and the merge dialogs
 };
 
 // A random whole number in 0 .. n - 1 (0 when n <= 0).

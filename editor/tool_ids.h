@@ -32,6 +32,7 @@ constexpr int kExplodingText = 78;
 constexpr int kRotatedText = 79;
 constexpr int kVerticalText = 80;
 constexpr int kStandardText = 82;
+constexpr int kField = 83;  // Text, "Field": merge fields
 }  // namespace tool
 
 }  // namespace vellix

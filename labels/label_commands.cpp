@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
+#include "labels/design_fields.h"
 #include "labels/label_files.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/ui/message_box.h"
@@ -108,8 +109,10 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   // they were.
   const std::string path = state.AppDir + files.ChosenFile;
   gdi::Bitmap picture;
+  DesignFields fields;
   try {
     picture = ReadLabelFile(path);
+    fields = ReadDesignFields(path, picture.width(), picture.height());
     LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
   } catch (...) {
     RepaintAndRestore(state);
@@ -119,9 +122,12 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
   DrawLabelPicture(state, picture);
+  SetDesignFields(state, ScaleFields(std::move(fields.fields), picture.width(), picture.height(),
+                                     state.CanvasWidth, state.CanvasHeight));
   SaveCanvas(state);
   RepaintAndRestore(state);
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
+  if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields.problem));
 }
 
 }  // namespace vellix

@@ -44,8 +44,10 @@ void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink
 // "There are no saved labels available."; otherwise SaveCanvas and the
 // browser, modally. A picked design whose template is known is read first;
 // then LoadTemplate, FitCanvas, the design stretched onto the canvas,
-// SaveCanvas, repaint, RestoreCanvas, CurrentLabelFile and the title. A file
-// that cannot be read is reported and changes nothing. Without a pick the
+// SaveCanvas, repaint, RestoreCanvas, CurrentLabelFile and the title. The
+// design's fields come with it; a fields file that cannot be read is warned
+// about and the design opens without fields. A file that cannot be read is
+// reported and changes nothing. Without a pick the
 // canvas is repainted and restored.
 void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& window);
 

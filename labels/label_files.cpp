@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
+#include "labels/design_fields.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
@@ -35,8 +36,14 @@ gdi::Bitmap CanvasPicture(EditorState& state) {
 void WriteLabelFile(EditorState& state) {
   const gdi::Bitmap picture = CanvasPicture(state);
   MakeFolderOf(state.CurrentLabelFile);
+  // The fields go beside the picture; a picture that cannot be written puts
+  // them back as they were.
+  const PreviousFields previousFields = WriteDesignFields(state, state.CurrentLabelFile);
   std::string error;
-  if (!codecs::WriteBmpFile(state.CurrentLabelFile, picture, error)) throw platform::Error(error);
+  if (!codecs::WriteBmpFile(state.CurrentLabelFile, picture, error)) {
+    RestoreDesignFields(previousFields);
+    throw platform::Error(error);
+  }
   platform::MessageBox(platform::MessageKind::Information,
                        "Label " + state.CurrentLabelFile + " saved.");
 }

@@ -15,7 +15,8 @@ gdi::Bitmap CanvasPicture(EditorState& state);
 
 // Writes the canvas to CurrentLabelFile as a 24-bit BMP, creating the user
 // folder when it is missing, then says "Label " + CurrentLabelFile + "
-// saved.". The file is replaced atomically: when it cannot be written
+// saved.". The design's fields are written beside it (labels/design_fields.h).
+// The file is replaced atomically: when it cannot be written
 // platform::Error is thrown with the file message and the previous file stays
 // whole.
 void WriteLabelFile(EditorState& state);

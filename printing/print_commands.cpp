@@ -1,9 +1,11 @@
 #include "printing/print_commands.h"
 
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "editor/print_state.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
+#include "printing/merge_commands.h"
 #include "printing/print_dialog.h"
 #include "printing/sheet_printing.h"
 #include "templates/label_canvas.h"
@@ -19,6 +21,7 @@ bool RunPrintCommand(EditorState& state, Tprnform& prnform, platform::Printer& p
   RestoreCanvas(state);
   const PrintState& choice = PrintVariables(state);
   if (choice.PrintMode <= 0) return false;
+  if (choice.PrintMode == kPrintPerRecord) return RunMergePrint(state, printer);
   return PrintSheet(state, choice, printer);
 }
 

@@ -17,7 +17,7 @@ class Tprnform;
 // Tmain.idm_printClick ("&Print..."): SaveCanvas; let pending messages run;
 // show prnform modally; repaint the canvas panel; let pending messages run;
 // RestoreCanvas; then, if the dialog chose something (PrintMode > 0),
-// PrintSheet. Returns whether a job was printed (the window then says where
+// PrintSheet, or for one label per record RunMergePrint. Returns whether a job was printed (the window then says where
 // it went in the status bar).
 bool RunPrintCommand(EditorState& state, Tprnform& prnform, platform::Printer& printer);
 

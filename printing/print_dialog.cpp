@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "editor/print_state.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
@@ -55,6 +56,8 @@ Tprnform::Tprnform(QWidget* parent) : QDialog(parent) {
   miniature_.reset(kMiniatureWidth, kClientHeight, ColorOf(palette().color(QPalette::Button)));
   placeControls();
   connectHandlers();
+  merge.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
+  connect(&merge.RadioButton5, &QRadioButton::clicked, this, platform::GuardedSlot([this] { chooseMode(5); }));
 }
 
 void Tprnform::placeControls() {
@@ -132,6 +135,7 @@ void Tprnform::FormActivate() {
   }
   Edit1.setEnabled(true);
   for (QLineEdit* box : {&Edit2, &Edit3, &Edit4, &Edit5}) box->setEnabled(false);
+  merge.activate(kClientWidth, kClientHeight);
   UpdatePrintPreview(1);
 }
 
@@ -144,6 +148,7 @@ void Tprnform::chooseMode(int mode) {
     box.setEnabled(mine);
     if (mine) box.setText("1");
   }
+  merge.enableBoxes(mode == 5);
   UpdatePrintPreview(mode);
 }
 
@@ -175,6 +180,9 @@ void Tprnform::UpdatePrintPreview(int mode) {
       break;
     case 4:
       previewLabel();
+      break;
+    case 5:
+      merge.preview();
       break;
     default:
       break;
@@ -273,6 +281,9 @@ void Tprnform::BitBtn1Click() {
   } else if (RadioButton3.isChecked()) {
     result.PrintValue = StrictNumber(Edit3);
     result.PrintMode = 3;
+  } else if (merge.chosen()) {
+    MergeVariables(Editor()).PrintChoice = merge.choice();
+    result.PrintMode = kPrintPerRecord;
   } else {
     const int row = StrictNumber(Edit4);
     const int column = StrictNumber(Edit5);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/gdi/bitmap.h"
+#include "printing/merge_print_options.h"
 #include "printing/print_selection.h"
 
 namespace vellix {
@@ -67,6 +68,8 @@ class Tprnform : public QDialog {
   QLineEdit Edit5{this};
   QPushButton BitBtn1{"OK", this};
   QPushButton BitBtn2{"Cancel", this};
+  // "One label per record", offered while a data list is chosen.
+  MergePrintOptions merge{*this, BitBtn1, BitBtn2};
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -15,7 +15,7 @@ bool SelectionGrid::marked(int column, int row) const {
 void SelectionGrid::clear() { blocks_.clear(); }
 
 // Keeps the part of `block` on the sheet, unless it is empty or marked already.
-void SelectionGrid::add(const Block& block) {
+void SelectionGrid::markBlock(const Block& block) {
   const Block b{std::max(block.firstColumn, 0), std::min(block.lastColumn, columns_ - 1),
                 std::max(block.firstRow, 0), std::min(block.lastRow, rows_ - 1)};
   if (b.firstColumn > b.lastColumn || b.firstRow > b.lastRow) return;
@@ -25,13 +25,13 @@ void SelectionGrid::add(const Block& block) {
   if (!covered) blocks_.push_back(b);
 }
 
-void SelectionGrid::mark(int column, int row) { add({column, column, row, row}); }
+void SelectionGrid::mark(int column, int row) { markBlock({column, column, row, row}); }
 
-void SelectionGrid::markAll() { add({0, columns_ - 1, 0, rows_ - 1}); }
+void SelectionGrid::markAll() { markBlock({0, columns_ - 1, 0, rows_ - 1}); }
 
-void SelectionGrid::markColumn(int column) { add({column, column, 0, rows_ - 1}); }
+void SelectionGrid::markColumn(int column) { markBlock({column, column, 0, rows_ - 1}); }
 
-void SelectionGrid::markRow(int row) { add({0, columns_ - 1, row, row}); }
+void SelectionGrid::markRow(int row) { markBlock({0, columns_ - 1, row, row}); }
 
 SelectionGrid SelectionFor(const PrintState& choice, const LabelTemplate& t) {
   SelectionGrid grid(t.Columns, t.Rows);

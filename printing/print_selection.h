@@ -35,9 +35,10 @@ class SelectionGrid {
   void markAll();
   void markColumn(int column);
   void markRow(int row);
+  // Marks a block (cut to the sheet).
+  void markBlock(const Block& block);
 
  private:
-  void add(const Block& block);
 
   int columns_ = 0;
   int rows_ = 0;

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/region.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "printing/paper_labels.h"
 #include "printing/paper_choice.h"
+#include "printing/field_printing.h"
 #include "printing/print_job.h"
 #include "printing/print_selection.h"
 
@@ -213,6 +215,9 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
     MessageBox(MessageKind::Warning, kMarginWarning);
   }
   const gdi::Bitmap image = MakeLabelImage(state);
+  // The fields print as the canvas shows them.
+  LabelFieldPrinter fields(state);
+  const std::vector<FieldDrawing> shownFields = fields.layOut(ShownRecord(state));
 
   const int passes = choice.PrintMode == 1 ? choice.PrintValue : 1;
   for (int pass = 0; pass < passes; ++pass) {
@@ -220,7 +225,9 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
       for (int r = onPaper.rows.first; r <= onPaper.rows.last; ++r) {
         if (!selection.marked(c, r)) continue;
         const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode, calibration);
-        if (p) printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
+        if (!p) continue;
+        printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
+        fields.draw(printer, shownFields, *p);
       }
     }
     if (pass + 1 < passes) printer.NewPage();

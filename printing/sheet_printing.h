@@ -83,6 +83,7 @@ inline constexpr const char* kMarginWarning =
 // printing"; a choice that does not fit the sheet is refused with a warning,
 // and so is a sheet that puts more than kMaxLabelsPerPage labels on one page.
 // Only the labels that can reach the paper are placed (LabelsOnPaper).
+// The design's fields are drawn over every label as the canvas shows them.
 // Returns whether a job was printed. Printer failures throw platform::Error;
 // a job begun is ended first. Every placement is corrected by the printer's
 // calibration: the one stored for it in AppDir (none for a printer that is

@@ -1,6 +1,7 @@
 #include "templates/chooser_commands.h"
 
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "platform/ui/modal.h"
 #include "templates/template_chooser_dialog.h"
 #include "templates/template_line.h"
@@ -27,6 +28,7 @@ void NewCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& win
   RestoreCanvas(state);
   if (state.DialogMode == kNothingChosen) return;
   LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
+  ClearFields(state);
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
   DrawBlankLabel(state);

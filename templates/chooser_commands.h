@@ -28,7 +28,7 @@ constexpr int kNothingChosen = 999;
 // Tmain.idm_newClick ("&New..."): DialogMode 999; SaveCanvas; let pending
 // messages run; the chooser, modally; repaint the canvas panel; let pending
 // messages run; RestoreCanvas. When a template was chosen: LoadTemplate;
-// FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let
+// the design's fields cleared (a new design has none); FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let
 // pending messages run. CurrentLabelFile and the title stay as they were.
 void NewCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window);
 

@@ -20,10 +20,12 @@ declare -A seeds=(
   [fuzz_bmp]=bmp [fuzz_jpeg]=jpeg [fuzz_gif]=gif [fuzz_png]=png [fuzz_wmf]=wmf
   [fuzz_template_line]=template_line [fuzz_settings_file]=settings_file
   [fuzz_label_names]=label_names [fuzz_product_file]=product_file
+  [fuzz_fields_file]=fields_file [fuzz_data_list]=data_list
 )
 targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_bmp fuzz_jpeg fuzz_gif fuzz_png fuzz_wmf
-  fuzz_template_line fuzz_settings_file fuzz_label_names fuzz_product_file)
+  fuzz_template_line fuzz_settings_file fuzz_label_names fuzz_product_file
+  fuzz_fields_file fuzz_data_list)
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DVELLIX_FUZZ=ON -DVELLIX_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -19,6 +19,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   poppler-utils
   glabels-data
+  libzint-dev zbar-tools
   xvfb openbox xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
 )

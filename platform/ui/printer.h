@@ -5,11 +5,26 @@
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/color.h"
 #include "platform/gdi/palette.h"
 
 namespace platform {
 
 enum class Orientation { Portrait, Landscape };
+
+// The font of printed text: a face matched through fontconfig, its em height
+// in the units it is drawn in, its style and colour.
+struct PrintFont {
+  std::string face = "Arial";
+  double pixelSize = 12;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  gdi::Color color = 0x000000;
+  friend bool operator==(const PrintFont&, const PrintFont&) = default;
+};
+
+enum class TextAlign { Left, Center, Right };
 
 // What sheet printing asks of the printer once the job has started.
 struct PrinterCaps {
@@ -61,12 +76,21 @@ class Printer {
   virtual PaperSize paper() const { return {}; }
   virtual void setPaper(const PaperSize& /*paper*/) {}
   virtual std::optional<PaperSize> chosenPaper() const { return std::nullopt; }
+  // Vector output, in the same device units. DrawText draws one line of
+  // text (UTF-8), aligned across the box (x, y, w, h), the top of its
+  // letters' ascent at the box's top; a PDF keeps it as text with its font
+  // embedded. Nothing is clipped to the box.
+  virtual void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
+                        TextAlign align) = 0;
+  // Fills the rectangle (x, y, w, h) with a solid colour.
+  virtual void FillRect(int x, int y, int w, int h, gdi::Color color) = 0;
 };
 
 // A printer for tests: it keeps every call and every image placement.
 // calls() holds, in order: "setOrientation(Portrait|Landscape)" (every call),
 // "setTitle(TITLE)", "setPaper(NAME)", "BeginDoc", "NewPage", "EndDoc" and
-// "DrawImage(X, Y, W, H)". Pages count from 1 at BeginDoc; each placement
+// "DrawImage(X, Y, W, H)"; DrawText and FillRect are kept as texts() and
+// rects(), not among the calls. Pages count from 1 at BeginDoc; each placement
 // keeps its page and a copy of the image. Misuse that a real printer refuses
 // throws platform::Error: BeginDoc or setOrientation while printing ("Printing
 // in progress"), NewPage, EndDoc or DrawImage while not ("Printer is not
@@ -77,6 +101,19 @@ class RecordingPrinter : public Printer {
     int page = 0;
     int x = 0, y = 0, w = 0, h = 0;
     gdi::Bitmap image;
+  };
+
+  struct Text {
+    int page = 0;
+    std::string text;
+    PrintFont font;
+    int x = 0, y = 0, w = 0, h = 0;
+    TextAlign align = TextAlign::Left;
+  };
+  struct Rect {
+    int page = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    gdi::Color color = 0;
   };
 
   explicit RecordingPrinter(PrinterCaps caps = {}) : caps_(caps) {}
@@ -95,6 +132,9 @@ class RecordingPrinter : public Printer {
   PaperSize paper() const override { return paper_; }
   void setPaper(const PaperSize& paper) override;
   std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
+  void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
+                TextAlign align) override;
+  void FillRect(int x, int y, int w, int h, gdi::Color color) override;
 
   // Test controls and records.
   void setPrintsToPdf(bool pdf) { printsToPdf_ = pdf; }
@@ -106,6 +146,8 @@ class RecordingPrinter : public Printer {
   int pages() const { return pages_; }
   int orientationChanges() const { return orientationChanges_; }
   const std::vector<Placement>& placements() const { return placements_; }
+  const std::vector<Text>& texts() const { return texts_; }
+  const std::vector<Rect>& rects() const { return rects_; }
   const std::vector<std::string>& calls() const { return calls_; }
 
  private:
@@ -117,6 +159,8 @@ class RecordingPrinter : public Printer {
   int pages_ = 0;
   int orientationChanges_ = 0;
   std::vector<Placement> placements_;
+  std::vector<Text> texts_;
+  std::vector<Rect> rects_;
   std::vector<std::string> calls_;
   bool printsToPdf_ = false;
   PaperSize paper_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QPrinter>
 #include <memory>
@@ -50,6 +51,10 @@ class QtPrinter : public Printer {
   void setPaper(const PaperSize& paper) override;
   std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
   void setChosenPaper(std::optional<PaperSize> paper) { chosenPaper_ = std::move(paper); }
+  // Text and rectangles go to the page as vector output (qt_printer_vector.cpp).
+  void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
+                TextAlign align) override;
+  void FillRect(int x, int y, int w, int h, gdi::Color color) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);
@@ -84,6 +89,11 @@ class QtPrinter : public Printer {
 // that exists and may be written, and there a PDF, an empty file, a device
 // or nothing). Nothing is written.
 std::string PdfFileProblem(const std::string& path);
+
+// The Qt font of printed text, its pixel size on a device of that many dots
+// per inch, without hinting or kerning so that its measures scale with its
+// size.
+QFont QFontFor(const PrintFont& font, int dotsPerInch);
 
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
 // holds for the next jobs, and a paper chosen in it for the rest of the run.

@@ -1,0 +1,189 @@
+#include "app/merge_command_line.h"
+
+#include <functional>
+#include <iostream>
+#include <string_view>
+
+#include "app/command_line.h"
+#include "editor/editor_state.h"
+#include "fields/data_list.h"
+#include "fields/fields_file.h"
+#include "fields/record_text.h"
+#include "labels/design_fields.h"
+#include "platform/ui/error.h"
+#include "printing/merge_printing.h"
+#include "templates/number_text.h"
+
+namespace vellix {
+namespace {
+
+using Apply = std::function<std::optional<UsageError>(MergeOptions&, const std::string&)>;
+
+struct MergeOption {
+  std::string_view name;
+  bool takesValue;
+  Apply apply;
+};
+
+std::optional<int> Positive(const std::string& text) {
+  const std::optional<int> n = ParseInteger(text);
+  if (!n || *n < 1) return std::nullopt;
+  return n;
+}
+
+const std::vector<MergeOption>& MergeOptionTable() {
+  static const std::vector<MergeOption> table = {
+      {"--merge", true,
+       [](MergeOptions& m, const std::string& v) -> std::optional<UsageError> {
+         if (v.empty()) return UsageError{"--merge: give the data file (CSV or TSV)"};
+         m.dataFile = v;
+         return std::nullopt;
+       }},
+      {"--start", true,
+       [](MergeOptions& m, const std::string& v) -> std::optional<UsageError> {
+         const std::size_t comma = v.find(',');
+         const auto row = comma == std::string::npos ? std::nullopt : Positive(v.substr(0, comma));
+         const auto column = comma == std::string::npos ? std::nullopt : Positive(v.substr(comma + 1));
+         if (!row || !column) return UsageError{"--start: give ROW,COLUMN from 1, e.g. --start 2,1"};
+         m.choice.StartRow = *row;
+         m.choice.StartColumn = *column;
+         m.startGiven = true;
+         return std::nullopt;
+       }},
+      {"--order", true,
+       [](MergeOptions& m, const std::string& v) -> std::optional<UsageError> {
+         if (v != "rows" && v != "columns") return UsageError{"--order: '" + v + "' is not rows or columns"};
+         m.choice.ByColumns = v == "columns";
+         m.orderGiven = true;
+         return std::nullopt;
+       }},
+      {"--skip-bad", false,
+       [](MergeOptions& m, const std::string&) -> std::optional<UsageError> {
+         m.skipBad = true;
+         return std::nullopt;
+       }},
+  };
+  return table;
+}
+
+void Warn(const std::string& text) { std::cerr << "vellix: " << text << '\n' << std::flush; }
+
+// The data list read and chosen; a list without records or lacking a
+// column the fields name is refused.
+void ChooseList(EditorState& state, const std::string& file) {
+  MergeState& merge = MergeVariables(state);
+  DataListResult read = ReadDataList(file);
+  if (const auto* error = std::get_if<DataListError>(&read))
+    throw platform::Error(file + ": " + error->message());
+  merge.Data = std::move(std::get<DataList>(read));
+  if (merge.Data->records.empty()) throw platform::Error(file + " has no records");
+  if (const auto unknown = UnknownColumns(merge.Fields, *merge.Data); !unknown.empty())
+    throw platform::Error("the fields name columns that " + file + " does not have: " + ColumnList(unknown));
+}
+
+void CheckStart(const EditorState& state, const MergePrintChoice& choice) {
+  const std::string problem = MergeChoiceProblem(choice, state.CurrentTemplate);
+  if (problem.empty()) return;
+  const LabelTemplate& t = state.CurrentTemplate;
+  throw platform::Error("--start: " + problem + " Template " + t.Number + " has " +
+                        std::to_string(t.Columns) + " columns and " + std::to_string(t.Rows) + " rows.");
+}
+
+// The records to print: all of them, or with --skip-bad those whose barcode
+// data is taken; the refused ones are listed by line either way.
+std::vector<std::size_t> PrintableRecords(const EditorState& state, const MergeOptions& options) {
+  const std::vector<RefusedRecord> refused = RefusedRecords(state);
+  for (const RefusedRecord& r : refused)
+    Warn(std::string(options.skipBad ? "skipped " : "") + options.dataFile + ": line " +
+         std::to_string(r.line) + ": " + r.reason);
+  if (!refused.empty() && !options.skipBad)
+    throw platform::Error(std::to_string(refused.size()) +
+                          (refused.size() == 1 ? " record is" : " records are") +
+                          " refused, nothing printed; --skip-bad prints the others");
+  std::vector<std::size_t> records = RecordsToPrint(MergeVariables(state).Data->records.size(), refused);
+  if (records.empty()) throw platform::Error("no record can be printed");
+  return records;
+}
+
+}  // namespace
+
+std::variant<MergeArguments, UsageError> TakeMergeOptions(const std::vector<std::string>& args) {
+  MergeArguments out;
+  MergeOptions options;
+  bool any = false;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") optionsEnded = true;
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const MergeOption* option = nullptr;
+    for (const MergeOption& o : MergeOptionTable())
+      if (!optionsEnded && o.name == name) option = &o;
+    if (!option) {
+      out.rest.push_back(arg);
+      continue;
+    }
+    std::optional<std::string> value;
+    if (equals != std::string::npos) value = arg.substr(equals + 1);
+    if (option->takesValue && !value) {
+      if (i + 1 >= args.size()) return UsageError{name + " needs a value"};
+      value = args[++i];
+    }
+    if (!option->takesValue && value) return UsageError{name + " takes no value"};
+    if (auto error = option->apply(options, value.value_or(""))) return *error;
+    any = true;
+  }
+  if (any) out.merge = options;
+  return out;
+}
+
+std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& merge, int printMode) {
+  if (!merge) return std::nullopt;
+  if (merge->dataFile.empty()) {
+    if (merge->startGiven) return UsageError{"--start goes with --merge"};
+    if (merge->orderGiven) return UsageError{"--order goes with --merge"};
+    return UsageError{"--skip-bad goes with --merge"};
+  }
+  if (printMode != 1)
+    return UsageError{"--merge prints one label per record; it does not go with --column, --row or --label"};
+  return std::nullopt;
+}
+
+std::string MergeHelp() {
+  return "  --merge FILE        one label per record of FILE (CSV or TSV, its first line\n"
+         "                      naming the columns), filling the design's fields (the\n"
+         "                      .fields file beside it)\n"
+         "  --start R,C         with --merge: the first label, row R and column C\n"
+         "  --copies N          with --merge: labels of each record\n"
+         "  --order rows|columns\n"
+         "                      with --merge: fill the sheet row by row (default) or\n"
+         "                      column by column\n"
+         "  --skip-bad          with --merge: print the records whose barcode data is\n"
+         "                      refused no more than the others, listing them\n";
+}
+
+void LoadDesignFields(EditorState& state, const std::string& design, bool merging) {
+  DesignFields fields = ReadDesignFields(design, state.CanvasWidth, state.CanvasHeight);
+  if (!fields.problem.empty()) {
+    const std::string where = FieldsPathFor(design) + ": " + fields.problem;
+    if (merging) throw platform::Error(where);
+    Warn("warning: " + where + "; the design prints without fields");
+  }
+  MergeVariables(state).Fields = std::move(fields.fields);
+}
+
+void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer& printer,
+              const PrinterCalibration& calibration, bool verbose) {
+  if (MergeVariables(state).Fields.empty())
+    throw platform::Error("the design has no fields to merge: write them in the Field tool, or in "
+                          "a fields file beside the design");
+  ChooseList(state, options.dataFile);
+  CheckStart(state, options.choice);
+  const std::vector<std::size_t> records = PrintableRecords(state, options);
+  const int pages = PrintMerge(state, records, options.choice, printer, calibration);
+  if (verbose)
+    std::cout << records.size() << " records on " << pages << (pages == 1 ? " page" : " pages") << '\n';
+}
+
+}  // namespace vellix

@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "editor/merge_state.h"
+
+namespace platform {
+class Printer;
+}
+
+namespace vellix {
+
+struct EditorState;
+struct PrinterCalibration;
+struct UsageError;
+
+// `vellix print DESIGN --merge FILE [--start R,C] [--copies N]
+// [--order rows|columns] [--skip-bad]`: one label per record of FILE, the
+// design's fields (its fields file, beside it) filled from each record.
+
+struct MergeOptions {
+  std::string dataFile;     // --merge
+  MergePrintChoice choice;  // --start, --order; Copies from --copies
+  bool skipBad = false;     // --skip-bad
+  bool startGiven = false, orderGiven = false;
+};
+
+// The arguments less the merge options, and those options when --merge (or
+// any of them) was given.
+struct MergeArguments {
+  std::vector<std::string> rest;
+  std::optional<MergeOptions> merge;
+};
+std::variant<MergeArguments, UsageError> TakeMergeOptions(const std::vector<std::string>& args);
+
+// Checks the options against the rest of the command: --start, --order and
+// --skip-bad need --merge, and a merge prints no column, row or label.
+std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& merge, int printMode);
+
+// The help lines of the merge options.
+std::string MergeHelp();
+
+// Reads the fields file beside the design into the editor state. A file
+// that cannot be read is an error for a merge (thrown as platform::Error),
+// and a warning on standard error for a plain print, which then prints the
+// design without fields.
+void LoadDesignFields(EditorState& state, const std::string& design, bool merging);
+
+// Runs the merge: the list read, its columns and records checked, then
+// printed. A record whose barcode data the symbology refuses stops the run
+// (platform::Error, nothing printed) unless skipBad, which prints the
+// others and lists the skipped ones on standard error. `verbose` says how
+// many records went on how many pages.
+void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer& printer,
+              const PrinterCalibration& calibration, bool verbose);
+
+}  // namespace vellix

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/barcode/symbology.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/geometry.h"
+
+namespace vellix {
+
+// A field: a box on the label drawn anew for every record of a data list.
+// A text field fills its template (`${Name}` names a column) into one or
+// more lines in its font; a barcode field encodes its filled data template
+// as a symbol that fills the box.
+enum class FieldKind { Text, Barcode };
+enum class FieldAlign { Left, Center, Right };
+
+struct MergeField {
+  FieldKind kind = FieldKind::Text;
+  gdi::Rect box;       // in the design's pixels, right and bottom exclusive
+  std::string text;    // the text template, or a barcode's data template (UTF-8)
+
+  // --- text fields ---
+  std::string font = "Arial";
+  float size = 14;     // points on the printed label, as the Size list
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  gdi::Color color = 0x000000;
+  FieldAlign align = FieldAlign::Left;
+  bool shrink = false; // shrink the text to fit the box's width
+
+  // --- barcode fields ---
+  barcode::Symbology symbology = barcode::Symbology::Code128;
+  bool humanReadable = true;  // the text line under the symbol
+
+  // Keys of a fields file this program does not know, kept for the rewrite.
+  std::vector<std::pair<std::string, std::string>> otherKeys;
+
+  friend bool operator==(const MergeField&, const MergeField&) = default;
+};
+
+// A data list: the header's column names and the records under it.
+struct DataList {
+  std::string path;                              // the file it was read from
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> records; // each as long as `columns`
+  std::vector<int> lines;                        // the file line each record starts on
+};
+
+}  // namespace vellix

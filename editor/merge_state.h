@@ -1,0 +1,73 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "editor/merge_fields.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// The print dialog's PrintMode for one label per record of the data list.
+constexpr int kPrintPerRecord = 5;
+
+// "One label per record": where on the first sheet the records start, how
+// many labels each gets and in which order they fill the sheet.
+struct MergePrintChoice {
+  int StartRow = 1;        // from 1
+  int StartColumn = 1;     // from 1
+  int Copies = 1;          // labels of each record
+  bool ByColumns = false;  // column by column; else row by row
+};
+
+// What the Field dialog did: the field it was shown is in EditedField.
+enum class FieldDialogResult { Cancelled, Accepted, Deleted };
+
+// The Insert Barcode dialog's choice.
+struct BarcodeChoice {
+  bool Accepted = false;
+  barcode::Symbology Symbology = barcode::Symbology::Code128;
+  std::string Data;
+  bool HumanReadable = true;
+  int ModulePixels = 2;    // canvas pixels to the module
+  gdi::Color Color = 0x000000;
+};
+
+// The merge's share of the editor state: the design's fields, the data list
+// chosen for them and the record the canvas shows, and the results of the
+// field, barcode and print dialogs.
+struct MergeState {
+  std::vector<MergeField> Fields;
+  std::optional<DataList> Data;  // none: the fields show their templates
+  int PreviewRecord = 0;         // the record the canvas shows, from 0
+  int SelectedField = -1;        // the field the Field tool last chose; -1 none
+  int PressedField = -1;         // the field under the Field tool's press; -1 none
+  gdi::Rect PressedBox;          // that field's box when it was pressed
+  // Counts every change to the fields, the list or the record shown, so a
+  // drawing of the fields knows when it is out of date.
+  unsigned Revision = 0;
+
+  MergeField EditedField;        // in and out of the Field dialog
+  bool EditingExisting = false;  // the dialog edits a field (Delete is offered)
+  FieldDialogResult FieldResult = FieldDialogResult::Cancelled;
+  BarcodeChoice Barcode;
+  MergePrintChoice PrintChoice;
+};
+
+// The merge variables of the editor state.
+MergeState& MergeVariables(EditorState& state);
+const MergeState& MergeVariables(const EditorState& state);
+
+// The fields, the list or the record shown changed: the revision moves on
+// and the canvas panel repaints, so its overlay shows the change. The
+// canvas pixels stay as they are.
+void FieldsChanged(EditorState& state);
+
+// The design has no fields any more (New starts a design without them).
+void ClearFields(EditorState& state);
+
+// The record the fields show: the one chosen for the preview while a list
+// with records is chosen, else none.
+const std::vector<std::string>* ShownRecord(const EditorState& state);
+
+}  // namespace vellix

@@ -1,0 +1,60 @@
+#pragma once
+#include <QFontMetricsF>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/merge_fields.h"
+#include "platform/ui/printer.h"
+
+namespace vellix {
+
+// A field laid out for one record, in the design's pixels (fractions kept):
+// lines of text in their boxes and filled rectangles. The canvas overlay and
+// the printer draw the same drawing, so the screen shows what prints.
+struct FieldText {
+  std::string text;
+  platform::PrintFont font;  // its pixel size in design pixels
+  float x = 0, y = 0, w = 0, h = 0;
+  platform::TextAlign align = platform::TextAlign::Left;
+};
+
+struct FieldRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  gdi::Color color = 0;
+};
+
+struct FieldDrawing {
+  std::vector<FieldText> texts;
+  std::vector<FieldRect> rects;
+  std::string problem;  // why a barcode could not be drawn: the symbology's reason
+};
+
+// Lays out fields; it keeps the measures of the fonts it has used.
+class FieldLayout {
+ public:
+  // `pointPixels`: design pixels per point of the printed label.
+  explicit FieldLayout(float pointPixels) : pointPixels_(pointPixels) {}
+
+  // The field with its template filled as `filled`.
+  FieldDrawing layOut(const MergeField& field, const std::string& filled);
+
+ private:
+  // A font's measures at kMeasureSize pixels; they scale with the size.
+  const QFontMetricsF& measures(const platform::PrintFont& font);
+  void layOutText(const MergeField& field, const std::string& filled, FieldDrawing& out);
+  void layOutBarcode(const MergeField& field, const std::string& filled, FieldDrawing& out);
+
+  float pointPixels_;
+  struct Measured {
+    platform::PrintFont font;
+    std::unique_ptr<QFontMetricsF> metrics;
+  };
+  std::vector<Measured> measured_;
+};
+
+// Design pixels per point for a label `labelHeight` inches high shown
+// `designHeight` pixels high.
+float PointPixels(int designHeight, float labelHeight);
+
+}  // namespace vellix

@@ -1,0 +1,347 @@
+#include "fields/fields_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+#include "platform/files/atomic_file.h"
+
+namespace vellix {
+namespace {
+
+constexpr float kMaxPointSize = 999;
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::string Unescape(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 'n' || s[i + 1] == '\\')) {
+      out += s[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string Escape(std::string_view s) {
+  std::string out;
+  for (const char c : s) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else out += c;
+  }
+  return out;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < s.size()) {
+    const std::size_t start = s.find_first_not_of(" \t,", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = s.find_first_of(" \t,", start);
+    words.push_back(s.substr(start, end == std::string_view::npos ? end : end - start));
+    at = end == std::string_view::npos ? s.size() : end;
+  }
+  return words;
+}
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+  const char* end = s.data() + s.size();
+  const auto result = std::from_chars(s.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+// --- the keys: what each does with its value; an error comes back as text ---
+
+using Problem = std::optional<std::string>;
+using Apply = Problem (*)(MergeField&, std::string_view value);
+
+Problem ApplyBox(MergeField& f, std::string_view v) {
+  const std::vector<std::string_view> parts = Words(v);
+  int n[4] = {};
+  if (parts.size() != 4) return "box takes four numbers: left top right bottom";
+  for (int i = 0; i < 4; ++i)
+    if (!ParseNumber(parts[i], n[i])) return "box takes four whole numbers: left top right bottom";
+  f.box = {n[0], n[1], n[2], n[3]};
+  return std::nullopt;
+}
+
+Problem ApplyTemplate(MergeField& f, std::string_view v) {
+  f.text = Unescape(v);
+  return std::nullopt;
+}
+
+Problem ApplyFont(MergeField& f, std::string_view v) {
+  if (v.empty()) return "font names no face";
+  f.font = std::string(v);
+  return std::nullopt;
+}
+
+Problem ApplySize(MergeField& f, std::string_view v) {
+  float size = 0;
+  if (!ParseNumber(v, size) || !std::isfinite(size) || size <= 0 || size > kMaxPointSize)
+    return "size takes a number of points above 0 and at most 999";
+  f.size = size;
+  return std::nullopt;
+}
+
+Problem ApplyStyle(MergeField& f, std::string_view v) {
+  f.bold = f.italic = f.underline = false;
+  for (const std::string_view word : Words(v)) {
+    if (word == "bold") f.bold = true;
+    else if (word == "italic") f.italic = true;
+    else if (word == "underline") f.underline = true;
+    else return "style takes bold, italic and underline, not \"" + std::string(word) + "\"";
+  }
+  return std::nullopt;
+}
+
+Problem ApplyColor(MergeField& f, std::string_view v) {
+  unsigned value = 0;
+  if (v.size() < 2 || v.size() > 9 || v[0] != '$') return "color takes a colour such as $0000FF";
+  const std::string_view digits = v.substr(1);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || value > 0xFFFFFF)
+    return "color takes a colour such as $0000FF";
+  f.color = value;
+  return std::nullopt;
+}
+
+Problem ApplyAlign(MergeField& f, std::string_view v) {
+  if (v == "left") f.align = FieldAlign::Left;
+  else if (v == "center" || v == "centre") f.align = FieldAlign::Center;
+  else if (v == "right") f.align = FieldAlign::Right;
+  else return "align takes left, center or right";
+  return std::nullopt;
+}
+
+Problem ApplyFit(MergeField& f, std::string_view v) {
+  if (v == "shrink") f.shrink = true;
+  else if (v == "none") f.shrink = false;
+  else return "fit takes shrink or none";
+  return std::nullopt;
+}
+
+Problem ApplySymbology(MergeField& f, std::string_view v) {
+  const auto s = barcode::SymbologyNamed(v);
+  if (!s) {
+    std::string names;
+    for (const auto& info : barcode::Symbologies()) names += " " + std::string(info.name);
+    return "unknown symbology \"" + std::string(v) + "\"; it is one of" + names;
+  }
+  f.symbology = *s;
+  return std::nullopt;
+}
+
+Problem ApplyHumanReadable(MergeField& f, std::string_view v) {
+  if (v == "on") f.humanReadable = true;
+  else if (v == "off") f.humanReadable = false;
+  else return "text takes on or off on a barcode";
+  return std::nullopt;
+}
+
+struct KeyRule {
+  FieldKind kind;
+  std::string_view key;
+  Apply apply;
+};
+
+constexpr KeyRule kKeys[] = {
+    {FieldKind::Text, "box", ApplyBox},
+    {FieldKind::Text, "text", ApplyTemplate},
+    {FieldKind::Text, "font", ApplyFont},
+    {FieldKind::Text, "size", ApplySize},
+    {FieldKind::Text, "style", ApplyStyle},
+    {FieldKind::Text, "color", ApplyColor},
+    {FieldKind::Text, "align", ApplyAlign},
+    {FieldKind::Text, "fit", ApplyFit},
+    {FieldKind::Barcode, "box", ApplyBox},
+    {FieldKind::Barcode, "symbology", ApplySymbology},
+    {FieldKind::Barcode, "data", ApplyTemplate},
+    {FieldKind::Barcode, "text", ApplyHumanReadable},
+    {FieldKind::Barcode, "color", ApplyColor},
+};
+
+const KeyRule* FindKey(FieldKind kind, std::string_view key) {
+  for (const KeyRule& rule : kKeys)
+    if (rule.kind == kind && rule.key == key) return &rule;
+  return nullptr;
+}
+
+const char* SectionName(FieldKind kind) { return kind == FieldKind::Text ? "[text]" : "[barcode]"; }
+
+// One section being read.
+struct Section {
+  MergeField field;
+  int line = 0;                   // of its "[...]" line
+  int boxLine = 0, templateLine = 0;
+  std::vector<std::string> keysSeen;
+};
+
+std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
+  const MergeField& f = s.field;
+  const std::string name = SectionName(f.kind);
+  if (s.boxLine == 0) return FieldsFileError{s.line, "the " + name + " section has no box"};
+  const gdi::Rect& b = f.box;
+  if (b.left >= b.right || b.top >= b.bottom)
+    return FieldsFileError{s.boxLine, "the box has no area: left must be less than right, top "
+                                      "less than bottom"};
+  if (b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
+    return FieldsFileError{s.boxLine, "the box lies outside the design (" + std::to_string(width) +
+                                          " x " + std::to_string(height) + " pixels)"};
+  const char* templateKey = f.kind == FieldKind::Text ? "text" : "data";
+  if (f.text.empty())
+    return FieldsFileError{s.templateLine ? s.templateLine : s.line,
+                           "the " + name + " section's " + templateKey + " is empty"};
+  return std::nullopt;
+}
+
+std::string FormatNumber(float v) {
+  char buffer[32];
+  // Nine digits read back as the very same float.
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
+  return buffer;
+}
+
+std::string FormatColor(gdi::Color c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "$%06X", static_cast<unsigned>(c & 0xFFFFFF));
+  return buffer;
+}
+
+std::string StyleText(const MergeField& f) {
+  std::string out;
+  for (const auto& [on, word] : {std::pair{f.bold, "bold"}, {f.italic, "italic"}, {f.underline, "underline"}}) {
+    if (!on) continue;
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+const char* AlignText(FieldAlign a) {
+  switch (a) {
+    case FieldAlign::Center: return "center";
+    case FieldAlign::Right: return "right";
+    case FieldAlign::Left: break;
+  }
+  return "left";
+}
+
+}  // namespace
+
+std::string FieldsFileError::message() const {
+  return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+}
+
+std::string FieldsPathFor(const std::string& designPath) {
+  const std::size_t slash = designPath.rfind('/');
+  const std::size_t dot = designPath.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExtension ? designPath.substr(0, dot) : designPath) + ".fields";
+}
+
+FieldsResult ParseFields(std::string_view text, int designWidth, int designHeight) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<MergeField> fields;
+  std::optional<Section> section;
+  int lineNumber = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = Trim(text.substr(at, end - at));
+    at = end + 1;
+    ++lineNumber;
+    if (lineNumber == 1) {
+      if (line != kFieldsHeader)
+        return FieldsFileError{1, "the first line is not \"" + std::string(kFieldsHeader) + "\""};
+      continue;
+    }
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      if (section) {
+        if (auto error = Finish(*section, designWidth, designHeight)) return *error;
+        fields.push_back(std::move(section->field));
+      }
+      section.emplace();
+      section->line = lineNumber;
+      if (line == "[text]") section->field.kind = FieldKind::Text;
+      else if (line == "[barcode]") section->field.kind = FieldKind::Barcode;
+      else return FieldsFileError{lineNumber, "unknown section " + std::string(line) +
+                                                  "; a field is [text] or [barcode]"};
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+      return FieldsFileError{lineNumber, "expected \"key = value\""};
+    const std::string key(Trim(line.substr(0, equals)));
+    const std::string_view value = Trim(line.substr(equals + 1));
+    if (!section) return FieldsFileError{lineNumber, "\"" + key + "\" stands before the first field's section"};
+    for (const std::string& seen : section->keysSeen)
+      if (seen == key) return FieldsFileError{lineNumber, key + " is given twice in this section"};
+    section->keysSeen.push_back(key);
+    const KeyRule* rule = FindKey(section->field.kind, key);
+    if (!rule) {
+      section->field.otherKeys.emplace_back(key, std::string(value));
+      continue;
+    }
+    if (Problem problem = rule->apply(section->field, value)) return FieldsFileError{lineNumber, *problem};
+    if (key == "box") section->boxLine = lineNumber;
+    if (rule->apply == ApplyTemplate) section->templateLine = lineNumber;
+  }
+  if (section) {
+    if (auto error = Finish(*section, designWidth, designHeight)) return *error;
+    fields.push_back(std::move(section->field));
+  }
+  return fields;
+}
+
+std::string FormatFields(const std::vector<MergeField>& fields) {
+  std::ostringstream out;
+  out << kFieldsHeader << "\n";
+  for (const MergeField& f : fields) {
+    out << "\n" << SectionName(f.kind) << "\n";
+    out << "box = " << f.box.left << ' ' << f.box.top << ' ' << f.box.right << ' ' << f.box.bottom << "\n";
+    if (f.kind == FieldKind::Text) {
+      out << "text = " << Escape(f.text) << "\n";
+      out << "font = " << f.font << "\n";
+      out << "size = " << FormatNumber(f.size) << "\n";
+      out << "style = " << StyleText(f) << "\n";
+      out << "color = " << FormatColor(f.color) << "\n";
+      out << "align = " << AlignText(f.align) << "\n";
+      out << "fit = " << (f.shrink ? "shrink" : "none") << "\n";
+    } else {
+      out << "symbology = " << barcode::InfoOf(f.symbology).name << "\n";
+      out << "data = " << Escape(f.text) << "\n";
+      out << "text = " << (f.humanReadable ? "on" : "off") << "\n";
+      out << "color = " << FormatColor(f.color) << "\n";
+    }
+    for (const auto& [key, value] : f.otherKeys) out << key << " = " << value << "\n";
+  }
+  return out.str();
+}
+
+FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight) {
+  std::string error;
+  const std::optional<std::string> text = files::ReadFileText(path, kMaxFieldsFileBytes, error);
+  if (!text) return FieldsFileError{0, error};
+  return ParseFields(*text, designWidth, designHeight);
+}
+
+bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,
+                     std::string& error) {
+  return files::WriteFileText(path, FormatFields(fields), error);
+}
+
+}  // namespace vellix

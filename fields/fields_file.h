@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "editor/merge_fields.h"
+
+namespace vellix {
+
+// The fields file beside a design: its path with ".fields" for its
+// extension (user/5260KInvoice.BMP -> user/5260KInvoice.fields).
+//
+// UTF-8 text. The first line is "# Vellix fields 1"; then one section per
+// field, "[text]" or "[barcode]", of "key = value" lines. A line whose first
+// character (after blanks) is '#' is a comment; blank lines are skipped.
+// In values "\n" is a line break and "\\" a backslash. Keys:
+//   box        left top right bottom, in the design's pixels (both kinds)
+//   text       [text] the template, e.g. ${Name}\n${Street}
+//   font       [text] the face, e.g. Liberation Sans
+//   size       [text] points, as the Size list
+//   style      [text] any of bold italic underline, or empty
+//   color      [text] [barcode] a colour $BBGGRR, e.g. $000000
+//   align      [text] left, center or right
+//   fit        [text] shrink (to the box's width) or none
+//   symbology  [barcode] code128 gs1-128 ean13 ean8 upca upce code39 itf14
+//              qr datamatrix pdf417 aztec
+//   data       [barcode] the data template, e.g. ${SKU}
+//   text       [barcode] on or off: the human-readable line under the symbol
+// Unknown keys are kept and written back. A box outside the design, an
+// unknown symbology, an empty template, a value that cannot be read or a
+// key given twice is refused with its line.
+
+constexpr std::string_view kFieldsHeader = "# Vellix fields 1";
+constexpr std::size_t kMaxFieldsFileBytes = 4u << 20;
+
+struct FieldsFileError {
+  int line = 0;  // from 1; 0 for the file as a whole
+  std::string reason;
+  std::string message() const;  // "line 7: ..." or the reason alone
+};
+
+using FieldsResult = std::variant<std::vector<MergeField>, FieldsFileError>;
+
+std::string FieldsPathFor(const std::string& designPath);
+
+// Reads the text of a fields file for a design of that size in pixels.
+FieldsResult ParseFields(std::string_view text, int designWidth, int designHeight);
+// The text of a fields file holding `fields`.
+std::string FormatFields(const std::vector<MergeField>& fields);
+
+// Reads a fields file; a file that cannot be read is an error of line 0.
+FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight);
+// Writes the fields file atomically (the old one stays whole on failure);
+// false and the message in `error` when it cannot be written.
+bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,
+                     std::string& error);
+
+}  // namespace vellix

@@ -1,0 +1,196 @@
+#include "fields/merge_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "editor/editor_state.h"
+#include "editor/merge_state.h"
+#include "fields/data_list.h"
+#include "fields/dialog_parts.h"
+#include "fields/record_text.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
+#include "templates/label_canvas.h"
+
+namespace vellix {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+MergeState& Merge() { return MergeVariables(Editor()); }
+
+}  // namespace
+
+Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Merge");
+  pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
+  pathedit.setMinimumWidth(320);
+  auto* file = new QHBoxLayout;
+  file->addWidget(&pathedit, 1);
+  file->addWidget(&browsebutton);
+  file->addWidget(&readbutton);
+  previousbutton.setArrowType(Qt::LeftArrow);
+  nextbutton.setArrowType(Qt::RightArrow);
+  previousbutton.setToolTip("Previous record");
+  nextbutton.setToolTip("Next record");
+  auto* record = new QHBoxLayout;
+  record->addWidget(&previousbutton);
+  record->addWidget(&recordspin);
+  record->addWidget(&recordcount);
+  record->addWidget(&nextbutton);
+  record->addStretch();
+  columnlist.setMaximumHeight(120);
+  unknownlabel.setWordWrap(true);
+  unknownlabel.setStyleSheet("QLabel { color: #c00000; }");
+  auto* form = new QFormLayout;
+  form->addRow(BuddyLabel("&Data file:", pathedit), file);
+  form->addRow("", &countlabel);
+  form->addRow("Columns:", &columnlist);
+  form->addRow("", &unknownlabel);
+  form->addRow("Record on the canvas:", record);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(&nolistbutton);
+  buttons->addStretch();
+  okbutton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  cancelbutton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  buttons->addWidget(&okbutton);
+  buttons->addWidget(&cancelbutton);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(form);
+  all->addLayout(buttons);
+  // Enter in the path box reads the file; no button takes it.
+  for (QPushButton* b : {&browsebutton, &readbutton, &nolistbutton, &okbutton, &cancelbutton})
+    b->setAutoDefault(false);
+  connectHandlers();
+}
+
+void Tmergeform::connectHandlers() {
+  using platform::GuardedSlot;
+  connect(&browsebutton, &QPushButton::clicked, this, GuardedSlot([this] { BrowseClick(); }));
+  connect(&readbutton, &QPushButton::clicked, this, GuardedSlot([this] { ReadClick(); }));
+  connect(&pathedit, &QLineEdit::returnPressed, this, GuardedSlot([this] { ReadClick(); }));
+  connect(&recordspin, &QSpinBox::valueChanged, this, GuardedSlot([this] { RecordChange(); }));
+  connect(&previousbutton, &QToolButton::clicked, this, GuardedSlot([this] { PreviousClick(); }));
+  connect(&nextbutton, &QToolButton::clicked, this, GuardedSlot([this] { NextClick(); }));
+  connect(&okbutton, &QPushButton::clicked, this, GuardedSlot([this] { OKClick(); }));
+  connect(&nolistbutton, &QPushButton::clicked, this, GuardedSlot([this] { NoListClick(); }));
+  connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
+}
+
+void Tmergeform::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormShow(); });
+}
+
+void Tmergeform::FormShow() {
+  open_ = true;
+  before_ = Merge().Data;
+  beforeRecord_ = Merge().PreviewRecord;
+  pathedit.setText(Merge().Data ? Q(Merge().Data->path) : QString());
+  showList();
+  pathedit.setFocus();
+}
+
+void Tmergeform::showList() {
+  const MergeState& merge = Merge();
+  columnlist.clear();
+  unknownlabel.clear();
+  const std::size_t records = merge.Data ? merge.Data->records.size() : 0;
+  if (!merge.Data) {
+    countlabel.setText("No list is chosen: the fields show their templates.");
+  } else {
+    for (const std::string& column : merge.Data->columns) columnlist.addItem(Q("${" + column + "}"));
+    countlabel.setText(QString("%1 records, %2 columns")
+                           .arg(records).arg(merge.Data->columns.size()));
+    const std::vector<std::string> unknown = UnknownColumns(merge.Fields, *merge.Data);
+    if (!unknown.empty())
+      unknownlabel.setText(Q("The fields name columns this list does not have: " + ColumnList(unknown) +
+                             ". They print empty."));
+  }
+  const QSignalBlocker quiet(&recordspin);
+  recordspin.setRange(records ? 1 : 0, static_cast<int>(records));
+  recordspin.setValue(records ? merge.PreviewRecord + 1 : 0);
+  recordcount.setText(QString("of %1").arg(records));
+  for (QWidget* w : std::initializer_list<QWidget*>{&recordspin, &previousbutton, &nextbutton})
+    w->setEnabled(records > 0);
+}
+
+void Tmergeform::BrowseClick() {
+  const QString start = pathedit.text().isEmpty() ? QString() : QFileInfo(pathedit.text()).absolutePath();
+  const QString chosen = QFileDialog::getOpenFileName(
+      this, "Choose a Data List", start, "Data lists (*.csv *.tsv *.tab *.txt);;All files (*)");
+  if (chosen.isEmpty()) return;
+  pathedit.setText(chosen);
+  ReadClick();
+}
+
+void Tmergeform::ReadClick() {
+  const std::string path = pathedit.text().trimmed().toStdString();
+  if (path.empty()) return;
+  DataListResult result = ReadDataList(path);
+  if (const auto* error = std::get_if<DataListError>(&result)) {
+    platform::MessageBox(platform::MessageKind::Warning,
+                         "Cannot use " + path + " as a data list: " + error->message() + ".");
+    return;
+  }
+  EditorState& state = Editor();
+  MergeVariables(state).Data = std::move(std::get<DataList>(result));
+  MergeVariables(state).PreviewRecord = 0;
+  FieldsChanged(state);
+  showList();
+}
+
+void Tmergeform::RecordChange() {
+  if (recordspin.value() < 1) return;
+  Merge().PreviewRecord = recordspin.value() - 1;
+  FieldsChanged(Editor());
+}
+
+void Tmergeform::PreviousClick() { recordspin.stepBy(-1); }
+void Tmergeform::NextClick() { recordspin.stepBy(1); }
+
+void Tmergeform::OKClick() {
+  open_ = false;
+  before_.reset();
+  accept();
+}
+
+void Tmergeform::NoListClick() {
+  Merge().Data.reset();
+  Merge().PreviewRecord = 0;
+  open_ = false;
+  before_.reset();
+  FieldsChanged(Editor());
+  accept();
+}
+
+void Tmergeform::CancelClick() { reject(); }
+
+void Tmergeform::reject() {
+  if (open_) {
+    open_ = false;
+    Merge().Data = std::move(before_);
+    Merge().PreviewRecord = beforeRecord_;
+    before_.reset();
+    FieldsChanged(Editor());
+  }
+  QDialog::reject();
+}
+
+void MergeCommand(EditorState& state, Tmergeform& dialog) {
+  SaveCanvas(state);
+  platform::ProcessMessages();
+  platform::ShowModal(dialog);
+  state.CanvasWindow.clearToWhite();
+  platform::ProcessMessages();
+  RestoreCanvas(state);
+}
+
+}  // namespace vellix

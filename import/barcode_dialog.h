@@ -1,0 +1,79 @@
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "fields/dialog_parts.h"
+#include "platform/barcode/barcode.h"
+#include "platform/gdi/bitmap.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// Image > "Insert &Barcode...": the symbology, the data, the human-readable
+// text on or off, the size (a module width in canvas pixels, or a target
+// width), the colour, and a live preview. Data the symbology refuses shows
+// its reason and disables OK. OK leaves the choice in MergeState's Barcode.
+class Tbarcodeform : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tbarcodeform(QWidget* parent = nullptr);
+
+  static constexpr int kMaxModulePixels = 20;
+  static constexpr int kMaxTargetWidth = 2000;
+
+  // --- handlers ---
+  // Every showing: the last choice, checked and previewed again.
+  void FormShow();
+  // Another symbology: data that was its predecessor's sample becomes the
+  // new one's sample; then the preview.
+  void SymbologyChange();
+  // Any change: encode, preview, show the size or the reason.
+  void UpdatePreview();
+  void OKClick();
+  void CancelClick();
+
+  // The canvas pixels to the module the size controls ask for.
+  int modulePixels() const;
+
+  // --- controls ---
+  QComboBox symbologycombo;
+  QLineEdit dataedit;
+  QCheckBox readablebox{"Show the &text under the symbol"};
+  QRadioButton modulerb{"&Module width:"};
+  QSpinBox modulespin;
+  QRadioButton targetrb{"Target &width:"};
+  QSpinBox targetspin;
+  ColorButton colorbutton;
+  QLabel sizelabel;
+  QLabel preview;
+  QLabel problemlabel;
+  QPushButton okbutton{"OK"};
+  QPushButton cancelbutton{"Cancel"};
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  void connectHandlers();
+  barcode::Encoded encoded_;
+  barcode::Symbology shownSymbology_ = barcode::Symbology::Code128;
+};
+
+// Image > "Insert &Barcode...": SaveCanvas; the dialog, modally; repaint the
+// canvas panel; RestoreCanvas. OK makes the symbol the floating image, as
+// Paste does, so the user places it and drops it on the canvas.
+void InsertBarcodeCommand(EditorState& state, Tbarcodeform& dialog);
+
+// The symbol of a choice drawn for the canvas: white quiet zones around it.
+gdi::Bitmap BarcodePicture(const EditorState& state);
+
+}  // namespace vellix

@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/merge_fields.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// A design's fields travel in the fields file beside its picture
+// (fields/fields_file.h): written with it on Save and Save As, read with it
+// on Open.
+
+// The fields file beside a design as it was before a save, so that a save
+// that fails half-way can put it back.
+struct PreviousFields {
+  std::string path;
+  std::optional<std::string> text;  // none: there was no file
+};
+
+// Writes the editor's fields beside `designPath` (the design's pixels are
+// the canvas's), or removes a fields file left there when the design has no
+// fields. Throws platform::Error with the file message when it cannot;
+// nothing has changed then.
+PreviousFields WriteDesignFields(const EditorState& state, const std::string& designPath);
+// Puts the fields file back as it was; never throws.
+void RestoreDesignFields(const PreviousFields& previous) noexcept;
+
+// The fields beside a design of that size, or why they cannot be read. A
+// design without a fields file has no fields and no problem.
+struct DesignFields {
+  std::vector<MergeField> fields;
+  std::string problem;  // why the file cannot be read ("line 7: ..."); the design opens without fields
+};
+DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight);
+
+// The message for a fields file that cannot be read.
+std::string FieldsProblemText(const std::string& designPath, const std::string& reason);
+
+// Fields of a design `fromWidth` x `fromHeight` pixels moved onto a canvas
+// of another size, as the design's picture is stretched onto it.
+std::vector<MergeField> ScaleFields(std::vector<MergeField> fields, int fromWidth, int fromHeight,
+                                    int toWidth, int toHeight);
+
+// The design's fields become `fields`; the Field tool's choice is dropped.
+void SetDesignFields(EditorState& state, std::vector<MergeField> fields);
+
+}  // namespace vellix

@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/barcode/symbology.h"
+
+namespace barcode {
+
+// A symbol in module units: one module (the narrowest bar, the X dimension)
+// is 1 wide. The quiet zones the symbology requires are inside the symbol's
+// size, left white.
+
+// A dark rectangle of the symbol.
+struct Bar {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+enum class CaptionAlign { Left, Centre, Right };
+
+// One piece of the human-readable text: `x` is its left end, centre or right
+// end as `align` says, `baseline` where the letters stand, `size` the em
+// height, `width` the most it may take (0: no limit), so that it keeps clear
+// of the guard bars beside it.
+struct Caption {
+  float x = 0, baseline = 0, size = 0, width = 0;
+  CaptionAlign align = CaptionAlign::Centre;
+  std::string text;  // UTF-8
+};
+
+struct Symbol {
+  Symbology symbology = Symbology::Code128;
+  float width = 0, height = 0;  // the whole symbol, quiet zones and text included
+  float barHeight = 0;          // a linear symbol's bar height as encoded
+  std::vector<Bar> bars;
+  std::vector<Caption> captions;
+};
+
+struct EncodeOptions {
+  bool humanReadable = true;  // the text line under a linear symbol
+  float barHeight = 0;        // a linear symbol's bar height in modules; 0: the symbology's own
+};
+
+// The symbol for `data` (UTF-8), or the reason the symbology refuses it, as
+// zint gives it ("Error 275: Invalid check digit '8', expecting '7'").
+struct Encoded {
+  std::optional<Symbol> symbol;
+  std::string error;
+};
+Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& options = {});
+
+// The symbol's height less its bars: what the human-readable text and the
+// quiet zones above and below add to a linear symbol.
+inline float HeightBesideBars(const Symbol& s) { return s.height - s.barHeight; }
+
+}  // namespace barcode

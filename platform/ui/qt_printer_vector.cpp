@@ -1,0 +1,53 @@
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+#include "platform/ui/error.h"
+#include "platform/ui/qt_printer.h"
+
+namespace platform {
+namespace {
+
+QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Qt::Alignment QtAlignment(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+}  // namespace
+
+QFont QFontFor(const PrintFont& font, int dotsPerInch) {
+  QFont q(QString::fromStdString(font.face));
+  // A point size keeps the fraction of a pixel size.
+  q.setPointSizeF(std::max(font.pixelSize, 0.01) * 72.0 / std::max(dotsPerInch, 1));
+  q.setBold(font.bold);
+  q.setItalic(font.italic);
+  q.setUnderline(font.underline);
+  q.setHintingPreference(QFont::PreferNoHinting);
+  q.setKerning(false);
+  return q;
+}
+
+void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
+                         TextAlign align) {
+  if (!printing()) throw Error("Printer is not currently printing");
+  if (text.empty()) return;
+  painter_->setFont(QFontFor(font, painter_->device()->logicalDpiY()));
+  painter_->setPen(QColorOf(font.color));
+  painter_->drawText(QRectF(x, y, w, h), QtAlignment(align) | Qt::AlignTop | Qt::TextDontClip |
+                                              Qt::TextSingleLine,
+                     QString::fromStdString(text));
+}
+
+void QtPrinter::FillRect(int x, int y, int w, int h, gdi::Color color) {
+  if (!printing()) throw Error("Printer is not currently printing");
+  if (w <= 0 || h <= 0) return;
+  painter_->fillRect(QRect(x, y, w, h), QColorOf(color));
+}
+
+}  // namespace platform

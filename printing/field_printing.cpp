@@ -1,0 +1,57 @@
+#include "printing/field_printing.h"
+
+#include <cmath>
+
+#include "editor/editor_state.h"
+#include "editor/merge_state.h"
+#include "fields/record_text.h"
+
+namespace vellix {
+namespace {
+
+// Maps the design's pixels onto a label's device rectangle.
+struct LabelTransform {
+  double x0, y0, sx, sy;
+  int x(float v) const { return static_cast<int>(std::lround(x0 + v * sx)); }
+  int y(float v) const { return static_cast<int>(std::lround(y0 + v * sy)); }
+};
+
+}  // namespace
+
+LabelFieldPrinter::LabelFieldPrinter(const EditorState& state)
+    : fields_(MergeVariables(state).Fields),
+      list_(MergeVariables(state).Data ? &*MergeVariables(state).Data : nullptr),
+      designWidth_(state.CanvasWidth),
+      designHeight_(state.CanvasHeight),
+      layout_(PointPixels(state.CanvasHeight, state.CurrentTemplate.Height)) {}
+
+std::vector<FieldDrawing> LabelFieldPrinter::layOut(const std::vector<std::string>* record) {
+  std::vector<FieldDrawing> drawings;
+  drawings.reserve(fields_.size());
+  for (const MergeField& field : fields_)
+    drawings.push_back(layout_.layOut(field, FillTemplate(field.text, list_, record)));
+  return drawings;
+}
+
+void LabelFieldPrinter::draw(platform::Printer& printer, const std::vector<FieldDrawing>& fields,
+                             const Placement& label) const {
+  if (designWidth_ <= 0 || designHeight_ <= 0) return;
+  const LabelTransform t{static_cast<double>(label.x), static_cast<double>(label.y),
+                         static_cast<double>(label.w) / designWidth_,
+                         static_cast<double>(label.h) / designHeight_};
+  for (const FieldDrawing& field : fields) {
+    for (const FieldRect& r : field.rects) {
+      const int left = t.x(r.x), top = t.y(r.y);
+      printer.FillRect(left, top, t.x(r.x + r.w) - left, t.y(r.y + r.h) - top, r.color);
+    }
+    for (const FieldText& text : field.texts) {
+      platform::PrintFont font = text.font;
+      font.pixelSize *= t.sy;
+      const int left = t.x(text.x), top = t.y(text.y);
+      printer.DrawText(text.text, font, left, top, t.x(text.x + text.w) - left,
+                       t.y(text.y + text.h) - top, text.align);
+    }
+  }
+}
+
+}  // namespace vellix

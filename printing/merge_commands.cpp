@@ -1,0 +1,67 @@
+#include "printing/merge_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/merge_state.h"
+#include "fields/record_text.h"
+#include "platform/ui/message_box.h"
+#include "printing/merge_printing.h"
+#include "printing/printer_calibration.h"
+
+namespace vellix {
+namespace {
+
+using platform::MessageBox;
+using platform::MessageButtons;
+using platform::MessageKind;
+using platform::MessageResult;
+
+constexpr std::size_t kRefusalsListed = 10;
+
+bool Confirmed(const std::string& text) {
+  return MessageBox(MessageKind::Confirmation, text, MessageButtons::YesNo) == MessageResult::Yes;
+}
+
+}  // namespace
+
+bool RunMergePrint(EditorState& state, platform::Printer& printer) {
+  const MergeState& merge = MergeVariables(state);
+  if (printer.printing()) {
+    MessageBox(MessageKind::Information, "Printer is currently printing");
+    return false;
+  }
+  if (!merge.Data || merge.Data->records.empty()) {
+    MessageBox(MessageKind::Warning,
+               "There are no records to print: choose a data list with Label Mgmt > Merge... first.");
+    return false;
+  }
+  if (const std::string problem = MergeChoiceProblem(merge.PrintChoice, state.CurrentTemplate);
+      !problem.empty()) {
+    MessageBox(MessageKind::Warning, problem);
+    return false;
+  }
+  const std::vector<std::string> unknown = UnknownColumns(merge.Fields, *merge.Data);
+  if (!unknown.empty() &&
+      !Confirmed("The fields name columns that " + merge.Data->path + " does not have: " +
+                 ColumnList(unknown) + ". They print empty. Print all the same?"))
+    return false;
+  const std::vector<RefusedRecord> refused = RefusedRecords(state);
+  const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused);
+  if (!refused.empty()) {
+    const std::string list = RefusedRecordsText(refused, kRefusalsListed);
+    if (records.empty()) {
+      MessageBox(MessageKind::Warning, "No record can be printed: the barcode data is refused.\n" + list);
+      return false;
+    }
+    if (!Confirmed("These records cannot be printed: their barcode data is refused.\n" + list +
+                   "Print the other " + std::to_string(records.size()) + " records?"))
+      return false;
+  }
+  PrintMerge(state, records, merge.PrintChoice, printer,
+             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)));
+  return true;
+}
+
+}  // namespace vellix

@@ -1,0 +1,172 @@
+#include "printing/merge_print_options.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+#include <optional>
+
+#include "editor/editor_state.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+#include "printing/merge_printing.h"
+#include "templates/number_text.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kButtonsY = 284;  // where the dialog keeps OK and Cancel without the choice
+
+int StrictNumber(const QLineEdit& box) {
+  const std::string text = box.text().toStdString();
+  const std::optional<int> n = ParseInteger(text);
+  if (!n) throw platform::NotAnInteger(text);
+  return *n;
+}
+
+void Warn(const char* text) {
+  platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok, "Warning");
+}
+
+// A number from the box's text, or nothing for an empty box.
+std::optional<int> BoxNumber(const QLineEdit& box) { return ParseInteger(box.text().toStdString()); }
+
+std::size_t RecordCount(const EditorState& state) {
+  const MergeState& merge = MergeVariables(state);
+  return merge.Data ? merge.Data->records.size() : 0;
+}
+
+}  // namespace
+
+MergePrintOptions::MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel)
+    : RadioButton5("One label per record", &dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
+  for (QWidget* w : std::initializer_list<QWidget*>{&Label6, &Edit6, &Label7, &Edit7, &Label8,
+                                                    &Edit8, &Label9, &ordercombo})
+    w->setParent(&dialog);
+  ordercombo.addItems({"Row by row", "Column by column"});
+  place();
+  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8})
+    QObject::connect(box, &QLineEdit::textChanged, &dialog, platform::GuardedSlot([this] { preview(); }));
+  QObject::connect(&ordercombo, &QComboBox::currentIndexChanged, &dialog,
+                   platform::GuardedSlot([this] { preview(); }));
+}
+
+void MergePrintOptions::place() {
+  RadioButton5.setGeometry(233, 255, 185, 17);
+  const struct {
+    QLabel& label;
+    int x, y;
+  } labels[] = {{Label6, 251, 283}, {Label7, 251, 307}, {Label8, 251, 331}, {Label9, 251, 357}};
+  for (const auto& l : labels) {
+    l.label.setFont(dialog_.font());
+    l.label.adjustSize();
+    l.label.move(l.x, l.y);
+  }
+  Edit6.setGeometry(360, 280, 37, 21);
+  Edit7.setGeometry(360, 304, 37, 21);
+  Edit8.setGeometry(360, 328, 37, 21);
+  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) box->setMaxLength(2);
+  ordercombo.setGeometry(297, 353, 133, 22);
+}
+
+void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
+  place();
+  offered_ = RecordCount(Editor()) > 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{&RadioButton5, &Label6, &Edit6, &Label7, &Edit7,
+                                                    &Label8, &Edit8, &Label9, &ordercombo})
+    w->setVisible(offered_);
+  const int extra = offered_ ? kExtraHeight : 0;
+  dialog_.setFixedSize(dialogWidth, dialogHeight + extra);
+  ok_.move(ok_.x(), kButtonsY + extra);
+  cancel_.move(cancel_.x(), kButtonsY + extra);
+  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) {
+    const QSignalBlocker quiet(box);
+    box->setText("1");
+  }
+  const QSignalBlocker quiet(&ordercombo);
+  ordercombo.setCurrentIndex(0);
+  enableBoxes(false);
+}
+
+void MergePrintOptions::enableBoxes(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{&Edit6, &Edit7, &Edit8, &ordercombo})
+    w->setEnabled(enabled);
+}
+
+MergePrintChoice MergePrintOptions::choice() const {
+  MergePrintChoice c;
+  c.StartRow = StrictNumber(Edit6);
+  c.StartColumn = StrictNumber(Edit7);
+  c.Copies = StrictNumber(Edit8);
+  c.ByColumns = ordercombo.currentIndex() == 1;
+  return c;
+}
+
+void MergePrintOptions::preview() {
+  if (!chosen()) return;
+  const EditorState& state = Editor();
+  const LabelTemplate& t = state.CurrentTemplate;
+  MergePrintChoice c;
+  const struct {
+    QLineEdit& box;
+    int& value;
+    int most;
+    const char* illegal;
+  } boxes[] = {{Edit6, c.StartRow, t.Rows, kIllegalRow},
+               {Edit7, c.StartColumn, t.Columns, kIllegalColumn},
+               {Edit8, c.Copies, 99, kTooFewCopies}};
+  for (const auto& b : boxes) {
+    if (b.box.text().isEmpty()) return;
+    const std::optional<int> n = BoxNumber(b.box);
+    if (!n) {
+      Warn("Enter a number.");
+      b.box.setText("1");
+      return;
+    }
+    if (*n < 1 || *n > b.most) {
+      Warn(b.illegal);
+      b.box.setText("1");
+      return;
+    }
+    b.value = *n;
+  }
+  c.ByColumns = ordercombo.currentIndex() == 1;
+  if (showMarks) showMarks(FirstPageOfMerge(t, c, RecordCount(state) * static_cast<std::size_t>(c.Copies)));
+}
+
+SelectionGrid FirstPageOfMerge(const LabelTemplate& t, const MergePrintChoice& choice,
+                               std::size_t labels) {
+  SelectionGrid marks(t.Columns, t.Rows);
+  // Positions in filling order: a line is a row (or, by columns, a column).
+  const bool byColumns = choice.ByColumns;
+  const long long perLine = byColumns ? t.Rows : t.Columns;
+  const long long lines = byColumns ? t.Columns : t.Rows;
+  if (perLine <= 0 || lines <= 0) return marks;
+  const long long startLine = byColumns ? choice.StartColumn - 1 : choice.StartRow - 1;
+  const long long startAt = byColumns ? choice.StartRow - 1 : choice.StartColumn - 1;
+  if (startLine < 0 || startLine >= lines || startAt < 0 || startAt >= perLine || labels == 0)
+    return marks;
+  const long long first = startLine * perLine + startAt;
+  const long long last =
+      std::min(first + static_cast<long long>(std::min<std::size_t>(labels, lines * perLine)),
+               lines * perLine) - 1;
+  // At most three blocks: the rest of the first line, whole lines, the start
+  // of the last one.
+  const auto mark = [&](long long line, long long from, long long to) {
+    const int l = static_cast<int>(line), a = static_cast<int>(from), b = static_cast<int>(to);
+    marks.markBlock(byColumns ? SelectionGrid::Block{l, l, a, b} : SelectionGrid::Block{a, b, l, l});
+  };
+  const long long firstLine = first / perLine, lastLine = last / perLine;
+  if (firstLine == lastLine) {
+    mark(firstLine, first % perLine, last % perLine);
+    return marks;
+  }
+  mark(firstLine, first % perLine, perLine - 1);
+  if (lastLine - firstLine > 1) {
+    const int a = static_cast<int>(firstLine + 1), b = static_cast<int>(lastLine - 1);
+    marks.markBlock(byColumns ? SelectionGrid::Block{a, b, 0, t.Rows - 1}
+                              : SelectionGrid::Block{0, t.Columns - 1, a, b});
+  }
+  mark(lastLine, 0, last % perLine);
+  return marks;
+}
+
+}  // namespace vellix

@@ -1,0 +1,67 @@
+#pragma once
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "editor/merge_state.h"
+#include "printing/print_selection.h"
+
+namespace vellix {
+
+// The print dialog's choice of one label per record, offered while a data
+// list is chosen: the start position on a partly used sheet ("Start at row
+// R, column C"), the labels of each record and the order the records fill
+// the sheet. The dialog grows to show it and moves its OK and Cancel
+// buttons below it.
+class MergePrintOptions {
+ public:
+  // The controls are children of `dialog`, so the radio button is one of
+  // the dialog's choices.
+  MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel);
+
+  static constexpr int kExtraHeight = 110;
+
+  // Every showing: offered (and the dialog grown) only while a list with
+  // records is chosen; not chosen, its boxes "1" and disabled, rows first.
+  void activate(int dialogWidth, int dialogHeight);
+  // The radio button chosen or another: the boxes follow.
+  void enableBoxes(bool enabled);
+  bool chosen() const { return RadioButton5.isChecked(); }
+  // The choice in the boxes, converted strictly: an empty or non-numeric
+  // box throws the conversion error.
+  MergePrintChoice choice() const;
+  // Checks the boxes, warns and resets a wrong one to "1", and shows the
+  // labels the first page fills.
+  void preview();
+
+  // Draws the miniature with these labels marked.
+  std::function<void(const SelectionGrid&)> showMarks;
+
+  QRadioButton RadioButton5;
+  QLabel Label6{"Start at row:"};
+  QLineEdit Edit6;
+  QLabel Label7{"Start at column:"};
+  QLineEdit Edit7;
+  QLabel Label8{"Copies of each:"};
+  QLineEdit Edit8;
+  QLabel Label9{"Order:"};
+  QComboBox ordercombo;
+
+ private:
+  void place();
+  QDialog& dialog_;
+  QPushButton& ok_;
+  QPushButton& cancel_;
+  bool offered_ = false;
+};
+
+// The labels the first page fills: `labels` of them from the start position
+// in the choice's order, up to the end of the sheet.
+SelectionGrid FirstPageOfMerge(const LabelTemplate& t, const MergePrintChoice& choice,
+                               std::size_t labels);
+
+}  // namespace vellix

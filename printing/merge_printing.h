@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/label_template.h"
+#include "editor/merge_state.h"
+#include "platform/ui/printer.h"
+#include "printing/printer_calibration.h"
+
+namespace vellix {
+
+struct EditorState;
+
+// One label per record: the records of the chosen data list fill the sheet's
+// labels in reading order (row by row, or column by column) from a start
+// position, each as many times as asked, on as many pages as they need. Each
+// label gets the design's picture with the fields filled from its record
+// drawn over it. A label the margin handling leaves unprinted gets no record:
+// the record goes to the next label that prints.
+
+// The labels of a sheet in the order records fill them, as (column, row)
+// from 0.
+std::vector<std::pair<int, int>> LabelOrder(const LabelTemplate& t, bool byColumns);
+
+// Why the choice cannot be printed on the template's sheet, or empty.
+std::string MergeChoiceProblem(const MergePrintChoice& choice, const LabelTemplate& t);
+
+// A record whose barcode data a field's symbology refuses.
+struct RefusedRecord {
+  std::size_t record = 0;  // from 0
+  int line = 0;            // its line in the data file
+  std::string reason;      // the symbology's
+};
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state);
+// The records of a list of `count` less the refused ones, in order.
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused);
+// "line 7: Error 275: ..." one per line, at most `most` of them.
+std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::size_t most);
+
+// Prints the records (indices into the data list, in order) in one job
+// titled "Vellix". Returns the number of pages. Printer failures throw
+// platform::Error, as does a sheet none of whose labels can be printed.
+int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
+               const MergePrintChoice& choice, platform::Printer& printer,
+               const PrinterCalibration& calibration);
+
+}  // namespace vellix

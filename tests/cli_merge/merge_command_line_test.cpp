@@ -1,0 +1,214 @@
+// `vellix print DESIGN --merge FILE`: the real program, run without a
+// display in a program folder of its own.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "platform/codecs/bmp.h"
+#include "tests/support/pdf_page.h"
+#include "tests/support/temp_dir.h"
+
+namespace vellix {
+namespace {
+
+using testing_support::RunTool;
+using testing_support::WriteFileBytes;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+const std::string kFields =
+    "# Vellix fields 1\n"
+    "[text]\nbox = 30 15 970 240\ntext = ${Name}\\n${City}\nsize = 10\n"
+    "[barcode]\nbox = 30 250 970 372\nsymbology = code128\ndata = ${SKU}\n";
+
+std::string Csv(int records) {
+  std::string csv = "Name,City,SKU\n";
+  for (int i = 1; i <= records; ++i)
+    csv += "Name " + std::to_string(i) + ",\"Leeds, LS" + std::to_string(i) + "\",S" + std::to_string(i) + "\n";
+  return csv;
+}
+
+class MergeCommandLine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    appDir = std::make_unique<QTemporaryDir>();
+    const std::filesystem::path dir = appDir->path().toStdString();
+    const std::filesystem::path built = VELLIX_EXECUTABLE;
+    std::filesystem::copy_file(built, dir / "vellix");
+    std::filesystem::copy_file(built.parent_path() / "b1.kdt", dir / "b1.kdt");
+    WriteFileBytes(dir / "Vellix.ini", "1\r\n0\r\n");
+  }
+  static void TearDownTestSuite() { appDir.reset(); }
+
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(codecs::WriteBmpFile(path("5160KAddress.BMP"), gdi::Bitmap(1000, 381, gdi::kWhite), error));
+    write("5160KAddress.fields", kFields);
+    write("list.csv", Csv(45));
+  }
+
+  std::string path(const std::string& name) const { return (work.path() / name).string(); }
+  void write(const std::string& name, const std::string& text) const { WriteFileBytes(path(name), text); }
+
+  ProgramRun Vellix(const QStringList& arguments) const {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(work.path().string()));
+    process.start(appDir->filePath("vellix"), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+  }
+  // Merges the design with `more` options into out.pdf.
+  ProgramRun Merge(const QStringList& more) const {
+    return Vellix(QStringList{"print", "5160KAddress.BMP", "--pdf", "out.pdf"} + more);
+  }
+  bool Printed() const { return std::filesystem::exists(path("out.pdf")); }
+
+  static std::unique_ptr<QTemporaryDir> appDir;
+  testing_support::TempDir work{"vellix-cli-merge-"};
+};
+
+std::unique_ptr<QTemporaryDir> MergeCommandLine::appDir;
+
+TEST_F(MergeCommandLine, PrintsEveryRecordInOrderFromTheStartPosition) {
+  const ProgramRun run = Merge({"--merge", "list.csv", "--start", "2,1", "--verbose"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("45 records on 2 pages"), std::string::npos) << run.out;
+  std::istringstream text(RunTool("pdftotext", {"-raw", QString::fromStdString(path("out.pdf")), "-"}));
+  int next = 1;
+  for (std::string line; std::getline(text, line);) {
+    std::erase(line, '\f');
+    if (line == "Name " + std::to_string(next)) ++next;
+  }
+  EXPECT_EQ(next, 46);
+
+  // Copies of each record, column by column: 90 labels, 3 pages.
+  const ProgramRun copies = Merge({"--merge=list.csv", "--copies=2", "--order=columns", "--verbose"});
+  ASSERT_EQ(copies.status, 0) << copies.err;
+  EXPECT_NE(copies.out.find("45 records on 3 pages"), std::string::npos) << copies.out;
+}
+
+TEST_F(MergeCommandLine, ARecordWhoseBarcodeIsRefusedStopsTheRunUnlessSkipped) {
+  write("5160KAddress.fields", "# Vellix fields 1\n[barcode]\nbox = 30 250 970 372\nsymbology = ean13\ndata = ${Code}\n");
+  write("codes.csv", "Code\n590123412345\n\n12AB\n5901234123457\n");
+  const ProgramRun stopped = Merge({"--merge", "codes.csv"});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_NE(stopped.err.find("codes.csv: line 4: Error"), std::string::npos) << stopped.err;
+  EXPECT_NE(stopped.err.find("--skip-bad"), std::string::npos) << stopped.err;
+  EXPECT_FALSE(Printed());
+
+  const ProgramRun skipped = Merge({"--merge", "codes.csv", "--skip-bad", "--verbose"});
+  EXPECT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_NE(skipped.err.find("skipped codes.csv: line 4:"), std::string::npos) << skipped.err;
+  EXPECT_NE(skipped.out.find("2 records on 1 page"), std::string::npos) << skipped.out;
+  EXPECT_TRUE(Printed());
+}
+
+TEST_F(MergeCommandLine, WhatCannotBeMergedIsSaidAndNothingIsPrinted) {
+  write("bad.csv", "Name,City,SKU\nA,B,C\n\"D,E,F\n");
+  write("lacking.csv", "Name,SKU\nA,1\n");
+  write("empty.csv", "Name,City,SKU\n");
+  const struct {
+    QStringList options;
+    std::string message;
+  } cases[] = {
+      {{"--merge", "bad.csv"}, "bad.csv: line 3: a quoted value is not closed"},
+      {{"--merge", "lacking.csv"}, "columns that lacking.csv does not have: ${City}"},
+      {{"--merge", "empty.csv"}, "empty.csv has no records"},
+      {{"--merge", "none.csv"}, "none.csv"},
+      {{"--merge", "list.csv", "--start", "11,1"}, "Illegal row. Template 5160 has 3 columns and 10 rows."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const ProgramRun run = Merge(c.options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(Printed());
+  }
+
+  std::filesystem::remove(path("5160KAddress.fields"));
+  const ProgramRun noFields = Merge({"--merge", "list.csv"});
+  EXPECT_EQ(noFields.status, 1);
+  EXPECT_NE(noFields.err.find("no fields"), std::string::npos) << noFields.err;
+
+  // A fields file that cannot be read stops a merge; a plain print warns and
+  // prints the design alone.
+  write("5160KAddress.fields", "# Vellix fields 1\n[text]\nbox = 0 0 9999 10\ntext = a\n");
+  const ProgramRun badFields = Merge({"--merge", "list.csv"});
+  EXPECT_EQ(badFields.status, 1);
+  EXPECT_NE(badFields.err.find("5160KAddress.fields: line 3: the box lies outside"), std::string::npos)
+      << badFields.err;
+  EXPECT_FALSE(Printed());
+  const ProgramRun plain = Merge({});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(plain.err.find("warning: "), std::string::npos);
+  EXPECT_TRUE(Printed());
+}
+
+TEST(MergeOptions, AreReadWithTheRestOfThePrintCommand) {
+  const auto parsed = ParsePrintCommand(
+      {"d.bmp", "--merge", "l.csv", "--start", "2,3", "--copies", "2", "--order", "columns", "--skip-bad"});
+  ASSERT_EQ(parsed.index(), 0u) << std::get<UsageError>(parsed).message;
+  const PrintCommand& c = std::get<PrintCommand>(parsed);
+  EXPECT_EQ(c.design, "d.bmp");
+  ASSERT_TRUE(c.merge);
+  EXPECT_EQ(c.merge->dataFile, "l.csv");
+  EXPECT_EQ(c.merge->choice.StartRow, 2);
+  EXPECT_EQ(c.merge->choice.StartColumn, 3);
+  EXPECT_EQ(c.merge->choice.Copies, 2);
+  EXPECT_TRUE(c.merge->choice.ByColumns);
+  EXPECT_TRUE(c.merge->skipBad);
+  const auto plain = ParsePrintCommand({"d.bmp"});
+  ASSERT_EQ(plain.index(), 0u);
+  EXPECT_FALSE(std::get<PrintCommand>(plain).merge);
+
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } refused[] = {
+      {{"d.bmp", "--start", "2,1"}, "--start goes with --merge"},
+      {{"d.bmp", "--order", "rows"}, "--order goes with --merge"},
+      {{"d.bmp", "--skip-bad"}, "--skip-bad goes with --merge"},
+      {{"d.bmp", "--merge", "l.csv", "--row", "2"}, "does not go with --column, --row or --label"},
+      {{"d.bmp", "--merge"}, "--merge needs a value"},
+      {{"d.bmp", "--merge=l.csv", "--start=0,1"}, "--start: give ROW,COLUMN"},
+      {{"d.bmp", "--merge=l.csv", "--start=2"}, "--start: give ROW,COLUMN"},
+      {{"d.bmp", "--merge=l.csv", "--order=diagonal"}, "not rows or columns"},
+      {{"d.bmp", "--merge=l.csv", "--skip-bad=yes"}, "--skip-bad takes no value"},
+  };
+  for (const auto& r : refused) {
+    const auto result = ParsePrintCommand(r.args);
+    ASSERT_EQ(result.index(), 1u) << r.error;
+    EXPECT_NE(std::get<UsageError>(result).message.find(r.error), std::string::npos)
+        << std::get<UsageError>(result).message;
+  }
+}
+
+TEST_F(MergeCommandLine, AUsageErrorExitsWithTwo) {
+  const ProgramRun run = Merge({"--start", "2,1"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--start goes with --merge"), std::string::npos) << run.err;
+  const ProgramRun help = Vellix({"--help"});
+  EXPECT_NE(help.out.find("--merge FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("--skip-bad"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fields/data_list.h"
+#include "fields/text_encoding.h"
+#include "tests/support/temp_dir.h"
+
+namespace vellix {
+namespace {
+
+DataList Parsed(const std::string& text, char delimiter = ',') {
+  const DataListResult r = ParseDataList(text, delimiter);
+  if (const auto* e = std::get_if<DataListError>(&r)) ADD_FAILURE() << e->message();
+  return r.index() == 0 ? std::get<0>(r) : DataList{};
+}
+
+TEST(DataList, ReadsRfc4180Quoting) {
+  const DataList list = Parsed(
+      "Name, Street ,City\r\n"
+      "\"Smith, Anna\",\"1 \"\"Oak\"\" Lane\",Leeds\r\n"
+      "\r\n"
+      "Bo,\"Flat 2\r\n3 Elm Road\",\"\"\r\n"
+      "Cy,x\"y,\"last\"");
+  EXPECT_EQ(list.columns, (std::vector<std::string>{"Name", "Street", "City"}));
+  ASSERT_EQ(list.records.size(), 3u);
+  EXPECT_EQ(list.records[0], (std::vector<std::string>{"Smith, Anna", "1 \"Oak\" Lane", "Leeds"}));
+  EXPECT_EQ(list.records[1], (std::vector<std::string>{"Bo", "Flat 2\n3 Elm Road", ""}));
+  EXPECT_EQ(list.records[2], (std::vector<std::string>{"Cy", "x\"y", "last"}));
+  // Each record's line is where it starts; the quoted line break counts.
+  EXPECT_EQ(list.lines, (std::vector<int>{2, 4, 6}));
+}
+
+TEST(DataList, TabsSeparateTsvFiles) {
+  EXPECT_EQ(DelimiterFor("a/list.TSV", "a,b"), '\t');
+  EXPECT_EQ(DelimiterFor("list.csv", "a\tb"), ',');
+  EXPECT_EQ(DelimiterFor("list.txt", "a\tb"), '\t');
+  EXPECT_EQ(DelimiterFor("list.txt", "a\tb,c"), ',');
+  EXPECT_EQ(DelimiterFor("dir.tsv/list", "a,b"), ',');
+  const DataList list = Parsed("SKU\tName\nA-1\tOne, two\n", '\t');
+  ASSERT_EQ(list.records.size(), 1u);
+  EXPECT_EQ(list.records[0][1], "One, two");
+}
+
+TEST(DataList, MalformedFilesNameTheLineAndTheReason) {
+  const struct {
+    std::string text;
+    int line;
+    std::string reason;
+  } cases[] = {
+      {"", 1, "empty"},
+      {"\n\n", 1, "empty"},
+      {"a,b\n1,2\n3\n", 3, "1 value, but the first line names 2 columns"},
+      {"a,b\n1,2,3\n", 2, "3 values"},
+      {"a,b\n1,\"2\n\n", 2, "not closed"},
+      {"a,b\n\"1\"x,2\n", 2, "after the closing quote"},
+      {"a,a\n", 1, "\"a\" appears twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DataListResult r = ParseDataList(c.text, ',');
+    const auto* error = std::get_if<DataListError>(&r);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, c.line);
+    EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+  }
+}
+
+TEST(DataList, TakesAtMostOneHundredThousandRecords) {
+  std::string text = "n\n";
+  for (std::size_t i = 0; i < kMaxRecords; ++i) text += "1\n";
+  EXPECT_EQ(Parsed(text).records.size(), kMaxRecords);
+  text += "1\n";
+  const DataListResult r = ParseDataList(text, ',');
+  ASSERT_EQ(r.index(), 1u);
+  EXPECT_EQ(std::get<1>(r).line, static_cast<int>(kMaxRecords) + 2);
+}
+
+TEST(DataList, DetectsUtf8AndWindows1252) {
+  EXPECT_TRUE(IsUtf8("plain"));
+  EXPECT_TRUE(IsUtf8("M\xC3\xBCller \xE2\x82\xAC"));
+  EXPECT_FALSE(IsUtf8("M\xFCller"));
+  EXPECT_FALSE(IsUtf8("\xC0\xAF"));          // overlong
+  EXPECT_FALSE(IsUtf8("\xED\xA0\x80"));      // surrogate
+  EXPECT_FALSE(IsUtf8("\xE2\x82"));          // cut short
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBFName"), "Name");
+  EXPECT_EQ(DecodeText("M\xC3\xBCller"), "M\xC3\xBCller");
+  EXPECT_EQ(DecodeText("M\xFCller \x80 \x93x\x94"), "M\xC3\xBCller \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
+}
+
+TEST(DataList, ReadsAFileWhateverItsEncoding) {
+  testing_support::TempDir dir("vellix-data-");
+  const auto path = [&](const char* name) { return (dir.path() / name).string(); };
+  testing_support::WriteFileBytes(path("bom.csv"), "\xEF\xBB\xBFName,City\nM\xC3\xBCller,K\xC3\xB6ln\n");
+  testing_support::WriteFileBytes(path("ansi.csv"), "Name,City\nM\xFCller,K\xF6ln\n");
+  for (const char* name : {"bom.csv", "ansi.csv"}) {
+    const DataListResult r = ReadDataList(path(name));
+    ASSERT_EQ(r.index(), 0u) << name;
+    const DataList& list = std::get<0>(r);
+    EXPECT_EQ(list.columns[0], "Name");
+    EXPECT_EQ(list.records[0][0], "M\xC3\xBCller");
+    EXPECT_EQ(list.path, path(name));
+  }
+  const DataListResult missing = ReadDataList(path("none.csv"));
+  ASSERT_EQ(missing.index(), 1u);
+  EXPECT_EQ(std::get<1>(missing).line, 0);
+  EXPECT_NE(std::get<1>(missing).message().find("none.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vellix

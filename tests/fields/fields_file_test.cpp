@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fields/fields_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 240;
+
+// The example of the user guide.
+const std::string kExample =
+    "# Vellix fields 1\n"
+    "[text]\n"
+    "box = 30 20 570 150\n"
+    "text = ${Name}\\n${Street}\\n${City}\n"
+    "font = Liberation Sans\n"
+    "size = 14\n"
+    "style = bold\n"
+    "color = $000000\n"
+    "align = left\n"
+    "fit = shrink\n"
+    "\n"
+    "[barcode]\n"
+    "box = 30 160 570 220\n"
+    "symbology = code128\n"
+    "data = ${SKU}\n"
+    "text = on\n";
+
+std::vector<MergeField> Parsed(const std::string& text) {
+  const FieldsResult r = ParseFields(text, kWidth, kHeight);
+  if (const auto* e = std::get_if<FieldsFileError>(&r)) ADD_FAILURE() << e->message();
+  return r.index() == 0 ? std::get<0>(r) : std::vector<MergeField>{};
+}
+
+TEST(FieldsFile, ReadsTheDocumentedExample) {
+  const std::vector<MergeField> fields = Parsed(kExample);
+  ASSERT_EQ(fields.size(), 2u);
+  const MergeField& t = fields[0];
+  EXPECT_EQ(t.kind, FieldKind::Text);
+  EXPECT_EQ(t.box, (gdi::Rect{30, 20, 570, 150}));
+  EXPECT_EQ(t.text, "${Name}\n${Street}\n${City}");
+  EXPECT_EQ(t.font, "Liberation Sans");
+  EXPECT_EQ(t.size, 14);
+  EXPECT_TRUE(t.bold);
+  EXPECT_FALSE(t.italic || t.underline);
+  EXPECT_EQ(t.align, FieldAlign::Left);
+  EXPECT_TRUE(t.shrink);
+  const MergeField& b = fields[1];
+  EXPECT_EQ(b.kind, FieldKind::Barcode);
+  EXPECT_EQ(b.symbology, barcode::Symbology::Code128);
+  EXPECT_EQ(b.text, "${SKU}");
+  EXPECT_TRUE(b.humanReadable);
+}
+
+TEST(FieldsFile, WritesWhatItReadsWithEscapesHashesAndUnknownKeys) {
+  const std::string text =
+      "\xEF\xBB\xBF# Vellix fields 1\r\n"
+      "# a comment\r\n"
+      "  # an indented comment\r\n"
+      "[text]\r\n"
+      "box = 0 0 600 240\r\n"
+      "text = No. #${N} \\\\ back\\nslash \\t kept\r\n"
+      "style = italic, underline\r\n"
+      "color = $ff\r\n"
+      "align = right\r\n"
+      "size = 9.5\r\n"
+      "rotation = 90\r\n"
+      "[barcode]\r\n"
+      "box = 1 2 3 4\r\n"
+      "symbology = gs1-128\r\n"
+      "data = [01]${GTIN}\r\n"
+      "text = off\r\n";
+  const std::vector<MergeField> fields = Parsed(text);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[0].text, "No. #${N} \\ back\nslash \\t kept");
+  EXPECT_TRUE(fields[0].italic && fields[0].underline);
+  EXPECT_EQ(fields[0].color, 0xFFu);
+  EXPECT_EQ(fields[0].size, 9.5f);
+  ASSERT_EQ(fields[0].otherKeys.size(), 1u);
+  EXPECT_EQ(fields[0].otherKeys[0], (std::pair<std::string, std::string>{"rotation", "90"}));
+  EXPECT_FALSE(fields[1].humanReadable);
+  EXPECT_EQ(fields[1].symbology, barcode::Symbology::Gs1_128);
+
+  const std::string written = FormatFields(fields);
+  EXPECT_TRUE(written.starts_with("# Vellix fields 1\n"));
+  EXPECT_NE(written.find("rotation = 90\n"), std::string::npos);
+  EXPECT_NE(written.find("color = $0000FF\n"), std::string::npos);
+  EXPECT_EQ(Parsed(written), fields);
+  EXPECT_EQ(FormatFields(Parsed(written)), written);
+}
+
+TEST(FieldsFile, RefusesBadFilesNamingTheLine) {
+  const std::string head = "# Vellix fields 1\n[text]\n";
+  const struct {
+    std::string text;
+    int line;
+    std::string reason;
+  } cases[] = {
+      {"", 1, "first line"},
+      {"# Vellix fields 2\n", 1, "first line"},
+      {head + "box = 0 0 601 10\ntext = a\n", 3, "outside the design (600 x 240"},
+      {head + "box = -1 0 10 10\ntext = a\n", 3, "outside"},
+      {head + "box = 10 10 10 20\ntext = a\n", 3, "no area"},
+      {head + "box = 1 2 3\ntext = a\n", 3, "four numbers"},
+      {head + "box = 1 2 3 x\ntext = a\n", 3, "whole numbers"},
+      {head + "box = 1 2 3 4\ntext =\n", 4, "text is empty"},
+      {head + "box = 1 2 3 4\n", 2, "text is empty"},
+      {head + "text = a\n", 2, "has no box"},
+      {head + "box = 1 2 3 4\ntext = a\nsize = 0\n", 5, "size"},
+      {head + "box = 1 2 3 4\ntext = a\nstyle = heavy\n", 5, "\"heavy\""},
+      {head + "box = 1 2 3 4\ntext = a\ncolor = red\n", 5, "colour"},
+      {head + "box = 1 2 3 4\ntext = a\nalign = middle\n", 5, "align"},
+      {head + "box = 1 2 3 4\ntext = a\nfit = stretch\n", 5, "fit"},
+      {head + "box = 1 2 3 4\nbox = 1 2 3 4\n", 4, "twice"},
+      {head + "box 1 2 3 4\n", 3, "key = value"},
+      {"# Vellix fields 1\nbox = 1 2 3 4\n", 2, "before the first"},
+      {"# Vellix fields 1\n[image]\n", 2, "unknown section [image]"},
+      {"# Vellix fields 1\n[barcode]\nbox = 1 2 3 4\nsymbology = maxicode\n", 4,
+       "unknown symbology \"maxicode\""},
+      {"# Vellix fields 1\n[barcode]\nbox = 1 2 3 4\nsymbology = qr\n", 2, "data is empty"},
+      {"# Vellix fields 1\n[barcode]\nbox = 1 2 3 4\ndata = x\ntext = yes\n", 5, "on or off"},
+      {"# Vellix fields 1\n[text]\nbox = 1 2 3 4\ntext = a\n[text]\nbox = 0 0 700 9\n", 6, "outside"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const FieldsResult r = ParseFields(c.text, kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&r);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, c.line);
+    EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+    EXPECT_EQ(error->message(), "line " + std::to_string(c.line) + ": " + error->reason);
+  }
+}
+
+TEST(FieldsFile, LivesBesideTheDesignAndIsWrittenWhole) {
+  EXPECT_EQ(FieldsPathFor("/a/user/5260KInvoice.BMP"), "/a/user/5260KInvoice.fields");
+  EXPECT_EQ(FieldsPathFor("/a.b/5260kx.bmp"), "/a.b/5260kx.fields");
+  EXPECT_EQ(FieldsPathFor("/a.b/design"), "/a.b/design.fields");
+
+  testing_support::TempDir dir("vellix-fields-");
+  const std::string path = (dir.path() / "5260KInvoice.fields").string();
+  std::string error;
+  ASSERT_TRUE(WriteFieldsFile(path, Parsed(kExample), error)) << error;
+  const FieldsResult back = ReadFieldsFile(path, kWidth, kHeight);
+  ASSERT_EQ(back.index(), 0u);
+  EXPECT_EQ(std::get<0>(back), Parsed(kExample));
+
+  const FieldsResult missing = ReadFieldsFile((dir.path() / "none.fields").string(), kWidth, kHeight);
+  ASSERT_EQ(missing.index(), 1u);
+  EXPECT_EQ(std::get<1>(missing).line, 0);
+  EXPECT_FALSE(WriteFieldsFile((dir.path() / "no/such/folder.fields").string(), {}, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,218 @@
+// One label per record through the recording printer: where each record's
+// label goes, on which page, with which text and bars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "merge_fixture.h"
+#include "printing/merge_commands.h"
+#include "printing/merge_print_options.h"
+#include "printing/merge_printing.h"
+#include "platform/ui/error.h"
+#include "printing/sheet_printing.h"
+
+namespace vellix {
+namespace {
+
+using platform::MessageResult;
+using platform::RecordingPrinter;
+using testing_support::CityOf;
+using testing_support::NameOf;
+using testing_support::SkuOf;
+using testing_support::StreetOf;
+
+// Letter at 600 dpi that prints to the paper's edges, and one with a
+// quarter-inch border all round.
+const platform::PrinterCaps kBorderless{216, 279, 5100, 6600, 0, 0};
+const platform::PrinterCaps kBordered{203, 267, 5100, 6600, 150, 150};
+
+class MergePrinting : public testing_support::MergeTest {
+ protected:
+  // The label (column, row) of 5160 where `p` was placed on the borderless printer.
+  std::pair<int, int> LabelAt(const RecordingPrinter::Placement& p) const {
+    const PrintableArea a = MeasurePrintableArea(kBorderless);
+    const LabelTemplate& t = Editor().CurrentTemplate;
+    const float x = static_cast<float>(p.x) / a.dpiX, y = static_cast<float>(p.y) / a.dpiY;
+    return {static_cast<int>(std::lround((x - t.LeftMargin) / (t.Width + t.HSpace))),
+            static_cast<int>(std::lround((y - t.TopMargin) / (t.Height + t.VSpace)))};
+  }
+  // The texts printed on placement `i` (they come in placement order, four a label).
+  std::vector<std::string> TextsOfLabel(const RecordingPrinter& printer, std::size_t i) const {
+    std::vector<std::string> texts;
+    const auto& p = printer.placements()[i];
+    for (const auto& t : printer.texts())
+      if (t.page == p.page && t.x >= p.x && t.x < p.x + p.w && t.y >= p.y && t.y < p.y + p.h)
+        texts.push_back(t.text);
+    return texts;
+  }
+  std::vector<std::string> Record(int i) const { return {NameOf(i), StreetOf(i), CityOf(i), SkuOf(i)}; }
+};
+
+TEST(MergeOrder, RecordsFillTheSheetInReadingOrderFromTheStart) {
+  const LabelTemplate t{"T", "", 1, 1, 0, 0, 0, 0, 2, 3, 1};  // 3 columns, 2 rows
+  using Order = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(LabelOrder(t, false), (Order{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
+  EXPECT_EQ(LabelOrder(t, true), (Order{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}));
+
+  const SelectionGrid rows = FirstPageOfMerge(t, {1, 2, 1, false}, 3);
+  EXPECT_FALSE(rows.marked(0, 0));
+  EXPECT_TRUE(rows.marked(1, 0) && rows.marked(2, 0) && rows.marked(0, 1));
+  const auto markedCount = [&](const SelectionGrid& grid) {
+    int n = 0;
+    for (int c = 0; c < t.Columns; ++c)
+      for (int r = 0; r < t.Rows; ++r) n += grid.marked(c, r);
+    return n;
+  };
+  EXPECT_EQ(markedCount(rows), 3);
+  EXPECT_EQ(markedCount(FirstPageOfMerge(t, {2, 1, 1, false}, 99)), 3);
+  const SelectionGrid columns = FirstPageOfMerge(t, {1, 2, 1, true}, 4);  // from row 1, column 2
+  EXPECT_EQ(markedCount(columns), 4);
+  EXPECT_TRUE(columns.marked(1, 0) && columns.marked(1, 1) && columns.marked(2, 0) && columns.marked(2, 1));
+
+  const struct {
+    MergePrintChoice choice;
+    std::string problem;
+  } cases[] = {{{1, 1, 1, false}, ""}, {{2, 3, 5, true}, ""}, {{3, 1, 1, false}, "Illegal row."},
+               {{0, 1, 1, false}, "Illegal row."}, {{1, 4, 1, false}, "Illegal column."},
+               {{1, 1, 0, false}, "Enter at least 1 copy."}};
+  for (const auto& c : cases) EXPECT_EQ(MergeChoiceProblem(c.choice, t), c.problem);
+}
+
+TEST_F(MergePrinting, FortyFiveRecordsFromRowTwoFillTwoPages) {
+  chooseList(45);
+  MergeVariables(state()).PrintChoice = {2, 1, 1, false};
+  RecordingPrinter printer(kBorderless);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+  EXPECT_EQ(printer.jobs(), 1);
+  EXPECT_EQ(printer.pages(), 2);
+  ASSERT_EQ(printer.placements().size(), 45u);
+  EXPECT_EQ(LabelAt(printer.placements()[0]), (std::pair{0, 1}));
+  EXPECT_EQ(LabelAt(printer.placements()[1]), (std::pair{1, 1}));
+  EXPECT_EQ(LabelAt(printer.placements()[26]), (std::pair{2, 9}));
+  EXPECT_EQ(printer.placements()[26].page, 1);
+  EXPECT_EQ(LabelAt(printer.placements()[27]), (std::pair{0, 0}));
+  EXPECT_EQ(printer.placements()[27].page, 2);
+  for (std::size_t i = 0; i < 45; ++i) EXPECT_EQ(TextsOfLabel(printer, i), Record(static_cast<int>(i) + 1));
+
+  // The address in its font: 10 points at 600 dots per inch, bold.
+  const auto& name = printer.texts()[0];
+  EXPECT_EQ(name.font.face, "Liberation Sans");
+  EXPECT_NEAR(name.font.pixelSize, 10.0 * 600 / 72, 1.0);
+  EXPECT_TRUE(name.font.bold);
+  // Every label has its bars, inside it.
+  std::vector<int> barsOnLabel(45, 0);
+  for (const auto& r : printer.rects()) {
+    for (std::size_t i = 0; i < 45; ++i) {
+      const auto& p = printer.placements()[i];
+      if (r.page != p.page || r.x < p.x || r.y < p.y || r.x + r.w > p.x + p.w || r.y + r.h > p.y + p.h)
+        continue;
+      ++barsOnLabel[i];
+      EXPECT_EQ(r.color, 0u);
+    }
+  }
+  for (const int bars : barsOnLabel) EXPECT_GT(bars, 20);
+}
+
+TEST_F(MergePrinting, CopiesOfEachRecordGoColumnByColumn) {
+  chooseList(3);
+  MergeVariables(state()).PrintChoice = {1, 2, 2, true};
+  RecordingPrinter printer(kBorderless);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  ASSERT_EQ(printer.placements().size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(LabelAt(printer.placements()[i]), (std::pair{1, i}));
+    EXPECT_EQ(TextsOfLabel(printer, i), Record(i / 2 + 1));
+  }
+  EXPECT_EQ(printer.pages(), 1);
+}
+
+TEST_F(MergePrinting, ALabelTheMarginLeavesOutTakesNoRecord) {
+  // With No Print the first column, in the printer's border, prints
+  // nothing; its records go to the next labels.
+  chooseList(5);
+  state().MarginMode = 3;
+  RecordingPrinter printer(kBordered);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  ASSERT_EQ(printer.placements().size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(TextsOfLabel(printer, i), Record(i + 1));
+
+  // A sheet none of whose labels prints is refused, and the job ends.
+  state().CurrentTemplate.LeftMargin = -3;
+  state().CurrentTemplate.Width = 2;
+  state().CurrentTemplate.Columns = 1;
+  RecordingPrinter nowhere(kBordered);
+  EXPECT_THROW(RunMergePrint(state(), nowhere), platform::Error);
+  EXPECT_FALSE(nowhere.printing());
+  EXPECT_TRUE(nowhere.placements().empty());
+}
+
+TEST_F(MergePrinting, UnknownColumnsAreListedAndPrintOnlyAfterYes) {
+  chooseList(2);
+  MergeField phone = testing_support::AddressField();
+  phone.text = "Tel. ${Phone} ${Fax}";
+  MergeVariables(state()).Fields.push_back(phone);
+  messages.answer(MessageResult::No);
+  RecordingPrinter printer(kBorderless);
+  EXPECT_FALSE(RunMergePrint(state(), printer));
+  EXPECT_EQ(printer.jobs(), 0);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.last().text.find("${Phone}, ${Fax}"), std::string::npos) << messages.last().text;
+
+  messages.answer(MessageResult::Yes);
+  EXPECT_TRUE(RunMergePrint(state(), printer));
+  EXPECT_EQ(printer.placements().size(), 2u);
+  bool emptied = false;
+  for (const auto& t : printer.texts()) emptied = emptied || t.text == "Tel.  ";
+  EXPECT_TRUE(emptied);
+}
+
+TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
+  const std::string path = (dir.path() / "codes.csv").string();
+  testing_support::WriteFileBytes(path, "Code\n590123412345\n\"12\nAB\"\n5901234123457\n");
+  DataListResult list = ReadDataList(path);
+  ASSERT_EQ(list.index(), 0u);
+  MergeState& merge = MergeVariables(state());
+  merge.Data = std::get<DataList>(std::move(list));
+  MergeField ean = testing_support::SkuField();
+  ean.symbology = barcode::Symbology::Ean13;
+  ean.text = "${Code}";
+  merge.Fields = {ean};
+
+  const std::vector<RefusedRecord> refused = RefusedRecords(state());
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].record, 1u);
+  EXPECT_EQ(refused[0].line, 3);
+  messages.answer(MessageResult::Yes);
+  RecordingPrinter printer(kBorderless);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  EXPECT_NE(messages.last().text.find("line 3: "), std::string::npos) << messages.last().text;
+  EXPECT_NE(messages.last().text.find("Print the other 2 records?"), std::string::npos);
+  EXPECT_EQ(printer.placements().size(), 2u);
+
+  merge.Data->records = {{"12AB"}};
+  merge.Data->lines = {2};
+  RecordingPrinter none(kBorderless);
+  EXPECT_FALSE(RunMergePrint(state(), none));
+  EXPECT_EQ(none.jobs(), 0);
+  EXPECT_NE(messages.last().text.find("No record can be printed"), std::string::npos);
+}
+
+TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
+  RecordingPrinter printer(kBorderless);
+  ASSERT_TRUE(PrintSheet(state(), PrintState{4, 1, 1}, printer));
+  std::vector<std::string> texts;
+  for (const auto& t : printer.texts()) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"${Name}", "${Street}", "${City}", "${SKU}"}));
+
+  chooseList(5);
+  MergeVariables(state()).PreviewRecord = 3;
+  RecordingPrinter shown(kBorderless);
+  ASSERT_TRUE(PrintSheet(state(), PrintState{1, 1, 0}, shown));
+  EXPECT_EQ(shown.placements().size(), 30u);
+  EXPECT_EQ(shown.texts().size(), 30u * 4);
+  EXPECT_EQ(shown.texts()[0].text, NameOf(4));
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,330 @@
+// The merge in the main window: the Field tool and the overlay, Insert
+// Barcode, the Merge dialog and the print dialog's one label per record,
+// driven through their controls with scripted dialogs and message boxes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/main_window_dialogs.h"
+#include "editor/tool_ids.h"
+#include "labels/label_files.h"
+#include "merge_fixture.h"
+#include "platform/codecs/bmp.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/modal.h"
+#include "tests/support/zbar.h"
+
+namespace vellix {
+namespace {
+
+class MergeWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEditor();
+    main = std::make_unique<Tmain>();
+    dialogs = std::make_unique<Dialogs>(*main);
+    main->setWindowState(Qt::WindowNoState);
+    Editor().AppDir = dir.appDir();
+    const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
+    main->BiPict1.setGeometry(b.x, b.y, b.width, b.height);
+    DrawBlankLabel(Editor());
+    SaveCanvas(Editor());
+  }
+  void TearDown() override {
+    dialogs.reset();
+    main.reset();
+    platform::RestoreAppCursor();
+  }
+
+  void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF at(x + CanvasPanel::kBorder, y + CanvasPanel::kBorder);
+    QMouseEvent event(type, at, main->BiPict1.mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main->BiPict1, &event);
+  }
+  void Drag(gdi::Point from, gdi::Point to) {
+    Mouse(QEvent::MouseButtonPress, from.x, from.y, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to.x, to.y, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, to.x, to.y, Qt::LeftButton, Qt::NoButton);
+  }
+  void Click(gdi::Point at) { Drag(at, at); }
+  void ChooseFieldTool() {
+    main->textrb.click();
+    main->toolcombo.setCurrentIndex(6);
+    emit main->toolcombo.activated(6);
+  }
+  // The panel as the window shows it: the canvas with the overlay over it.
+  QImage Shown() { return main->BiPict1.grab().toImage(); }
+  // Pixels of the shown panel over the canvas box that are not white.
+  int InkShown(const gdi::Rect& box) {
+    const QImage shown = Shown();
+    int ink = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x)
+        if (shown.pixelColor(x + CanvasPanel::kBorder, y + CanvasPanel::kBorder) != Qt::white) ++ink;
+    return ink;
+  }
+  std::string SaveCanvasTo(const std::string& name) {
+    const std::string path = (dir.path() / name).string();
+    std::string error;
+    EXPECT_TRUE(codecs::WriteBmpFile(path, CanvasPicture(Editor()), error)) << error;
+    return path;
+  }
+
+  testing_support::TempDir dir{"vellix-merge-window-"};
+  platform::ScriptedMessages messages;
+  std::unique_ptr<Tmain> main;
+  std::unique_ptr<Dialogs> dialogs;
+};
+
+TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
+  ChooseFieldTool();
+  ASSERT_EQ(main->toolcombo.currentText(), "Field");
+  ASSERT_EQ(Editor().CurrentTool, tool::kField);
+  const gdi::Bitmap pixels = Editor().CanvasWindow.pixels();
+  const gdi::Bitmap snapshot = Editor().CanvasBitmap;
+  const gdi::Rect box{40, 30, 500, 200};
+  EXPECT_EQ(InkShown(box), 0);
+  int shown = 0;
+  {
+    platform::ScopedModalScript fill([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      ++shown;
+      EXPECT_FALSE(form.deletebutton.isVisible());
+      form.textedit.setPlainText("Hello\nWorld");
+      form.okbutton.click();
+    });
+    Drag({box.left, box.top}, {box.right, box.bottom});
+  }
+  ASSERT_EQ(shown, 1);
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  EXPECT_EQ(merge.Fields[0].box, box);
+  EXPECT_EQ(merge.Fields[0].text, "Hello\nWorld");
+  EXPECT_EQ(merge.Fields[0].color, Editor().PrimaryColor);
+  EXPECT_TRUE(Editor().CanvasDirty);
+  // The overlay shows the text; the canvas and its snapshot are as they were.
+  EXPECT_GT(InkShown(box), 200);
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
+  EXPECT_EQ(Editor().CanvasBitmap, snapshot);
+
+  // A drag from inside the box moves the field, kept on the canvas.
+  Drag({100, 100}, {150, 90});
+  EXPECT_EQ(merge.Fields[0].box, (gdi::Rect{90, 20, 550, 190}));
+  Drag({100, 100}, {-500, -500});
+  EXPECT_EQ(merge.Fields[0].box, (gdi::Rect{0, 0, 460, 170}));
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
+
+  // A click on the box edits the field; Delete removes it.
+  {
+    platform::ScopedModalScript remove([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      EXPECT_TRUE(form.deletebutton.isVisibleTo(&form));
+      EXPECT_EQ(form.textedit.toPlainText(), "Hello\nWorld");
+      form.deletebutton.click();
+    });
+    Click({100, 100});
+  }
+  EXPECT_TRUE(merge.Fields.empty());
+  EXPECT_EQ(InkShown(box), 0);
+
+  // The Delete key removes the field the tool chose last.
+  {
+    platform::ScopedModalScript fill([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      form.barcoderb.click();
+      form.dataedit.setText("ABC-1");
+      form.okbutton.click();
+    });
+    Drag({10, 10}, {300, 120});
+  }
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  EXPECT_EQ(merge.Fields[0].kind, FieldKind::Barcode);
+  main->DeleteFieldKey();
+  EXPECT_TRUE(merge.Fields.empty());
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
+}
+
+TEST_F(MergeWindow, TheFieldDialogRefusesAnEmptyTextAndBarcodeDataItsSymbologyRefuses) {
+  ChooseFieldTool();
+  platform::ScopedModalScript fill([&](QDialog& d) {
+    auto& form = dynamic_cast<Tfieldform&>(d);
+    form.okbutton.click();  // nothing typed
+    EXPECT_TRUE(form.isVisible());
+    form.barcoderb.click();
+    ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
+    form.dataedit.setText("12AB");
+    EXPECT_FALSE(form.okbutton.isEnabled());
+    EXPECT_NE(form.problemlabel.text().indexOf("Invalid character"), -1) << form.problemlabel.text().toStdString();
+    form.dataedit.setText("${Code}");  // filled from each record: checked when it prints
+    EXPECT_TRUE(form.okbutton.isEnabled());
+    form.cancelbutton.click();
+  });
+  Drag({10, 10}, {300, 120});
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().text, "Enter the text the field shows.");
+  EXPECT_TRUE(MergeVariables(Editor()).Fields.empty());
+}
+
+TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
+  ASSERT_TRUE(testing_support::HaveZbar()) << "zbarimg is missing: install zbar-tools";
+  {
+    platform::ScopedModalScript refuse([&](QDialog& d) {
+      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
+      for (const auto& [data, reason] : {std::pair{"59012341234A", "Invalid character"},
+                                        std::pair{"5901234123458", "Invalid check digit '8', expecting '7'"},
+                                        std::pair{"123", "EAN-13 takes 12 digits"}}) {
+        form.dataedit.setText(data);
+        EXPECT_FALSE(form.okbutton.isEnabled()) << data;
+        EXPECT_NE(form.problemlabel.text().indexOf(reason), -1) << form.problemlabel.text().toStdString();
+      }
+      form.okbutton.click();  // disabled: nothing happens
+      form.cancelbutton.click();
+    });
+    main->idm_barcodeClick();
+  }
+  EXPECT_NE(Editor().CurrentTool, tool::kFloatingImage);
+
+  const struct {
+    barcode::Symbology symbology;
+    std::string scanned;
+  } cases[] = {
+      {barcode::Symbology::Code128, "CODE-128:Vellix-128"},
+      {barcode::Symbology::Gs1_128, "CODE-128:0109501101530003"},
+      {barcode::Symbology::Ean13, "EAN-13:5901234123457"},
+      {barcode::Symbology::Ean8, "EAN-8:59012344"},
+      {barcode::Symbology::UpcA, "UPC-A:012345678905"},
+      {barcode::Symbology::UpcE, "UPC-E:01234565"},
+      {barcode::Symbology::Code39, "CODE-39:VELLIX-39"},
+      {barcode::Symbology::Itf14, "I2/5:12345678901231"},
+      {barcode::Symbology::Qr, "QR-Code:https://example.org/vellix"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scanned);
+    const gdi::Bitmap before = Editor().CanvasWindow.pixels();
+    {
+      platform::ScopedModalScript choose([&](QDialog& d) {
+        auto& form = dynamic_cast<Tbarcodeform&>(d);
+        ShowSymbology(form.symbologycombo, c.symbology);  // its sample data comes with it
+        ASSERT_TRUE(form.okbutton.isEnabled()) << form.problemlabel.text().toStdString();
+        form.okbutton.click();
+      });
+      main->idm_barcodeClick();
+    }
+    ASSERT_EQ(Editor().CurrentTool, tool::kFloatingImage);
+    EXPECT_EQ(Editor().CanvasWindow.pixels(), before);  // placed by the user, not yet
+    Click({Editor().CanvasWidth / 2, Editor().CanvasHeight / 2});
+    EXPECT_EQ(testing_support::DecodeSymbols(SaveCanvasTo("canvas.bmp")),
+              std::vector<std::string>{c.scanned});
+    main->idm_undoClick();
+    EXPECT_EQ(Editor().CanvasWindow.pixels(), before);
+  }
+}
+
+TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
+  const std::string good = (dir.path() / "list.csv").string();
+  const std::string bad = (dir.path() / "bad.csv").string();
+  testing_support::WriteFileBytes(good, testing_support::AddressCsv(45));
+  testing_support::WriteFileBytes(bad, "Name,City\nAnna,Leeds\n\"Bo,York\n");
+  MergeState& merge = MergeVariables(Editor());
+  merge.Fields = {testing_support::AddressField()};
+  merge.Fields[0].text = "${Name} ${Phone}";
+  {
+    platform::ScopedModalScript read([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      form.pathedit.setText(QString::fromStdString(good));
+      form.readbutton.click();
+      EXPECT_EQ(form.countlabel.text(), "45 records, 4 columns");
+      EXPECT_EQ(form.columnlist.count(), 4);
+      EXPECT_NE(form.unknownlabel.text().indexOf("${Phone}"), -1);
+      form.nextbutton.click();
+      form.nextbutton.click();
+      EXPECT_EQ(MergeVariables(Editor()).PreviewRecord, 2);
+      form.okbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  ASSERT_TRUE(merge.Data);
+  EXPECT_EQ(merge.Data->records.size(), 45u);
+  EXPECT_EQ(merge.PreviewRecord, 2);
+  const std::vector<std::string>* shown = ShownRecord(Editor());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ((*shown)[0], testing_support::NameOf(3));
+
+  {
+    platform::ScopedModalScript malformed([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      form.pathedit.setText(QString::fromStdString(bad));
+      form.readbutton.click();
+      form.okbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().text, "Cannot use " + bad + " as a data list: line 3: a quoted value is not closed.");
+  ASSERT_TRUE(merge.Data);
+  EXPECT_EQ(merge.Data->path, good);
+  EXPECT_EQ(merge.PreviewRecord, 2);
+
+  // Cancel puts back what was chosen; No List leaves none.
+  {
+    platform::ScopedModalScript cancel([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      form.nolistbutton.setFocus();
+      form.nextbutton.click();
+      form.cancelbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  EXPECT_EQ(merge.PreviewRecord, 2);
+  {
+    platform::ScopedModalScript none([&](QDialog& d) { dynamic_cast<Tmergeform&>(d).nolistbutton.click(); });
+    main->idm_mergeClick();
+  }
+  EXPECT_FALSE(merge.Data);
+}
+
+TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
+  Tprnform& prnform = dialogs->prnform;
+  {
+    platform::ScopedModalScript look([&](QDialog&) {
+      EXPECT_FALSE(prnform.merge.RadioButton5.isVisibleTo(&prnform));
+      EXPECT_EQ(prnform.height(), Tprnform::kClientHeight);
+      prnform.BitBtn2.click();
+    });
+    platform::ShowModal(prnform);
+  }
+  MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}};
+  {
+    platform::ScopedModalScript choose([&](QDialog&) {
+      EXPECT_TRUE(prnform.merge.RadioButton5.isVisibleTo(&prnform));
+      EXPECT_EQ(prnform.height(), Tprnform::kClientHeight + MergePrintOptions::kExtraHeight);
+      EXPECT_FALSE(prnform.merge.Edit6.isEnabled());
+      prnform.merge.RadioButton5.click();
+      EXPECT_TRUE(prnform.merge.Edit6.isEnabled());
+      EXPECT_FALSE(prnform.Edit1.isEnabled());
+      prnform.merge.Edit6.setText("11");  // the sheet has 10 rows
+      EXPECT_EQ(messages.last().text, "Illegal row.");
+      EXPECT_EQ(prnform.merge.Edit6.text(), "1");
+      prnform.merge.Edit6.setText("3");
+      prnform.merge.Edit7.setText("2");
+      prnform.merge.Edit8.setText("4");
+      prnform.merge.ordercombo.setCurrentIndex(1);
+      prnform.BitBtn1.click();
+    });
+    platform::ShowModal(prnform);
+  }
+  EXPECT_EQ(PrintVariables(Editor()).PrintMode, kPrintPerRecord);
+  const MergePrintChoice& c = MergeVariables(Editor()).PrintChoice;
+  EXPECT_EQ(c.StartRow, 3);
+  EXPECT_EQ(c.StartColumn, 2);
+  EXPECT_EQ(c.Copies, 4);
+  EXPECT_TRUE(c.ByColumns);
+}
+
+}  // namespace
+}  // namespace vellix

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/barcode/barcode.h"
+#include "platform/barcode/symbol_bitmap.h"
+#include "platform/codecs/bmp.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zbar.h"
+
+namespace barcode {
+namespace {
+
+using vellix::testing_support::DecodeSymbols;
+using vellix::testing_support::HaveZbar;
+using vellix::testing_support::TempDir;
+
+struct ScanCase {
+  Symbology symbology;
+  std::string data;
+  std::string scanned;  // as zbarimg reports it
+};
+
+// Every symbology zbar reads, with the check digits zint adds.
+const ScanCase kScanCases[] = {
+    {Symbology::Code128, "ABC-123 x", "CODE-128:ABC-123 x"},
+    {Symbology::Gs1_128, "[01]09501101530003", "CODE-128:0109501101530003"},
+    {Symbology::Ean13, "590123412345", "EAN-13:5901234123457"},
+    {Symbology::Ean13, "5901234123457", "EAN-13:5901234123457"},
+    {Symbology::Ean8, "5901234", "EAN-8:59012344"},
+    {Symbology::UpcA, "01234567890", "UPC-A:012345678905"},
+    {Symbology::UpcE, "0123456", "UPC-E:01234565"},
+    {Symbology::Code39, "CODE 39-$", "CODE-39:CODE 39-$"},
+    {Symbology::Itf14, "1234567890123", "I2/5:12345678901231"},
+    {Symbology::Qr, "https://example.org/a?b=1", "QR-Code:https://example.org/a?b=1"},
+};
+
+TEST(Barcode, EverySymbolZbarReadsScansFromItsBitmap) {
+  ASSERT_TRUE(HaveZbar()) << "zbarimg is missing: install zbar-tools";
+  TempDir dir("vellix-barcode-");
+  for (const ScanCase& c : kScanCases) {
+    for (const int module : {2, 3}) {
+      SCOPED_TRACE(std::string(InfoOf(c.symbology).name) + " " + c.data + " at " +
+                   std::to_string(module) + " px");
+      const Encoded e = Encode(c.symbology, c.data);
+      ASSERT_TRUE(e.symbol) << e.error;
+      const gdi::Bitmap picture = RenderBitmap(*e.symbol, module, 0x400000);
+      const std::string file = (dir.path() / "symbol.bmp").string();
+      std::string error;
+      ASSERT_TRUE(codecs::WriteBmpFile(file, picture, error)) << error;
+      const std::vector<std::string> found = DecodeSymbols(file);
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0], c.scanned);
+    }
+  }
+}
+
+TEST(Barcode, QuietZonesAndHumanReadableTextAreInsideTheSymbol) {
+  const Encoded code128 = Encode(Symbology::Code128, "ABC");
+  ASSERT_TRUE(code128.symbol);
+  const Symbol& s = *code128.symbol;
+  // Code 128 needs ten modules of white on either side.
+  float left = s.width, right = 0;
+  for (const Bar& bar : s.bars) {
+    left = std::min(left, bar.x);
+    right = std::max(right, bar.x + bar.width);
+  }
+  EXPECT_GE(left, 10.0f);
+  EXPECT_LE(right, s.width - 10.0f);
+  ASSERT_EQ(s.captions.size(), 1u);
+  EXPECT_EQ(s.captions[0].text, "ABC");
+  EXPECT_GT(s.captions[0].baseline, s.barHeight);
+
+  const Encoded bare = Encode(Symbology::Code128, "ABC", {.humanReadable = false});
+  ASSERT_TRUE(bare.symbol);
+  EXPECT_TRUE(bare.symbol->captions.empty());
+  EXPECT_LT(bare.symbol->height, s.height);
+}
+
+TEST(Barcode, ALinearSymbolTakesTheBarHeightAsked) {
+  const Encoded tall = Encode(Symbology::Code128, "ABC", {.humanReadable = true, .barHeight = 80});
+  const Encoded low = Encode(Symbology::Code128, "ABC", {.humanReadable = true, .barHeight = 20});
+  ASSERT_TRUE(tall.symbol && low.symbol);
+  EXPECT_FLOAT_EQ(tall.symbol->barHeight, 80);
+  EXPECT_NEAR(tall.symbol->height - low.symbol->height, 60, 0.01);
+  EXPECT_FLOAT_EQ(HeightBesideBars(*tall.symbol), HeightBesideBars(*low.symbol));
+  EXPECT_EQ(tall.symbol->width, low.symbol->width);
+}
+
+struct RefusalCase {
+  Symbology symbology;
+  std::string data;
+  std::string reason;  // a part of the message
+};
+
+TEST(Barcode, DataTheSymbologyRefusesGivesItsReason) {
+  const RefusalCase cases[] = {
+      {Symbology::Ean13, "59012341234A", "Invalid character"},
+      {Symbology::Ean13, "5901234123458", "Invalid check digit '8', expecting '7'"},
+      {Symbology::Ean13, "5901234", "EAN-13 takes 12 digits"},
+      {Symbology::Ean8, "590123412345", "EAN-8 takes 7 digits"},
+      {Symbology::UpcA, "0123456789012345", "too long"},
+      {Symbology::Itf14, "12345678901234567", "too long"},
+      {Symbology::Code128, "", "no data"},
+      {Symbology::Gs1_128, "0109501101530003", "AI"},
+      {Symbology::Qr, std::string(9000, 'A'), "too long"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(std::string(InfoOf(c.symbology).name) + " " + c.data.substr(0, 20));
+    const Encoded e = Encode(c.symbology, c.data);
+    EXPECT_FALSE(e.symbol);
+    EXPECT_NE(e.error.find(c.reason), std::string::npos) << e.error;
+  }
+}
+
+TEST(Barcode, EverySymbologyHasANameTheFieldsFileReadsBack) {
+  EXPECT_EQ(Symbologies().size(), 12u);
+  for (const SymbologyInfo& info : Symbologies()) {
+    EXPECT_EQ(SymbologyNamed(info.name), info.id);
+    const Encoded e = Encode(info.id, info.sample);
+    EXPECT_TRUE(e.symbol) << info.name << ": " << e.error;
+  }
+  EXPECT_FALSE(SymbologyNamed("Code128"));
+  EXPECT_FALSE(SymbologyNamed("maxicode"));
+}
+
+TEST(Barcode, BitmapBarsFallOnWholePixels) {
+  const Encoded e = Encode(Symbology::Code128, "Vellix", {.humanReadable = false});
+  ASSERT_TRUE(e.symbol);
+  const gdi::Bitmap picture = RenderBitmap(*e.symbol, 2, gdi::kBlack);
+  EXPECT_EQ(picture.width(), static_cast<int>(e.symbol->width * 2));
+  // Across a row through the bars every run of one colour is a whole number
+  // of modules: an even number of pixels.
+  const int y = picture.height() / 2;
+  int run = 1;
+  for (int x = 1; x < picture.width(); ++x) {
+    if (picture.at(x, y) == picture.at(x - 1, y)) {
+      ++run;
+      continue;
+    }
+    EXPECT_EQ(run % 2, 0) << "at x " << x;
+    run = 1;
+  }
+}
+
+}  // namespace
+}  // namespace barcode

@@ -1,0 +1,245 @@
+#include "text/field_dialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "editor/editor_state.h"
+#include "editor/merge_state.h"
+#include "fields/record_text.h"
+#include "platform/barcode/barcode.h"
+#include "platform/gdi/font_list.h"
+#include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
+
+namespace vellix {
+namespace {
+
+constexpr const char* kNoColumn = "Insert a column...";
+const char* const kAlignments[] = {"Left", "Center", "Right"};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void SetStyleButton(QToolButton& b, const char* caption, void (QFont::*style)(bool)) {
+  b.setText(caption);
+  b.setCheckable(true);
+  QFont f = b.font();
+  (f.*style)(true);
+  b.setFont(f);
+  b.setFixedSize(25, 25);
+}
+
+}  // namespace
+
+Tfieldform::Tfieldform(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Field");
+  auto* kinds = new QHBoxLayout;
+  kinds->addWidget(new QLabel("Kind:"));
+  kinds->addWidget(&textrb);
+  kinds->addWidget(&barcoderb);
+  kinds->addStretch();
+  pages.addWidget(makeTextPage());
+  pages.addWidget(makeBarcodePage());
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(&deletebutton);
+  buttons->addStretch();
+  okbutton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okbutton.setDefault(true);
+  cancelbutton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  buttons->addWidget(&okbutton);
+  buttons->addWidget(&cancelbutton);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(kinds);
+  all->addWidget(&pages);
+  all->addLayout(buttons);
+  connectHandlers();
+}
+
+QWidget* Tfieldform::makeTextPage() {
+  auto* page = new QWidget;
+  auto* form = new QFormLayout(page);
+  form->setContentsMargins(0, 0, 0, 0);
+  textedit.setTabChangesFocus(true);
+  textedit.setFixedHeight(textedit.fontMetrics().lineSpacing() * 5);
+  textedit.setToolTip("One line or more; ${Column} stands for that column of each record.");
+  form->addRow("Te&xt:", &textedit);
+  form->addRow("", &textcolumns);
+  for (const std::string& family : gdi::FontFamilies()) fontcombo.addItem(Q(family));
+  form->addRow("&Font:", &fontcombo);
+  for (int size = 8; size <= 66; size += 2) sizecombo.addItem(QString::number(size));
+  sizecombo.setEditable(true);
+  auto* style = new QHBoxLayout;
+  style->addWidget(&sizecombo);
+  SetStyleButton(boldbutton, "B", &QFont::setBold);
+  SetStyleButton(italicbutton, "I", &QFont::setItalic);
+  SetStyleButton(underlinebutton, "U", &QFont::setUnderline);
+  for (QToolButton* b : {&boldbutton, &italicbutton, &underlinebutton}) style->addWidget(b);
+  style->addStretch();
+  form->addRow(BuddyLabel("&Size:", sizecombo), style);
+  form->addRow("&Colour:", &textcolor);
+  for (const char* a : kAlignments) aligncombo.addItem(a);
+  form->addRow("&Align:", &aligncombo);
+  form->addRow("", &shrinkbox);
+  return page;
+}
+
+QWidget* Tfieldform::makeBarcodePage() {
+  auto* page = new QWidget;
+  auto* form = new QFormLayout(page);
+  form->setContentsMargins(0, 0, 0, 0);
+  FillSymbologyList(symbologycombo);
+  form->addRow("S&ymbology:", &symbologycombo);
+  dataedit.setToolTip("${Column} stands for that column of each record.");
+  form->addRow("&Data:", &dataedit);
+  form->addRow("", &datacolumns);
+  form->addRow("", &readablebox);
+  form->addRow("&Colour:", &barcodecolor);
+  problemlabel.setWordWrap(true);
+  problemlabel.setStyleSheet("QLabel { color: #c00000; }");
+  form->addRow("", &problemlabel);
+  return page;
+}
+
+void Tfieldform::connectHandlers() {
+  using platform::GuardedSlot;
+  connect(&textrb, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
+  connect(&barcoderb, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
+  connect(&textcolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(textcolumns); }));
+  connect(&datacolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(datacolumns); }));
+  connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { DataChange(); }));
+  connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { DataChange(); }));
+  connect(&okbutton, &QPushButton::clicked, this, GuardedSlot([this] { OKClick(); }));
+  connect(&deletebutton, &QPushButton::clicked, this, GuardedSlot([this] { DeleteClick(); }));
+  connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
+}
+
+void Tfieldform::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::Guarded([this] { FormShow(); });
+}
+
+void Tfieldform::fillColumns(QComboBox& list) {
+  list.clear();
+  list.addItem(kNoColumn);
+  const MergeState& merge = MergeVariables(Editor());
+  if (merge.Data)
+    for (const std::string& column : merge.Data->columns)
+      if (!column.empty()) list.addItem(Q(column));
+  list.setEnabled(list.count() > 1);
+  list.setToolTip(list.count() > 1 ? "" : "Choose a data list with Label Mgmt > Merge... to pick its columns.");
+}
+
+void Tfieldform::FormShow() {
+  const MergeState& merge = MergeVariables(Editor());
+  const MergeField& f = merge.EditedField;
+  const bool text = f.kind == FieldKind::Text;
+  setWindowTitle(merge.EditingExisting ? "Edit Field" : "New Field");
+  textrb.setChecked(text);
+  barcoderb.setChecked(!text);
+  pages.setCurrentIndex(text ? 0 : 1);
+  fillColumns(textcolumns);
+  fillColumns(datacolumns);
+  textedit.setPlainText(text ? Q(f.text) : QString());
+  int face = fontcombo.findText(Q(f.font), Qt::MatchFixedString);
+  if (face < 0) {
+    fontcombo.addItem(Q(f.font));
+    face = fontcombo.count() - 1;
+  }
+  fontcombo.setCurrentIndex(face);
+  sizecombo.setCurrentText(QString::number(static_cast<double>(f.size)));
+  boldbutton.setChecked(f.bold);
+  italicbutton.setChecked(f.italic);
+  underlinebutton.setChecked(f.underline);
+  textcolor.setColor(f.color);
+  barcodecolor.setColor(f.color);
+  aligncombo.setCurrentIndex(static_cast<int>(f.align));
+  shrinkbox.setChecked(f.shrink);
+  ShowSymbology(symbologycombo, f.symbology);
+  dataedit.setText(text ? QString() : Q(f.text));
+  readablebox.setChecked(f.humanReadable);
+  deletebutton.setVisible(merge.EditingExisting);
+  DataChange();
+  (text ? static_cast<QWidget&>(textedit) : dataedit).setFocus();
+}
+
+void Tfieldform::KindClick() {
+  pages.setCurrentIndex(textrb.isChecked() ? 0 : 1);
+  DataChange();
+}
+
+void Tfieldform::ColumnChosen(QComboBox& list) {
+  if (list.currentIndex() <= 0) return;
+  const QString column = "${" + list.currentText() + "}";
+  list.setCurrentIndex(0);
+  if (&list == &textcolumns) {
+    textedit.insertPlainText(column);
+    textedit.setFocus();
+  } else {
+    dataedit.insert(column);
+    dataedit.setFocus();
+  }
+}
+
+void Tfieldform::DataChange() {
+  problemlabel.clear();
+  okbutton.setEnabled(true);
+  if (!barcoderb.isChecked()) return;
+  const std::string data = dataedit.text().toStdString();
+  if (data.empty() || !ColumnsUsed(data).empty()) return;
+  const barcode::Encoded e = barcode::Encode(SymbologyShown(symbologycombo), data);
+  if (e.symbol) return;
+  problemlabel.setText(Q(e.error));
+  okbutton.setEnabled(false);
+}
+
+void Tfieldform::OKClick() {
+  MergeState& merge = MergeVariables(Editor());
+  MergeField& f = merge.EditedField;
+  const bool text = textrb.isChecked();
+  const std::string content = (text ? textedit.toPlainText() : dataedit.text()).toStdString();
+  if (content.empty()) {
+    platform::MessageBox(platform::MessageKind::Warning,
+                         text ? "Enter the text the field shows." : "Enter the data the barcode holds.");
+    return;
+  }
+  bool isNumber = false;
+  const float size = sizecombo.currentText().toFloat(&isNumber);
+  if (text && (!isNumber || size <= 0 || size > 999)) {
+    platform::MessageBox(platform::MessageKind::Warning, "Enter a size in points from 1 to 999.");
+    return;
+  }
+  f.kind = text ? FieldKind::Text : FieldKind::Barcode;
+  f.text = content;
+  if (text) {
+    f.font = fontcombo.currentText().toStdString();
+    f.size = size;
+    f.bold = boldbutton.isChecked();
+    f.italic = italicbutton.isChecked();
+    f.underline = underlinebutton.isChecked();
+    f.color = textcolor.color();
+    f.align = static_cast<FieldAlign>(std::max(0, aligncombo.currentIndex()));
+    f.shrink = shrinkbox.isChecked();
+  } else {
+    f.symbology = SymbologyShown(symbologycombo);
+    f.humanReadable = readablebox.isChecked();
+    f.color = barcodecolor.color();
+  }
+  merge.FieldResult = FieldDialogResult::Accepted;
+  accept();
+}
+
+void Tfieldform::DeleteClick() {
+  MergeVariables(Editor()).FieldResult = FieldDialogResult::Deleted;
+  accept();
+}
+
+void Tfieldform::CancelClick() { reject(); }
+
+void Tfieldform::reject() {
+  MergeVariables(Editor()).FieldResult = FieldDialogResult::Cancelled;
+  QDialog::reject();
+}
+
+}  // namespace vellix
