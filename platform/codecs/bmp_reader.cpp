@@ -222,7 +222,7 @@ std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::s
 }
 
 std::optional<gdi::Bitmap> ReadBmpFile(const std::string& path, std::string& error) {
-  const auto bytes = files::ReadFileBytes(path, kMaxPictureFileBytes, error);
+  const auto bytes = ReadInputFile(path, kMaxPictureFileBytes, error);
   if (!bytes) return std::nullopt;
   auto bitmap = DecodeBmp(*bytes, error);
   if (!bitmap) error = "Cannot read picture \"" + path + "\". " + error;

@@ -65,7 +65,7 @@ std::optional<DecodedPicture> DecodePicture(Bytes bytes, std::string& error, int
 }
 
 std::optional<DecodedPicture> DecodePictureFile(const std::string& path, std::string& error, int maxSide) {
-  const auto bytes = files::ReadFileBytes(path, kMaxPictureFileBytes, error);
+  const auto bytes = ReadInputFile(path, kMaxPictureFileBytes, error);
   if (!bytes) return std::nullopt;
   auto picture = DecodePicture(*bytes, error, maxSide);
   if (!picture) error = "Cannot read picture \"" + path + "\". " + error;

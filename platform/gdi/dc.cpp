@@ -98,6 +98,17 @@ void DeviceContext::PaintSpanBrush(int y, int x0, int x1, const Brush& brush, Ro
         const Color* t = tile.row(Wrap(yy, tile.height()));
         const int tw = tile.width();
         int tx = Wrap(a, tw);
+        if (op == Rop2::CopyPen) {
+          // Plain copies of the tile's row, a piece at a time.
+          for (int x = a; x < b;) {
+            const int n = std::min(tw - tx, b - x);
+            std::copy(t + tx, t + tx + n, p + x);
+            x += n;
+            tx = 0;
+          }
+          addDamage({a, yy, b, yy + 1});
+          return;
+        }
         for (int x = a; x < b; ++x) {
           p[x] = ApplyRop2(op, t[tx], p[x]);
           if (++tx == tw) tx = 0;

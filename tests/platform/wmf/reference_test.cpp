@@ -4,6 +4,7 @@
 // differing pixels is pinned, so that any regression fails.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "metafile_builder.h"
@@ -42,6 +43,9 @@ struct RenderingCase {
   int width, height;
   int pinnedDiff;  // differing pixels allowed (0: exact)
 };
+
+// What ctest and the failure messages show for a case: its name and size.
+void PrintTo(const RenderingCase& c, std::ostream* out) { *out << c.name << ' ' << c.width << 'x' << c.height; }
 
 // The remaining differences: the reference renderer's screen had slightly
 // different pixel sizes across and down (its scale is 0.1 % and 0.02 % off
