@@ -99,18 +99,18 @@ bool DeviceContext::ExtFloodFill(int x, int y, Color color, FloodFillType type) 
     return true;
   }
 
-  // Any other brush on a surface fill: the area is marked in the bitmap
-  // itself with a value other than `c`, so no mask the size of the canvas is
-  // needed, then painted through the brush. Every marked pixel had colour c,
-  // so where the brush leaves pixels alone (the gaps of a transparent hatch)
-  // they get c back.
+  // Any other brush on a surface fill needs no mask the size of the canvas:
+  // the area is first marked in the bitmap itself with a value no pixel has
+  // (colours keep their top byte 0), then painted through the brush. Every
+  // marked pixel had colour c, so where the brush leaves pixels alone (the
+  // gaps of a transparent hatch) they get c back.
   if (surface && !clip_) {
-    const Color mark = c ^ 0xFF000000u;
+    const Color claimed = c ^ 0xFF000000u;
     std::vector<Span> area;
     SeedFill(
         w, h, x, y, [&](int yy, int xx) { return bmp.row(yy)[xx] == c; },
         [&](int yy, int x0, int x1) {
-          std::fill(bmp.row(yy) + x0, bmp.row(yy) + x1, mark);
+          std::fill(bmp.row(yy) + x0, bmp.row(yy) + x1, claimed);
           area.push_back({yy, x0, x1});
         });
     const bool coversEveryPixel = brush_.style != BrushStyle::Hatch || bkMode_ == BkMode::Opaque;
