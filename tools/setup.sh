@@ -16,7 +16,7 @@ packages=(
   libfreetype-dev libfontconfig-dev
   libjpeg62-turbo-dev libgif-dev libpng-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-tlwg-garuda fonts-wqy-microhei
   poppler-utils
   xvfb openbox xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
