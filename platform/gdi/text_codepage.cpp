@@ -68,6 +68,12 @@ std::u32string Convert(std::string_view text, const char* codePage) {
       break;
     }
   }
+  // Some code pages (Hebrew, Vietnamese) hold the last letter back in case a
+  // combining mark follows: let it out.
+  char* to = reinterpret_cast<char*>(buffer);
+  std::size_t toLeft = sizeof buffer;
+  iconv(*cd, nullptr, nullptr, &to, &toLeft);
+  out.append(buffer, (sizeof buffer - toLeft) / sizeof(char32_t));
   return out;
 }
 

@@ -159,3 +159,41 @@ TEST(NaturalSize, FromThePlaceableHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// charsets.wmf (made by make_charsets.py beside it) draws one word in each
+// of six non-Latin character sets. Each line must be the word in its own
+// script, as the raster layer draws it from the font's character set, and
+// not the bytes read as Windows-1252.
+TEST(CharacterSets, MetafileTextIsReadInItsFontsCodePage) {
+  const struct {
+    int charSet;
+    std::string bytes;
+  } lines[] = {{204, "\xCF\xF0\xE8\xE2\xE5\xF2"}, {177, "\xF9\xEC\xE5\xED"},
+               {178, "\xD3\xE1\xC7\xE3"},         {222, "\xCA\xC7\xD1\xCA\xB4\xD5"},
+               {128, "\x93\xFA\x96\x7B\x8C\xEA"}, {134, "\xD6\xD0\xCE\xC4\xD7\xD6"}};
+  wmf::PlayResult result;
+  // The frame is inclusive: 400 x 360 units span 399 x 359 pixels one to one.
+  const gdi::Bitmap played = wmftest::Play(Fixture("charsets.wmf"), 399, 359, &result);
+  EXPECT_EQ(result.skipped, 0u) << result.firstProblem;
+  // The same lines drawn straight, in their character sets and as Latin.
+  auto draw = [&](bool inCharSet) {
+    gdi::Bitmap bmp(399, 359);
+    gdi::DeviceContext dc(bmp);
+    dc.SetBkMode(gdi::BkMode::Transparent);
+    for (int i = 0; i < 6; ++i) {
+      gdi::LogFont font;
+      font.height = -40;
+      font.charSet = inCharSet ? lines[i].charSet : 0;
+      dc.SelectFont(font);
+      dc.TextOut(20, 10 + 58 * i, lines[i].bytes);
+    }
+    return bmp;
+  };
+  const gdi::Bitmap expected = draw(true), mojibake = draw(false);
+  EXPECT_EQ(CountDiff(played, expected), 0);
+  EXPECT_GT(CountDiff(played, mojibake), 1000);
+}
+
+}  // namespace
