@@ -18,8 +18,10 @@ struct PictureLimits {
   std::int64_t maxPixels = std::int64_t{128} * 1024 * 1024;
 };
 
-// The longest picture file read into memory (a 128-megapixel BMP is 512 MiB).
-constexpr std::size_t kMaxPictureFileBytes = std::size_t{640} << 20;
+// The longest picture file read into memory: a 128-megapixel BMP of 32 bits
+// a pixel is 512 MiB, and this keeps the file with a reduced picture of it
+// under 600 MB.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{544} << 20;
 
 // Reads a whole input file of at most `maxBytes`; a longer one is refused
 // before it is read, with its size and the limit in MB in `error`.

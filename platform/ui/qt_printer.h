@@ -52,9 +52,12 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPainter> painter_;
   std::string partialFile_;  // the PDF being written while a file job runs
   std::string targetFile_;   // where it goes when the job ends
-  // The last image drawn and its picture: drawing one QImage at every label
-  // lets the PDF store the picture once.
-  gdi::Bitmap lastBitmap_;
+  // The last image drawn in this job and its picture: drawing one QImage at
+  // every label lets the PDF store the picture once. The image is known by
+  // its pixels' place and size, which stay while a job draws the same image
+  // (a copy of a large picture for comparing would double its memory).
+  const void* lastPixels_ = nullptr;
+  gdi::Rect lastBounds_;
   QImage lastImage_;
 };
 
