@@ -120,6 +120,7 @@ class DeviceContext {
   // Also keeps every touched piece in `strips` (nullptr: no more), for
   // drawings whose box is far larger than what they touch.
   void TrackDamageStrips(DamageStrips* strips) { strips_ = strips; }
+  bool tracksDamageStrips() const { return strips_ != nullptr; }
 
  private:
   Bitmap* target_;
