@@ -36,15 +36,23 @@ void CanvasPanel::paintEvent(QPaintEvent* event) {
   // rubber band reports four thin strips.
   const QRect client = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
   for (const QRect& exposed : event->region()) {
-    // The panel's own white where the surface does not reach.
-    painter.fillRect(exposed, Qt::white);
+    // A clip of one rectangle keeps Qt on its plain copies: under the clip of
+    // the whole region, each row of a tall strip would go through the
+    // general (and threaded) span painter.
+    painter.setClipRect(exposed);
     const QRect shown = exposed.intersected(client);
+    // The panel's own white where the surface does not reach.
+    if (shown != exposed) painter.fillRect(exposed, Qt::white);
     if (shown.isEmpty()) continue;
     const gdi::Rect area{shown.left() - kBorder, shown.top() - kBorder,
                          shown.right() + 1 - kBorder, shown.bottom() + 1 - kBorder};
-    const QImage pixels = platform::QImageFromBitmap(surface_.pixels(), area);
+    const QImage pixels = platform::BitmapAreaInBuffer(surface_.pixels(), area, scratch_);
     if (!pixels.isNull()) painter.drawImage(shown.topLeft(), pixels);
   }
+  // A buffer as large as the whole canvas is not kept between paints.
+  if (scratch_.size() > kKeptScratchPixels) scratch_ = {};
+  // The fields' overlay goes over every changed rectangle.
+  painter.setClipping(false);
   if (paintOverlay) paintOverlay(painter);
 
   painter.setPen(QPen(Qt::black, 0));

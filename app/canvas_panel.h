@@ -1,6 +1,8 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "editor/canvas_surface.h"
 
@@ -43,6 +45,9 @@ class CanvasPanel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The pixels of each changed area, as Qt takes them, before it is painted.
+  static constexpr std::size_t kKeptScratchPixels = std::size_t{1} << 20;
+  std::vector<QRgb> scratch_;
   CanvasSurface& surface_;
 };
 

@@ -78,7 +78,9 @@ void ConnectFontControls(Tmain& w) {
   const std::pair<QToolButton*, TextStyle> buttons[] = {{&w.sbbold, TextStyle::Bold},
                                                         {&w.sbitalic, TextStyle::Italic},
                                                         {&w.sbunderline, TextStyle::Underline}};
-  for (const auto& [button, style] : buttons) {
+  for (const auto& entry : buttons) {
+    QToolButton* button = entry.first;
+    const TextStyle style = entry.second;
     QObject::connect(button, &QToolButton::pressed, &w,
                      GuardedSlot([] { StyleButtonPressed(Editor()); }));
     QObject::connect(button, &QToolButton::toggled, &w, GuardedSlot([style](bool down) {

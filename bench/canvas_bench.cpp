@@ -1,5 +1,6 @@
 // A rubber-band drag across a large canvas: 400 moves, each erasing the
-// previous band and drawing the next. The counters give the bytes pushed to
+// previous band and drawing the next; and the line, rectangle and ellipse
+// previews dragged across a 3840 x 2160 canvas. The counters give the bytes pushed to
 // the screen per move, beside what a repaint of the whole canvas would push:
 // the surface's dirty rectangles, and what the canvas panel actually paints
 // when it is on screen.
@@ -119,6 +120,65 @@ void BM_RubberBandDragPanelPaint(benchmark::State& bench) {
   bench.counters["whole_canvas_bytes"] = kWholeCanvasBytes;
 }
 BENCHMARK(BM_RubberBandDragPanelPaint)->Unit(benchmark::kMillisecond);
+
+// --- line, rectangle and ellipse previews beside the band ---
+
+// The previews on a 3840 x 2160 canvas on screen, as the program runs them:
+// a drag from the top-left corner to the bottom-right one, so the last
+// figure spans the whole canvas, with the event loop (the panel's paint)
+// after each move. The time per move is the figure to watch.
+constexpr int kPreviewWidth = 3840;
+constexpr int kPreviewHeight = 2160;
+constexpr int kPreviewMoves = 200;
+
+gdi::Point PreviewPoint(int move) {
+  return {2 + move * (kPreviewWidth - 4) / kPreviewMoves, 2 + move * (kPreviewHeight - 4) / kPreviewMoves};
+}
+
+void BM_ShapePreviewDrag(benchmark::State& bench) {
+  ResetEditor();
+  EditorState& state = Editor();
+  CanvasPanel panel(state.CanvasWindow);
+  state.CanvasWidth = kPreviewWidth + 2;
+  state.CanvasHeight = kPreviewHeight + 2;
+  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.CanvasWindow.resizeClient(kPreviewWidth, kPreviewHeight);
+  state.CurrentTool = static_cast<int>(bench.range(0));
+  panel.setGeometry(0, 0, kPreviewWidth + 2, kPreviewHeight + 2);
+  panel.show();
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  panel.installEventFilter(&counter);
+  const CanvasHooks hooks;
+  CanvasContext c{state, hooks};
+  for (auto _ : bench) {
+    const gdi::Point start = PreviewPoint(0);
+    CanvasPress(c, Qt::LeftButton, start.x, start.y);
+    QCoreApplication::processEvents();
+    for (int m = 1; m <= kPreviewMoves; ++m) {
+      const gdi::Point p = PreviewPoint(m);
+      CanvasMove(c, p.x, p.y);
+      QCoreApplication::processEvents();
+    }
+    // Back to the start erases the figure; no release, which would draw it.
+    CanvasMove(c, start.x, start.y);
+    QCoreApplication::processEvents();
+    c.canvas.ButtonDown = false;
+  }
+  panel.removeEventFilter(&counter);
+  const double moves = static_cast<double>(bench.iterations()) * (kPreviewMoves + 1);
+  // Seconds per move (shown as, for example, 1.5m for 1.5 ms).
+  bench.counters["time_per_move"] = benchmark::Counter(
+      kPreviewMoves + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bench.counters["region_bytes_per_move"] = counter.regionBytes / moves;
+  bench.SetLabel(bench.range(0) == tool::kPlainLine ? "line" : bench.range(0) == tool::kRectangle ? "rectangle" : "ellipse");
+}
+BENCHMARK(BM_ShapePreviewDrag)
+    ->ArgName("tool")
+    ->Arg(tool::kPlainLine)
+    ->Arg(tool::kRectangle)
+    ->Arg(tool::kEllipse)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,7 @@
-// Printing a whole sheet of 5260 in 10 copies to PDF: time and file size.
-// When Debian's gLabels is installed (glabels-3-batch), the same sheet
-// geometry with the same picture on every label is printed by it too, side
-// by side; its process start-up alone is measured as well, so that the
-// printing part of its time can be told apart.
+// Printing whole sheets of 5260 to PDF as a user does from a shell, timed as
+// whole processes: `vellix print` against Debian's gLabels
+// (`glabels-3-batch`, when installed), the same sheet geometry with the same
+// picture on every label, in 1, 10 and 99 copies. Time and file size.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -18,9 +17,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "platform/codecs/bmp.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/qimage_convert.h"
-#include "platform/ui/qt_printer.h"
 #include "printing/sheet_printing.h"
 #include "templates/label_canvas.h"
 
@@ -28,7 +27,6 @@ namespace {
 
 using vellix::EditorState;
 
-constexpr int kCopies = 10;
 
 // A design as a user might draw it on a 1280-pixel-wide canvas: the blank
 // label with coloured shapes and bands on it.
@@ -59,19 +57,38 @@ EditorState DesignedState() {
   return state;
 }
 
-void BM_VellixSheetToPdf(benchmark::State& bench) {
-  QTemporaryDir dir;
-  EditorState state = DesignedState();
-  platform::QtPrinter printer(dir.filePath("unused.pdf").toStdString());
-  printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-  const QString file = dir.filePath("vellix.pdf");
-  printer.printToFile(file.toStdString());
-  for (auto _ : bench) {
-    vellix::PrintSheet(state, {1, kCopies, 0}, printer);
-  }
-  bench.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
+// The design saved as a user's file, named for its template.
+QString WriteDesign(const QTemporaryDir& dir) {
+  const QString path = dir.filePath("5260KBench.BMP");
+  std::string error;
+  codecs::WriteBmpFile(path.toStdString(), DesignedState().CanvasBitmap, error);
+  return path;
 }
-BENCHMARK(BM_VellixSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Runs one program to its end; false when it could not or failed.
+bool RunProcess(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(program, arguments);
+  return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
+         process.exitCode() == 0;
+}
+
+void BM_VellixPrintProcess(benchmark::State& bench) {
+  QTemporaryDir dir;
+  const QString design = WriteDesign(dir);
+  const QString pdf = dir.filePath("vellix.pdf");
+  const QString copies = QString::number(bench.range(0));
+  for (auto _ : bench) {
+    if (!RunProcess(VELLIX_PROGRAM, {"print", design, "--copies", copies, "--pdf", pdf})) {
+      bench.SkipWithError("vellix print failed");
+      return;
+    }
+  }
+  bench.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_VellixPrintProcess)->ArgName("copies")->Arg(1)->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)
+    ->Iterations(2)->UseRealTime();
 
 // --- gLabels, the same sheet and picture ---
 
@@ -79,7 +96,7 @@ QString GlabelsBatch() { return QStandardPaths::findExecutable("glabels-3-batch"
 
 // A gLabels document of the 5260 geometry whose one object is the picture,
 // stretched over the whole label.
-void WriteGlabelsDocument(const QString& path, const QString& picture, bool withPicture) {
+void WriteGlabelsDocument(const QString& path, const QString& picture) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   QTextStream out(&file);
@@ -92,44 +109,36 @@ void WriteGlabelsDocument(const QString& path, const QString& picture, bool with
          "      <Layout nx=\"3\" ny=\"10\" x0=\"0.188in\" y0=\"0.5in\" dx=\"2.75in\" dy=\"1in\"/>\n"
          "    </Label-rectangle>\n"
          "  </Template>\n"
-         "  <Objects id=\"0\" rotate=\"False\">\n";
-  if (withPicture) {
-    out << "    <Object-image x=\"0in\" y=\"0in\" w=\"2.625in\" h=\"1in\" src=\"" << picture
-        << "\" a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"/>\n";
-  }
-  out << "  </Objects>\n</Glabels-document>\n";
+         "  <Objects id=\"0\" rotate=\"False\">\n"
+         "    <Object-image x=\"0in\" y=\"0in\" w=\"2.625in\" h=\"1in\" src=\""
+      << picture
+      << "\" a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"/>\n"
+         "  </Objects>\n</Glabels-document>\n";
 }
 
-void RunGlabels(benchmark::State& bench, bool withPicture, int sheets) {
+void BM_GlabelsPrintProcess(benchmark::State& bench) {
   const QString batch = GlabelsBatch();
   if (batch.isEmpty()) {
-    bench.SkipWithError("glabels-3-batch is not installed (apt-get install glabels)");
+    bench.SkipWithError("glabels-3-batch is not installed (apt-get install glabels): no comparison");
     return;
   }
   QTemporaryDir dir;
   const QString picture = dir.filePath("design.png");
   platform::QImageFromBitmap(vellix::MakeLabelImage(DesignedState())).save(picture, "PNG");
   const QString document = dir.filePath("sheet.glabels");
-  WriteGlabelsDocument(document, picture, withPicture);
+  WriteGlabelsDocument(document, picture);
   const QString pdf = dir.filePath("glabels.pdf");
+  const QString sheets = QString::number(bench.range(0));
   for (auto _ : bench) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(batch, {"-o", pdf, "-s", QString::number(sheets), document});
-    if (!process.waitForFinished(600000) || process.exitCode() != 0) {
+    if (!RunProcess(batch, {"-o", pdf, "-s", sheets, document})) {
       bench.SkipWithError("glabels-3-batch failed");
       return;
     }
   }
   bench.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
 }
-
-void BM_GlabelsSheetToPdf(benchmark::State& bench) { RunGlabels(bench, true, kCopies); }
-BENCHMARK(BM_GlabelsSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// gLabels' start-up and an empty sheet: what its time holds besides printing.
-void BM_GlabelsEmptySheet(benchmark::State& bench) { RunGlabels(bench, false, 1); }
-BENCHMARK(BM_GlabelsEmptySheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GlabelsPrintProcess)->ArgName("copies")->Arg(1)->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)
+    ->Iterations(2)->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <QtCore/qnamespace.h>
 
 #include "editor/shape_points.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/geometry.h"
 
 namespace vellix {
@@ -23,6 +24,15 @@ struct SelectionBounds {
   friend bool operator==(const SelectionBounds&, const SelectionBounds&) = default;
 };
 
+// The flood fill's last pattern tile in its colours, kept so that filling
+// again with the same pattern does not read its file again.
+struct FillTileCache {
+  int fill = -1;  // the fill style the tile is for; -1: none yet
+  gdi::Color fore = 0;
+  gdi::Color back = 0;
+  gdi::Bitmap tile;
+};
+
 // The canvas tools' share of the editor state: the mouse gesture, the
 // scissors selection, the last polygon shape and the tool bar's two
 // tool-change flags.
@@ -35,6 +45,7 @@ struct CanvasState {
   ShapePolygon Polygon;          // ShapePoints and ShapePointCount
   bool FillPanelWanted = false;  // the tool change is to show the fill panel
   bool SizeListHidden = false;   // the tool change is to hide the size list
+  FillTileCache FloodFillTile;
 };
 
 }  // namespace vellix

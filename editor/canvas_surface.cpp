@@ -16,10 +16,17 @@ void CanvasSurface::invalidate(const gdi::Rect& area) {
   if (onChanged && !area.empty()) onChanged(area);
 }
 
-CanvasDC::CanvasDC(CanvasSurface& surface) : surface_(surface), dc_(surface.pixels()) {
+CanvasDC::CanvasDC(CanvasSurface& surface, Repaint repaint) : surface_(surface), dc_(surface.pixels()) {
   dc_.SetOutsideColor(gdi::kBlack);
+  if (repaint == Repaint::Strips) dc_.TrackDamageStrips(&strips_.emplace());
 }
 
-CanvasDC::~CanvasDC() { surface_.invalidate(dc_.damage()); }
+CanvasDC::~CanvasDC() {
+  if (!strips_) {
+    surface_.invalidate(dc_.damage());
+    return;
+  }
+  for (const gdi::Rect& strip : strips_->rects()) surface_.invalidate(strip);
+}
 
 }  // namespace vellix

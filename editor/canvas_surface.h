@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
@@ -34,7 +35,11 @@ class CanvasSurface {
 // released (and the touched area repainted) when it goes out of scope.
 class CanvasDC {
  public:
-  explicit CanvasDC(CanvasSurface& surface);
+  // How the touched area is repainted on release: as the box around it, or
+  // (Strips) as the strips the drawing touched, for a thin outline such as
+  // an XOR preview, whose box may be the whole canvas.
+  enum class Repaint { Box, Strips };
+  explicit CanvasDC(CanvasSurface& surface, Repaint repaint = Repaint::Box);
   ~CanvasDC();
   CanvasDC(const CanvasDC&) = delete;
   CanvasDC& operator=(const CanvasDC&) = delete;
@@ -45,6 +50,7 @@ class CanvasDC {
  private:
   CanvasSurface& surface_;
   gdi::DeviceContext dc_;
+  std::optional<gdi::DamageStrips> strips_;
 };
 
 }  // namespace vellix

@@ -71,8 +71,12 @@ void Topenpic::filelistClick() {
 }
 
 void Topenpic::PreviewPicture(const std::string& path) {
+  // A picture is shown at its own size, but one larger than kPreviewSide a
+  // side (a JPEG or BMP) is decoded smaller, so no preview costs hundreds of
+  // megabytes; the size written under it is the file's.
+  constexpr int kPreviewSide = 4096;
   std::string error;
-  const auto picture = codecs::DecodePictureFile(path, error);
+  const auto picture = codecs::DecodePictureFile(path, error, kPreviewSide);
   if (!picture) {
     // The message fills the visible preview area, wherever a large picture
     // before had scrolled it.
@@ -86,9 +90,9 @@ void Topenpic::PreviewPicture(const std::string& path) {
   }
   Image3->clear();
   Image3->setMargin(0);
-  Image3->setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(*picture)));
-  Image3->resize(picture->width(), picture->height());
-  Label1.setText(QString("%1 x %2").arg(picture->width()).arg(picture->height()));
+  Image3->setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture->bitmap)));
+  Image3->resize(picture->bitmap.width(), picture->bitmap.height());
+  Label1.setText(QString("%1 x %2").arg(picture->naturalWidth).arg(picture->naturalHeight));
 }
 
 void Topenpic::FormResize() {

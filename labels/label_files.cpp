@@ -1,5 +1,6 @@
 #include "labels/label_files.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -50,7 +51,10 @@ void WriteLabelFile(EditorState& state) {
 
 gdi::Bitmap ReadLabelFile(const std::string& path) {
   std::string error;
-  std::optional<gdi::Bitmap> picture = codecs::ReadBmpFile(path, error);
+  const auto withinBudget = [](std::int64_t width, std::int64_t height) {
+    return codecs::FactorWithin(width, height, kDesignPixels);
+  };
+  std::optional<gdi::Bitmap> picture = codecs::ReadBmpFile(path, error, withinBudget);
   if (!picture) throw platform::Error(error);
   return std::move(*picture);
 }

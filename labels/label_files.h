@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/gdi/bitmap.h"
@@ -21,8 +22,13 @@ gdi::Bitmap CanvasPicture(EditorState& state);
 // whole.
 void WriteLabelFile(EditorState& state);
 
-// Reads a design file; throws platform::Error with the message to show when
-// it is not a readable bitmap.
+// The most pixels a design is read with. Opening stretches it over the
+// canvas and printing over a label, so a larger file (up to 128 megapixels)
+// comes reduced by the whole factor that fits, in a tenth of its memory.
+inline constexpr std::int64_t kDesignPixels = std::int64_t{16} << 20;
+
+// Reads a design file (reduced to kDesignPixels at most); throws
+// platform::Error with the message to show when it is not a readable bitmap.
 gdi::Bitmap ReadLabelFile(const std::string& path);
 
 // Stretches a design over the whole canvas, 0,0 to CanvasWidth,CanvasHeight,

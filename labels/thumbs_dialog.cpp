@@ -142,8 +142,12 @@ void Tthumbs::showDesign(int slot, const std::string& entry) {
     showDataPicture(box, unknownTemplate_, "a921.bmp");
     return;
   }
+  // Decoded at about the thumbnail's size: no full-size copy of a large design.
+  const auto thumbnail = [&files](std::int64_t width, std::int64_t height) {
+    return codecs::FactorToShow(width, height, files.ThumbWidth, files.ThumbHeight);
+  };
   std::string error;
-  const std::optional<gdi::Bitmap> design = codecs::ReadBmpFile(state.AppDir + entry, error);
+  const std::optional<gdi::Bitmap> design = codecs::ReadBmpFile(state.AppDir + entry, error, thumbnail);
   if (design) {
     box.showPicture(*design);
   } else {

@@ -11,8 +11,10 @@ void EraseLastOutline(gdi::DeviceContext& dc, OutlineFn outline, const CanvasSta
   outline(dc, canvas.DragStart, canvas.DragLast);
 }
 
+// Only the strips the two outlines touch are repainted, not the box around
+// them: a preview follows every mouse move.
 void PreviewOutline(OutlineFn outline, const CanvasState& canvas, gdi::Point to) {
-  CanvasDC dc(Editor().CanvasWindow);
+  CanvasDC dc(Editor().CanvasWindow, CanvasDC::Repaint::Strips);
   EraseLastOutline(*dc, outline, canvas);
   outline(*dc, canvas.DragStart, to);
   dc->SetROP2(gdi::Rop2::CopyPen);

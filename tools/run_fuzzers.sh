@@ -3,7 +3,8 @@
 # once, for the given number of seconds each; then prints, per target, the
 # executions, the coverage and whether it found a fault.
 #   tools/run_fuzzers.sh [SECONDS] [TARGET...]
-# Environment: VELLIX_FUZZ_BUILD_DIR (default build-fuzz/ in the repository),
+# Environment: VELLIX_JOBS (parallel compile jobs, default all cores),
+# VELLIX_FUZZ_BUILD_DIR (default build-fuzz/ in the repository),
 # VELLIX_FUZZ_OUT (default build-fuzz/fuzz-runs/): per target its log, its
 # growing corpus and any crash, leak or timeout input (crash-*, leak-*,
 # timeout-*, oom-*). Exits non-zero when a target found a fault.
@@ -29,7 +30,7 @@ targets=("$@")
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DVELLIX_FUZZ=ON -DVELLIX_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "${VELLIX_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 find_binary() { find "$build" -type f -name "$1" -perm -u+x | head -n 1; }
 

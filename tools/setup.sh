@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up Vellix on a Debian 12 machine: installs the Debian packages it needs
 # (skipping those already present), configures and builds.
-#   tools/setup.sh run    build, then start the program
+#   tools/setup.sh run    build the program only, then start it
 #   tools/setup.sh test   build, then run every test
 #   tools/setup.sh build  build only
 set -euo pipefail
@@ -16,7 +16,7 @@ packages=(
   libfreetype-dev libfontconfig-dev
   libjpeg62-turbo-dev libgif-dev libpng-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-tlwg-garuda fonts-wqy-microhei
   poppler-utils
   glabels-data
   libzint-dev zbar-tools
@@ -38,7 +38,11 @@ fi
 
 jobs=$(nproc)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$jobs"
+# Starting the program needs only the program (and its data files), not the
+# tests and benchmarks.
+targets=()
+[ "$action" != run ] || targets=(--target vellix)
+cmake --build "$build" -j "$jobs" "${targets[@]}"
 
 case "$action" in
   build) ;;

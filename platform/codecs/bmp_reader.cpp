@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "platform/codecs/bmp.h"
 #include "platform/codecs/bmp_rle.h"
@@ -168,8 +169,8 @@ void DecodeRgbRow(const std::uint8_t* src, gdi::Color* dst, int width) {
   for (int x = 0; x < width; ++x, src += 3) dst[x] = gdi::Rgb(src[2], src[1], src[0]);
 }
 
-std::optional<gdi::Bitmap> DecodeUncompressed(Bytes b, const BmpLayout& l, const BmpPalette& palette,
-                                              std::string& error) {
+bool DecodeUncompressed(Bytes b, const BmpLayout& l, const BmpPalette& palette, RowShrinker& out,
+                        std::string& error) {
   const int width = static_cast<int>(l.width);
   const int height = static_cast<int>(l.height);
   const std::size_t rowBits = static_cast<std::size_t>(width) * l.bitsPerPixel;
@@ -178,13 +179,13 @@ std::optional<gdi::Bitmap> DecodeUncompressed(Bytes b, const BmpLayout& l, const
   const std::size_t needed = stride * (height - 1) + (rowBits + 7) / 8;
   if (b.size() - l.pixelsAt < needed) {
     error = kTruncated;
-    return std::nullopt;
+    return false;
   }
   const Channel channels[3] = {Channel(l.masks[0]), Channel(l.masks[1]), Channel(l.masks[2])};
-  gdi::Bitmap bitmap(width, height);
+  std::vector<gdi::Color> row(static_cast<std::size_t>(width));
   for (int r = 0; r < height; ++r) {
     const std::uint8_t* src = b.data() + l.pixelsAt + stride * r;
-    gdi::Color* dst = bitmap.row(l.topDown ? r : height - 1 - r);
+    gdi::Color* dst = row.data();
     if (l.bitsPerPixel <= 8) {
       DecodeIndexedRow(src, dst, width, l.bitsPerPixel, palette);
     } else if (l.bitsPerPixel == 24) {
@@ -192,41 +193,52 @@ std::optional<gdi::Bitmap> DecodeUncompressed(Bytes b, const BmpLayout& l, const
     } else {
       DecodeMaskedRow(src, dst, width, l.bitsPerPixel, channels);
     }
+    out.put(l.topDown ? r : height - 1 - r, dst);
   }
-  return bitmap;
+  return true;
 }
 
 }  // namespace
 
 std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::string& error,
-                                     const PictureLimits& limits) {
+                                     const PictureLimits& limits, const ReductionFactor& factorFor) {
   BmpLayout layout;
   BmpPalette palette;
   if (!ReadHeaders(bytes, layout, error) || !CheckLayout(bytes, layout, limits, error) ||
       !ReadPalette(bytes, layout, palette, error)) {
     return std::nullopt;
   }
-  if (layout.compression != kRle8 && layout.compression != kRle4) {
-    return DecodeUncompressed(bytes, layout, palette, error);
-  }
-  gdi::Bitmap bitmap(static_cast<int>(layout.width), static_cast<int>(layout.height), palette[0]);
-  if (!ExpandBmpRle(bytes.subspan(layout.pixelsAt), layout.compression == kRle4, layout.topDown, palette, bitmap,
-                    error)) {
-    return std::nullopt;
-  }
-  return bitmap;
+  const int width = static_cast<int>(layout.width), height = static_cast<int>(layout.height);
+  RowShrinker out(width, height, factorFor ? factorFor(width, height) : 1);
+  const bool decoded =
+      layout.compression == kRle8 || layout.compression == kRle4
+          ? ExpandBmpRle(bytes.subspan(layout.pixelsAt), width, height, layout.compression == kRle4,
+                         layout.topDown, palette, out, error)
+          : DecodeUncompressed(bytes, layout, palette, out, error);
+  if (!decoded) return std::nullopt;
+  return out.finish();
+}
+
+std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::string& error,
+                                     const PictureLimits& limits) {
+  return DecodeBmp(bytes, error, limits, nullptr);
 }
 
 std::optional<gdi::Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes, std::string& error) {
   return DecodeBmp(bytes, error, PictureLimits{});
 }
 
-std::optional<gdi::Bitmap> ReadBmpFile(const std::string& path, std::string& error) {
-  const auto bytes = files::ReadFileBytes(path, kMaxPictureFileBytes, error);
+std::optional<gdi::Bitmap> ReadBmpFile(const std::string& path, std::string& error,
+                                       const ReductionFactor& factorFor) {
+  const auto bytes = ReadInputFile(path, kMaxPictureFileBytes, error);
   if (!bytes) return std::nullopt;
-  auto bitmap = DecodeBmp(*bytes, error);
+  auto bitmap = DecodeBmp(*bytes, error, PictureLimits{}, factorFor);
   if (!bitmap) error = "Cannot read picture \"" + path + "\". " + error;
   return bitmap;
+}
+
+std::optional<gdi::Bitmap> ReadBmpFile(const std::string& path, std::string& error) {
+  return ReadBmpFile(path, error, nullptr);
 }
 
 }  // namespace codecs

@@ -1,6 +1,7 @@
 #include "platform/codecs/bmp_rle.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace codecs {
 
@@ -10,38 +11,53 @@ constexpr const char* kOverrun = "The BMP file's compressed pixel data runs past
 constexpr const char* kTruncated = "The BMP file's compressed pixel data is truncated.";
 
 // Where the expansion stands: the next pixel to write, counting rows in the
-// order they are stored. Positions are kept within one past the last column
-// and row, so no amount of data can overflow them.
+// order they are stored, and the row being filled. Positions are kept within
+// one past the last column and row, so no amount of data can overflow them.
+// Each row goes to the output once, when the data moves past it.
 class RleCursor {
  public:
-  RleCursor(gdi::Bitmap& bitmap, bool topDown, const BmpPalette& palette)
-      : bitmap_(bitmap), topDown_(topDown), palette_(palette) {}
+  RleCursor(int width, int height, bool topDown, const BmpPalette& palette, RowShrinker& out)
+      : width_(width), height_(height), topDown_(topDown), palette_(palette), out_(out),
+        row_(static_cast<std::size_t>(width), palette[0]) {}
 
   // Pixels may be written only on the picture's rows.
-  bool onPicture() const { return y_ < bitmap_.height(); }
+  bool onPicture() const { return y_ < height_; }
   // How many of `count` pixels fall inside the current row; encoders commonly
   // run on into the row's padding, and those pixels are dropped.
-  int visible(int count) const { return std::min(count, bitmap_.width() - x_); }
-  gdi::Color* run() { return bitmap_.row(topDown_ ? y_ : bitmap_.height() - 1 - y_) + x_; }
-  void advance(int count) { x_ = std::min(x_ + count, bitmap_.width()); }
+  int visible(int count) const { return std::min(count, width_ - x_); }
+  gdi::Color* run() { return row_.data() + x_; }
+  void advance(int count) { x_ = std::min(x_ + count, width_); }
   void endLine() {
     x_ = 0;
-    y_ = std::min(y_ + 1, bitmap_.height());
+    down(1);
   }
   void move(int dx, int dy) {
     advance(dx);
-    y_ = std::min(y_ + dy, bitmap_.height());
+    down(dy);
   }
   // Whether data may end here without an end-of-bitmap escape: every row reached.
-  bool complete() const {
-    return y_ >= bitmap_.height() || (y_ == bitmap_.height() - 1 && x_ == bitmap_.width());
-  }
+  bool complete() const { return y_ >= height_ || (y_ == height_ - 1 && x_ == width_); }
   gdi::Color color(int index) const { return palette_[index]; }
+  // Sends the rows not sent yet, the rest in the first colour.
+  void finish() { down(height_); }
 
  private:
-  gdi::Bitmap& bitmap_;
+  int pictureRow(int stored) const { return topDown_ ? stored : height_ - 1 - stored; }
+  void down(int dy) {
+    if (dy <= 0 || y_ >= height_) return;
+    out_.put(pictureRow(y_), row_.data());
+    const int next = std::min(y_ + dy, height_);
+    for (int r = y_ + 1; r < next; ++r) out_.putFill(pictureRow(r), palette_[0]);
+    y_ = next;
+    std::fill(row_.begin(), row_.end(), palette_[0]);
+  }
+
+  int width_;
+  int height_;
   bool topDown_;
   const BmpPalette& palette_;
+  RowShrinker& out_;
+  std::vector<gdi::Color> row_;
   int x_ = 0;
   int y_ = 0;
 };
@@ -70,14 +86,17 @@ void PutAbsoluteRun(RleCursor& at, int count, const std::uint8_t* indices, bool 
 
 }  // namespace
 
-bool ExpandBmpRle(std::span<const std::uint8_t> data, bool fourBit, bool topDown, const BmpPalette& palette,
-                  gdi::Bitmap& bitmap, std::string& error) {
+bool ExpandBmpRle(std::span<const std::uint8_t> data, int width, int height, bool fourBit, bool topDown,
+                  const BmpPalette& palette, RowShrinker& out, std::string& error) {
   enum Escape { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
-  RleCursor at(bitmap, topDown, palette);
+  RleCursor at(width, height, topDown, palette, out);
   std::size_t pos = 0;
   for (;;) {
     if (data.size() - pos < 2) {
-      if (pos == data.size() && at.complete()) return true;
+      if (pos == data.size() && at.complete()) {
+        at.finish();
+        return true;
+      }
       error = kTruncated;
       return false;
     }
@@ -90,6 +109,7 @@ bool ExpandBmpRle(std::span<const std::uint8_t> data, bool fourBit, bool topDown
     } else if (code == kEndOfLine) {
       at.endLine();
     } else if (code == kEndOfBitmap) {
+      at.finish();
       return true;
     } else if (code == kDelta) {
       if (data.size() - pos < 2) {

@@ -35,10 +35,13 @@ void OnJpegError(j_common_ptr cinfo) {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings are recoverable damage; only running out of data is remembered.
+// Warnings are recoverable damage; only running out of data is remembered:
+// at the file's end, or at a marker (the end of the picture) while pixels
+// were still due, as when a small picture's data stands under a large header.
 void OnJpegMessage(j_common_ptr cinfo, int level) {
   auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) errors->truncated = true;
+  const int code = cinfo->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) errors->truncated = true;
 }
 
 void OnJpegProgress(j_common_ptr cinfo) {
@@ -57,6 +60,17 @@ unsigned ScaleEighths(unsigned width, unsigned height, int maxSide) {
     if ((longer * n + 7) / 8 >= static_cast<unsigned>(maxSide)) return n;
   }
   return 8;
+}
+
+// The largest scale n/8 at which the decoded picture keeps within `limits`,
+// or 0 when not even an eighth does. A JPEG decodes at n/8 in little more
+// memory than its scaled pixels, so a picture above the budget still shows.
+unsigned FittingEighths(unsigned width, unsigned height, const PictureLimits& limits) {
+  for (unsigned n = 8; n >= 1; --n) {
+    const std::int64_t w = (std::int64_t{width} * n + 7) / 8, h = (std::int64_t{height} * n + 7) / 8;
+    if (w <= limits.maxSide && h <= limits.maxSide && w * h <= limits.maxPixels) return n;
+  }
+  return 0;
 }
 
 int Ink(int stored, int key, bool inverted) {
@@ -106,11 +120,15 @@ bool RunJpeg(JpegDecode& d, std::span<const std::uint8_t> bytes, int maxSide, co
   jpeg_read_header(&d.cinfo, TRUE);
   d.picture.naturalWidth = static_cast<int>(d.cinfo.image_width);
   d.picture.naturalHeight = static_cast<int>(d.cinfo.image_height);
-  if (!CheckPictureSize(d.cinfo.image_width, d.cinfo.image_height, limits, d.sizeError)) return false;
+  const unsigned fitting = FittingEighths(d.cinfo.image_width, d.cinfo.image_height, limits);
+  if (fitting == 0 || d.cinfo.image_width == 0 || d.cinfo.image_height == 0) {
+    CheckPictureSize(d.cinfo.image_width, d.cinfo.image_height, limits, d.sizeError);
+    return false;
+  }
 
   const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
   d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-  d.cinfo.scale_num = ScaleEighths(d.cinfo.image_width, d.cinfo.image_height, maxSide);
+  d.cinfo.scale_num = std::min(ScaleEighths(d.cinfo.image_width, d.cinfo.image_height, maxSide), fitting);
   d.cinfo.scale_denom = 8;
   jpeg_start_decompress(&d.cinfo);
   // A progressive file is read whole by now; once the data ran out, the rest

@@ -30,8 +30,17 @@ std::optional<DecodedPicture> Gif(Bytes b, std::string& e, int, const PictureLim
 std::optional<DecodedPicture> Png(Bytes b, std::string& e, int, const PictureLimits& l) {
   return AtNaturalSize(DecodePng(b, e, l));
 }
-std::optional<DecodedPicture> Bmp(Bytes b, std::string& e, int, const PictureLimits& l) {
-  return AtNaturalSize(DecodeBmp(b, e, l));
+// A BMP larger than maxSide is reduced by whole factors, as far as its longer
+// side stays at least maxSide.
+std::optional<DecodedPicture> Bmp(Bytes b, std::string& e, int maxSide, const PictureLimits& l) {
+  std::int64_t width = 0, height = 0;
+  const auto shown = [&](std::int64_t w, std::int64_t h) {
+    width = w, height = h;
+    return maxSide > 0 ? static_cast<int>(std::max<std::int64_t>(1, std::max(w, h) / maxSide)) : 1;
+  };
+  auto bitmap = DecodeBmp(b, e, l, shown);
+  if (!bitmap) return std::nullopt;
+  return DecodedPicture{std::move(*bitmap), static_cast<int>(width), static_cast<int>(height)};
 }
 
 struct Format {
@@ -65,7 +74,7 @@ std::optional<DecodedPicture> DecodePicture(Bytes bytes, std::string& error, int
 }
 
 std::optional<DecodedPicture> DecodePictureFile(const std::string& path, std::string& error, int maxSide) {
-  const auto bytes = files::ReadFileBytes(path, kMaxPictureFileBytes, error);
+  const auto bytes = ReadInputFile(path, kMaxPictureFileBytes, error);
   if (!bytes) return std::nullopt;
   auto picture = DecodePicture(*bytes, error, maxSide);
   if (!picture) error = "Cannot read picture \"" + path + "\". " + error;

@@ -10,10 +10,10 @@
 namespace codecs {
 
 // Decodes a picture file of any format we read (JPEG, GIF, PNG, BMP), chosen
-// by the file's first bytes, not by its name. With `maxSide` > 0 a JPEG is
-// decoded scaled down as far as its longer side stays at least `maxSide`
-// (other formats come at their natural size); the natural size is reported
-// either way. On failure returns nothing and puts a message for the user in
+// by the file's first bytes, not by its name. With `maxSide` > 0 a JPEG or a
+// BMP is decoded scaled down as far as its longer side stays at least
+// `maxSide` (GIF and PNG come at their natural size); the natural size is
+// reported either way. On failure returns nothing and puts a message for the user in
 // `error` (naming the file, for the file forms).
 std::optional<DecodedPicture> DecodePicture(std::span<const std::uint8_t> bytes, std::string& error,
                                             int maxSide = 0, const PictureLimits& limits = {});

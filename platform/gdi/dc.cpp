@@ -98,6 +98,17 @@ void DeviceContext::PaintSpanBrush(int y, int x0, int x1, const Brush& brush, Ro
         const Color* t = tile.row(Wrap(yy, tile.height()));
         const int tw = tile.width();
         int tx = Wrap(a, tw);
+        constexpr int kRun = 256;
+        if (op == Rop2::CopyPen && tw <= kRun) {
+          // Plain copies: the tile's row repeated into a run of whole tiles
+          // from the span's phase on, copied along the span a run at a time.
+          Color run[kRun];
+          const int length = std::min(kRun / tw, (b - a + tw - 1) / tw) * tw;
+          for (int i = 0, k = tx; i < length; ++i, k = k + 1 == tw ? 0 : k + 1) run[i] = t[k];
+          for (int x = a; x < b; x += length) std::copy(run, run + std::min(length, b - x), p + x);
+          addDamage({a, yy, b, yy + 1});
+          return;
+        }
         for (int x = a; x < b; ++x) {
           p[x] = ApplyRop2(op, t[tx], p[x]);
           if (++tx == tw) tx = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/brush.h"
+#include "platform/gdi/damage_strips.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/palette.h"
 #include "platform/gdi/pen.h"
@@ -111,7 +112,15 @@ class DeviceContext {
 
   // Area touched by drawing since the context was made (for repainting).
   const Rect& damage() const { return damage_; }
-  void addDamage(const Rect& r) { damage_ = damage_.united(r.intersected(target_->bounds())); }
+  void addDamage(const Rect& r) {
+    const Rect touched = r.intersected(target_->bounds());
+    damage_ = damage_.united(touched);
+    if (strips_) strips_->add(touched);
+  }
+  // Also keeps every touched piece in `strips` (nullptr: no more), for
+  // drawings whose box is far larger than what they touch.
+  void TrackDamageStrips(DamageStrips* strips) { strips_ = strips; }
+  bool tracksDamageStrips() const { return strips_ != nullptr; }
 
  private:
   Bitmap* target_;
@@ -130,6 +139,7 @@ class DeviceContext {
   Color outsideColor_ = kInvalidColor;
   Point position_;
   Rect damage_;
+  DamageStrips* strips_ = nullptr;
 };
 
 template <class F>

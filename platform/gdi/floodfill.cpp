@@ -99,8 +99,30 @@ bool DeviceContext::ExtFloodFill(int x, int y, Color color, FloodFillType type) 
     return true;
   }
 
-  // Otherwise collect the area first, then paint it with the brush. Pixels
-  // outside the clip region count as taken from the start.
+  // Any other brush on a surface fill needs no mask the size of the canvas:
+  // the area is first marked in the bitmap itself with a value no pixel has
+  // (colours keep their top byte 0), then painted through the brush. Every
+  // marked pixel had colour c, so where the brush leaves pixels alone (the
+  // gaps of a transparent hatch) they get c back.
+  if (surface && !clip_) {
+    const Color claimed = c ^ 0xFF000000u;
+    std::vector<Span> area;
+    SeedFill(
+        w, h, x, y, [&](int yy, int xx) { return bmp.row(yy)[xx] == c; },
+        [&](int yy, int x0, int x1) {
+          std::fill(bmp.row(yy) + x0, bmp.row(yy) + x1, claimed);
+          area.push_back({yy, x0, x1});
+        });
+    const bool coversEveryPixel = brush_.style != BrushStyle::Hatch || bkMode_ == BkMode::Opaque;
+    if (!coversEveryPixel)
+      for (const Span& s : area) std::fill(bmp.row(s.y) + s.x0, bmp.row(s.y) + s.x1, c);
+    PaintSpans(area, brush_, Rop2::CopyPen);
+    return true;
+  }
+
+  // Otherwise (a border fill, or a clip region) collect the area first, then
+  // paint it with the brush. Pixels outside the clip region count as taken
+  // from the start.
   std::vector<std::uint8_t> taken(static_cast<std::size_t>(w) * h, clip_ ? 1 : 0);
   auto mark = [&](int yy, int x0, int x1, std::uint8_t v) {
     std::uint8_t* row = taken.data() + static_cast<std::size_t>(yy) * w;

@@ -13,6 +13,10 @@ namespace gdi {
 // bold (emboldened when the family has no bold face). The face name is
 // matched through fontconfig ("Arial" finds its metric twin Liberation Sans);
 // a face that cannot be found falls back to the desktop's sans-serif face.
+// The character set (lfCharSet, text_codepage.h) says in which code page the
+// bytes of the text are, and for a non-Latin script it makes the face one
+// that has its letters: a face without them gives way to the one fontconfig
+// finds for the script's language.
 // See font_engine.h for metrics and font_list.h for the installed families.
 struct LogFont {
   int height = 0;
@@ -24,6 +28,7 @@ struct LogFont {
   bool underline = false;
   bool strikeOut = false;
   std::string faceName = "Arial";
+  int charSet = 0;  // ANSI: Windows-1252
   friend bool operator==(const LogFont&, const LogFont&) = default;
 };
 

@@ -91,7 +91,6 @@ std::unique_ptr<FontFile> FontFile::Open(FT_Library lib, const std::string& path
 ScaledFont::ScaledFont(FT_Library lib, FontFile& file, int height, int width,
                        bool syntheticBold, bool syntheticItalic)
     : library_(lib), file_(&file), syntheticItalic_(syntheticItalic) {
-  advances_.fill(-1);
   FT_Face face = file.face.get();
   height = std::clamp(height, -kMaxPixels, kMaxPixels);
   const double upem = file.unitsPerEm;
@@ -141,15 +140,18 @@ ScaledFont::~ScaledFont() {
   if (size_) FT_Done_Size(size_);
 }
 
-void ScaledFont::load(unsigned char c) {
-  advances_[c] = 0;
+void ScaledFont::load(char32_t c, Glyph& g) {
+  g.advance = 0;
   FT_Face face = file_->face.get();
   if (!size_ || FT_Activate_Size(size_) != 0) return;
-  FT_UInt index = FT_Get_Char_Index(face, CodePointOf(c));
-  if (index == 0 && file_->symbol) index = FT_Get_Char_Index(face, 0xF000u + c);
+  // A symbol font's bytes come as themselves: first as Windows-1252, then in
+  // the private area where symbol fonts keep them.
+  const bool symbolByte = file_->symbol && c < 256;
+  FT_UInt index = FT_Get_Char_Index(face, symbolByte ? CodePointOf(static_cast<unsigned char>(c)) : c);
+  if (index == 0 && symbolByte) index = FT_Get_Char_Index(face, 0xF000u + c);
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return;
   FT_GlyphSlot slot = face->glyph;
-  advances_[c] = static_cast<int>((slot->advance.x + 32) >> 6) + emboldenPixels_;
+  g.advance = static_cast<int>((slot->advance.x + 32) >> 6) + emboldenPixels_;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return;
   if (emboldenPixels_ > 0) {
     // Thicken by the extra advance, keeping the left edge where it was.
@@ -157,13 +159,14 @@ void ScaledFont::load(unsigned char c) {
     FT_Outline_Embolden(&slot->outline, strength);
     FT_Outline_Translate(&slot->outline, strength / 2, 0);
   }
-  FT_Glyph g = nullptr;
-  if (FT_Get_Glyph(slot, &g) == 0) glyphs_[c].reset(g);
+  FT_Glyph outline = nullptr;
+  if (FT_Get_Glyph(slot, &outline) == 0) g.outline.reset(outline);
 }
 
-const CoverageMask* ScaledFont::uprightImage(unsigned char c) {
-  if (images_[c]) return images_[c].get();
-  FT_Glyph source = glyph(c);
+const CoverageMask* ScaledFont::uprightImage(char32_t c) {
+  Glyph& g = glyphOf(c);
+  if (g.image) return g.image.get();
+  FT_Glyph source = g.outline.get();
   FT_Glyph copy = nullptr;
   if (!keepsImages_ || !source || FT_Glyph_Copy(source, &copy) != 0) return nullptr;
   const GlyphHandle outline(copy);
@@ -174,17 +177,21 @@ const CoverageMask* ScaledFont::uprightImage(unsigned char c) {
   }
   FT_BBox box;
   FT_Glyph_Get_CBox(copy, FT_GLYPH_BBOX_SUBPIXELS, &box);
-  images_[c] = std::make_unique<CoverageMask>(library_, DeviceBoxOf(box));
-  images_[c]->add(reinterpret_cast<FT_OutlineGlyph>(copy)->outline);
-  imageBytes_ += sizeof(CoverageMask) + static_cast<std::size_t>(images_[c]->area().width()) *
-                                            images_[c]->area().height();
-  return images_[c].get();
+  g.image = std::make_unique<CoverageMask>(library_, DeviceBoxOf(box));
+  g.image->add(reinterpret_cast<FT_OutlineGlyph>(copy)->outline);
+  imageBytes_ += sizeof(CoverageMask) + static_cast<std::size_t>(g.image->area().width()) *
+                                            g.image->area().height();
+  return g.image.get();
+}
+
+std::u32string ScaledFont::decode(std::string_view text, int charSet) const {
+  return DecodeText(text, file_->symbol ? kSymbolCharSet : charSet);
 }
 
 // --- FontCache ---
 
 std::size_t FontCache::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<std::string>{}(k.face);
+  std::size_t h = std::hash<std::string>{}(k.face) ^ (std::hash<std::string>{}(k.language) << 1);
   for (int v : {k.weight, k.height, k.width, int{k.italic}})
     h = h * 1000003u ^ std::hash<int>{}(v);
   return h;
@@ -220,25 +227,27 @@ FontCache::Choice FontCache::choosePinned(const std::vector<FontFile*>& files, i
   return {best, bold && !best->bold, italic && !best->italic};
 }
 
-FontCache::Choice FontCache::choose(const std::string& face, int weight, bool italic) {
-  auto key = std::make_tuple(Lower(face), weight, italic);
+FontCache::Choice FontCache::choose(const std::string& face, int weight, bool italic,
+                                    std::string_view language) {
+  auto key = std::make_tuple(Lower(face), weight, italic, std::string(language));
   if (auto it = choices_.find(key); it != choices_.end()) return it->second;
   Choice choice;
   if (auto pinned = pins_.find(std::get<0>(key)); pinned != pins_.end()) {
     choice = choosePinned(pinned->second, weight, italic);
-  } else if (auto found = matcher_.match(face, weight, italic)) {
+  } else if (auto found = matcher_.match(face, weight, italic, language)) {
     choice = {open(found->file, found->index), found->syntheticBold, found->syntheticItalic};
     // A file fontconfig lists but FreeType cannot open: use the desktop face.
-    if (!choice.file && Lower(face) != "sans-serif") choice = choose("sans-serif", weight, italic);
+    if (!choice.file && Lower(face) != "sans-serif") choice = choose("sans-serif", weight, italic, language);
   }
   choices_.emplace(std::move(key), choice);
   return choice;
 }
 
 ScaledFont* FontCache::find(const LogFont& font) {
-  Key key{font.faceName, WeightOf(font), font.height, std::max(0, font.width), font.italic};
+  Key key{font.faceName, WeightOf(font), font.height, std::max(0, font.width), font.italic,
+          std::string(LanguageOfCharSet(font.charSet))};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-  const Choice choice = choose(font.faceName, key.weight, font.italic);
+  const Choice choice = choose(font.faceName, key.weight, font.italic, key.language);
   if (!choice.file) return nullptr;
   std::size_t bytes = 0;
   for (const auto& [k, f] : fonts_) bytes += f->imageBytes();
@@ -250,7 +259,7 @@ ScaledFont* FontCache::find(const LogFont& font) {
 
 ResolvedFont FontCache::resolve(const LogFont& font) {
   std::lock_guard lock(mutex_);
-  const Choice choice = choose(font.faceName, WeightOf(font), font.italic);
+  const Choice choice = choose(font.faceName, WeightOf(font), font.italic, LanguageOfCharSet(font.charSet));
   ResolvedFont r;
   if (!choice.file) return r;
   FT_Face face = choice.file->face.get();

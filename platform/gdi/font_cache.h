@@ -67,41 +67,51 @@ class ScaledFont {
   // Horizontal slant of the outlines (x grows by shear() times y).
   double shear() const { return syntheticItalic_ ? kObliqueShear : 0; }
 
-  // Integer advance of byte c in pixels.
-  int advance(unsigned char c) {
-    if (advances_[c] < 0) load(c);
-    return advances_[c];
-  }
-  int width(std::string_view text) {
+  // Integer advance of character c (a code point) in pixels.
+  int advance(char32_t c) { return glyphOf(c).advance; }
+  int width(std::u32string_view text) {
     int w = 0;
-    for (char ch : text) w += advance(static_cast<unsigned char>(ch));
+    for (char32_t c : text) w += advance(c);
     return w;
   }
-  // The hinted outline of byte c with its origin at (0, 0), y up, in 26.6
-  // pixels; nullptr for a glyph without outline (a space).
-  FT_Glyph glyph(unsigned char c) {
-    if (advances_[c] < 0) load(c);
-    return glyphs_[c].get();
-  }
-  // The coverage of byte c drawn upright (slanted for a synthesised italic)
-  // with its origin at device pixel (0, 0); rendered once and kept. nullptr
-  // for a glyph without outline, and for sizes too large to keep pictures of.
-  const CoverageMask* uprightImage(unsigned char c);
+  // The hinted outline of character c with its origin at (0, 0), y up, in
+  // 26.6 pixels; nullptr for a glyph without outline (a space).
+  FT_Glyph glyph(char32_t c) { return glyphOf(c).outline.get(); }
+  // The coverage of character c drawn upright (slanted for a synthesised
+  // italic) with its origin at device pixel (0, 0); rendered once and kept.
+  // nullptr for a glyph without outline, and for sizes too large to keep
+  // pictures of.
+  const CoverageMask* uprightImage(char32_t c);
+  // The text as this face reads it: a symbol font takes each byte as itself,
+  // any other face the code page of `charSet` (text_codepage.h).
+  std::u32string decode(std::string_view text, int charSet) const;
   // Bytes held by the kept glyph pictures.
   std::size_t imageBytes() const { return imageBytes_; }
 
  private:
-  void load(unsigned char c);
+  // One character's glyph, loaded on first use.
+  struct Glyph {
+    int advance = -1;  // -1: not loaded yet
+    GlyphHandle outline;
+    std::unique_ptr<CoverageMask> image;
+  };
+  Glyph& glyphOf(char32_t c) {
+    Glyph& g = c < latin_.size() ? latin_[c] : others_[c];
+    if (g.advance < 0) load(c, g);
+    return g;
+  }
+  void load(char32_t c, Glyph& g);
   FT_Library library_;
   FontFile* file_;
   FT_Size size_ = nullptr;
   int emboldenPixels_ = 0;
   bool syntheticItalic_ = false;
   TextMetrics metrics_;
-  std::array<int, 256> advances_;
-  std::array<GlyphHandle, 256> glyphs_;
+  // The first 256 code points at hand, the rest (other scripts, and the
+  // extra characters of Windows-1252) as they come.
+  std::array<Glyph, 256> latin_;
+  std::unordered_map<char32_t, Glyph> others_;
   bool keepsImages_ = false;
-  std::array<std::unique_ptr<CoverageMask>, 256> images_;
   std::size_t imageBytes_ = 0;
 };
 
@@ -130,6 +140,7 @@ class FontCache {
     std::string face;
     int weight, height, width;
     bool italic;
+    std::string language;  // letters the face must have (LanguageOfCharSet)
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct KeyHash {
@@ -142,7 +153,7 @@ class FontCache {
   };
 
   ScaledFont* find(const LogFont& font);
-  Choice choose(const std::string& face, int weight, bool italic);
+  Choice choose(const std::string& face, int weight, bool italic, std::string_view language);
   Choice choosePinned(const std::vector<FontFile*>& files, int weight, bool italic) const;
   FontFile* open(const std::string& path, int index);
 
@@ -153,7 +164,7 @@ class FontCache {
   FontMatcher matcher_;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontFile>> files_;
   std::map<std::string, std::vector<FontFile*>> pins_;
-  std::map<std::tuple<std::string, int, bool>, Choice> choices_;
+  std::map<std::tuple<std::string, int, bool, std::string>, Choice> choices_;
   std::unordered_map<Key, std::unique_ptr<ScaledFont>, KeyHash> fonts_;
 };
 

@@ -12,7 +12,9 @@ TextMetrics GetTextMetrics(const LogFont& font) {
 ResolvedFont ResolveFont(const LogFont& font) { return FontCache::Instance().resolve(font); }
 
 int TextWidth(const LogFont& font, std::string_view text) {
-  return FontCache::Instance().with(font, [&](ScaledFont* f) { return f ? f->width(text) : 0; });
+  return FontCache::Instance().with(font, [&](ScaledFont* f) {
+    return f ? f->width(f->decode(text, font.charSet)) : 0;
+  });
 }
 
 bool AddFontFile(const std::string& faceName, const std::string& path) {

@@ -34,8 +34,8 @@ struct ResolvedFont {
 TextMetrics GetTextMetrics(const LogFont& font);
 ResolvedFont ResolveFont(const LogFont& font);
 
-// Width in pixels of single-byte text: the sum of the glyphs' integer advances,
-// without kerning (what GetTextExtent gives as its width).
+// Width in pixels of text in the font's character set: the sum of the glyphs'
+// integer advances, without kerning (what GetTextExtent gives as its width).
 int TextWidth(const LogFont& font, std::string_view text);
 
 // Makes face name `faceName` (compared without regard to case) resolve to the

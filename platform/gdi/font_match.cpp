@@ -29,6 +29,13 @@ int IntOf(FcPattern* p, const char* object, int fallback) {
   return v;
 }
 
+// Whether the face has the letters of a language (a territory of it will do).
+bool Covers(FcPattern* face, const std::string& language) {
+  FcLangSet* langs = nullptr;
+  if (FcPatternGetLangSet(face, FC_LANG, 0, &langs) != FcResultMatch || !langs) return false;
+  return FcLangSetHasLang(langs, Utf8(language)) != FcLangDifferentLang;
+}
+
 }  // namespace
 
 FontMatcher::FontMatcher() : config_(FcInitLoadConfigAndFonts()) {}
@@ -37,19 +44,24 @@ FontMatcher::~FontMatcher() {
   if (config_) FcConfigDestroy(config_);
 }
 
-std::optional<FaceChoice> FontMatcher::match(const std::string& family, int weight,
-                                             bool italic) const {
+std::optional<FaceChoice> FontMatcher::match(const std::string& family, int weight, bool italic,
+                                             std::string_view language) const {
   if (!family.empty())
-    if (auto choice = matchOne(family, weight, italic)) return choice;
-  return matchOne("sans-serif", weight, italic);
+    if (auto choice = matchOne(family, weight, italic, language)) return choice;
+  if (auto choice = matchOne("sans-serif", weight, italic, language)) return choice;
+  // No face has the language's letters: the family's own face, as without one.
+  if (!language.empty()) return match(family, weight, italic);
+  return std::nullopt;
 }
 
-std::optional<FaceChoice> FontMatcher::matchOne(const std::string& family, int weight,
-                                                bool italic) const {
+std::optional<FaceChoice> FontMatcher::matchOne(const std::string& family, int weight, bool italic,
+                                                std::string_view language) const {
   if (!config_) return std::nullopt;
   Pattern request(FcPatternCreate());
   if (!request) return std::nullopt;
   FcPatternAddString(request.get(), FC_FAMILY, Utf8(family));
+  const std::string lang(language);
+  if (!lang.empty()) FcPatternAddString(request.get(), FC_LANG, Utf8(lang));
   FcPatternAddInteger(request.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
   FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
@@ -64,6 +76,7 @@ std::optional<FaceChoice> FontMatcher::matchOne(const std::string& family, int w
   if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
   if (FcPatternGetBool(found.get(), FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable)
     return std::nullopt;
+  if (!lang.empty() && !Covers(found.get(), lang)) return std::nullopt;
 
   FaceChoice choice;
   choice.file = reinterpret_cast<const char*>(file);

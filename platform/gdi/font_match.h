@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 typedef struct _FcConfig FcConfig;
@@ -29,13 +30,18 @@ class FontMatcher {
   // and slant. A family it does not know, or one with no scalable face,
   // falls back to the desktop's sans-serif face; nullopt only when even that
   // is missing.
-  std::optional<FaceChoice> match(const std::string& family, int weight, bool italic) const;
+  // With a `language` (a fontconfig language tag) the face must cover it: a
+  // family without its letters gives way to the face fontconfig finds for
+  // the language.
+  std::optional<FaceChoice> match(const std::string& family, int weight, bool italic,
+                                  std::string_view language = {}) const;
 
   // Names of all families with scalable faces, sorted without regard to case.
   std::vector<std::string> families() const;
 
  private:
-  std::optional<FaceChoice> matchOne(const std::string& family, int weight, bool italic) const;
+  std::optional<FaceChoice> matchOne(const std::string& family, int weight, bool italic,
+                                     std::string_view language) const;
   FcConfig* config_ = nullptr;
 };
 

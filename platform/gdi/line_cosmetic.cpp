@@ -133,6 +133,7 @@ void CosmeticLine::Segment(Point a, Point b) {
       ++q;
     }
   }
+  if (dc_.tracksDamageStrips()) return;  // each run was added as it was painted
 
   const std::int64_t u1 = w.u0 + w.su * iLo, u2 = w.u0 + w.su * iHi;
   const std::int64_t v1 = w.v0 + w.sv * w.q(iLo), v2 = w.v0 + w.sv * w.q(iHi);
@@ -147,6 +148,9 @@ void CosmeticLine::Segment(Point a, Point b) {
 void CosmeticLine::Run(int y, int x, std::int64_t count, int step, std::int64_t styleIndex) {
   const int last = static_cast<int>(x + step * (count - 1));
   dc_.forEachVisible(y, std::min(x, last), std::max(x, last) + 1, [&](int yy, int a, int b) {
+    // Where strips are kept, each run is damage of its own, so a long thin
+    // line repaints as strips; otherwise the line's box is added at its end.
+    if (dc_.tracksDamageStrips()) dc_.addDamage({a, yy, b, yy + 1});
     Color* p = dc_.target().row(yy);
     if (!styled_) {
       if (op_ == Rop2::CopyPen)

@@ -31,14 +31,13 @@ struct PlacedGlyph {
 // glyph pictures (beyond it offsets could overflow).
 constexpr double kNear = 1 << 24;
 
-std::vector<PlacedGlyph> PlaceGlyphs(ScaledFont& font, std::string_view text,
+std::vector<PlacedGlyph> PlaceGlyphs(ScaledFont& font, std::u32string_view text,
                                      const Placement& p) {
   const FT_Matrix matrix = GlyphMatrix(p.frame.dir, font.shear());
   const bool upright = p.frame.dir.cos == 1;
   std::vector<PlacedGlyph> placed;
   double pen = p.start;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  for (const char32_t c : text) {
     const PointF o = p.frame.at(pen, p.baseline);
     pen += font.advance(c);
     const bool near = std::abs(o.x) < kNear && std::abs(o.y) < kNear;
@@ -133,7 +132,7 @@ void PaintCoverage(DeviceContext& dc, const CoverageMask& mask, Color c, Rop2 op
 
 // Rasterises the glyphs and bars where they touch the device (and its clip
 // region) and paints them in the text colour.
-void PaintText(DeviceContext& dc, ScaledFont& font, std::string_view text, const Placement& p,
+void PaintText(DeviceContext& dc, ScaledFont& font, std::u32string_view text, const Placement& p,
                const std::vector<Quad>& bars) {
   std::vector<PlacedGlyph> glyphs = PlaceGlyphs(font, text, p);
   Rect area;
@@ -164,9 +163,10 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return;
     const TextMetrics& m = font->metrics();
-    const Placement p = PlaceText(font->width(text), m, ref, font_.escapement, textAlign_);
+    const std::u32string characters = font->decode(text, font_.charSet);
+    const Placement p = PlaceText(font->width(characters), m, ref, font_.escapement, textAlign_);
     if (bkMode_ == BkMode::Opaque) FillQuad(*this, p.band(-m.ascent, m.descent), bkColor_, rop2_);
-    PaintText(*this, *font, text, p, BarsOf(font_, m, p));
+    PaintText(*this, *font, characters, p, BarsOf(font_, m, p));
     if (updateCp) position_ = NextPosition(p, textAlign_);
   });
 }
@@ -174,7 +174,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 Size DeviceContext::GetTextExtent(std::string_view text) {
   return FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return Size{};
-    return Size{font->width(text), font->metrics().height};
+    return Size{font->width(font->decode(text, font_.charSet)), font->metrics().height};
   });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/qimage_convert.h"
 
+
 namespace platform {
 namespace {
 
@@ -31,15 +32,22 @@ QImage QImageFromBitmap(const gdi::Bitmap& bitmap) {
 }
 
 QImage QImageFromBitmap(const gdi::Bitmap& bitmap, const gdi::Rect& area) {
+  std::vector<QRgb> buffer;
+  return BitmapAreaInBuffer(bitmap, area, buffer).copy();
+}
+
+QImage BitmapAreaInBuffer(const gdi::Bitmap& bitmap, const gdi::Rect& area, std::vector<QRgb>& buffer) {
   const gdi::Rect r = area.normalized().intersected(bitmap.bounds());
   if (r.empty()) return {};
-  QImage image(r.width(), r.height(), QImage::Format_RGB32);
+  const std::size_t w = static_cast<std::size_t>(r.width());
+  buffer.resize(w * static_cast<std::size_t>(r.height()));
   for (int y = 0; y < r.height(); ++y) {
     const gdi::Color* src = bitmap.row(r.top + y) + r.left;
-    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < r.width(); ++x) dst[x] = ToQRgb(src[x]);
+    QRgb* dst = buffer.data() + w * static_cast<std::size_t>(y);
+    for (std::size_t x = 0; x < w; ++x) dst[x] = ToQRgb(src[x]);
   }
-  return image;
+  return QImage(reinterpret_cast<const uchar*>(buffer.data()), r.width(), r.height(),
+                static_cast<qsizetype>(w * sizeof(QRgb)), QImage::Format_RGB32);
 }
 
 gdi::Bitmap BitmapFromQImage(const QImage& image) {

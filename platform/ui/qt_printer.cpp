@@ -196,6 +196,8 @@ void QtPrinter::EndDoc() {
   if (!printing()) throw Error("Printer is not currently printing");
   painter_->end();
   painter_.reset();
+  lastImage_ = QImage();
+  lastPixels_ = nullptr;
   if (pdf_) finishFile();
 }
 
@@ -232,9 +234,10 @@ PrinterCaps QtPrinter::capabilities() const {
 }
 
 const QImage& QtPrinter::imageFor(const gdi::Bitmap& image) {
-  if (lastImage_.isNull() || !(image == lastBitmap_)) {
-    lastBitmap_ = image;
+  if (lastImage_.isNull() || image.pixels().data() != lastPixels_ || image.bounds() != lastBounds_) {
     lastImage_ = QImageFromBitmap(image);
+    lastPixels_ = image.pixels().data();
+    lastBounds_ = image.bounds();
   }
   return lastImage_;
 }

@@ -78,9 +78,12 @@ class QtPrinter : public Printer {
   std::optional<files::PendingFile> pdf_;  // the PDF being written while a file job runs
   QString pdfShownName_;                  // the printer's file name outside jobs
   std::optional<PaperSize> chosenPaper_;  // the paper chosen for the rest of the run
-  // The last image drawn and its picture: drawing one QImage at every label
-  // lets the PDF store the picture once.
-  gdi::Bitmap lastBitmap_;
+  // The last image drawn in this job and its picture: drawing one QImage at
+  // every label lets the PDF store the picture once. The image is known by
+  // its pixels' place and size, which stay while a job draws the same image
+  // (a copy of a large picture for comparing would double its memory).
+  const void* lastPixels_ = nullptr;
+  gdi::Rect lastBounds_;
   QImage lastImage_;
 };
 

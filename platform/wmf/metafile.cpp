@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/codecs/picture.h"
 #include "platform/files/atomic_file.h"
 #include "platform/wmf/record_reader.h"
 #include "platform/wmf/record_types.h"
@@ -145,7 +146,7 @@ std::optional<Metafile> ParseMetafile(std::span<const std::uint8_t> bytes, std::
 }
 
 std::optional<Metafile> LoadMetafileFile(const std::string& path, std::string& error) {
-  const auto bytes = files::ReadFileBytes(path, kMaxMetafileBytes, error);
+  const auto bytes = codecs::ReadInputFile(path, kMaxMetafileBytes, error);
   if (!bytes) return std::nullopt;
   auto mf = ParseMetafile(*bytes, error);
   if (!mf) error = "Cannot read metafile \"" + path + "\". " + error;

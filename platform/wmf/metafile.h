@@ -49,7 +49,7 @@ struct Metafile {
 };
 
 // Metafile files longer than this are refused before they are read.
-constexpr std::size_t kMaxMetafileBytes = std::size_t{64} << 20;
+constexpr std::size_t kMaxMetafileBytes = std::size_t{256} << 20;
 
 // Parses the bytes of a metafile, with or without the placeable header. On
 // failure returns nothing and puts a message for the user in `error`.

@@ -96,6 +96,7 @@ bool Player::onCreateFont(const ParamReader& p) {
   f.italic = p.byte(10) != 0;
   f.underline = p.byte(11) != 0;
   f.strikeOut = p.byte(12) != 0;
+  f.charSet = p.byte(13);  // the code page of the text drawn with it
   f.faceName = FaceName(p, 18);
   if (f.faceName.empty()) f.faceName = "Arial";
   return objects_.add(LogicalFont{f}) || problem("The metafile creates more objects than it may.");

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace vellix::testing_support {
@@ -13,6 +14,8 @@ enum class Fault {
 };
 
 std::string FaultName(Fault fault);
+// How test names and failure messages show a fault: by its name.
+inline void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); }
 
 // How a run in a child process ended.
 enum class IsolatedResult { Passed, Failed, Skipped };

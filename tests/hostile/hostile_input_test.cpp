@@ -26,6 +26,8 @@
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
+#include "platform/ui/qt_printer.h"
+#include "printing/sheet_printing.h"
 #include "platform/wmf/metafile.h"
 #include "platform/wmf/player.h"
 #include "shapes/fill_chooser_pages.h"
@@ -368,6 +370,52 @@ TEST_F(HostileInput, APictureThatClaimsAnEnormousSizeIsRefused) {
       std::printf("[ %-9s ] %s\n", name.c_str(), error.c_str());
       EXPECT_TRUE(codecs::NViewLibLoad((dir_ / name).string(), 0).empty()) << name;
     }
+  });
+}
+
+// A design of 72 bytes that declares 16384 x 8192 pixels (RLE8): four of
+// them in the browser, opened, and printed as a sheet to PDF, each within
+// the memory budget: no 32-bit copy of the whole picture is ever made.
+TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrintedInLittleMemory) {
+  std::string rle = std::string("BM") + std::string(52, '\0');
+  PutLittle(rle, 10, 54 + 8, 4);
+  PutLittle(rle, 14, 40, 4);
+  PutLittle(rle, 18, 16384, 4);
+  PutLittle(rle, 22, 8192, 4);
+  PutLittle(rle, 26, 1, 2);
+  PutLittle(rle, 28, 8, 2);
+  PutLittle(rle, 30, 1, 4);  // RLE8
+  PutLittle(rle, 46, 2, 4);  // two colours
+  rle += std::string("\xff\xff\xff\0\0\0\xff\0", 8);  // white, red
+  rle += std::string("\xff\x01\0\0\0\x01", 6);        // 255 red pixels, end of bitmap
+  const fs::path user = dir_ / "user";
+  for (int i = 0; i < 4; ++i) WriteBytes(user / ("5260KHuge" + std::to_string(i) + ".BMP"), rle);
+  state().TemplateCatalogue = {kGoodLine};
+  for (const char* name : {"a920.bmp", "a921.bmp"})
+    fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir_ / name);
+
+  ExpectBounded([&] {
+    platform::ScriptedMessages messages;
+    Tthumbs thumbs;
+    thumbs.FormShow();
+    EXPECT_TRUE(LabelFileVariables(state()).SlotOpenable[3]);
+  });
+  ExpectBounded([&] {
+    const gdi::Bitmap design = ReadLabelFile((user / "5260KHuge0.BMP").string());
+    EXPECT_EQ(design.width(), 5462);  // reduced by 3, within 16 megapixels
+    EXPECT_EQ(design.height(), 2731);
+  });
+  ExpectBounded([&] {
+    platform::ScriptedMessages messages;
+    state().CanvasBitmap = ReadLabelFile((user / "5260KHuge0.BMP").string());
+    state().CanvasWidth = state().CanvasBitmap.width();
+    state().CanvasHeight = state().CanvasBitmap.height();
+    LoadTemplate(state(), 0);
+    state().MarginMode = 1;
+    platform::QtPrinter printer((dir_ / "unused.pdf").string());
+    printer.printToFile((dir_ / "huge.pdf").string());
+    EXPECT_TRUE(PrintSheet(state(), {1, 1, 0}, printer));
+    EXPECT_GT(fs::file_size(dir_ / "huge.pdf"), 0u);
   });
 }
 

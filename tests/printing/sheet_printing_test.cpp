@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,16 @@ struct MarginCase {
   std::optional<Placement> expected;
 };
 
+// Test names and values as ctest shows them: the case's words, not its bytes.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.what;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+void PrintTo(const MarginCase& c, std::ostream* out) { *out << c.what; }
+
 class MarginModes : public ::testing::TestWithParam<MarginCase> {};
 
 TEST_P(MarginModes, PlaceTheLabelAsTheModeSays) {
@@ -171,13 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
         MarginCase{"compression top", Sheet(1, 1, 2, 1, 0, 0, 0.5f, 0.2f), 1,
                    Placement{150, 0, 1201, 569}},
         MarginCase{"compression with nothing printable", Sheet(1, 1, 0.2f, 1, 0, 0, 0, 0.5f), 1,
-                   std::nullopt}));
+                   std::nullopt}),
+    CaseName<MarginCase>);
 
 struct OrientationCase {
   const char* what;
   LabelTemplate sheet;
   Orientation wanted;
 };
+void PrintTo(const OrientationCase& c, std::ostream* out) { *out << c.what; }
 
 class SheetOrientations : public ::testing::TestWithParam<OrientationCase> {};
 
@@ -211,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OrientationCase{"8.5 x 10.5", Sheet(2, 10, 4, 1, 0.25f, 0, 0.25f, 0.5f),
                                       Orientation::Portrait},
                       OrientationCase{"9.25 x 4.25", Sheet(3, 2, 3, 2, 0, 0, 0.25f, 0.25f),
-                                      Orientation::Landscape}));
+                                      Orientation::Landscape}),
+    CaseName<OrientationCase>);
 
 TEST_F(SheetPrinting, CopiesOfAWholeSheetArePages) {
   ASSERT_TRUE(Print(1, 3));  // the built-in 5260: 3 columns, 10 rows

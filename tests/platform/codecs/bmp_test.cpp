@@ -274,12 +274,12 @@ TEST(BmpReader, RefusesMalformedFilesWithAClearMessage) {
       {"truncated pixels", Cut(goodBytes, goodBytes.size() - 6), truncated},
       {"unknown header size", changed([](BmpFields& s) { s.headerSize = 64; }),
        "The BMP file has an unknown header size (64 bytes)."},
-      {"too wide", changed([](BmpFields& s) { s.width = 16385; }),
-       "The picture is too large (16385 x 2 pixels; at most 16384 pixels a side and 134217728 pixels in all)."},
+      {"too wide", changed([](BmpFields& s) { s.width = 65536; }),
+       "The picture is too large (65536 x 2 pixels; at most 65535 pixels a side and 128 megapixels in all)."},
       {"too many pixels", changed([](BmpFields& s) { s.width = 16384, s.height = 8193; }),
-       "The picture is too large (16384 x 8193 pixels; at most 16384 pixels a side and 134217728 pixels in all)."},
+       "The picture is too large (16384 x 8193 pixels; at most 65535 pixels a side and 128 megapixels in all)."},
       {"most negative height", changed([](BmpFields& s) { s.height = INT_MIN; }),
-       "The picture is too large (3 x 2147483648 pixels; at most 16384 pixels a side and 134217728 pixels in all)."},
+       "The picture is too large (3 x 2147483648 pixels; at most 65535 pixels a side and 128 megapixels in all)."},
       {"zero width", changed([](BmpFields& s) { s.width = 0; }), "The picture has an invalid size (0 x 2 pixels)."},
       {"negative width", changed([](BmpFields& s) { s.width = -3; }),
        "The picture has an invalid size (-3 x 2 pixels)."},
@@ -372,6 +372,72 @@ TEST(BmpWriter, FileRoundTripAndItsFailures) {
   EXPECT_FALSE(codecs::ReadBmpFile((dir / "text.bmp").string(), error));
   EXPECT_EQ(error, "Cannot read picture \"" + (dir / "text.bmp").string() + "\". The file is not a BMP file.");
   std::filesystem::remove_all(dir);
+}
+
+// Read reduced: each k x k block is the average of its pixels (the blocks at
+// the right and bottom edges are smaller), whichever way the rows are stored
+// and whether they are run-length encoded or not.
+TEST(BmpReader, ReducedWhileDecodedToBlockAverages) {
+  // 5 x 3: red and blue columns on white, one grey row at the bottom.
+  const Color grey = gdi::Rgb(100, 100, 100);
+  const std::vector<Color> pixels = {R, B, W, R, B,  //
+                                     R, B, W, R, B,  //
+                                     grey, grey, grey, grey, grey};
+  std::vector<std::uint8_t> rows;
+  for (int y = 2; y >= 0; --y) {  // bottom-up, 15 bytes and one of padding
+    for (int x = 0; x < 5; ++x) {
+      const Color c = pixels[static_cast<std::size_t>(y * 5 + x)];
+      rows.insert(rows.end(), {static_cast<std::uint8_t>(gdi::BlueOf(c)), static_cast<std::uint8_t>(gdi::GreenOf(c)),
+                               static_cast<std::uint8_t>(gdi::RedOf(c))});
+    }
+    rows.push_back(0);
+  }
+  BmpFields bottomUp = Fields(24, rows);
+  bottomUp.width = 5, bottomUp.height = 3;
+  BmpFields topDown = bottomUp;
+  topDown.height = -3;
+  topDown.pixels.clear();
+  for (int r = 2; r >= 0; --r) topDown.pixels.insert(topDown.pixels.end(), rows.begin() + r * 16, rows.begin() + r * 16 + 16);
+  const auto byTwo = [](std::int64_t, std::int64_t) { return 2; };
+  // (R + B + R + B) / 4 on the left, (W + R + W + R) / 4 beside it, (B + B) / 2
+  // at the right edge; the bottom row averages grey with itself.
+  const Color purple = gdi::Rgb(128, 0, 128), pink = gdi::Rgb(255, 128, 128);
+  const std::vector<Color> expected = {purple, pink, B, grey, grey, grey};
+  for (const BmpFields& f : {bottomUp, topDown}) {
+    SCOPED_TRACE(f.height);
+    std::string error;
+    const auto reduced = codecs::DecodeBmp(BuildBmp(f), error, codecs::PictureLimits{}, byTwo);
+    ASSERT_TRUE(reduced) << error;
+    EXPECT_EQ(*reduced, Picture(3, 2, expected));
+  }
+}
+
+// The 120-byte RLE8 file that declares 16384 x 8192 pixels: shown as a
+// thumbnail it is decoded at about the thumbnail's size, never whole.
+TEST(BmpReader, ALargeRunLengthFileDecodesAtTheSizeItIsShown) {
+  BmpFields huge;
+  huge.width = 16384, huge.height = 8192;
+  huge.bitsPerPixel = 8;
+  huge.compression = 1;
+  huge.palette = {W, R};
+  // The bottom row: 255 red pixels; then a jump far up; then end of bitmap.
+  huge.pixels = {255, 1, 0, 0, 0, 2, 0, 200, 0, 1};
+  const std::vector<std::uint8_t> file = BuildBmp(huge);
+  EXPECT_LE(file.size(), 120u);
+  std::string error;
+  const auto thumbnail = [](std::int64_t w, std::int64_t h) { return codecs::FactorToShow(w, h, 200, 100); };
+  const auto shown = codecs::DecodeBmp(file, error, codecs::PictureLimits{}, thumbnail);
+  ASSERT_TRUE(shown) << error;
+  EXPECT_EQ(shown->width(), 203);   // 16384 / 81, rounded up
+  EXPECT_EQ(shown->height(), 102);  // 8192 / 81, rounded up
+  EXPECT_EQ(shown->at(0, 0), W);
+  // The last block holds the picture's 11 bottom rows, one of them red: 81
+  // red pixels of 891 in the first column of blocks.
+  EXPECT_EQ(shown->at(0, 101), gdi::Rgb(255, 232, 232));
+  EXPECT_EQ(shown->at(4, 101), W);
+  EXPECT_EQ(codecs::FactorWithin(16384, 8192, std::int64_t{16} << 20), 3);
+  EXPECT_EQ(codecs::FactorWithin(100, 100, 10000), 1);
+  EXPECT_EQ(codecs::FactorToShow(100, 50, 200, 100), 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/codecs/jpeg_decoder.h"
 #include "platform/codecs/picture_decoder.h"
 #include "tests/platform/codecs/truncation.h"
 
@@ -273,15 +274,15 @@ TEST(PictureDecoder, RefusesBadFilesWithAClearMessage) {
   const auto jpeg = FileBytes("baseline.jpg");
   const auto gif = FileBytes("first.gif");
   const auto png = FileBytes("rgb.png");
-  const std::string tooLarge = "The picture is too large (20000 x 8 pixels; at most 16384 pixels a side and "
-                               "134217728 pixels in all).";
+  const std::string tooLarge = "The picture is too large (70000 x 8 pixels; at most 65535 pixels a side and "
+                               "128 megapixels in all).";
   const std::vector<BadCase> cases = {
       {"empty file", {}, "The file is not a picture this program can read (JPEG, GIF, PNG or BMP)."},
       {"text", {'h', 'e', 'l', 'l', 'o'}, "The file is not a picture this program can read (JPEG, GIF, PNG or BMP)."},
       {"JPEG cut in its pixels", Cut(jpeg, jpeg.size() / 2), "The JPEG file is truncated."},
       {"JPEG cut in its header", Cut(jpeg, 40), "The JPEG file is truncated."},
       {"JPEG of zero width", JpegOfSize(0, 8), "The JPEG file cannot be decoded: ..."},
-      {"JPEG too large", JpegOfSize(20000, 8), tooLarge},
+      {"JPEG whose data ends before its pixels", JpegOfSize(20000, 8), "The JPEG file is truncated."},
       {"GIF cut in its pixels", Cut(gif, gif.size() - 8), "The GIF file is truncated."},
       {"GIF cut in its header", Cut(gif, 9), "The GIF file is truncated."},
       {"GIF without a picture", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B},
@@ -290,9 +291,9 @@ TEST(PictureDecoder, RefusesBadFilesWithAClearMessage) {
       {"PNG cut in its pixels", Cut(png, png.size() - 20), "The PNG file is truncated."},
       {"PNG without its end", Cut(png, png.size() - 12), "The PNG file is truncated."},
       {"PNG with a damaged checksum", Flipped(png, 30), "The PNG file cannot be decoded: ..."},
-      {"PNG too large", PngOfWidth(20000), "The picture is too large (20000 x 10 pixels; at most 16384 pixels a side "
-                                           "and 134217728 pixels in all)."},
-      {"BMP too large", BmpHeaderOfSize(20000, 8), tooLarge},
+      {"PNG too large", PngOfWidth(70000), "The picture is too large (70000 x 10 pixels; at most 65535 pixels a side "
+                                           "and 128 megapixels in all)."},
+      {"BMP too large", BmpHeaderOfSize(70000, 8), tooLarge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -309,6 +310,38 @@ TEST(PictureDecoder, RefusesBadFilesWithAClearMessage) {
   const auto tiny = Decode(TinyGif(true), error);
   ASSERT_TRUE(tiny) << error << " (the hand-made GIF above must be valid but for its table)";
   EXPECT_EQ(tiny->at(0, 0), R);
+}
+
+// Memory is bounded, not sides: a long banner within the pixel budget is
+// read whole, and a JPEG above the budget comes at the largest eighth that
+// fits it, with its natural size reported.
+TEST(PictureDecoder, LimitsBoundPixelsNotSides) {
+  std::string error;
+  const auto banner = codecs::DecodePictureFile(kDir + "banner-20000x100.png", error);
+  ASSERT_TRUE(banner) << error;
+  EXPECT_EQ(banner->width(), 20000);
+  EXPECT_EQ(banner->height(), 100);
+  EXPECT_EQ(banner->at(0, 0), R);
+  EXPECT_EQ(banner->at(19999, 99), B);
+  EXPECT_EQ(banner->at(10000, 50), gdi::Rgb(0, 0xC0, 0));
+
+  // baseline.jpg is 16 x 8: a budget of 127 pixels takes 7/8 (14 x 7), one
+  // of 40 takes 4/8 (8 x 4; 5/8 would be 10 x 5 = 50), one of 2 an eighth.
+  const struct {
+    std::int64_t budget;
+    int width, height;
+  } scales[] = {{128, 16, 8}, {127, 14, 7}, {40, 8, 4}, {2, 2, 1}};
+  for (const auto& s : scales) {
+    SCOPED_TRACE(s.budget);
+    const auto jpeg = codecs::DecodeJpeg(FileBytes("baseline.jpg"), error, 0, codecs::PictureLimits{65535, s.budget});
+    ASSERT_TRUE(jpeg) << error;
+    EXPECT_EQ(jpeg->bitmap.width(), s.width);
+    EXPECT_EQ(jpeg->bitmap.height(), s.height);
+    EXPECT_EQ(jpeg->naturalWidth, 16);
+    EXPECT_EQ(jpeg->naturalHeight, 8);
+  }
+  EXPECT_FALSE(codecs::DecodeJpeg(FileBytes("baseline.jpg"), error, 0, codecs::PictureLimits{65535, 1}));
+  EXPECT_EQ(error, "The picture is too large (16 x 8 pixels; at most 65535 pixels a side and 1 pixels in all).");
 }
 
 // Every cut of a valid file either still gives the whole picture (a GIF needs

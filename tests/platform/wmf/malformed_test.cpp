@@ -2,7 +2,11 @@
 // never reading outside its bytes, and loops stay bounded by the data.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "metafile_builder.h"
 #include "platform/files/atomic_file.h"
@@ -81,6 +85,31 @@ TEST(Malformed, LoadingReportsThePath) {
   std::string error;
   EXPECT_FALSE(wmf::LoadMetafileFile("/nonexistent/clip.wmf", error));
   EXPECT_NE(error.find("/nonexistent/clip.wmf"), std::string::npos) << error;
+}
+
+// Large real drawings load (up to 256 MB); a longer file is refused before it
+// is read, its size and the limit given in MB. The files are sparse, so
+// nothing large is written to disk.
+TEST(Malformed, FilesUpTo256MbAreRead) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vellix-wmf-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::vector<std::uint8_t> drawing = Framed().add(r::kRectangle, {10, 10, 0, 0}).bytes();
+  auto sparseFile = [&](const char* name, std::uintmax_t size) {
+    const std::string path = (dir / name).string();
+    std::string error;
+    EXPECT_TRUE(files::WriteFileBytes(path, drawing, error)) << error;
+    std::filesystem::resize_file(path, size);
+    return path;
+  };
+  std::string error;
+  const auto large = wmf::LoadMetafileFile(sparseFile("large.wmf", std::uintmax_t{79} << 20), error);
+  ASSERT_TRUE(large) << error;
+  EXPECT_EQ(large->records.size(), 2u);  // the rectangle and the end record; the zeros after are not read
+
+  const std::string tooLong = sparseFile("too-long.wmf", (std::uintmax_t{300} << 20) + 1);
+  EXPECT_FALSE(wmf::LoadMetafileFile(tooLong, error));
+  EXPECT_NE(error.find("It is 301 MB, more than the 256 MB this program reads."), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
 }
 
 struct PlayCase {

@@ -4,6 +4,7 @@
 // differing pixels is pinned, so that any regression fails.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "metafile_builder.h"
@@ -42,6 +43,9 @@ struct RenderingCase {
   int width, height;
   int pinnedDiff;  // differing pixels allowed (0: exact)
 };
+
+// What ctest and the failure messages show for a case: its name and size.
+void PrintTo(const RenderingCase& c, std::ostream* out) { *out << c.name << ' ' << c.width << 'x' << c.height; }
 
 // The remaining differences: the reference renderer's screen had slightly
 // different pixel sizes across and down (its scale is 0.1 % and 0.02 % off
@@ -152,6 +156,44 @@ TEST(NaturalSize, FromThePlaceableHeader) {
   const auto house = wmf::LoadMetafileFile(kDir + "house.wmf", error);
   ASSERT_TRUE(house);
   EXPECT_EQ(house->naturalSize(192), (gdi::Size{768, 768}));
+}
+
+}  // namespace
+
+namespace {
+
+// charsets.wmf (made by make_charsets.py beside it) draws one word in each
+// of six non-Latin character sets. Each line must be the word in its own
+// script, as the raster layer draws it from the font's character set, and
+// not the bytes read as Windows-1252.
+TEST(CharacterSets, MetafileTextIsReadInItsFontsCodePage) {
+  const struct {
+    int charSet;
+    std::string bytes;
+  } lines[] = {{204, "\xCF\xF0\xE8\xE2\xE5\xF2"}, {177, "\xF9\xEC\xE5\xED"},
+               {178, "\xD3\xE1\xC7\xE3"},         {222, "\xCA\xC7\xD1\xCA\xB4\xD5"},
+               {128, "\x93\xFA\x96\x7B\x8C\xEA"}, {134, "\xD6\xD0\xCE\xC4\xD7\xD6"}};
+  wmf::PlayResult result;
+  // The frame is inclusive: 400 x 360 units span 399 x 359 pixels one to one.
+  const gdi::Bitmap played = wmftest::Play(Fixture("charsets.wmf"), 399, 359, &result);
+  EXPECT_EQ(result.skipped, 0u) << result.firstProblem;
+  // The same lines drawn straight, in their character sets and as Latin.
+  auto draw = [&](bool inCharSet) {
+    gdi::Bitmap bmp(399, 359);
+    gdi::DeviceContext dc(bmp);
+    dc.SetBkMode(gdi::BkMode::Transparent);
+    for (int i = 0; i < 6; ++i) {
+      gdi::LogFont font;
+      font.height = -40;
+      font.charSet = inCharSet ? lines[i].charSet : 0;
+      dc.SelectFont(font);
+      dc.TextOut(20, 10 + 58 * i, lines[i].bytes);
+    }
+    return bmp;
+  };
+  const gdi::Bitmap expected = draw(true), mojibake = draw(false);
+  EXPECT_EQ(CountDiff(played, expected), 0);
+  EXPECT_GT(CountDiff(played, mojibake), 1000);
 }
 
 }  // namespace
