@@ -14,6 +14,7 @@
 #include "fields/data_list.h"
 #include "fields/dialog_parts.h"
 #include "fields/record_text.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -30,6 +31,7 @@ MergeState& Merge() { return MergeVariables(Editor()); }
 
 Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Merge");
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
   pathedit.setMinimumWidth(320);
   auto* file = new QHBoxLayout;
@@ -63,6 +65,7 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(&okbutton);
   buttons->addWidget(&cancelbutton);
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(form);
   all->addLayout(buttons);
   // Enter in the path box reads the file; no button takes it.

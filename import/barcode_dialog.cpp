@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "platform/barcode/symbol_bitmap.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
@@ -33,6 +34,7 @@ barcode::Encoded EncodeChoice(const BarcodeChoice& c) {
 
 Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Insert Barcode");
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   FillSymbologyList(symbologycombo);
   modulespin.setRange(1, kMaxModulePixels);
   modulespin.setSuffix(" pixels");
@@ -68,6 +70,7 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(&okbutton);
   buttons->addWidget(&cancelbutton);
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(form);
   all->addWidget(&preview, 0, Qt::AlignHCenter);
   all->addWidget(&problemlabel);

@@ -11,6 +11,7 @@
 #include "fields/record_text.h"
 #include "platform/barcode/barcode.h"
 #include "platform/gdi/font_list.h"
+#include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 
@@ -35,6 +36,7 @@ void SetStyleButton(QToolButton& b, const char* caption, void (QFont::*style)(bo
 
 Tfieldform::Tfieldform(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Field");
+  platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   auto* kinds = new QHBoxLayout;
   kinds->addWidget(new QLabel("Kind:"));
   kinds->addWidget(&textrb);
@@ -51,6 +53,7 @@ Tfieldform::Tfieldform(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(&okbutton);
   buttons->addWidget(&cancelbutton);
   auto* all = new QVBoxLayout(this);
+  all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(kinds);
   all->addWidget(&pages);
   all->addLayout(buttons);
