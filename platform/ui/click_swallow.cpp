@@ -1,6 +1,7 @@
 #include "platform/ui/click_swallow.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -32,11 +33,18 @@ bool IsButtonEvent(const QEvent& event) {
 
 // An application-wide filter that lives until the click is over, then
 // deletes itself; it is the application's child meanwhile.
+//
+// The release of the press that closed the picker may never arrive: it was
+// aimed at the picker's window, which can be gone by the time the event is
+// read. So a move that reports no button held counts as the release, and a
+// press that comes later than a double click could is a new click: it ends
+// the swallowing and goes through.
 class ClickSwallower : public QObject {
  public:
   ClickSwallower() : QObject(QCoreApplication::instance()) {
     end_.setSingleShot(true);
     connect(&end_, &QTimer::timeout, this, [this] { finishWhenReleased(); });
+    lastButton_.start();
     restartWait();
     QCoreApplication::instance()->installEventFilter(this);
   }
@@ -46,22 +54,45 @@ class ClickSwallower : public QObject {
   // drag on the canvas); moves without a button pass.
   bool eventFilter(QObject*, QEvent* event) override {
     const std::optional<Qt::MouseButtons> buttons = ButtonsAfter(*event);
-    if (!buttons || (!IsButtonEvent(*event) && !held_)) return false;
+    if (!buttons) return false;
+    if (!IsButtonEvent(*event)) {
+      const bool dragging = held_;
+      held_ = held_ && *buttons != Qt::NoButton;
+      return dragging;
+    }
+    if (IsPress(*event) && lastButton_.elapsed() > Interval()) {
+      finish();
+      return false;
+    }
     held_ = *buttons != Qt::NoButton;
+    lastButton_.restart();
     restartWait();
     return true;
   }
 
  private:
-  void restartWait() { end_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
+  static int Interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+  static bool IsPress(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick ||
+           event.type() == QEvent::NonClientAreaMouseButtonPress ||
+           event.type() == QEvent::NonClientAreaMouseButtonDblClick;
+  }
+
+  void restartWait() { end_.start(Interval()); }
 
   void finishWhenReleased() {
     if (held_) return restartWait();
+    finish();
+  }
+
+  void finish() {
+    end_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
     deleteLater();
   }
 
   QTimer end_;
+  QElapsedTimer lastButton_;  // since the last button event, or since the picker closed
   bool held_ = QGuiApplication::mouseButtons() != Qt::NoButton;  // the press that closed the picker
 };
 

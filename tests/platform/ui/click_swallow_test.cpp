@@ -61,4 +61,15 @@ TEST_F(ClickSwallow, AButtonHeldLongKeepsItsReleaseAway) {
   EXPECT_EQ(below.presses, 2);
 }
 
+// The release aimed at the closed picker's window can be lost with it: the
+// next click, later than a double click could come, must still go through.
+TEST_F(ClickSwallow, AClickAfterALostReleaseIsNotDropped) {
+  QTest::mousePress(&below, Qt::LeftButton, {}, {10, 10});
+  platform::SwallowRestOfClick();  // the picker closed on that press; its release never comes
+  QTest::qWait(250);
+  QTest::mouseClick(&below, Qt::LeftButton, {}, {20, 20});
+  EXPECT_EQ(below.presses, 2);
+  EXPECT_EQ(below.releases, 1);
+}
+
 }  // namespace
