@@ -11,7 +11,7 @@ class Tthumbs;
 
 // The result of the browser for a design whose template is not in the
 // catalogue.
-constexpr int kNoTemplate = 1999;
+constexpr int kNoTemplate = -2;  // no index: a catalogue may hold 2000 lines
 
 // The window title of a design that has no file yet.
 constexpr const char* kUntitledWindowTitle = "[untitled] -- Vellix";

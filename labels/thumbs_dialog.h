@@ -38,7 +38,7 @@ class ThumbImage : public platform::FittedTextLabel {
 // The saved-label browser: the designs of the user folder as thumbnails,
 // four at a time; a click opens one. It returns through the editor state:
 // BrowserPicked, ChosenFile (relative to AppDir) and DialogMode (the
-// catalogue index of the design's template, 1999 for none).
+// catalogue index of the design's template, kNoTemplate for none).
 class Tthumbs : public QDialog {
   Q_OBJECT
 

@@ -22,10 +22,11 @@ struct MainWindowLink {
 void FitCanvasToWindow(EditorState& state, const MainWindowLink& window);
 void SetWindowTitle(const MainWindowLink& window, const std::string& title);
 
-// The result of the template chooser when nothing was chosen.
-constexpr int kNothingChosen = 999;
+// The result of the template chooser when nothing was chosen. It is no
+// index at all: with the product database, entry 999 is a real template.
+constexpr int kNothingChosen = -1;
 
-// Tmain.idm_newClick ("&New..."): DialogMode 999; SaveCanvas; let pending
+// Tmain.idm_newClick ("&New..."): DialogMode kNothingChosen; SaveCanvas; let pending
 // messages run; the chooser, modally; repaint the canvas panel; let pending
 // messages run; RestoreCanvas. When a template was chosen: LoadTemplate;
 // the design's fields cleared (a new design has none); FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let

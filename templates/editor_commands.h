@@ -10,15 +10,15 @@ class Tpickone;
 // Neither changes the template in force or the design.
 
 // Tmain.idm_createnewClick ("&Create New Template..."): SaveCanvas; let
-// pending messages run; DialogMode 999; the editor, modally; repaint the
-// canvas panel; let pending messages run; RestoreCanvas.
+// pending messages run; DialogMode kNothingChosen; the editor, modally;
+// repaint the canvas panel; let pending messages run; RestoreCanvas.
 void CreateNewTemplateCommand(EditorState& state, Taddme& addme);
 
-// Tmain.idm_editlabelClick ("&Edit Existing Template..."): DialogMode 999;
-// SaveCanvas; let pending messages run; the chooser, modally; repaint, let
-// pending messages run, RestoreCanvas; when a template was chosen, let
-// pending messages run, the editor on it, modally, then repaint, let pending
-// messages run and RestoreCanvas again.
+// Tmain.idm_editlabelClick ("&Edit Existing Template..."): DialogMode
+// kNothingChosen; SaveCanvas; let pending messages run; the chooser,
+// modally; repaint, let pending messages run, RestoreCanvas; when a
+// template was chosen, let pending messages run, the editor on it, modally,
+// then repaint, let pending messages run and RestoreCanvas again.
 void EditExistingTemplateCommand(EditorState& state, Tpickone& pickone, Taddme& addme);
 
 }  // namespace vellix

@@ -12,9 +12,10 @@ namespace vellix {
 // The template chooser: one offered template (a catalogue template, or a
 // product of the product database after them), with a filter box above the
 // list and a to-scale sketch of the selected sheet on the left. The caller
-// sets DialogMode to 999 and reads it afterwards: 999 when nothing was
-// chosen, else the chosen template's offered index (offered_templates.h),
-// which is its catalogue index for a catalogue template.
+// sets DialogMode to kNothingChosen and reads it afterwards: still
+// kNothingChosen when nothing was chosen, else the chosen template's
+// offered index (offered_templates.h), which is its catalogue index for a
+// catalogue template.
 class Tpickone : public QDialog {
   Q_OBJECT
 

@@ -31,9 +31,9 @@ class ShapePreview : public QWidget {
 };
 
 // The template editor: creates a catalogue template, or changes or deletes
-// one. DialogMode 999 creates; a catalogue index edits that line; the index
-// of a product of the product database (offered after the catalogue)
-// creates a new template with the product's measures filled in. It writes
+// one. DialogMode kNothingChosen creates; a catalogue index edits that
+// line; the index of a product of the product database (offered after the
+// catalogue) creates a new template with the product's measures filled in. It writes
 // the catalogue file itself, one change at a time (ApplyCatalogueChange);
 // the template in force and the design never change.
 class Taddme : public QDialog {

@@ -15,7 +15,7 @@ namespace {
 
 class ChooserTest : public testing_support::TemplateDialogsTest {
  protected:
-  // Shows the chooser as its callers do (DialogMode 999 first).
+  // Shows the chooser as its callers do (DialogMode kNothingChosen first).
   void choose(const std::function<void()>& act) {
     state().DialogMode = kNothingChosen;
     platform::ScopedModalScript script([&](QDialog&) { act(); });
@@ -50,7 +50,7 @@ TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
   EXPECT_TRUE(messages_.shown().empty());
 }
 
-TEST_F(ChooserTest, CancelEscapeAndClosingLeave999) {
+TEST_F(ChooserTest, CancelEscapeAndClosingChooseNothing) {
   const std::function<void()> ways[] = {
       [&] { pickone_.BitBtn2.click(); },
       [&] { QTest::keyClick(&pickone_, Qt::Key_Escape); },
@@ -107,6 +107,20 @@ TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
   EXPECT_EQ(state().CanvasBitmap.at(500, 250), gdi::kWhite);
   EXPECT_EQ(state().CanvasBitmap.at(0, 0), gdi::kBlack);
   EXPECT_EQ(state().CurrentLabelFile, "/somewhere/user/5260KOld.BMP");
+}
+
+// Entry 999 is a template like any other once a catalogue (or the product
+// database) offers a thousand of them.
+TEST_F(ChooserTest, TheThousandthTemplateCanBeChosen) {
+  std::vector<std::string> lines;
+  for (int n = 0; n < 1200; ++n)
+    lines.push_back("T" + std::to_string(n) + ",Line " + std::to_string(n) + ",2.625,1,0.125,0,0.188,0.5,10,3,3");
+  setCatalogue(lines);
+  runNew([&] {
+    pickone_.setCurrentRow(999);
+    pickone_.BitBtn1.click();
+  });
+  EXPECT_EQ(state().CurrentTemplate.Number, "T999");
 }
 
 TEST_F(ChooserTest, CancellingNewLeavesTheDesignAsItWas) {

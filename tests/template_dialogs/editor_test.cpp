@@ -149,7 +149,7 @@ TEST(TemplateEntryChecks, ALeadingPointGetsAZeroEvenWhenALaterCheckFails) {
 
 class EditorTest : public testing_support::TemplateDialogsTest {
  protected:
-  // Shows the editor in a mode (999 creates, else the line to edit).
+  // Shows the editor in a mode (kNothingChosen creates, else the offered index to edit).
   void edit(int mode, const std::function<void()>& act) {
     state().DialogMode = mode;
     platform::ScopedModalScript script([&](QDialog&) { act(); });
@@ -233,6 +233,21 @@ TEST_F(EditorTest, CreatingStartsEmptyWithRoundedAndIllustrationOne) {
   });
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(state().TemplateCatalogue, Lines());
+}
+
+// With a thousand templates offered, creating still starts empty: no offered
+// index means "create".
+TEST_F(EditorTest, CreatingStartsEmptyWhateverTheNumberOfTemplates) {
+  std::vector<std::string> lines;
+  for (int n = 0; n < 1200; ++n)
+    lines.push_back("T" + std::to_string(n) + ",Line " + std::to_string(n) + ",2.625,1,0.125,0,0.188,0.5,10,3,3");
+  setCatalogue(lines);
+  edit(kNothingChosen, [&] {
+    EXPECT_EQ(addme_.windowTitle(), "Create New Label");
+    EXPECT_EQ(addme_.Edit1.text(), "");
+    EXPECT_FALSE(addme_.delbutton.isVisible());
+    addme_.BitBtn2.click();
+  });
 }
 
 TEST_F(EditorTest, EditingShowsTheLineAsStoredAndKeepsTheNumber) {
