@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/merge_fields.h"
@@ -46,6 +47,10 @@ struct MergeState {
   // Counts every change to the fields, the list or the record shown, so a
   // drawing of the fields knows when it is out of date.
   unsigned Revision = 0;
+  // The fields file the last Open could not read (empty: none). It is the
+  // user's work, not the design's: a save never removes it, and replaces it
+  // only when the user says so.
+  std::string UnreadFieldsFile;
 
   MergeField EditedField;        // in and out of the Field dialog
   bool EditingExisting = false;  // the dialog edits a field (Delete is offered)

@@ -9,6 +9,7 @@
 #include "fields/fields_file.h"
 #include "platform/files/atomic_file.h"
 #include "platform/ui/error.h"
+#include "platform/ui/message_box.h"
 
 namespace vellix {
 namespace {
@@ -23,16 +24,31 @@ int Scaled(int v, int from, int to) {
   return static_cast<int>(std::lround(static_cast<double>(v) * to / from));
 }
 
+// The design's fields over the file Open could not read, if the user says so.
+bool ReplaceUnreadFieldsConfirmed(const std::string& path) {
+  return platform::MessageBox(platform::MessageKind::Confirmation,
+                              "The fields file " + path +
+                                  " could not be read when the design was opened. Replace it with "
+                                  "the design's fields?",
+                              platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
+}
+
 }  // namespace
 
-PreviousFields WriteDesignFields(const EditorState& state, const std::string& designPath) {
+PreviousFields WriteDesignFields(EditorState& state, const std::string& designPath) {
   PreviousFields previous{FieldsPathFor(designPath), std::nullopt};
   std::string error;
   if (Exists(previous.path)) {
     previous.text = files::ReadFileText(previous.path, kMaxFieldsFileBytes, error);
     if (!previous.text) throw platform::Error(error);
   }
-  const std::vector<MergeField>& fields = MergeVariables(state).Fields;
+  MergeState& merge = MergeVariables(state);
+  const std::vector<MergeField>& fields = merge.Fields;
+  if (previous.text && previous.path == merge.UnreadFieldsFile) {
+    if (fields.empty() || !ReplaceUnreadFieldsConfirmed(previous.path))
+      return {previous.path, std::nullopt, true};
+    merge.UnreadFieldsFile.clear();
+  }
   if (fields.empty()) {
     std::error_code ec;
     if (previous.text && !std::filesystem::remove(previous.path, ec) && ec)
@@ -44,6 +60,7 @@ PreviousFields WriteDesignFields(const EditorState& state, const std::string& de
 }
 
 void RestoreDesignFields(const PreviousFields& previous) noexcept {
+  if (previous.untouched) return;
   try {
     std::string error;
     if (previous.text) {

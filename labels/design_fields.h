@@ -18,13 +18,16 @@ struct EditorState;
 struct PreviousFields {
   std::string path;
   std::optional<std::string> text;  // none: there was no file
+  bool untouched = false;           // the save left the file as it was
 };
 
 // Writes the editor's fields beside `designPath` (the design's pixels are
 // the canvas's), or removes a fields file left there when the design has no
-// fields. Throws platform::Error with the file message when it cannot;
-// nothing has changed then.
-PreviousFields WriteDesignFields(const EditorState& state, const std::string& designPath);
+// fields. The fields file Open could not read is kept when the design has
+// no fields, and replaced only when the user confirms it. Throws
+// platform::Error with the file message when it cannot; nothing has changed
+// then.
+PreviousFields WriteDesignFields(EditorState& state, const std::string& designPath);
 // Puts the fields file back as it was; never throws.
 void RestoreDesignFields(const PreviousFields& previous) noexcept;
 

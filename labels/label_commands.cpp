@@ -6,6 +6,8 @@
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
+#include "editor/merge_state.h"
+#include "fields/fields_file.h"
 #include "labels/design_fields.h"
 #include "labels/label_files.h"
 #include "labels/thumbs_dialog.h"
@@ -127,6 +129,7 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   SaveCanvas(state);
   RepaintAndRestore(state);
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
+  MergeVariables(state).UnreadFieldsFile = fields.problem.empty() ? std::string() : FieldsPathFor(path);
   if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields.problem));
 }
 

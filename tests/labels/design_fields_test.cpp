@@ -113,6 +113,24 @@ TEST_F(DesignFieldsTest, AFieldsFileThatCannotBeReadIsReportedAndTheDesignOpensW
             "The fields file " + appDir() + "user/5260KBad.fields cannot be read: line 3: the box lies "
             "outside the design (1000 x 381 pixels). The design opens without fields.");
 
+  // The unread file is the user's: a save without fields keeps it, a save
+  // with fields replaces it only when the user says so.
+  const std::string unread = readFile("user/5260KBad.fields");
+  SaveCommand(state(), textinpt_, window_);
+  EXPECT_EQ(readFile("user/5260KBad.fields"), unread);
+  fields() = {Field("mine", {10, 10, 400, 100})};
+  messages_.clear();
+  messages_.answer(platform::MessageResult::No);
+  SaveCommand(state(), textinpt_, window_);
+  EXPECT_EQ(messages_.shown().front().kind, platform::MessageKind::Confirmation);
+  EXPECT_EQ(readFile("user/5260KBad.fields"), unread);
+  messages_.answer(platform::MessageResult::Yes);
+  SaveCommand(state(), textinpt_, window_);
+  const FieldsResult replaced =
+      ReadFieldsFile((dir() / "user/5260KBad.fields").string(), state().CanvasWidth, state().CanvasHeight);
+  ASSERT_EQ(replaced.index(), 0u);
+  EXPECT_EQ(std::get<0>(replaced), fields());
+
   // A design without a fields file has none, and nothing is said.
   fields() = {Field("left over", {1, 1, 2, 2})};
   fs::remove(dir() / "user/5260KBad.fields");
