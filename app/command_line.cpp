@@ -336,7 +336,7 @@ void WarnIfStretched(const EditorState& state, const std::string& path) {
   WriteLine(std::cerr, "vellix: warning: " + std::string(FileNameOf(path)) + " is " +
                            std::to_string(state.CanvasWidth) + " x " + std::to_string(state.CanvasHeight) +
                            " pixels, not in the proportions of label " + t.Number + " (" +
-                           CatalogueNumberText(t.Width) + " x " + CatalogueNumberText(t.Height) +
+                           ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
                            " in); it is stretched to fit");
 }
 

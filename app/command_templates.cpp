@@ -1,6 +1,5 @@
 #include "app/command_templates.h"
 
-#include <charconv>
 #include <clocale>
 #include <iostream>
 #include <memory>
@@ -8,31 +7,18 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"
+#include "platform/files/printable_text.h"
 #include "platform/ui/error.h"
+#include "templates/number_text.h"
 #include "templates/offered_templates.h"
 #include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_filter.h"
 
 namespace vellix {
-namespace {
-
-// Inches to three decimals at most, always with '.'.
-std::string Inches(float value) {
-  char text[48];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                       std::chars_format::fixed, 3);
-  if (ec != std::errc()) return "?";
-  std::string s(text, end);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
-
-}  // namespace
 
 std::string TemplateListingLine(const LabelTemplate& t, DefaultPaper preferred) {
-  return t.Number + '\t' + t.Description + '\t' + Inches(t.Width) + " x " + Inches(t.Height) +
+  return t.Number + '\t' + t.Description + '\t' + ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
          " in\t" + std::to_string(t.Rows) + " x " + std::to_string(t.Columns) + '\t' +
          PaperForSheet(t, preferred).name;
 }
@@ -65,15 +51,20 @@ int RunTemplatesCommand(const std::vector<std::string>& words) {
   try {
     LoadTemplateCatalogue(*state);
   } catch (const platform::Error& e) {
-    std::cerr << "vellix: " << e.what() << '\n';
+    std::cerr << "vellix: " << files::PrintableText(e.what()) << '\n';
     status = 1;
   }
   LoadProductDatabase(*state);
   for (const SkippedProductFile& skipped : state->ProductDatabase.SkippedFiles)
-    std::cerr << "vellix: skipped " << skipped.Path << ": " << skipped.Reason << '\n';
-  for (const std::string& line : TemplateListing(*state, filter, SystemDefaultPaper()))
-    std::cout << line << '\n';
+    std::cerr << "vellix: skipped " << files::PrintableText(skipped.Path + ": " + skipped.Reason) << '\n';
+  const std::vector<std::string> listing = TemplateListing(*state, filter, SystemDefaultPaper());
+  for (const std::string& line : listing) std::cout << line << '\n';
   std::cout << std::flush;
+  // As grep does: no match is a failure the caller can test.
+  if (listing.empty() && !filter.empty()) {
+    std::cerr << "vellix: no template matches '" << files::PrintableText(filter) << "'\n";
+    status = 1;
+  }
   return status;
 }
 

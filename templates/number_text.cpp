@@ -70,6 +70,17 @@ std::optional<float> ParseDecimal(std::string_view text, char regional) {
   return value;
 }
 
+std::string ShortInchesText(float value) {
+  char text[48];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                       std::chars_format::fixed, 3);
+  if (ec != std::errc()) return "?";
+  std::string s(text, end);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
 std::string CatalogueNumberText(float value) {
   char buffer[48];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

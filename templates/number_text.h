@@ -26,6 +26,11 @@ std::optional<float> ParseDecimal(std::string_view text,
 // whatever the locale: 2.625 -> "2.625", 0.188f -> "0.188", 1 -> "1".
 std::string CatalogueNumberText(float value);
 
+// A length in inches as messages and listings show it: three decimals at
+// most, no trailing zeros, always '.': 2.625 -> "2.625", 0.78740156 ->
+// "0.787", 1 -> "1".
+std::string ShortInchesText(float value);
+
 // A number typed in the template editor as it is stored in the catalogue: the
 // regional separator becomes '.', and a leading separator gets a "0" before it
 // (".5" -> "0.5", "-.5" -> "-0.5"). Other text is kept as typed.

@@ -200,6 +200,9 @@ std::vector<fs::path> ProductFiles(const std::string& folder, ProductDatabaseSta
       paths.push_back(it->path());
     } else if (it->is_symlink(typeError) && !fs::exists(it->path(), typeError)) {
       database.SkippedFiles.push_back({it->path().string(), "The file it names is missing."});
+    } else {
+      // A FIFO, device or folder under a product file's name is never read.
+      database.SkippedFiles.push_back({it->path().string(), "It is not a regular file."});
     }
   }
   if (ec) database.SkippedFiles.push_back({folder, "The folder cannot be read: " + ec.message() + "."});

@@ -148,6 +148,12 @@ TEST_F(StockCommands, TemplatesListsWhatIsOfferedAndFiltersItAsTheChooserDoes) {
   const ProgramResult round = vellix({"templates", "testa", "ROUND", "40"}, fixtures.c_str());
   EXPECT_EQ(round.lines(), std::vector<std::string>{"TESTA-R40\tTesta R40 Round 40 mm\t1.575 x 1.575 in\t6 x 4\tA4"});
 
+  // No match is a failure, said on standard error, as grep has it.
+  const ProgramResult none = vellix({"templates", "no such label"}, fixtures.c_str());
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(none.lines().empty());
+  EXPECT_NE(none.err.find("vellix: no template matches 'no such label'"), std::string::npos) << none.err;
+
   if (!std::filesystem::is_directory(kSystemProductFolder)) {
     GTEST_SKIP() << "the product database is not installed (Debian package glabels-data)";
   }

@@ -63,5 +63,14 @@ TEST(GeneralNumberText, ShowsFifteenSignificantDigits) {
   EXPECT_EQ(GeneralNumberText(2.625, ','), "2,625");
 }
 
+TEST(ShortInchesText, ShowsThreeDecimalsAtMost) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{2.625f, "2.625"}, {20 / 25.4f, "0.787"}, {1.0f, "1"}, {0.0f, "0"},
+               {-0.0001f, "0"},   {0.9996f, "1"},        {8.5f, "8.5"}};
+  for (const auto& c : cases) EXPECT_EQ(ShortInchesText(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace vellix

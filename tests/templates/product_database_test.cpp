@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -127,12 +130,20 @@ TEST(ProductDatabase, AFileTooLargeOrAMissingFolderCostsOnlyItsOwn) {
   fs::resize_file(dir.path() / "big-templates.xml", kMaxProductFileBytes + 1);
   dir.mkdir("folder-templates.xml");
   fs::create_symlink(dir.path() / "gone.xml", dir.path() / "gone-templates.xml");
+  ASSERT_EQ(mkfifo((dir.path() / "fifo-templates.xml").c_str(), 0600), 0);
   const ProductDatabaseState db = ReadProductDatabase(dir.str());
   EXPECT_EQ(db.Products.size(), 6u);
-  ASSERT_EQ(db.SkippedFiles.size(), 2u);
-  EXPECT_EQ(fs::path(db.SkippedFiles[0].Path).filename(), "gone-templates.xml");
-  EXPECT_EQ(db.SkippedFiles[0].Reason, "The file it names is missing.");
-  EXPECT_EQ(fs::path(db.SkippedFiles[1].Path).filename(), "big-templates.xml");
+  // What the folder's listing shows comes first, in the listing's order;
+  // the file too large to read is found when it is read.
+  std::map<std::string, std::string> skipped;
+  for (const SkippedProductFile& f : db.SkippedFiles) skipped[fs::path(f.Path).filename()] = f.Reason;
+  EXPECT_EQ(skipped, (std::map<std::string, std::string>{
+                         {"gone-templates.xml", "The file it names is missing."},
+                         {"folder-templates.xml", "It is not a regular file."},
+                         {"fifo-templates.xml", "It is not a regular file."},
+                         {"big-templates.xml", skipped["big-templates.xml"]}}));
+  ASSERT_EQ(db.SkippedFiles.size(), 4u);
+  EXPECT_EQ(fs::path(db.SkippedFiles[3].Path).filename(), "big-templates.xml");
 
   const ProductDatabaseState none = ReadProductDatabase(dir.str() + "/missing");
   EXPECT_FALSE(none.Installed);
