@@ -1,8 +1,6 @@
 #include "printing/print_dialog.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <optional>
@@ -118,10 +116,7 @@ void Tprnform::connectHandlers() {
 }
 
 void Tprnform::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  QDialog::showEvent(event);  // the dialog frame centres it before its first showing
   platform::Guarded([this] { FormActivate(); });
 }
 

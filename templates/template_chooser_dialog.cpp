@@ -1,10 +1,8 @@
 #include "templates/template_chooser_dialog.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <optional>
@@ -91,9 +89,7 @@ bool Tpickone::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tpickone::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);  // the dialog frame centres it before its first showing
   platform::Guarded([this] { FormActivate(); });
 }
 
