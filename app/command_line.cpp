@@ -469,7 +469,8 @@ std::string CommandLineHelp() {
          "\n"
          "vellix templates [TEXT] lists every template offered, one per line: number,\n"
          "description, label size, rows x columns and paper, separated by tabs; TEXT\n"
-         "keeps those whose number or description holds every word of it.\n";
+         "keeps those whose number or description holds every word of it (status 1\n"
+         "when none does).\n";
 }
 
 int RunCommandLine(int argc, char** argv) {

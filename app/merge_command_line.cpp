@@ -159,8 +159,8 @@ std::string MergeHelp() {
          "  --order rows|columns\n"
          "                      with --merge: fill the sheet row by row (default) or\n"
          "                      column by column\n"
-         "  --skip-bad          with --merge: print the records whose barcode data is\n"
-         "                      refused no more than the others, listing them\n";
+         "  --skip-bad          with --merge: leave out the records whose barcode data\n"
+         "                      is refused, listing them, and print the rest\n";
 }
 
 void LoadDesignFields(EditorState& state, const std::string& design, bool merging) {
