@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <memory>
 
@@ -286,6 +287,52 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
     main->idm_mergeClick();
   }
   EXPECT_FALSE(merge.Data);
+}
+
+// OK is the default button of the field and barcode dialogs; the merge
+// dialog has none, so Enter in its path box reads the list and it stays open.
+TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheMergeDialog) {
+  const auto enter = [](QWidget& w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &press);
+  };
+  ChooseFieldTool();
+  {
+    platform::ScopedModalScript type([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      form.textedit.setPlainText("Hello");
+      ASSERT_TRUE(form.okbutton.isDefault());  // else Enter may press the colour button and open its dialog
+      enter(form);
+      EXPECT_FALSE(form.isVisible());
+    });
+    Drag({10, 10}, {300, 120});
+  }
+  EXPECT_EQ(MergeVariables(Editor()).Fields.size(), 1u);
+
+  const std::string list = (dir.path() / "list.csv").string();
+  testing_support::WriteFileBytes(list, testing_support::AddressCsv(3));
+  {
+    platform::ScopedModalScript read([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      form.pathedit.setText(QString::fromStdString(list));
+      enter(form.pathedit);
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.countlabel.text(), "3 records, 4 columns");
+      form.cancelbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  EXPECT_FALSE(MergeVariables(Editor()).Data);
+
+  {
+    platform::ScopedModalScript take([&](QDialog& d) {
+      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      ASSERT_TRUE(form.okbutton.isDefault());
+      enter(form);
+    });
+    main->idm_barcodeClick();
+  }
+  EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
 }
 
 TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
