@@ -190,21 +190,7 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
   }
   EXPECT_NE(Editor().CurrentTool, tool::kFloatingImage);
 
-  const struct {
-    barcode::Symbology symbology;
-    std::string scanned;
-  } cases[] = {
-      {barcode::Symbology::Code128, "CODE-128:Vellix-128"},
-      {barcode::Symbology::Gs1_128, "CODE-128:0109501101530003"},
-      {barcode::Symbology::Ean13, "EAN-13:5901234123457"},
-      {barcode::Symbology::Ean8, "EAN-8:59012344"},
-      {barcode::Symbology::UpcA, "UPC-A:012345678905"},
-      {barcode::Symbology::UpcE, "UPC-E:01234565"},
-      {barcode::Symbology::Code39, "CODE-39:VELLIX-39"},
-      {barcode::Symbology::Itf14, "I2/5:12345678901231"},
-      {barcode::Symbology::Qr, "QR-Code:https://example.org/vellix"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kZbarReadable) {
     SCOPED_TRACE(c.scanned);
     const gdi::Bitmap before = Editor().CanvasWindow.pixels();
     {
