@@ -17,40 +17,16 @@
 #include "platform/codecs/bmp.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/modal.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/zbar.h"
 
 namespace vellix {
 namespace {
 
-class MergeWindow : public ::testing::Test {
+class MergeWindow : public testing_support::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ResetEditor();
-    main = std::make_unique<Tmain>();
-    dialogs = std::make_unique<Dialogs>(*main);
-    main->setWindowState(Qt::WindowNoState);
-    Editor().AppDir = dir.appDir();
-    const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
-    main->BiPict1.setGeometry(b.x, b.y, b.width, b.height);
-    DrawBlankLabel(Editor());
-    SaveCanvas(Editor());
-  }
-  void TearDown() override {
-    dialogs.reset();
-    main.reset();
-    platform::RestoreAppCursor();
-  }
+  void SetUp() override { OpenMainWindow(dir.appDir()); }
 
-  void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
-    const QPointF at(x + CanvasPanel::kBorder, y + CanvasPanel::kBorder);
-    QMouseEvent event(type, at, main->BiPict1.mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main->BiPict1, &event);
-  }
-  void Drag(gdi::Point from, gdi::Point to) {
-    Mouse(QEvent::MouseButtonPress, from.x, from.y, Qt::LeftButton, Qt::LeftButton);
-    Mouse(QEvent::MouseMove, to.x, to.y, Qt::NoButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, to.x, to.y, Qt::LeftButton, Qt::NoButton);
-  }
   void Click(gdi::Point at) { Drag(at, at); }
   void ChooseFieldTool() {
     main->textrb.click();
@@ -76,9 +52,6 @@ class MergeWindow : public ::testing::Test {
   }
 
   testing_support::TempDir dir{"vellix-merge-window-"};
-  platform::ScriptedMessages messages;
-  std::unique_ptr<Tmain> main;
-  std::unique_ptr<Dialogs> dialogs;
 };
 
 TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
