@@ -2,14 +2,14 @@
 // folder and showing the first page, which decodes only the four designs
 // shown (and the two placeholders), whatever the folder holds.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QByteArray>
 #include <QDialog>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "application_main.h"
+#include "temp_folder.h"
 #include "editor/editor_state.h"
 #include "editor/label_files_state.h"
 #include "labels/thumbs_dialog.h"
@@ -26,27 +26,21 @@ namespace fs = std::filesystem;
 class DesignFolder {
  public:
   explicit DesignFolder(int count) {
-    std::string pattern = (fs::temp_directory_path() / "vellix-browser-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
+    const fs::path& dir = folder_.path();
     for (const char* name : {"a920.bmp", "a921.bmp"})
-      fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir_ / name);
-    fs::create_directories(dir_ / "user");
-    const fs::path first = dir_ / "user" / "5260KDesign0.BMP";
+      fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir / name);
+    fs::create_directories(dir / "user");
+    const fs::path first = dir / "user" / "5260KDesign0.BMP";
     std::string error;
     if (!codecs::WriteBmpFile(first.string(), gdi::Bitmap(1000, 381, 0x336699), error))
       throw std::runtime_error(error);
     for (int i = 1; i < count; ++i)
-      fs::create_hard_link(first, dir_ / "user" / ("5260KDesign" + std::to_string(i) + ".BMP"));
+      fs::create_hard_link(first, dir / "user" / ("5260KDesign" + std::to_string(i) + ".BMP"));
   }
-  ~DesignFolder() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  std::string appDir() const { return dir_.string() + "/"; }
+  std::string appDir() const { return folder_.path().string() + "/"; }
 
  private:
-  fs::path dir_;
+  bench::TempFolder folder_{"vellix-browser-bench"};
 };
 
 void BM_OpenBrowserOn250Designs(benchmark::State& run) {
@@ -68,11 +62,4 @@ BENCHMARK(BM_OpenBrowserOn250Designs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::ApplicationMain<platform::Application>(argc, argv); }

@@ -6,12 +6,12 @@
 // when it is on screen.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
 
+#include "application_main.h"
 #include "app/canvas_panel.h"
 #include "canvas/canvas_mouse.h"
 #include "editor/editor_state.h"
@@ -84,6 +84,18 @@ BENCHMARK(BM_RubberBandDragDirtyRects)->Unit(benchmark::kMillisecond);
 // rect() pushes).
 class PaintCounter : public QObject {
  public:
+  // Shows `panel` for a width x height canvas (and its border), lets its
+  // first paint pass, and counts from then on, while the counter lives.
+  PaintCounter(QWidget& panel, int width, int height) : panel_(panel) {
+    panel.setGeometry(0, 0, width + 2, height + 2);
+    panel.show();
+    QCoreApplication::processEvents();
+    panel.installEventFilter(this);
+  }
+  ~PaintCounter() override { panel_.removeEventFilter(this); }
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+
   double regionBytes = 0;
   double boxBytes = 0;
 
@@ -96,6 +108,9 @@ class PaintCounter : public QObject {
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  QWidget& panel_;
 };
 
 // The panel on screen, the event loop run after each move as the program
@@ -105,15 +120,10 @@ void BM_RubberBandDragPanelPaint(benchmark::State& bench) {
   EditorState& state = Editor();
   CanvasPanel panel(state.CanvasWindow);
   PrepareCanvas(state);
-  panel.setGeometry(0, 0, kWidth + 2, kHeight + 2);
-  panel.show();
-  QCoreApplication::processEvents();
-  PaintCounter counter;
-  panel.installEventFilter(&counter);
+  PaintCounter counter(panel, kWidth, kHeight);
   const CanvasHooks hooks;
   CanvasContext c{state, hooks};
   for (auto _ : bench) DragOnce(c, [] { QCoreApplication::processEvents(); });
-  panel.removeEventFilter(&counter);
   const double moves = static_cast<double>(bench.iterations()) * (kMoves + 1);
   bench.counters["region_bytes_per_move"] = counter.regionBytes / moves;
   bench.counters["box_bytes_per_move"] = counter.boxBytes / moves;
@@ -144,11 +154,7 @@ void BM_ShapePreviewDrag(benchmark::State& bench) {
   state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kPreviewWidth, kPreviewHeight);
   state.CurrentTool = static_cast<int>(bench.range(0));
-  panel.setGeometry(0, 0, kPreviewWidth + 2, kPreviewHeight + 2);
-  panel.show();
-  QCoreApplication::processEvents();
-  PaintCounter counter;
-  panel.installEventFilter(&counter);
+  PaintCounter counter(panel, kPreviewWidth, kPreviewHeight);
   const CanvasHooks hooks;
   CanvasContext c{state, hooks};
   for (auto _ : bench) {
@@ -165,7 +171,6 @@ void BM_ShapePreviewDrag(benchmark::State& bench) {
     QCoreApplication::processEvents();
     c.canvas.ButtonDown = false;
   }
-  panel.removeEventFilter(&counter);
   const double moves = static_cast<double>(bench.iterations()) * (kPreviewMoves + 1);
   // Seconds per move (shown as, for example, 1.5m for 1.5 ms).
   bench.counters["time_per_move"] = benchmark::Counter(
@@ -183,11 +188,5 @@ BENCHMARK(BM_ShapePreviewDrag)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::ApplicationMain<platform::Application>(argc, argv, {.rejectUnknownArguments = true});
 }

@@ -6,13 +6,13 @@
 // timed alongside for the ratio.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QDialog>
 #include <QListWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "application_main.h"
 #include "editor/editor_state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
@@ -92,11 +92,4 @@ BENCHMARK(BM_ListWidgetFilledItemByItemOn100000Lines)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::ApplicationMain<platform::Application>(argc, argv); }

@@ -5,18 +5,17 @@
 // `find DIR -iname '*.wmf'` on the same tree.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <jpeglib.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "application_main.h"
+#include "temp_folder.h"
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "import/picture_import.h"
@@ -31,22 +30,10 @@ using namespace vellix;
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
 
-fs::path MakeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "vellix-import-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
-
 // A removed-at-exit folder holding the photograph and the folder tree.
 const fs::path& BenchDir() {
-  static const struct Dir {
-    fs::path path = MakeTempDir();
-    ~Dir() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-  } dir;
-  return dir.path;
+  static const bench::TempFolder dir("vellix-import-bench");
+  return dir.path();
 }
 
 // A smooth colour photograph-like picture, quality 90.
@@ -164,11 +151,4 @@ BENCHMARK(BM_FindCommandTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The import works under the hourglass, so the program's application object
 // is needed (on Qt's offscreen platform).
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::ApplicationMain<platform::Application>(argc, argv); }

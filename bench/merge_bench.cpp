@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+#include "application_main.h"
+#include "glabels_sheet.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
@@ -40,18 +42,9 @@ const char* const kFields =
     "font = Liberation Sans\nsize = 10\nstyle = bold\n"
     "[barcode]\nbox = 30 236 970 370\nsymbology = code128\ndata = ${SKU}\n";
 
-// The same sheet and objects for gLabels: 5160 on US Letter, the text and
-// barcode boxes at the same places in inches.
-const char* const kGlabelsDocument =
-    "<?xml version=\"1.0\"?>\n"
-    "<Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\">\n"
-    "  <Template brand=\"Vellix\" part=\"5160\" size=\"US-Letter\" description=\"Address\">\n"
-    "    <Meta category=\"label\"/>\n"
-    "    <Label-rectangle id=\"0\" width=\"2.625in\" height=\"1in\" round=\"0.125in\">\n"
-    "      <Markup-margin size=\"0in\"/>\n"
-    "      <Layout nx=\"3\" ny=\"10\" x0=\"0.188in\" y0=\"0.5in\" dx=\"2.75in\" dy=\"1in\"/>\n"
-    "    </Label-rectangle>\n"
-    "  </Template>\n"
+// The same objects for gLabels, on its 5160 sheet (GlabelsDocumentStart):
+// the text and barcode boxes at the same places in inches.
+const char* const kGlabelsObjects =
     "  <Objects id=\"0\" rotate=\"False\">\n"
     "    <Object-text x=\"0.079in\" y=\"0.039in\" w=\"2.467in\" h=\"0.564in\" justify=\"Left\" "
     "valign=\"Top\" auto_shrink=\"False\" a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\">\n"
@@ -88,7 +81,7 @@ class MergeFiles {
   }
   std::string glabelsDocument(int records) {
     const std::string file = path("merge" + std::to_string(records) + ".glabels");
-    std::string text = kGlabelsDocument;
+    std::string text = bench::GlabelsDocumentStart("5160", "Address") + kGlabelsObjects;
     text.replace(text.find("LIST"), 4, list(records));
     std::ofstream(file) << text;
     return file;
@@ -249,11 +242,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::ApplicationMain<QGuiApplication>(argc, argv, {.reporter = &reporter});
 }

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <string>
 
+#include "application_main.h"
+#include "glabels_sheet.h"
 #include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/dc.h"
@@ -100,16 +102,8 @@ void WriteGlabelsDocument(const QString& path, const QString& picture) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   QTextStream out(&file);
-  out << "<?xml version=\"1.0\"?>\n"
-         "<Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\">\n"
-         "  <Template brand=\"Vellix\" part=\"5260\" size=\"US-Letter\" description=\"Mailing\">\n"
-         "    <Meta category=\"label\"/>\n"
-         "    <Label-rectangle id=\"0\" width=\"2.625in\" height=\"1in\" round=\"0.125in\">\n"
-         "      <Markup-margin size=\"0in\"/>\n"
-         "      <Layout nx=\"3\" ny=\"10\" x0=\"0.188in\" y0=\"0.5in\" dx=\"2.75in\" dy=\"1in\"/>\n"
-         "    </Label-rectangle>\n"
-         "  </Template>\n"
-         "  <Objects id=\"0\" rotate=\"False\">\n"
+  out << QString::fromStdString(bench::GlabelsDocumentStart("5260", "Mailing"))
+      << "  <Objects id=\"0\" rotate=\"False\">\n"
          "    <Object-image x=\"0in\" y=\"0in\" w=\"2.625in\" h=\"1in\" src=\""
       << picture
       << "\" a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"/>\n"
@@ -142,11 +136,4 @@ BENCHMARK(BM_GlabelsPrintProcess)->ArgName("copies")->Arg(1)->Arg(10)->Arg(99)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::ApplicationMain<QGuiApplication>(argc, argv); }

@@ -3,14 +3,13 @@
 // the database Debian installs (glabels-data), and reading the database
 // alone. The difference is what the database adds to every start.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QByteArray>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
+#include "application_main.h"
+#include "temp_folder.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"
 #include "platform/ui/application.h"
@@ -24,20 +23,14 @@ namespace fs = std::filesystem;
 class ProgramFolder {
  public:
   ProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vellix-startup-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    fs::copy_file(fs::path(VELLIX_DATA_DIR) / "b1.kdt", dir_ / "b1.kdt");
-    std::ofstream(dir_ / "Vellix.ini") << "1\r\n1\r\n";
+    const fs::path& dir = folder_.path();
+    fs::copy_file(fs::path(VELLIX_DATA_DIR) / "b1.kdt", dir / "b1.kdt");
+    std::ofstream(dir / "Vellix.ini") << "1\r\n1\r\n";
   }
-  ~ProgramFolder() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  std::string appDir() const { return dir_.string() + "/"; }
+  std::string appDir() const { return folder_.path().string() + "/"; }
 
  private:
-  fs::path dir_;
+  bench::TempFolder folder_{"vellix-startup-bench"};
 };
 
 void FirstActivation(benchmark::State& run, const std::string& productFolder) {
@@ -78,11 +71,4 @@ BENCHMARK(BM_ReadTheProductDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::ApplicationMain<platform::Application>(argc, argv); }

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "editor/editor_state.h"
@@ -14,6 +13,7 @@
 #include "fields/data_list.h"
 #include "fields/dialog_parts.h"
 #include "fields/record_text.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
@@ -57,13 +57,7 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   form->addRow("Columns:", &columnlist);
   form->addRow("", &unknownlabel);
   form->addRow("Record on the canvas:", record);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(&nolistbutton);
-  buttons->addStretch();
-  okbutton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  cancelbutton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  buttons->addWidget(&okbutton);
-  buttons->addWidget(&cancelbutton);
+  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &nolistbutton, platform::OkDefault::No);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(form);

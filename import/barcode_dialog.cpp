@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "platform/barcode/symbol_bitmap.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
@@ -61,14 +61,7 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   preview.setStyleSheet("QLabel { background: white; }");
   problemlabel.setWordWrap(true);
   problemlabel.setStyleSheet("QLabel { color: #c00000; }");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(&sizelabel);
-  buttons->addStretch();
-  okbutton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  okbutton.setDefault(true);
-  cancelbutton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  buttons->addWidget(&okbutton);
-  buttons->addWidget(&cancelbutton);
+  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &sizelabel, platform::OkDefault::Yes);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(form);

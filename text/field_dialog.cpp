@@ -3,7 +3,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "editor/editor_state.h"
@@ -11,6 +10,7 @@
 #include "fields/record_text.h"
 #include "platform/barcode/barcode.h"
 #include "platform/gdi/font_list.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
@@ -44,14 +44,7 @@ Tfieldform::Tfieldform(QWidget* parent) : QDialog(parent) {
   kinds->addStretch();
   pages.addWidget(makeTextPage());
   pages.addWidget(makeBarcodePage());
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(&deletebutton);
-  buttons->addStretch();
-  okbutton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  okbutton.setDefault(true);
-  cancelbutton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  buttons->addWidget(&okbutton);
-  buttons->addWidget(&cancelbutton);
+  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &deletebutton, platform::OkDefault::Yes);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(kinds);

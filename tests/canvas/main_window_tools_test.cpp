@@ -16,52 +16,19 @@
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace vellix {
 namespace {
 
-// The main window and its dialogs with a canvas fitted to the built-in
-// template; the tool bar and the canvas are driven through their controls'
-// own events and signals.
-class MainWindowToolsTest : public ::testing::Test {
+// The tool bar and the canvas of the main window (its message boxes
+// answered: the border style dialog finds no pictures here).
+class MainWindowToolsTest : public testing_support::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ResetEditor();
-    main = std::make_unique<Tmain>();
-    dialogs = std::make_unique<Dialogs>(*main);
-    main->setWindowState(Qt::WindowNoState);
-    const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
-    main->BiPict1.setGeometry(b.x, b.y, b.width, b.height);
-    DrawBlankLabel(Editor());
-    SaveCanvas(Editor());
-  }
-  void TearDown() override {
-    dialogs.reset();
-    main.reset();
-    platform::RestoreAppCursor();
-  }
-
-  // A mouse event on the canvas panel at canvas point (x, y).
-  void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
-    const QPointF at(x + CanvasPanel::kBorder, y + CanvasPanel::kBorder);
-    QMouseEvent event(type, at, main->BiPict1.mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main->BiPict1, &event);
-  }
-  void Drag(gdi::Point from, gdi::Point to) {
-    Mouse(QEvent::MouseButtonPress, from.x, from.y, Qt::LeftButton, Qt::LeftButton);
-    Mouse(QEvent::MouseMove, to.x, to.y, Qt::NoButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, to.x, to.y, Qt::LeftButton, Qt::NoButton);
-  }
   void Choose(QComboBox& combo, int index) {
     combo.setCurrentIndex(index);
     emit combo.activated(index);
   }
-
-  // Answers the boxes the dialogs show (the border style dialog finds no
-  // pictures here).
-  platform::ScriptedMessages messages;
-  std::unique_ptr<Tmain> main;
-  std::unique_ptr<Dialogs> dialogs;
 };
 
 TEST_F(MainWindowToolsTest, OpensInDrawingModeWithThePencil) {

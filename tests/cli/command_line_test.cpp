@@ -33,6 +33,7 @@
 #include "printing/print_dialog.h"
 #include "templates/label_canvas.h"
 #include "tests/support/pdf_page.h"
+#include "tests/support/program_run.h"
 
 namespace vellix {
 namespace {
@@ -54,10 +55,7 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
+using testing_support::ProgramRun;
 
 
 // Centre of label (column c, row r) of template 5260, in inches.
@@ -69,9 +67,7 @@ class CommandLine : public ::testing::Test {
   static void SetUpTestSuite() {
     appDir = std::make_unique<QTemporaryDir>();
     const std::filesystem::path dir = appDir->path().toStdString();
-    const std::filesystem::path built = VELLIX_EXECUTABLE;
-    std::filesystem::copy_file(built, dir / "vellix");
-    std::filesystem::copy_file(built.parent_path() / "b1.kdt", dir / "b1.kdt");
+    testing_support::CopyProgram(VELLIX_EXECUTABLE, dir);
     // Templates an attack used: a sheet of 2147483647 rows and columns, labels
     // a million inches wide, a quarter of a million labels on one page (within
     // the catalogue's bounds), a line with a NUL and a byte that is not UTF-8.
@@ -111,18 +107,7 @@ class CommandLine : public ::testing::Test {
 
   // Runs the copied program without any display.
   ProgramRun Vellix(const QStringList& arguments) const {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(work.path());
-    process.start(appDir->filePath("vellix"), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(60000)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return testing_support::RunWithoutDisplay(appDir->filePath("vellix"), arguments, work.path(), 60000);
   }
   ProgramRun PrintDesign(const std::string& pdf, const QStringList& more = {}) const {
     return Vellix(QStringList{"print", QString::fromStdString(TempPath("5260KTest.BMP")), "--pdf",

@@ -17,6 +17,7 @@
 #include "templates/product_database.h"
 #include "tests/support/label_boxes.h"
 #include "tests/support/pdf_page.h"
+#include "tests/support/program_run.h"
 
 namespace vellix {
 namespace {
@@ -43,9 +44,7 @@ class StockCommands : public ::testing::Test {
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
         << "pdftoppm is missing: install poppler-utils";
     const std::filesystem::path app = appDir.path().toStdString();
-    const std::filesystem::path built = VELLIX_EXECUTABLE;
-    std::filesystem::copy_file(built, app / "vellix");
-    std::filesystem::copy_file(built.parent_path() / "b1.kdt", app / "b1.kdt");
+    testing_support::CopyProgram(VELLIX_EXECUTABLE, app);
     std::string error;
     ASSERT_TRUE(files::WriteFileText((app / "Vellix.ini").string(), "3\r\n0\r\n", error));  // No Print
     ASSERT_TRUE(codecs::WriteBmpFile(path("5260KBar.BMP"), gdi::Bitmap(400, 152, kDesign), error));

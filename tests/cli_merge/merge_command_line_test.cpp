@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "platform/codecs/bmp.h"
 #include "tests/support/pdf_page.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace vellix {
@@ -21,10 +22,7 @@ namespace {
 using testing_support::RunTool;
 using testing_support::WriteFileBytes;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
+using testing_support::ProgramRun;
 
 const std::string kFields =
     "# Vellix fields 1\n"
@@ -43,9 +41,7 @@ class MergeCommandLine : public ::testing::Test {
   static void SetUpTestSuite() {
     appDir = std::make_unique<QTemporaryDir>();
     const std::filesystem::path dir = appDir->path().toStdString();
-    const std::filesystem::path built = VELLIX_EXECUTABLE;
-    std::filesystem::copy_file(built, dir / "vellix");
-    std::filesystem::copy_file(built.parent_path() / "b1.kdt", dir / "b1.kdt");
+    testing_support::CopyProgram(VELLIX_EXECUTABLE, dir);
     WriteFileBytes(dir / "Vellix.ini", "1\r\n0\r\n");
   }
   static void TearDownTestSuite() { appDir.reset(); }
@@ -61,18 +57,8 @@ class MergeCommandLine : public ::testing::Test {
   void write(const std::string& name, const std::string& text) const { WriteFileBytes(path(name), text); }
 
   ProgramRun Vellix(const QStringList& arguments) const {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QString::fromStdString(work.path().string()));
-    process.start(appDir->filePath("vellix"), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return testing_support::RunWithoutDisplay(appDir->filePath("vellix"), arguments,
+                                              QString::fromStdString(work.path().string()), 120000);
   }
   // Merges the design with `more` options into out.pdf.
   ProgramRun Merge(const QStringList& more) const {

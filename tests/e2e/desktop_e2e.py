@@ -13,17 +13,13 @@ Exits 77 (skipped) when Xvfb, openbox, xdotool, xwininfo, ImageMagick or
 poppler-utils is missing.
 """
 
-import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_run  # noqa: E402
 import vellix_desktop as vd  # noqa: E402
-
-SKIPPED = 77
 
 # The built-in template "5260": 3 columns by 10 rows of 2.625 x 1 inch labels.
 LABEL = dict(width=2.625, height=1.0, hspace=0.125, vspace=0.0, left=0.188, top=0.5,
@@ -33,16 +29,6 @@ RECT = ((200, 90), (500, 290))  # canvas coordinates of the drag
 INSIDE = (350, 190)
 OUTSIDE = (100, 40)
 TEXT_AT = (700, 140)
-
-
-class Steps:
-    def __init__(self):
-        self.passed, self.failed = [], []
-
-    def check(self, condition, what):
-        (self.passed if condition else self.failed).append(what)
-        print(("ok      " if condition else "FAILED  ") + what, flush=True)
-        return condition
 
 
 def draw_rectangle(app, steps):
@@ -132,60 +118,24 @@ def print_sheet(app, steps, saved):
     steps.check(page.at(gap_x, int(2 * dpi)) == vd.WHITE, "the space between labels stays white")
 
 
-def run(build_dir, cmake, keep):
-    workdir = tempfile.mkdtemp(prefix="vellix-e2e-")
-    steps = Steps()
-    desktop = app = None
-    try:
-        desktop = vd.Desktop(workdir)
-        app = vd.Vellix(desktop, build_dir, workdir, cmake)
-        who = app.user.pw_name if app.user else "the current user"
-        print("Vellix runs on display %s as %s" % (desktop.display, who), flush=True)
-        steps.check(os.path.isfile(os.path.join(app.app_dir, "b1.kdt")) and
-                    os.path.isfile(os.path.join(app.app_dir, "help", "vellix.htm")),
-                    "the first start seeds the user's data folder with the shipped files")
-        draw_rectangle(app, steps)
-        saved = save_as(app, steps)
-        clear_and_open(app, steps)
-        type_text(app, steps)
-        if saved:
-            print_sheet(app, steps, saved)
-        steps.check(app.exit() == 0, "Exit ends the program")
-        steps.check(vd.tree_state(app.prefix) == app.installed,
-                    "the installation folder is untouched")
-    except vd.Failure as e:
-        steps.check(False, str(e))
-        if desktop:
-            shot = os.path.join(workdir, "failure.png")
-            desktop.save_screen(shot)
-            print("screen at the failure: " + shot)
-            keep = True
-    finally:
-        if app:
-            app.close()
-        if desktop:
-            desktop.close()
-        if keep:
-            print("kept " + workdir)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    print("%d checks passed, %d failed" % (len(steps.passed), len(steps.failed)))
-    return 1 if steps.failed else 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, help="the configured and built tree")
-    parser.add_argument("--cmake", default="cmake")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
-    args = parser.parse_args()
-    missing = vd.missing_commands()
-    if missing:
-        print("skipped: the end-to-end test needs %s (Debian: xvfb openbox xdotool x11-utils "
-              "imagemagick poppler-utils)" % ", ".join(missing))
-        return SKIPPED
-    return run(os.path.abspath(args.build), args.cmake, args.keep)
+def checks(app, steps):
+    who = app.user.pw_name if app.user else "the current user"
+    print("Vellix runs on display %s as %s" % (app.desktop.display, who), flush=True)
+    steps.check(os.path.isfile(os.path.join(app.app_dir, "b1.kdt")) and
+                os.path.isfile(os.path.join(app.app_dir, "help", "vellix.htm")),
+                "the first start seeds the user's data folder with the shipped files")
+    draw_rectangle(app, steps)
+    saved = save_as(app, steps)
+    clear_and_open(app, steps)
+    type_text(app, steps)
+    if saved:
+        print_sheet(app, steps, saved)
+    steps.check(app.exit() == 0, "Exit ends the program")
+    steps.check(vd.tree_state(app.prefix) == app.installed,
+                "the installation folder is untouched")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e_run.main(__doc__, "vellix-e2e-", checks, vd.NEEDED_COMMANDS,
+                          "the end-to-end test needs %s (Debian: xvfb openbox xdotool x11-utils "
+                          "imagemagick poppler-utils)"))

@@ -18,31 +18,18 @@ Exits 77 (skipped) when Xvfb, openbox, xdotool, x11-utils or ImageMagick is
 missing.
 """
 
-import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_run  # noqa: E402
 import vellix_desktop as vd  # noqa: E402
 
-SKIPPED = 77
 NEEDED = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"]
 
 MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x1, 0x8, 0x10
 MWM_DECOR_ALL, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x1, 0x20, 0x40
-
-
-class Steps:
-    def __init__(self):
-        self.passed, self.failed = [], []
-
-    def check(self, condition, what):
-        (self.passed if condition else self.failed).append(what)
-        print(("ok      " if condition else "FAILED  ") + what, flush=True)
-        return condition
 
 
 def xprop(desktop, window, name):
@@ -232,84 +219,47 @@ def fill_chooser_double_click(app, steps):
     app.menu("e", "e")
 
 
-def run(build_dir, cmake, keep):
-    workdir = tempfile.mkdtemp(prefix="vellix-dialogs-")
-    steps = Steps()
-    desktop = app = None
-    try:
-        desktop = vd.Desktop(workdir)
-        app = vd.Vellix(desktop, build_dir, workdir, cmake)
-        dialogs = DialogChecks(app, steps)
-        dialogs.full(lambda: app.menu("h", "a"), "^About$", "the about box")
-        dialogs.same_place(lambda: app.menu("h", "a"), "^About$", "the about box")
-        app.pick_mode("Shapes")
-        app.pick_tool(1)  # Rectangle
-        app.drag((100, 50), (200, 120))
-        window = dialogs.open(lambda: app.menu("f", "a"), "^Enter File Name:$")
-        dialogs.hints(window, "the file-name dialog")
-        dialogs.minimise_attempt(window, "the file-name dialog")
-        app.type_text("first")
-        app.key("Return")
-        box = desktop.wait_window("^Vellix$")
-        time.sleep(0.4)
-        dialogs.hints(box, "the message box")
-        dialogs.close("^Vellix$", ("Return",))
-        dialogs.full(lambda: app.menu("f", "o"), "^Click on a Label to Open", "the browser")
-        dialogs.same_place(lambda: app.menu("f", "o"), "^Click on a Label to Open", "the browser", (82, 94))
-        fill_panel = lambda: app.click(*app.on_toolbar(188, 23))  # noqa: E731
-        dialogs.full(fill_panel, "^FillStyles$", "the fill chooser")
-        dialogs.same_place(fill_panel, "^FillStyles$", "the fill chooser", (82, 100))
-        app.pick_tool(5)  # Border
-        border_type = lambda: app.pick_from_list(440, 1)  # noqa: E731  "Rectangle"
-        dialogs.full(border_type, "^Border Style$", "the border dialog")
-        dialogs.same_place(border_type, "^Border Style$", "the border dialog", (80, 100))
-        dialogs.full(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
-        dialogs.full(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")
-        dialogs.full(lambda: app.menu("i", "i"), "^Import Picture", "the picture import", maximise=True)
-        dialogs.same_place(lambda: app.menu("i", "i"), "^Import Picture", "the picture import")
-        dialogs.full(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
-        dialogs.same_place(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
-        dialogs.full(lambda: app.menu("i", "b"), "^Insert Barcode$", "the barcode dialog")
-        dialogs.same_place(lambda: app.menu("i", "b"), "^Insert Barcode$", "the barcode dialog")
-        dialogs.full(lambda: app.menu("l", "m"), "^Merge$", "the merge dialog")
-        dialogs.same_place(lambda: app.menu("l", "m"), "^Merge$", "the merge dialog")
-        rotated_text(app, dialogs, steps)
-        new_then_save(app, steps)
-        fill_chooser_double_click(app, steps)
-        steps.check(app.exit() == 0, "Exit ends the program")
-    except vd.Failure as e:
-        steps.check(False, str(e))
-        if desktop:
-            shot = os.path.join(workdir, "failure.png")
-            desktop.save_screen(shot)
-            print("screen at the failure: " + shot)
-            keep = True
-    finally:
-        if app:
-            app.close()
-        if desktop:
-            desktop.close()
-        if keep:
-            print("kept " + workdir)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    print("%d checks passed, %d failed" % (len(steps.passed), len(steps.failed)))
-    return 1 if steps.failed else 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, help="the configured and built tree")
-    parser.add_argument("--cmake", default="cmake")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
-    args = parser.parse_args()
-    missing = [c for c in NEEDED if shutil.which(c) is None]
-    if missing:
-        print("skipped: the dialog test needs %s (Debian: xvfb openbox xdotool x11-utils imagemagick)"
-              % ", ".join(missing))
-        return SKIPPED
-    return run(os.path.abspath(args.build), args.cmake, args.keep)
+def checks(app, steps):
+    dialogs = DialogChecks(app, steps)
+    dialogs.full(lambda: app.menu("h", "a"), "^About$", "the about box")
+    dialogs.same_place(lambda: app.menu("h", "a"), "^About$", "the about box")
+    app.pick_mode("Shapes")
+    app.pick_tool(1)  # Rectangle
+    app.drag((100, 50), (200, 120))
+    window = dialogs.open(lambda: app.menu("f", "a"), "^Enter File Name:$")
+    dialogs.hints(window, "the file-name dialog")
+    dialogs.minimise_attempt(window, "the file-name dialog")
+    app.type_text("first")
+    app.key("Return")
+    box = app.desktop.wait_window("^Vellix$")
+    time.sleep(0.4)
+    dialogs.hints(box, "the message box")
+    dialogs.close("^Vellix$", ("Return",))
+    dialogs.full(lambda: app.menu("f", "o"), "^Click on a Label to Open", "the browser")
+    dialogs.same_place(lambda: app.menu("f", "o"), "^Click on a Label to Open", "the browser", (82, 94))
+    fill_panel = lambda: app.click(*app.on_toolbar(188, 23))  # noqa: E731
+    dialogs.full(fill_panel, "^FillStyles$", "the fill chooser")
+    dialogs.same_place(fill_panel, "^FillStyles$", "the fill chooser", (82, 100))
+    app.pick_tool(5)  # Border
+    border_type = lambda: app.pick_from_list(440, 1)  # noqa: E731  "Rectangle"
+    dialogs.full(border_type, "^Border Style$", "the border dialog")
+    dialogs.same_place(border_type, "^Border Style$", "the border dialog", (80, 100))
+    dialogs.full(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
+    dialogs.full(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")
+    dialogs.full(lambda: app.menu("i", "i"), "^Import Picture", "the picture import", maximise=True)
+    dialogs.same_place(lambda: app.menu("i", "i"), "^Import Picture", "the picture import")
+    dialogs.full(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
+    dialogs.same_place(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
+    dialogs.full(lambda: app.menu("i", "b"), "^Insert Barcode$", "the barcode dialog")
+    dialogs.same_place(lambda: app.menu("i", "b"), "^Insert Barcode$", "the barcode dialog")
+    dialogs.full(lambda: app.menu("l", "m"), "^Merge$", "the merge dialog")
+    dialogs.same_place(lambda: app.menu("l", "m"), "^Merge$", "the merge dialog")
+    rotated_text(app, dialogs, steps)
+    new_then_save(app, steps)
+    fill_chooser_double_click(app, steps)
+    steps.check(app.exit() == 0, "Exit ends the program")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e_run.main(__doc__, "vellix-dialogs-", checks, NEEDED,
+                          "the dialog test needs %s (Debian: xvfb openbox xdotool x11-utils imagemagick)"))

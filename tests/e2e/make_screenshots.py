@@ -10,12 +10,11 @@ does), designs a finished label with the tool bar and the mouse, and saves:
 
 import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_run  # noqa: E402
 import vellix_desktop as vd  # noqa: E402
 
 
@@ -53,62 +52,57 @@ def design_label(app):
     app.menu("f", "Escape")
 
 
-def run(build_dir, out_dir, guide_dir, cmake):
-    workdir = tempfile.mkdtemp(prefix="vellix-shots-")
-    desktop = app = None
-    try:
-        desktop = vd.Desktop(workdir)
-        app = vd.Vellix(desktop, build_dir, workdir, cmake)
-        screen = desktop.screen()
-        x0, y0 = app.canvas
-        w = 0
-        while screen.at(x0 + w, y0 + 200) != vd.BLACK and x0 + w < screen.width - 1:
-            w += 1
-        h = 0
-        while screen.at(x0 + 300, y0 + h) != vd.BLACK and y0 + h < screen.height - 1:
-            h += 1
-        app.canvas_size = (w, h)
-        design_label(app)
-        time.sleep(0.5)
-        crop = window_crop(app, app.window, height=app.canvas[1] + h + 2 - app.toolbar[1] + 22)
-        desktop.save_screen(os.path.join(out_dir, "main-window.png"), crop)
-        if guide_dir:
-            desktop.save_screen(os.path.join(guide_dir, "toolbar.png"),
-                                (app.toolbar[0], app.toolbar[1] - 22, 640, 22 + vd.TOOLBAR_HEIGHT))
-        app.menu("f", "p")
-        dialog = desktop.wait_window("^Printer Control$")
-        if guide_dir:
-            time.sleep(0.3)
-            desktop.save_screen(os.path.join(guide_dir, "print-dialog.png"), window_crop(app, dialog))
+def shoot(app, workdir, out_dir, guide_dir):
+    desktop = app.desktop
+    screen = desktop.screen()
+    x0, y0 = app.canvas
+    w = 0
+    while screen.at(x0 + w, y0 + 200) != vd.BLACK and x0 + w < screen.width - 1:
+        w += 1
+    h = 0
+    while screen.at(x0 + 300, y0 + h) != vd.BLACK and y0 + h < screen.height - 1:
+        h += 1
+    app.canvas_size = (w, h)
+    design_label(app)
+    time.sleep(0.5)
+    crop = window_crop(app, app.window, height=app.canvas[1] + h + 2 - app.toolbar[1] + 22)
+    desktop.save_screen(os.path.join(out_dir, "main-window.png"), crop)
+    if guide_dir:
+        desktop.save_screen(os.path.join(guide_dir, "toolbar.png"),
+                            (app.toolbar[0], app.toolbar[1] - 22, 640, 22 + vd.TOOLBAR_HEIGHT))
+    app.menu("f", "p")
+    dialog = desktop.wait_window("^Printer Control$")
+    if guide_dir:
+        time.sleep(0.3)
+        desktop.save_screen(os.path.join(guide_dir, "print-dialog.png"), window_crop(app, dialog))
+    app.key("Return")
+    desktop.wait_gone("^Printer Control$")
+    pdf = os.path.join(app.app_dir, "print", "Vellix.pdf")
+    vd.wait_until("the PDF", lambda: os.path.isfile(pdf), 30)
+    page = os.path.join(workdir, "sheet")
+    desktop.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, page])
+    desktop.run(["convert", page + ".png", "-bordercolor", "#999999", "-border", "1",
+                 os.path.join(out_dir, "printed-sheet.png")])
+    if guide_dir:
+        app.menu("f", "a")
+        dialog = desktop.wait_window("^Enter File Name:$")
+        app.type_text("welcome")
+        time.sleep(0.3)
+        desktop.save_screen(os.path.join(guide_dir, "save-as.png"), window_crop(app, dialog))
         app.key("Return")
-        desktop.wait_gone("^Printer Control$")
-        pdf = os.path.join(app.app_dir, "print", "Vellix.pdf")
-        vd.wait_until("the PDF", lambda: os.path.isfile(pdf), 30)
-        page = os.path.join(workdir, "sheet")
-        desktop.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, page])
-        desktop.run(["convert", page + ".png", "-bordercolor", "#999999", "-border", "1",
-                     os.path.join(out_dir, "printed-sheet.png")])
-        if guide_dir:
-            app.menu("f", "a")
-            dialog = desktop.wait_window("^Enter File Name:$")
-            app.type_text("welcome")
-            time.sleep(0.3)
-            desktop.save_screen(os.path.join(guide_dir, "save-as.png"), window_crop(app, dialog))
-            app.key("Return")
-            desktop.wait_window("^Vellix$")
-            app.key("Return")
-            app.menu("f", "o")
-            dialog = desktop.wait_window("^Click on a Label to Open")
-            time.sleep(0.5)
-            desktop.save_screen(os.path.join(guide_dir, "browser.png"), window_crop(app, dialog))
-            app.key("Escape")
-        app.exit()
-    finally:
-        if app:
-            app.close()
-        if desktop:
-            desktop.close()
-        shutil.rmtree(workdir, ignore_errors=True)
+        desktop.wait_window("^Vellix$")
+        app.key("Return")
+        app.menu("f", "o")
+        dialog = desktop.wait_window("^Click on a Label to Open")
+        time.sleep(0.5)
+        desktop.save_screen(os.path.join(guide_dir, "browser.png"), window_crop(app, dialog))
+        app.key("Escape")
+    app.exit()
+
+
+def run(build_dir, out_dir, guide_dir, cmake):
+    e2e_run.with_program("vellix-shots-", build_dir, cmake,
+                         lambda app, workdir: shoot(app, workdir, out_dir, guide_dir))
 
 
 def main():

@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
+#include "platform/barcode/barcode.h"
 #include "platform/ui/message_script.h"
 #include "templates/label_canvas.h"
 #include "templates/template_line.h"
@@ -52,6 +53,23 @@ inline MergeField SkuField() {
   f.text = "${SKU}";
   return f;
 }
+
+// A symbology zbar reads, and what zbarimg prints for the symbology's sample data.
+struct ScannedSymbology {
+  barcode::Symbology symbology;
+  std::string scanned;
+};
+inline const std::vector<ScannedSymbology> kZbarReadable = {
+    {barcode::Symbology::Code128, "CODE-128:Vellix-128"},
+    {barcode::Symbology::Gs1_128, "CODE-128:0109501101530003"},
+    {barcode::Symbology::Ean13, "EAN-13:5901234123457"},
+    {barcode::Symbology::Ean8, "EAN-8:59012344"},
+    {barcode::Symbology::UpcA, "UPC-A:012345678905"},
+    {barcode::Symbology::UpcE, "UPC-E:01234565"},
+    {barcode::Symbology::Code39, "CODE-39:VELLIX-39"},
+    {barcode::Symbology::Itf14, "I2/5:12345678901231"},
+    {barcode::Symbology::Qr, "QR-Code:https://example.org/vellix"},
+};
 
 // The editor with the blank label of 5160 on a 1000 by 381 canvas and the
 // two fields; AppDir is a fresh folder.

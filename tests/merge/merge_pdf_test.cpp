@@ -152,21 +152,7 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
 // Every symbology zbar reads, printed as a field on one label and decoded
 // from the page at 300 dpi.
 TEST_F(MergePdf, EverySymbolZbarReadsScansFromThePrintedPage) {
-  const struct {
-    barcode::Symbology symbology;
-    std::string scanned;
-  } cases[] = {
-      {barcode::Symbology::Code128, "CODE-128:Vellix-128"},
-      {barcode::Symbology::Gs1_128, "CODE-128:0109501101530003"},
-      {barcode::Symbology::Ean13, "EAN-13:5901234123457"},
-      {barcode::Symbology::Ean8, "EAN-8:59012344"},
-      {barcode::Symbology::UpcA, "UPC-A:012345678905"},
-      {barcode::Symbology::UpcE, "UPC-E:01234565"},
-      {barcode::Symbology::Code39, "CODE-39:VELLIX-39"},
-      {barcode::Symbology::Itf14, "I2/5:12345678901231"},
-      {barcode::Symbology::Qr, "QR-Code:https://example.org/vellix"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kZbarReadable) {
     SCOPED_TRACE(std::string(barcode::InfoOf(c.symbology).name));
     MergeField field = testing_support::SkuField();
     field.box = {100, 20, 900, 360};

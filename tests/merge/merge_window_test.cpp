@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <memory>
 
@@ -16,40 +17,16 @@
 #include "platform/codecs/bmp.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/modal.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/zbar.h"
 
 namespace vellix {
 namespace {
 
-class MergeWindow : public ::testing::Test {
+class MergeWindow : public testing_support::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ResetEditor();
-    main = std::make_unique<Tmain>();
-    dialogs = std::make_unique<Dialogs>(*main);
-    main->setWindowState(Qt::WindowNoState);
-    Editor().AppDir = dir.appDir();
-    const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
-    main->BiPict1.setGeometry(b.x, b.y, b.width, b.height);
-    DrawBlankLabel(Editor());
-    SaveCanvas(Editor());
-  }
-  void TearDown() override {
-    dialogs.reset();
-    main.reset();
-    platform::RestoreAppCursor();
-  }
+  void SetUp() override { OpenMainWindow(dir.appDir()); }
 
-  void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
-    const QPointF at(x + CanvasPanel::kBorder, y + CanvasPanel::kBorder);
-    QMouseEvent event(type, at, main->BiPict1.mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main->BiPict1, &event);
-  }
-  void Drag(gdi::Point from, gdi::Point to) {
-    Mouse(QEvent::MouseButtonPress, from.x, from.y, Qt::LeftButton, Qt::LeftButton);
-    Mouse(QEvent::MouseMove, to.x, to.y, Qt::NoButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, to.x, to.y, Qt::LeftButton, Qt::NoButton);
-  }
   void Click(gdi::Point at) { Drag(at, at); }
   void ChooseFieldTool() {
     main->textrb.click();
@@ -75,9 +52,6 @@ class MergeWindow : public ::testing::Test {
   }
 
   testing_support::TempDir dir{"vellix-merge-window-"};
-  platform::ScriptedMessages messages;
-  std::unique_ptr<Tmain> main;
-  std::unique_ptr<Dialogs> dialogs;
 };
 
 TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
@@ -189,21 +163,7 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
   }
   EXPECT_NE(Editor().CurrentTool, tool::kFloatingImage);
 
-  const struct {
-    barcode::Symbology symbology;
-    std::string scanned;
-  } cases[] = {
-      {barcode::Symbology::Code128, "CODE-128:Vellix-128"},
-      {barcode::Symbology::Gs1_128, "CODE-128:0109501101530003"},
-      {barcode::Symbology::Ean13, "EAN-13:5901234123457"},
-      {barcode::Symbology::Ean8, "EAN-8:59012344"},
-      {barcode::Symbology::UpcA, "UPC-A:012345678905"},
-      {barcode::Symbology::UpcE, "UPC-E:01234565"},
-      {barcode::Symbology::Code39, "CODE-39:VELLIX-39"},
-      {barcode::Symbology::Itf14, "I2/5:12345678901231"},
-      {barcode::Symbology::Qr, "QR-Code:https://example.org/vellix"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kZbarReadable) {
     SCOPED_TRACE(c.scanned);
     const gdi::Bitmap before = Editor().CanvasWindow.pixels();
     {
@@ -286,6 +246,52 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
     main->idm_mergeClick();
   }
   EXPECT_FALSE(merge.Data);
+}
+
+// OK is the default button of the field and barcode dialogs; the merge
+// dialog has none, so Enter in its path box reads the list and it stays open.
+TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheMergeDialog) {
+  const auto enter = [](QWidget& w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &press);
+  };
+  ChooseFieldTool();
+  {
+    platform::ScopedModalScript type([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      form.textedit.setPlainText("Hello");
+      ASSERT_TRUE(form.okbutton.isDefault());  // else Enter may press the colour button and open its dialog
+      enter(form);
+      EXPECT_FALSE(form.isVisible());
+    });
+    Drag({10, 10}, {300, 120});
+  }
+  EXPECT_EQ(MergeVariables(Editor()).Fields.size(), 1u);
+
+  const std::string list = (dir.path() / "list.csv").string();
+  testing_support::WriteFileBytes(list, testing_support::AddressCsv(3));
+  {
+    platform::ScopedModalScript read([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      form.pathedit.setText(QString::fromStdString(list));
+      enter(form.pathedit);
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.countlabel.text(), "3 records, 4 columns");
+      form.cancelbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  EXPECT_FALSE(MergeVariables(Editor()).Data);
+
+  {
+    platform::ScopedModalScript take([&](QDialog& d) {
+      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      ASSERT_TRUE(form.okbutton.isDefault());
+      enter(form);
+    });
+    main->idm_barcodeClick();
+  }
+  EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
 }
 
 TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
