@@ -1,5 +1,6 @@
 # Run by vellix_check_layer: fails when a source of FOLDER includes a project
 # header from a folder outside ALLOWED (comma-separated folder names).
+cmake_policy(VERSION 3.25)
 string(REPLACE "," ";" allowed "${ALLOWED}")
 file(GLOB sources ${SOURCE_ROOT}/${FOLDER}/*.cpp ${SOURCE_ROOT}/${FOLDER}/*.h)
 set(errors "")

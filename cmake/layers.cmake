@@ -24,7 +24,8 @@ function(vellix_check_layer target folder)
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   string(REPLACE "/" "_" tag "${folder}")
   set(stamp ${CMAKE_BINARY_DIR}/layers/${tag}.checked)
-  string(REPLACE ";" "," allowed "${folder};${ARG_USES}")
+  set(folders ${folder} ${ARG_USES})  # no empty entry when USES is empty
+  string(REPLACE ";" "," allowed "${folders}")
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowed}
             -DSOURCE_ROOT=${CMAKE_SOURCE_DIR} -DSTAMP=${stamp}
