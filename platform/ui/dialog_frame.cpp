@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 
@@ -46,7 +47,12 @@ class DialogFrameKeeper : public QObject {
   }
 
   void placeDialog() {
-    if (place_.kind != DialogPlace::Kind::OverParent) dialog_.move(FramePosition(dialog_, place_));
+    if (place_.kind == DialogPlace::Kind::OverParent) return;
+    // A dialog sized by its layout has that size only once the layout has
+    // run; the place before the first showing must be the one every later
+    // showing gets.
+    if (QLayout* layout = dialog_.layout()) layout->activate();
+    dialog_.move(FramePosition(dialog_, place_));
   }
 
   void placeBeforeFirstShowing() {

@@ -65,6 +65,7 @@ def frame_origin(desktop, window):
 class DialogChecks:
     def __init__(self, app, steps):
         self.app, self.desktop, self.steps = app, app.desktop, steps
+        self.first_spots = {}  # title -> the frame's corner on the dialog's first showing
 
     def open(self, how, title):
         how()
@@ -103,13 +104,15 @@ class DialogChecks:
 
     def full(self, how, title, name, maximise=False):
         window = self.open(how, title)
+        self.first_spots[title] = frame_origin(self.desktop, window)  # the dialog's first showing
         self.hints(window, name, maximise)
         self.minimise_attempt(window, name)
         self.close(title)
 
     def same_place(self, how, title, name, place=None):
-        """`place`: where the frame's corner must be; None: wherever the first showing put it."""
-        spots = []
+        """`place`: where the frame's corner must be; None: wherever the first showing put it.
+        The first showing, made by `full`, counts too: that is where a frame placed too late shows."""
+        spots = [self.first_spots[title]] if title in self.first_spots else []
         for _ in range(3):
             window = self.open(how, title)
             spots.append(frame_origin(self.desktop, window))
@@ -245,7 +248,9 @@ def checks(app, steps):
     dialogs.full(border_type, "^Border Style$", "the border dialog")
     dialogs.same_place(border_type, "^Border Style$", "the border dialog", (80, 100))
     dialogs.full(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
+    dialogs.same_place(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
     dialogs.full(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")
+    dialogs.same_place(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")
     dialogs.full(lambda: app.menu("i", "i"), "^Import Picture", "the picture import", maximise=True)
     dialogs.same_place(lambda: app.menu("i", "i"), "^Import Picture", "the picture import")
     dialogs.full(lambda: app.menu("i", "w"), "^Import WMF", "the clip-art import")
