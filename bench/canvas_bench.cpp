@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
+#include <cstdint>
 
 #include "application_main.h"
 #include "app/canvas_panel.h"
@@ -145,15 +146,37 @@ gdi::Point PreviewPoint(int move) {
   return {2 + move * (kPreviewWidth - 4) / kPreviewMoves, 2 + move * (kPreviewHeight - 4) / kPreviewMoves};
 }
 
-void BM_ShapePreviewDrag(benchmark::State& bench) {
+// The editor with a 3840 x 2160 canvas and the previewed tool chosen.
+EditorState& PreviewEditor(int tool) {
   ResetEditor();
   EditorState& state = Editor();
-  CanvasPanel panel(state.CanvasWindow);
   state.CanvasWidth = kPreviewWidth + 2;
   state.CanvasHeight = kPreviewHeight + 2;
   state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kPreviewWidth, kPreviewHeight);
-  state.CurrentTool = static_cast<int>(bench.range(0));
+  state.CurrentTool = tool;
+  return state;
+}
+
+// One move of the drag, then the event loop, which paints the panel.
+void MoveTo(CanvasContext& c, gdi::Point p) {
+  CanvasMove(c, p.x, p.y);
+  QCoreApplication::processEvents();
+}
+
+const char* ToolName(std::int64_t tool) {
+  return tool == tool::kPlainLine ? "line" : tool == tool::kRectangle ? "rectangle" : "ellipse";
+}
+
+// Seconds per move (shown as, for example, 1.5m for 1.5 ms).
+benchmark::Counter TimePerMove(int movesPerIteration) {
+  return benchmark::Counter(movesPerIteration,
+                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ShapePreviewDrag(benchmark::State& bench) {
+  EditorState& state = PreviewEditor(static_cast<int>(bench.range(0)));
+  CanvasPanel panel(state.CanvasWindow);
   PaintCounter counter(panel, kPreviewWidth, kPreviewHeight);
   const CanvasHooks hooks;
   CanvasContext c{state, hooks};
@@ -161,24 +184,44 @@ void BM_ShapePreviewDrag(benchmark::State& bench) {
     const gdi::Point start = PreviewPoint(0);
     CanvasPress(c, Qt::LeftButton, start.x, start.y);
     QCoreApplication::processEvents();
-    for (int m = 1; m <= kPreviewMoves; ++m) {
-      const gdi::Point p = PreviewPoint(m);
-      CanvasMove(c, p.x, p.y);
-      QCoreApplication::processEvents();
-    }
+    for (int m = 1; m <= kPreviewMoves; ++m) MoveTo(c, PreviewPoint(m));
     // Back to the start erases the figure; no release, which would draw it.
-    CanvasMove(c, start.x, start.y);
-    QCoreApplication::processEvents();
+    MoveTo(c, start);
     c.canvas.ButtonDown = false;
   }
   const double moves = static_cast<double>(bench.iterations()) * (kPreviewMoves + 1);
-  // Seconds per move (shown as, for example, 1.5m for 1.5 ms).
-  bench.counters["time_per_move"] = benchmark::Counter(
-      kPreviewMoves + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bench.counters["time_per_move"] = TimePerMove(kPreviewMoves + 1);
   bench.counters["region_bytes_per_move"] = counter.regionBytes / moves;
-  bench.SetLabel(bench.range(0) == tool::kPlainLine ? "line" : bench.range(0) == tool::kRectangle ? "rectangle" : "ellipse");
+  bench.SetLabel(ToolName(bench.range(0)));
 }
 BENCHMARK(BM_ShapePreviewDrag)
+    ->ArgName("tool")
+    ->Arg(tool::kPlainLine)
+    ->Arg(tool::kRectangle)
+    ->Arg(tool::kEllipse)
+    ->Unit(benchmark::kMillisecond);
+
+// The worst moves: the figure already spans the whole canvas and the mouse
+// moves a pixel at a time in the far corner, so every move erases a
+// full-size outline and draws another.
+void BM_FullSizePreviewMoves(benchmark::State& bench) {
+  EditorState& state = PreviewEditor(static_cast<int>(bench.range(0)));
+  CanvasPanel panel(state.CanvasWindow);
+  PaintCounter counter(panel, kPreviewWidth, kPreviewHeight);
+  const CanvasHooks hooks;
+  CanvasContext c{state, hooks};
+  const gdi::Point start = PreviewPoint(0), corner = PreviewPoint(kPreviewMoves);
+  CanvasPress(c, Qt::LeftButton, start.x, start.y);
+  MoveTo(c, corner);
+  constexpr int kMovesPerIteration = 20;
+  for (auto _ : bench)
+    for (int m = 0; m < kMovesPerIteration; ++m) MoveTo(c, {corner.x - m % 2, corner.y - m % 2});
+  MoveTo(c, start);
+  c.canvas.ButtonDown = false;
+  bench.counters["time_per_move"] = TimePerMove(kMovesPerIteration);
+  bench.SetLabel(ToolName(bench.range(0)));
+}
+BENCHMARK(BM_FullSizePreviewMoves)
     ->ArgName("tool")
     ->Arg(tool::kPlainLine)
     ->Arg(tool::kRectangle)
