@@ -182,6 +182,21 @@ TEST_P(ReferenceCase, MatchesReferencePicture) {
                             << " cells differ" << report.str();
 }
 
+// The rows skipped above come from our own rows, so a fault that left more
+// rows empty would hide itself there. Their number is pinned: 982 picture
+// rows in 33 of the sweep pictures, the rows the reference paints from
+// memory it never wrote (21 of those pictures show such garbage).
+TEST(ReferenceSweeps, TheRowsLeftUndefinedAreTheKnownOnes) {
+  std::size_t rows = 0, pictures = 0;
+  for (const Reference& ref : References(kSweeps)) {
+    const std::size_t n = UndefinedRows(ref.shapes).size();
+    rows += n;
+    pictures += n > 0;
+  }
+  EXPECT_EQ(rows, 982u);
+  EXPECT_EQ(pictures, 33u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gdi, ReferenceCase, testing::ValuesIn(AllReferences()),
                          [](const testing::TestParamInfo<Reference>& i) { return i.param.name; });
 
