@@ -1,6 +1,7 @@
 #include "printing/merge_printing.h"
 
 #include <optional>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "fields/record_text.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/message_box.h"
 #include "printing/field_printing.h"
 #include "printing/paper_choice.h"
+#include "printing/paper_labels.h"
 #include "printing/print_job.h"
 #include "printing/sheet_printing.h"
 
@@ -17,14 +19,34 @@ namespace {
 
 // The labels of the sheet, in filling order, with where each prints (none
 // for a label the margin handling leaves out).
+// Every label of the sheet in the merge's order, placed, or none where it
+// prints nothing: beyond the paper (whatever the margin mode) or as the
+// margin mode leaves it out. A label that gets no place gets no record.
 std::vector<std::optional<Placement>> PlacedLabels(const EditorState& state, bool byColumns,
-                                                   const PrintableArea& area,
+                                                   const platform::PrinterCaps& caps,
                                                    const PrinterCalibration& calibration) {
   const LabelTemplate& t = state.CurrentTemplate;
+  const PrintableArea area = MeasurePrintableArea(caps);
+  const PaperLabels onPaper = LabelsOnPaper(t, caps, calibration);
+  const auto within = [](const IndexRange& range, int i) { return i >= range.first && i <= range.last; };
   std::vector<std::optional<Placement>> placed;
-  for (const auto& [c, r] : LabelOrder(t, byColumns))
+  for (const auto& [c, r] : LabelOrder(t, byColumns)) {
+    if (!within(onPaper.columns, c) || !within(onPaper.rows, r)) {
+      placed.emplace_back();
+      continue;
+    }
     placed.push_back(PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode, calibration));
+  }
   return placed;
+}
+
+// Why no label of the sheet prints: the margin mode left out those the
+// paper holds, or none reaches the paper at all.
+std::string NoLabelPrintsText(int marginMode) {
+  if (marginMode != 1 && marginMode != 2)
+    return "No label of this sheet lies wholly where the printer prints; choose Compression or "
+           "Clipped under Label Mgmt > Margin Handling (on the command line, --margins).";
+  return "No label of this sheet reaches the paper; choose a paper that holds the sheet.";
 }
 
 // Walks the labels from the start position, page after page, skipping
@@ -132,12 +154,10 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
     platform::MessageBox(platform::MessageKind::Warning, kMarginWarning);
 
   const std::vector<std::optional<Placement>> labels =
-      PlacedLabels(state, choice.ByColumns, area, calibration);
+      PlacedLabels(state, choice.ByColumns, printer.capabilities(), calibration);
   bool anyPrints = false;
   for (const auto& label : labels) anyPrints = anyPrints || label.has_value();
-  if (!anyPrints)
-    throw platform::Error("No label of this sheet lies where the printer prints; choose "
-                          "Compression or Clipped under Label Mgmt > Margin Handling.");
+  if (!anyPrints) throw platform::Error(NoLabelPrintsText(state.MarginMode));
   const std::vector<std::pair<int, int>> order = LabelOrder(t, choice.ByColumns);
   std::size_t start = 0;
   while (start < order.size() && order[start] != std::pair{choice.StartColumn - 1, choice.StartRow - 1})

@@ -3,15 +3,15 @@
 
 namespace vellix {
 
-// One print job: begun when made; a failure that leaves it open ends it, so
-// the printer is free again.
+// One print job: begun when made; a failure that leaves it open aborts it,
+// so the printer is free again and a half-made job replaces no file.
 class OpenJob {
  public:
   explicit OpenJob(platform::Printer& printer) : printer_(printer) { printer_.BeginDoc(); }
   ~OpenJob() {
     if (open_) {
       try {
-        printer_.EndDoc();
+        printer_.Abort();
       } catch (...) {
         // The failure that got us here is the one to report.
       }

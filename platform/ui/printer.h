@@ -62,6 +62,9 @@ class Printer {
   virtual void BeginDoc() = 0;
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;
+  // Ends a job that failed part-way: nothing of it is printed, and a file
+  // it would have replaced stays as it was.
+  virtual void Abort() = 0;
   virtual PrinterCaps capabilities() const = 0;
   // Draws the whole image, its colours through the palette, stretched into the
   // rectangle (x, y, w, h) in device units relative to the printable area's
@@ -88,7 +91,7 @@ class Printer {
 
 // A printer for tests: it keeps every call and every image placement.
 // calls() holds, in order: "setOrientation(Portrait|Landscape)" (every call),
-// "setTitle(TITLE)", "setPaper(NAME)", "BeginDoc", "NewPage", "EndDoc" and
+// "setTitle(TITLE)", "setPaper(NAME)", "BeginDoc", "NewPage", "EndDoc", "Abort" and
 // "DrawImage(X, Y, W, H)"; DrawText and FillRect are kept as texts() and
 // rects(), not among the calls. Pages count from 1 at BeginDoc; each placement
 // keeps its page and a copy of the image. Misuse that a real printer refuses
@@ -125,6 +128,7 @@ class RecordingPrinter : public Printer {
   void BeginDoc() override;
   void NewPage() override;
   void EndDoc() override;
+  void Abort() override;
   PrinterCaps capabilities() const override { return caps_; }
   void DrawImage(const gdi::Bitmap& image, const gdi::Palette& palette, int x, int y, int w,
                  int h) override;

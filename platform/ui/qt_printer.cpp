@@ -201,6 +201,21 @@ void QtPrinter::EndDoc() {
   if (pdf_) finishFile();
 }
 
+// A real printer's job is cancelled; a PDF's new file is dropped, so the
+// target keeps what it had.
+void QtPrinter::Abort() {
+  if (!printing()) return;
+  if (!printsToFile()) printer_.abort();
+  painter_->end();
+  painter_.reset();
+  lastImage_ = QImage();
+  lastPixels_ = nullptr;
+  if (pdf_) {
+    pdf_.reset();
+    printer_.setOutputFileName(pdfShownName_);
+  }
+}
+
 // Puts the finished PDF in place of the target and points the printer back
 // at the target's name.
 void QtPrinter::finishFile() {

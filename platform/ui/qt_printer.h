@@ -41,6 +41,7 @@ class QtPrinter : public Printer {
   void BeginDoc() override;
   void NewPage() override;
   void EndDoc() override;
+  void Abort() override;
   PrinterCaps capabilities() const override;
   void DrawImage(const gdi::Bitmap& image, const gdi::Palette& palette, int x, int y, int w,
                  int h) override;

@@ -48,6 +48,12 @@ void RecordingPrinter::EndDoc() {
   printing_ = false;
 }
 
+void RecordingPrinter::Abort() {
+  if (!printing_) return;
+  calls_.push_back("Abort");
+  printing_ = false;
+}
+
 void RecordingPrinter::DrawImage(const gdi::Bitmap& image, const gdi::Palette& /*palette*/, int x,
                                  int y, int w, int h) {
   if (!printing_) throw Error("Printer is not currently printing");

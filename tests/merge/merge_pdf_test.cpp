@@ -16,6 +16,7 @@
 #include "labels/thumbs_dialog.h"
 #include "merge_fixture.h"
 #include "platform/barcode/barcode.h"
+#include "platform/ui/error.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
 #include "printing/merge_commands.h"
@@ -73,6 +74,25 @@ class MergePdf : public testing_support::MergeTest {
 
   platform::QtPrinter printer{(dir.path() / "unused.pdf").string()};
 };
+
+// A merge that fails once its job has begun (no label reaches a 10 mm
+// paper) prints nothing: the PDF already there keeps every byte.
+TEST_F(MergePdf, AMergeThatFailsLeavesThePdfThereAsItWas) {
+  chooseList(3);
+  state().MarginMode = 3;  // No Print
+  const std::string old = "%PDF-1.4\n% an earlier job\n%%EOF\n";
+  dir.write("kept.pdf", old);
+  printer.printToFile((dir.path() / "kept.pdf").string());
+  printer.setChosenPaper(platform::PaperSize{"10 x 10 mm", 10, 10});
+  try {
+    RunMergePrint(state(), printer);
+    ADD_FAILURE() << "the merge printed";
+  } catch (const platform::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("No label of this sheet"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(printer.printing());
+  EXPECT_EQ(dir.read("kept.pdf"), old);
+}
 
 TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   chooseList(45);

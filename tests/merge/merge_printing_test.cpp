@@ -147,6 +147,21 @@ TEST_F(MergePrinting, ALabelTheMarginLeavesOutTakesNoRecord) {
   EXPECT_TRUE(nowhere.placements().empty());
 }
 
+TEST_F(MergePrinting, WithClippedMarginsALabelBeyondThePaperTakesNoRecord) {
+  // A 100 x 150 mm page at 600 dpi, all printable: of 5160's 3 x 10 labels
+  // two columns and six rows reach it, so 20 records fill two pages.
+  const platform::PrinterCaps small{100, 150, 2362, 3543, 0, 0, 100, 150, true};
+  chooseList(20);
+  state().MarginMode = 2;
+  RecordingPrinter printer(small);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  ASSERT_EQ(printer.placements().size(), 20u);
+  for (const RecordingPrinter::Placement& p : printer.placements())
+    EXPECT_TRUE(p.x < small.physicalWidth && p.y < small.physicalHeight) << p.x << "," << p.y;
+  EXPECT_EQ(printer.placements()[11].page, 1);
+  EXPECT_EQ(printer.placements()[12].page, 2);
+}
+
 TEST_F(MergePrinting, UnknownColumnsAreListedAndPrintOnlyAfterYes) {
   chooseList(2);
   MergeField phone = testing_support::AddressField();

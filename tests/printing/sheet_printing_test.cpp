@@ -401,11 +401,11 @@ TEST_F(SheetPrinting, LabelsPiledOnOnePageAreBoundedOrRefused) {
   EXPECT_EQ(refused.jobs(), 0);
 }
 
-TEST_F(SheetPrinting, AJobThatFailsIsEnded) {
+TEST_F(SheetPrinting, AJobThatFailsIsAborted) {
   printer.setCaps({});  // no printable area
   EXPECT_THROW(Print(1, 1), platform::Error);
   EXPECT_FALSE(printer.printing());
-  EXPECT_EQ(printer.calls().back(), "EndDoc");
+  EXPECT_EQ(printer.calls().back(), "Abort");
 }
 
 }  // namespace
