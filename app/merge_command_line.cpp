@@ -183,7 +183,8 @@ void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer
   const std::vector<std::size_t> records = PrintableRecords(state, options);
   const int pages = PrintMerge(state, records, options.choice, printer, calibration);
   if (verbose)
-    std::cout << records.size() << " records on " << pages << (pages == 1 ? " page" : " pages") << '\n';
+    std::cout << records.size() << (records.size() == 1 ? " record on " : " records on ") << pages
+              << (pages == 1 ? " page" : " pages") << '\n';
 }
 
 }  // namespace vellix

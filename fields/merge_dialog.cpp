@@ -104,8 +104,10 @@ void Tmergeform::showList() {
     countlabel.setText("No list is chosen: the fields show their templates.");
   } else {
     for (const std::string& column : merge.Data->columns) columnlist.addItem(Q("${" + column + "}"));
-    countlabel.setText(QString("%1 records, %2 columns")
-                           .arg(records).arg(merge.Data->columns.size()));
+    const std::size_t columns = merge.Data->columns.size();
+    countlabel.setText(QString("%1 %2, %3 %4")
+                           .arg(records).arg(records == 1 ? "record" : "records")
+                           .arg(columns).arg(columns == 1 ? "column" : "columns"));
     const std::vector<std::string> unknown = UnknownColumns(merge.Fields, *merge.Data);
     if (!unknown.empty())
       unknownlabel.setText(Q("The fields name columns this list does not have: " + ColumnList(unknown) +
@@ -133,8 +135,9 @@ void Tmergeform::ReadClick() {
   if (path.empty()) return;
   DataListResult result = ReadDataList(path);
   if (const auto* error = std::get_if<DataListError>(&result)) {
-    platform::MessageBox(platform::MessageKind::Warning,
-                         "Cannot use " + path + " as a data list: " + error->message() + ".");
+    std::string reason = error->message();
+    if (!reason.ends_with('.')) reason += '.';
+    platform::MessageBox(platform::MessageKind::Warning, "Cannot use " + path + " as a data list: " + reason);
     return;
   }
   EditorState& state = Editor();

@@ -55,8 +55,11 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
       MessageBox(MessageKind::Warning, "No record can be printed: the barcode data is refused.\n" + list);
       return false;
     }
-    if (!Confirmed("These records cannot be printed: their barcode data is refused.\n" + list +
-                   "Print the other " + std::to_string(records.size()) + " records?"))
+    const std::string which = refused.size() == 1 ? "This record cannot be printed: its barcode data is refused.\n"
+                                                  : "These records cannot be printed: their barcode data is refused.\n";
+    const std::string rest = records.size() == 1 ? "Print the other record?"
+                                                 : "Print the other " + std::to_string(records.size()) + " records?";
+    if (!Confirmed(which + list + rest))
       return false;
   }
   PrintMerge(state, records, merge.PrintChoice, printer,
