@@ -50,6 +50,31 @@ std::string LengthProblem(Symbology s, std::string_view data) {
   return {};
 }
 
+// The GS1 check digit of the digits: weights 3 and 1 from the right.
+char Gs1CheckDigit(std::string_view digits) {
+  int sum = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const int d = digits[digits.size() - 1 - i] - '0';
+    sum += i % 2 == 0 ? 3 * d : d;
+  }
+  return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// zint takes ITF-14 without its check digit; a full 14-digit GTIN has it,
+// so it is checked here and left off.
+struct Prepared {
+  std::string data;
+  std::string problem;
+};
+Prepared PrepareData(Symbology s, std::string_view data) {
+  const bool digits = std::all_of(data.begin(), data.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (s != Symbology::Itf14 || data.size() != 14 || !digits) return {std::string(data), {}};
+  const char expected = Gs1CheckDigit(data.substr(0, 13));
+  if (data[13] != expected)
+    return {{}, std::string("Invalid check digit '") + data[13] + "', expecting '" + expected + "'"};
+  return {std::string(data.substr(0, 13)), {}};
+}
+
 CaptionAlign AlignOf(int halign) {
   switch (halign) {
     case 1: return CaptionAlign::Left;
@@ -84,10 +109,16 @@ Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& 
   if (data.size() > kMaxData) return {std::nullopt, "The data is too long for any symbol."};
   if (std::string problem = LengthProblem(symbology, data); !problem.empty())
     return {std::nullopt, problem};
+  const Prepared prepared = PrepareData(symbology, data);
+  if (!prepared.problem.empty()) return {std::nullopt, prepared.problem};
+  data = prepared.data;
   ZintSymbol z(ZBarcode_Create());
   if (!z) return {std::nullopt, "Out of memory."};
   z->symbology = ZintIdOf(symbology);
-  z->input_mode = symbology == Symbology::Gs1_128 ? GS1_MODE : UNICODE_MODE;
+  z->input_mode = UNICODE_MODE;
+  // GS1 data in either notation: [01]... or the printed (01)...
+  if (symbology == Symbology::Gs1_128)
+    z->input_mode = data.starts_with('(') ? GS1_MODE | GS1PARENS_MODE : GS1_MODE;
   z->output_options |= BARCODE_QUIET_ZONES;
   z->show_hrt = options.humanReadable ? 1 : 0;
   z->scale = kModuleScale;

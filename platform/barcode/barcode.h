@@ -15,6 +15,7 @@ namespace barcode {
 // A dark rectangle of the symbol.
 struct Bar {
   float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const Bar&, const Bar&) = default;
 };
 
 enum class CaptionAlign { Left, Centre, Right };

@@ -101,6 +101,7 @@ TEST(Barcode, DataTheSymbologyRefusesGivesItsReason) {
       {Symbology::Ean8, "590123412345", "EAN-8 takes 7 digits"},
       {Symbology::UpcA, "0123456789012345", "too long"},
       {Symbology::Itf14, "12345678901234567", "too long"},
+      {Symbology::Itf14, "15400141288764", "Invalid check digit '4', expecting '3'"},
       {Symbology::Code128, "", "no data"},
       {Symbology::Gs1_128, "0109501101530003", "AI"},
       {Symbology::Qr, std::string(9000, 'A'), "too long"},
@@ -110,6 +111,23 @@ TEST(Barcode, DataTheSymbologyRefusesGivesItsReason) {
     const Encoded e = Encode(c.symbology, c.data);
     EXPECT_FALSE(e.symbol);
     EXPECT_NE(e.error.find(c.reason), std::string::npos) << e.error;
+  }
+}
+
+// Data as users write it: a full 14-digit GTIN for ITF-14 (its check digit
+// checked and left to zint), GS1 AIs in the printed (01) notation.
+TEST(Barcode, TheUsualWritingsOfTheSameDataGiveTheSameSymbol) {
+  const struct {
+    Symbology symbology;
+    const char* written;
+    const char* plain;
+  } cases[] = {{Symbology::Itf14, "15400141288763", "1540014128876"},
+               {Symbology::Gs1_128, "(01)09501101530003", "[01]09501101530003"}};
+  for (const auto& c : cases) {
+    const Encoded written = Encode(c.symbology, c.written), plain = Encode(c.symbology, c.plain);
+    ASSERT_TRUE(written.symbol) << c.written << ": " << written.error;
+    ASSERT_TRUE(plain.symbol) << c.plain << ": " << plain.error;
+    EXPECT_EQ(written.symbol->bars, plain.symbol->bars) << c.written;
   }
 }
 
