@@ -198,12 +198,20 @@ void Tfieldform::OKClick() {
   if (content.empty()) {
     platform::MessageBox(platform::MessageKind::Warning,
                          text ? "Enter the text the field shows." : "Enter the data the barcode holds.");
+    // Back to the box that wants the text, not the OK button that another
+    // Enter would press again.
+    if (text) {
+      textedit.setFocus();
+    } else {
+      dataedit.setFocus();
+    }
     return;
   }
   bool isNumber = false;
   const float size = sizecombo.currentText().toFloat(&isNumber);
   if (text && (!isNumber || size <= 0 || size > 999)) {
     platform::MessageBox(platform::MessageKind::Warning, "Enter a size in points from 1 to 999.");
+    sizecombo.setFocus();
     return;
   }
   f.kind = text ? FieldKind::Text : FieldKind::Barcode;

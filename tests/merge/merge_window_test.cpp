@@ -128,6 +128,7 @@ TEST_F(MergeWindow, TheFieldDialogRefusesAnEmptyTextAndBarcodeDataItsSymbologyRe
     auto& form = dynamic_cast<Tfieldform&>(d);
     form.okbutton.click();  // nothing typed
     EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.focusWidget(), &form.textedit) << "the text box takes the typing again";
     form.barcoderb.click();
     ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
     form.dataedit.setText("12AB");
