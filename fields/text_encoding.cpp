@@ -62,7 +62,19 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 std::string DecodeText(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
   if (IsUtf8(bytes)) return std::string(bytes);
-  return Windows1252ToUtf8(bytes);
+  // Lists put together from several sources mix the two: each line is read
+  // in the encoding it is in, so one Windows-1252 name does not garble the
+  // UTF-8 ones.
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 8);
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::size_t n = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(0, n);
+    text += IsUtf8(line) ? std::string(line) : Windows1252ToUtf8(line);
+    bytes.remove_prefix(n);
+  }
+  return text;
 }
 
 }  // namespace vellix

@@ -13,7 +13,8 @@ bool IsUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 // Text of a data file as UTF-8: a UTF-8 byte-order mark is dropped, UTF-8
-// is kept, anything else is read as Windows-1252.
+// is kept, anything else is read as Windows-1252, line by line (a line of
+// well-formed UTF-8 in such a file is kept as UTF-8).
 std::string DecodeText(std::string_view bytes);
 
 }  // namespace vellix

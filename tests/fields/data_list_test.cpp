@@ -86,6 +86,9 @@ TEST(DataList, DetectsUtf8AndWindows1252) {
   EXPECT_EQ(DecodeText("\xEF\xBB\xBFName"), "Name");
   EXPECT_EQ(DecodeText("M\xC3\xBCller"), "M\xC3\xBCller");
   EXPECT_EQ(DecodeText("M\xFCller \x80 \x93x\x94"), "M\xC3\xBCller \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
+  // A list that mixes the two: each line in its own.
+  EXPECT_EQ(DecodeText("Name\nM\xC3\xBCller,K\xC3\xB6ln\nCaf\xE9,Paris\n"),
+            "Name\nM\xC3\xBCller,K\xC3\xB6ln\nCaf\xC3\xA9,Paris\n");
 }
 
 TEST(DataList, ReadsAFileWhateverItsEncoding) {
