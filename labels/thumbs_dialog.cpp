@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
@@ -26,6 +28,14 @@ constexpr int kSlotHeight = 150;
 constexpr int kUnknownWidth = 128;
 constexpr int kUnknownHeight = 64;
 constexpr QPoint kSlotPlaces[kBrowserSlots] = {{1, 1}, {202, 1}, {1, 152}, {202, 152}};
+
+// A thumbnail shown whole in its slot: a label taller than the slot's 3 to
+// 4 is shown smaller, in the same proportions, so it covers no other slot.
+QSize InSlot(int width, int height) {
+  if (height <= kSlotHeight) return {width, height};
+  return {std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * kSlotHeight / height))),
+          kSlotHeight};
+}
 
 }  // namespace
 
@@ -135,7 +145,7 @@ void Tthumbs::showDesign(int slot, const std::string& entry) {
   const std::optional<ThumbSize> size = OfferedThumbSize(state, FileNameOf(entry));
   files.ThumbWidth = size ? size->width : 1;
   files.ThumbHeight = size ? size->height : 1;
-  box.resize(files.ThumbWidth, files.ThumbHeight);
+  box.resize(InSlot(files.ThumbWidth, files.ThumbHeight));
   if (!size) {
     box.resize(kUnknownWidth, kUnknownHeight);
     files.SlotOpenable[slot] = false;

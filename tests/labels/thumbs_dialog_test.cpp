@@ -122,6 +122,19 @@ TEST_F(BrowserTest, TenFilesPageAsTheButtonsSay) {
   EXPECT_EQ(state().DialogMode, 0);
 }
 
+// A tall or square label is shown whole in its slot, in its proportions,
+// and covers no other slot.
+TEST_F(BrowserTest, TallAndSquareLabelsFitTheirSlots) {
+  state().TemplateCatalogue.push_back("TALL,Tall,2,4,0,0,0,0,1,1,3");
+  state().TemplateCatalogue.push_back("SQ,Square,2,2,0,0,0,0,1,1,3");
+  writeDesign("user/SQKa.BMP", 20, 20, 0x00FF00);
+  writeDesign("user/TALLKb.BMP", 20, 40, 0x00FF00);
+  browse([&] {
+    EXPECT_EQ(boxSize(0), QSize(150, 150));
+    EXPECT_EQ(boxSize(1), QSize(75, 150));
+  });
+}
+
 TEST_F(BrowserTest, AnUnknownTemplateShowsThePlaceholderAndIgnoresClicks) {
   writeDesign("user/9999KOld.BMP", 40, 20, 0x00FF00);
   browse([&] {
