@@ -58,8 +58,12 @@ std::string CheckTemplateEntry(TemplateEntry& entry, const std::vector<std::stri
   if (rows == 0 || columns == 0) return kNoRowOrColumn;
   // A sheet that cannot exist (negative or huge counts, labels too small to
   // print) is refused as the catalogue refuses it.
-  if (std::string problem = SheetProblem(TemplateOfEntry(entry, regional)); !problem.empty())
-    return problem;
+  const LabelTemplate sheet = TemplateOfEntry(entry, regional);
+  if (std::string problem = SheetProblem(sheet); !problem.empty()) return problem;
+  // Negative margins put labels off the paper and negative spaces pile them
+  // on one another: no real sheet has either.
+  if (sheet.TopMargin < 0 || sheet.LeftMargin < 0 || sheet.HSpace < 0 || sheet.VSpace < 0)
+    return kNegativeLength;
   if (creating && HasAny(entry.Number, RefusedInNumber)) return kBadNumber;
   if (HasAny(entry.Description, RefusedInDescription)) return kBadDescription;
   if (creating && FindTemplate(catalogue, entry.Number)) return kNumberUsed;

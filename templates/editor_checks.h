@@ -31,6 +31,8 @@ inline constexpr char kNumberUsed[] = "Your label number is already used. Choose
 inline constexpr char kBadNumber[] =
     "Your label number may not contain the letter K, a comma, a slash (/ or \\) or a control "
     "character. Choose another.";
+inline constexpr char kNegativeLength[] =
+    "Margins and spaces between labels cannot be negative. Please correct.";
 inline constexpr char kBadDescription[] =
     "Your label description may not contain a comma or a control character. Please correct.";
 
