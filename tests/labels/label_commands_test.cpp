@@ -327,7 +327,7 @@ TEST_F(SaveAndOpenTest, ADesignOnAProductOpensOnThatProduct) {
   titles_.clear();
   platform::ScopedModalScript pick([](QDialog& d) {
     auto& thumbs = dynamic_cast<Tthumbs&>(d);
-    EXPECT_EQ(thumbs.Image1.size(), QSize(200, 200)) << "a round label's square thumbnail";
+    EXPECT_EQ(thumbs.Image1.size(), QSize(150, 150)) << "a round label's square thumbnail, whole in its slot";
     thumbs.Image1Click();
   });
   OpenCommand(state(), thumbs_, window_);
