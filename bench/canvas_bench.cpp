@@ -174,6 +174,12 @@ benchmark::Counter TimePerMove(int movesPerIteration) {
                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The line, rectangle and ellipse tools, one run of a preview benchmark each.
+void ForEachPreviewTool(benchmark::internal::Benchmark* b) {
+  b->ArgName("tool")->Arg(tool::kPlainLine)->Arg(tool::kRectangle)->Arg(tool::kEllipse);
+  b->Unit(benchmark::kMillisecond);
+}
+
 void BM_ShapePreviewDrag(benchmark::State& bench) {
   EditorState& state = PreviewEditor(static_cast<int>(bench.range(0)));
   CanvasPanel panel(state.CanvasWindow);
@@ -194,12 +200,7 @@ void BM_ShapePreviewDrag(benchmark::State& bench) {
   bench.counters["region_bytes_per_move"] = counter.regionBytes / moves;
   bench.SetLabel(ToolName(bench.range(0)));
 }
-BENCHMARK(BM_ShapePreviewDrag)
-    ->ArgName("tool")
-    ->Arg(tool::kPlainLine)
-    ->Arg(tool::kRectangle)
-    ->Arg(tool::kEllipse)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShapePreviewDrag)->Apply(ForEachPreviewTool);
 
 // The worst moves: the figure already spans the whole canvas and the mouse
 // moves a pixel at a time in the far corner, so every move erases a
@@ -221,12 +222,7 @@ void BM_FullSizePreviewMoves(benchmark::State& bench) {
   bench.counters["time_per_move"] = TimePerMove(kMovesPerIteration);
   bench.SetLabel(ToolName(bench.range(0)));
 }
-BENCHMARK(BM_FullSizePreviewMoves)
-    ->ArgName("tool")
-    ->Arg(tool::kPlainLine)
-    ->Arg(tool::kRectangle)
-    ->Arg(tool::kEllipse)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSizePreviewMoves)->Apply(ForEachPreviewTool);
 
 }  // namespace
 
