@@ -180,12 +180,22 @@ void ForEachPreviewTool(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-void BM_ShapePreviewDrag(benchmark::State& bench) {
-  EditorState& state = PreviewEditor(static_cast<int>(bench.range(0)));
-  CanvasPanel panel(state.CanvasWindow);
-  PaintCounter counter(panel, kPreviewWidth, kPreviewHeight);
+// The canvas of a preview benchmark on screen, its paints counted, and the
+// mouse handlers' context on it.
+struct PreviewRig {
+  explicit PreviewRig(std::int64_t tool)
+      : state(PreviewEditor(static_cast<int>(tool))), panel(state.CanvasWindow),
+        counter(panel, kPreviewWidth, kPreviewHeight), c{state, hooks} {}
+  EditorState& state;
+  CanvasPanel panel;
+  PaintCounter counter;
   const CanvasHooks hooks;
-  CanvasContext c{state, hooks};
+  CanvasContext c;
+};
+
+void BM_ShapePreviewDrag(benchmark::State& bench) {
+  PreviewRig rig(bench.range(0));
+  CanvasContext& c = rig.c;
   for (auto _ : bench) {
     const gdi::Point start = PreviewPoint(0);
     CanvasPress(c, Qt::LeftButton, start.x, start.y);
@@ -197,7 +207,7 @@ void BM_ShapePreviewDrag(benchmark::State& bench) {
   }
   const double moves = static_cast<double>(bench.iterations()) * (kPreviewMoves + 1);
   bench.counters["time_per_move"] = TimePerMove(kPreviewMoves + 1);
-  bench.counters["region_bytes_per_move"] = counter.regionBytes / moves;
+  bench.counters["region_bytes_per_move"] = rig.counter.regionBytes / moves;
   bench.SetLabel(ToolName(bench.range(0)));
 }
 BENCHMARK(BM_ShapePreviewDrag)->Apply(ForEachPreviewTool);
@@ -206,11 +216,8 @@ BENCHMARK(BM_ShapePreviewDrag)->Apply(ForEachPreviewTool);
 // moves a pixel at a time in the far corner, so every move erases a
 // full-size outline and draws another.
 void BM_FullSizePreviewMoves(benchmark::State& bench) {
-  EditorState& state = PreviewEditor(static_cast<int>(bench.range(0)));
-  CanvasPanel panel(state.CanvasWindow);
-  PaintCounter counter(panel, kPreviewWidth, kPreviewHeight);
-  const CanvasHooks hooks;
-  CanvasContext c{state, hooks};
+  PreviewRig rig(bench.range(0));
+  CanvasContext& c = rig.c;
   const gdi::Point start = PreviewPoint(0), corner = PreviewPoint(kPreviewMoves);
   CanvasPress(c, Qt::LeftButton, start.x, start.y);
   MoveTo(c, corner);
