@@ -6,25 +6,14 @@
 
 #include "editor/editor_state.h"
 #include "platform/ui/error.h"
-#include "platform/ui/message_box.h"
 #include "printing/merge_printing.h"
+#include "printing/print_boxes.h"
 #include "templates/number_text.h"
 
 namespace vellix {
 namespace {
 
 constexpr int kButtonsY = 284;  // where the dialog keeps OK and Cancel without the choice
-
-int StrictNumber(const QLineEdit& box) {
-  const std::string text = box.text().toStdString();
-  const std::optional<int> n = ParseInteger(text);
-  if (!n) throw platform::NotAnInteger(text);
-  return *n;
-}
-
-void Warn(const char* text) {
-  platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok, "Warning");
-}
 
 // A number from the box's text, or nothing for an empty box.
 std::optional<int> BoxNumber(const QLineEdit& box) { return ParseInteger(box.text().toStdString()); }
@@ -117,12 +106,12 @@ void MergePrintOptions::preview() {
     if (b.box.text().isEmpty()) return;
     const std::optional<int> n = BoxNumber(b.box);
     if (!n) {
-      Warn("Enter a number.");
+      PrintWarning("Enter a number.");
       b.box.setText("1");
       return;
     }
     if (*n < 1 || *n > b.most) {
-      Warn(b.illegal);
+      PrintWarning(b.illegal);
       b.box.setText("1");
       return;
     }

@@ -10,8 +10,8 @@
 #include "editor/print_state.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/qimage_convert.h"
+#include "printing/print_boxes.h"
 #include "printing/print_miniature.h"
 #include "templates/number_text.h"
 
@@ -27,20 +27,6 @@ constexpr std::array<int, 5> kModeOfBox = {1, 2, 3, 4, 4};
 
 int PreviewNumber(const QLineEdit& box) {
   return ParseInteger(box.text().toStdString()).value_or(kNotANumber);
-}
-
-// The strict conversion of OK: an empty or non-numeric box is the platform's
-// conversion error.
-int StrictNumber(const QLineEdit& box) {
-  const std::string text = box.text().toStdString();
-  const std::optional<int> n = ParseInteger(text);
-  if (!n) throw platform::NotAnInteger(text);
-  return *n;
-}
-
-void Warn(const char* text) {
-  platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok,
-                       "Warning");
 }
 
 gdi::Color ColorOf(const QColor& c) { return gdi::Rgb(c.red(), c.green(), c.blue()); }
@@ -192,7 +178,7 @@ void Tprnform::previewCopies() {
   if (copies == kNotANumber) {
     resetBox(Edit1);
   } else if (copies < 1) {
-    Warn(kTooFewCopies);
+    PrintWarning(kTooFewCopies);
     resetBox(Edit1);
     return;
   }
@@ -204,12 +190,12 @@ void Tprnform::previewLine(QLineEdit& box, int count, const char* illegal, bool 
   if (box.text().isEmpty()) return;
   const int n = PreviewNumber(box);
   if (n >= kNotANumber) {
-    Warn("Enter a number.");
+    PrintWarning("Enter a number.");
     resetBox(box);
     return;
   }
   if (n > count || n < 1) {
-    Warn(illegal);
+    PrintWarning(illegal);
     resetBox(box);
     return;
   }
@@ -228,23 +214,23 @@ void Tprnform::previewLabel() {
   const LabelTemplate& t = Editor().CurrentTemplate;
   const int r = PreviewNumber(Edit4);
   if (r >= kNotANumber) {
-    Warn("Enter a number.");
+    PrintWarning("Enter a number.");
     resetBox(Edit4);
     return;
   }
   const int c = PreviewNumber(Edit5);
   if (c >= kNotANumber) {
-    Warn("Enter a number.");
+    PrintWarning("Enter a number.");
     resetBox(Edit5);
     return;
   }
   if (r > t.Rows || r < 1) {
-    Warn(kIllegalRow);
+    PrintWarning(kIllegalRow);
     resetBox(Edit4);
     return;
   }
   if (c > t.Columns || c < 1) {
-    Warn(kIllegalColumn);
+    PrintWarning(kIllegalColumn);
     resetBox(Edit5);
     return;
   }
