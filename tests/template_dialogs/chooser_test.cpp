@@ -112,10 +112,7 @@ TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
 // Entry 999 is a template like any other once a catalogue (or the product
 // database) offers a thousand of them.
 TEST_F(ChooserTest, TheThousandthTemplateCanBeChosen) {
-  std::vector<std::string> lines;
-  for (int n = 0; n < 1200; ++n)
-    lines.push_back("T" + std::to_string(n) + ",Line " + std::to_string(n) + ",2.625,1,0.125,0,0.188,0.5,10,3,3");
-  setCatalogue(lines);
+  setCatalogue(ManyLines(1200));
   runNew([&] {
     pickone_.setCurrentRow(999);
     pickone_.BitBtn1.click();

@@ -39,6 +39,15 @@ class TemplateDialogsTest : public ::testing::Test {
   EditorState& state() { return Editor(); }
   const fs::path& dir() const { return dir_.path(); }
 
+  // A catalogue of `count` sheets numbered T0, T1, ...: more than a
+  // thousand is what the product database brings.
+  static std::vector<std::string> ManyLines(int count) {
+    std::vector<std::string> lines;
+    for (int n = 0; n < count; ++n)
+      lines.push_back("T" + std::to_string(n) + ",Line " + std::to_string(n) + ",2.625,1,0.125,0,0.188,0.5,10,3,3");
+    return lines;
+  }
+
   // The catalogue in memory and in b1.kdt.
   void setCatalogue(const std::vector<std::string>& lines) {
     state().TemplateCatalogue = lines;

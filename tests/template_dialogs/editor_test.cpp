@@ -241,10 +241,7 @@ TEST_F(EditorTest, CreatingStartsEmptyWithRoundedAndIllustrationOne) {
 // With a thousand templates offered, creating still starts empty: no offered
 // index means "create".
 TEST_F(EditorTest, CreatingStartsEmptyWhateverTheNumberOfTemplates) {
-  std::vector<std::string> lines;
-  for (int n = 0; n < 1200; ++n)
-    lines.push_back("T" + std::to_string(n) + ",Line " + std::to_string(n) + ",2.625,1,0.125,0,0.188,0.5,10,3,3");
-  setCatalogue(lines);
+  setCatalogue(ManyLines(1200));
   edit(kNothingChosen, [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
     EXPECT_EQ(addme_.Edit1.text(), "");
