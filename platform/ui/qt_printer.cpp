@@ -194,11 +194,15 @@ void QtPrinter::NewPage() {
 
 void QtPrinter::EndDoc() {
   if (!printing()) throw Error("Printer is not currently printing");
+  endPainting();
+  if (pdf_) finishFile();
+}
+
+void QtPrinter::endPainting() {
   painter_->end();
   painter_.reset();
   lastImage_ = QImage();
   lastPixels_ = nullptr;
-  if (pdf_) finishFile();
 }
 
 // A real printer's job is cancelled; a PDF's new file is dropped, so the
@@ -206,10 +210,7 @@ void QtPrinter::EndDoc() {
 void QtPrinter::Abort() {
   if (!printing()) return;
   if (!printsToFile()) printer_.abort();
-  painter_->end();
-  painter_.reset();
-  lastImage_ = QImage();
-  lastPixels_ = nullptr;
+  endPainting();
   if (pdf_) {
     pdf_.reset();
     printer_.setOutputFileName(pdfShownName_);

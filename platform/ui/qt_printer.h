@@ -71,6 +71,7 @@ class QtPrinter : public Printer {
   std::string fileName() const;
   void beginFile();
   void finishFile();
+  void endPainting();  // the page's painter ended, the cached image dropped
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;
