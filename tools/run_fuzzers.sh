@@ -65,4 +65,14 @@ for t in "${targets[@]}"; do
   printf '%-22s %14s %8s %8s  %s\n' "$t" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$faults"
   ((faults == 0)) || failed=1
 done
+# A fault's report, so that a run seen only through its output says why.
+for t in "${targets[@]}"; do
+  log="$out/$t/log"
+  if grep -q -E '^(==[0-9]+==ERROR|SUMMARY:|.*runtime error:)' "$log"; then
+    echo
+    echo "== $t: $(grep -m 1 -E 'runtime error:|==ERROR' "$log")"
+    grep -A 14 -m 1 -E 'runtime error:|==ERROR' "$log" | tail -n +2 | grep -E '^ *#' | head -n 12
+    grep -E '^SUMMARY:|Test unit written to' "$log" | head -n 2
+  fi
+done
 exit "$failed"

@@ -156,14 +156,17 @@ ShapeRows CorneredRows(const Rect& box, int ellipseW, int ellipseH, int yFrom, i
     if (2 * y > bottom2) return 2 * y - bottom2;
     return Int{-1};
   };
-  // The offsets of the rows to compute: their ends, and the rows next to the
-  // corner centres where the offset is smallest.
+  // The offsets of the rows to compute: the top corners' rows run from the
+  // first row's offset down to the row above their centre, the bottom
+  // corners' from the row below their centre up to the last row's offset.
   const Int first = std::max(yFrom, b.top), last = Int{std::min(yTo, b.bottom)} - 1;
   Int lo = std::numeric_limits<Int>::max(), hi = -1;
-  for (Int y : {first, last, top2 >> 1, (top2 >> 1) + 1, bottom2 >> 1, (bottom2 >> 1) + 1}) {
-    const Int Y = offset(std::clamp(y, first, std::max(first, last)));
-    if (Y >= 0) lo = std::min(lo, Y), hi = std::max(hi, Y);
-  }
+  auto reach = [&](Int from, Int to) {  // rows from..to, all in one corner
+    if (from > to) return;
+    for (Int Y : {offset(from), offset(to)}) lo = std::min(lo, Y), hi = std::max(hi, Y);
+  };
+  reach(first, std::min(last, (top2 - 1) >> 1));
+  reach(std::max(first, (bottom2 >> 1) + 1), last);
   const HalfWidths widths(corner, lo, hi);
   return BuildRows(b, yFrom, yTo, [&](int y) {
     const Int Y = offset(y);

@@ -421,22 +421,32 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
 
 // --- metafiles found by the fuzzer ---
 
-// A chord drawn with a wide pen whose outline runs far outside the canvas:
-// every piece of the outline used to be swept on every row (seconds per
-// record, so a file of many such records hung the import).
-TEST_F(HostileInput, AWideOutlineFarOutsideTheCanvasPlaysAtOnce) {
-  const std::string bytes =
-      ReadBytes(std::string(VELLIX_FIXTURES) + "/fuzz/wmf_regressions/chord-wide-pen.wmf");
-  ASSERT_FALSE(bytes.empty());
-  ExpectBounded([&] {
-    std::string error;
-    const auto metafile = wmf::ParseMetafile(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
-    ASSERT_TRUE(metafile) << error;
-    gdi::Bitmap canvas(600, 400, 0xFFFFFF);
-    gdi::DeviceContext dc(canvas);
-    wmf::PlayMetafile(*metafile, dc, {0, 0, 600, 400}, wmf::PlayOptions{});
-  });
+// Every metafile the fuzzer found plays, soon and without fault: a chord
+// drawn with a wide pen whose outline runs far outside the canvas (every piece
+// of the outline used to be swept on every row, seconds per record), and a
+// rounded rectangle clipped to a band of rows next to its corners (the rows'
+// widths were read outside the computed ones).
+TEST_F(HostileInput, MetafilesTheFuzzerFoundPlayAtOnce) {
+  struct Found {
+    const char* name;
+    int width, height;  // the canvas it was found on
+  };
+  for (const auto& [name, width, height] :
+       {Found{"chord-wide-pen.wmf", 600, 400}, Found{"roundrect-clipped-band.wmf", 48, 40}}) {
+    SCOPED_TRACE(name);
+    const std::string bytes =
+        ReadBytes(std::string(VELLIX_FIXTURES) + "/fuzz/wmf_regressions/" + name);
+    ASSERT_FALSE(bytes.empty());
+    ExpectBounded([&] {
+      std::string error;
+      const auto metafile = wmf::ParseMetafile(
+          std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
+      ASSERT_TRUE(metafile) << error;
+      gdi::Bitmap canvas(width, height, 0xFFFFFF);
+      gdi::DeviceContext dc(canvas);
+      wmf::PlayMetafile(*metafile, dc, {0, 0, width, height}, wmf::PlayOptions{});
+    });
+  }
 }
 
 }  // namespace

@@ -229,3 +229,32 @@ TEST(EllipseRows, AreTheRowsTheOutlineTraceReaches) {
 }
 
 }  // namespace
+
+// Rows computed for a band of the shape (a clip, a print band) are the rows
+// the whole shape has there, whichever rows the band starts and ends on.
+TEST(ShapeRows, ABandHasTheWholeShapesRows) {
+  struct Case {
+    gdi::Rect box;
+    int cornerW, cornerH;
+  };
+  std::vector<Case> cases;
+  for (int h = 3; h <= 24; ++h)
+    for (int ch : {3, 4, 5, 8, 11, h})
+      cases.push_back({{2, -5, 30, h - 5}, ch + 1, ch});
+  for (const Case& c : cases) {
+    const gdi::Rect& b = c.box;
+    const gdi::ShapeRows whole = gdi::RoundRectRows(b, c.cornerW, c.cornerH, b.top, b.bottom);
+    const gdi::ShapeRows wholeEllipse = gdi::EllipseRows(b, b.top, b.bottom);
+    for (int from = b.top - 1; from <= b.bottom; ++from)
+      for (int to = from; to <= b.bottom + 1; ++to) {
+        const gdi::ShapeRows band = gdi::RoundRectRows(b, c.cornerW, c.cornerH, from, to);
+        const gdi::ShapeRows ellipseBand = gdi::EllipseRows(b, from, to);
+        for (int y = std::max(from, b.top); y < std::min(to, b.bottom); ++y) {
+          ASSERT_EQ(band.at(y), whole.at(y)) << b.height() << " high, corner " << c.cornerH
+                                             << ", rows " << from << ".." << to << ", row " << y;
+          ASSERT_EQ(ellipseBand.at(y), wholeEllipse.at(y))
+              << b.height() << " high, rows " << from << ".." << to << ", row " << y;
+        }
+      }
+  }
+}
