@@ -42,8 +42,13 @@ const Shape kShapes[] = {
      [](DeviceContext& dc, int dx, int dy) { dc.Rectangle(-30 + dx, -20 + dy, 70 + dx, 61 + dy); }},
     {"ellipse",
      [](DeviceContext& dc, int dx, int dy) { dc.Ellipse(-30 + dx, -20 + dy, 71 + dx, 60 + dy); }},
+    {"ellipse of odd height",  // its middle is a row
+     [](DeviceContext& dc, int dx, int dy) { dc.Ellipse(-30 + dx, -20 + dy, 70 + dx, 61 + dy); }},
     {"roundrect", [](DeviceContext& dc, int dx,
                      int dy) { dc.RoundRect(-30 + dx, -20 + dy, 70 + dx, 60 + dy, 41, 30); }},
+    {"roundrect with odd corners", [](DeviceContext& dc, int dx, int dy) {
+       dc.RoundRect(-30 + dx, -20 + dy, 70 + dx, 60 + dy, 40, 31);
+     }},
 };
 
 struct PenCase {
@@ -83,6 +88,35 @@ TEST(ClosedShapes, CutByTheBitmapEdgeLikeTheWholeShape) {
       for (int y = 0; y < cut.height(); ++y)
         for (int x = 0; x < cut.width(); ++x) differing += cut.at(x, y) != whole.at(x + 40, y + 32);
       EXPECT_EQ(differing, 0) << shape.name << " " << p.name;
+    }
+}
+
+// Clipped to a band of rows (as a print band or a metafile's clip region
+// does), a shape gives in the band the pixels of the whole shape and nothing
+// outside it, wherever the band starts and ends.
+TEST(ClosedShapes, ClippedToABandLikeTheWholeShape) {
+  const Brush brush = Brush::Solid(kBrushColor);
+  for (const Shape& shape : kShapes)
+    for (const PenCase& p : kPens) {
+      const Bitmap whole =
+          Render(120, 100, kGrey, p.pen, brush, gdi::Rop2::CopyPen, shape.draw, 40, 30);
+      for (int top = 0; top < 100; ++top)
+        for (int height : {1, 2, 5}) {
+          Bitmap band(120, 100, kGrey);
+          DeviceContext dc(band);
+          const gdi::Region clip = gdi::Region::FromRect(0, top, 120, top + height);
+          dc.SelectClipRgn(&clip);
+          dc.SelectPen(p.pen);
+          dc.SelectBrush(brush);
+          shape.draw(dc, 40, 30);
+          for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x) {
+              const bool inBand = y >= top && y < top + height;
+              ASSERT_EQ(band.at(x, y), inBand ? whole.at(x, y) : kGrey)
+                  << shape.name << " " << p.name << ", band " << top << "+" << height
+                  << ", pixel " << x << "," << y;
+            }
+        }
     }
 }
 
