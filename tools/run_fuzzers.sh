@@ -68,10 +68,11 @@ done
 # A fault's report, so that a run seen only through its output says why.
 for t in "${targets[@]}"; do
   log="$out/$t/log"
-  if grep -q -E '^(==[0-9]+==ERROR|SUMMARY:|.*runtime error:)' "$log"; then
+  fault='runtime error:|==[0-9]+== ?ERROR'  # sanitizers' and libFuzzer's own
+  if grep -q -E "$fault" "$log"; then
     echo
-    echo "== $t: $(grep -m 1 -E 'runtime error:|==ERROR' "$log")"
-    grep -A 14 -m 1 -E 'runtime error:|==ERROR' "$log" | tail -n +2 | grep -E '^ *#' | head -n 12
+    echo "== $t: $(grep -m 1 -E "$fault" "$log")"
+    grep -A 14 -m 1 -E "$fault" "$log" | tail -n +2 | grep -E '^ *#' | head -n 12
     grep -E '^SUMMARY:|Test unit written to' "$log" | head -n 2
   fi
 done
