@@ -72,8 +72,8 @@ for t in "${targets[@]}"; do
   if grep -q -E "$fault" "$log"; then
     echo
     echo "== $t: $(grep -m 1 -E "$fault" "$log")"
-    grep -A 14 -m 1 -E "$fault" "$log" | tail -n +2 | grep -E '^ *#' | head -n 12
-    grep -E '^SUMMARY:|Test unit written to' "$log" | head -n 2
+    grep -A 14 -m 1 -E "$fault" "$log" | tail -n +2 | grep -E '^ *#' | head -n 12 || true
+    grep -E '^SUMMARY:|Test unit written to' "$log" | head -n 2 || true
   fi
 done
 exit "$failed"
