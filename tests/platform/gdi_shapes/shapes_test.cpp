@@ -91,8 +91,7 @@ TEST(ClosedShapes, CutByTheBitmapEdgeLikeTheWholeShape) {
     }
 }
 
-// Clipped to a band of rows (as a print band or a metafile's clip region
-// does), a shape gives in the band the pixels of the whole shape and nothing
+// Clipped to a band of rows (as a metafile's clip region may be), a shape gives in the band the pixels of the whole shape and nothing
 // outside it, wherever the band starts and ends.
 TEST(ClosedShapes, ClippedToABandLikeTheWholeShape) {
   const Brush brush = Brush::Solid(kBrushColor);
@@ -262,33 +261,31 @@ TEST(EllipseRows, AreTheRowsTheOutlineTraceReaches) {
   EXPECT_GT(emptyRows, 0);
 }
 
-}  // namespace
-
-// Rows computed for a band of the shape (a clip, a print band) are the rows
-// the whole shape has there, whichever rows the band starts and ends on.
+// Rows computed for a band of the shape (the rows a clip region or the
+// bitmap's edge leaves) are the rows the whole shape has there, whichever rows
+// the band starts and ends on.
 TEST(ShapeRows, ABandHasTheWholeShapesRows) {
-  struct Case {
-    gdi::Rect box;
-    int cornerW, cornerH;
-  };
-  std::vector<Case> cases;
-  for (int h = 3; h <= 24; ++h)
-    for (int ch : {3, 4, 5, 8, 11, h})
-      cases.push_back({{2, -5, 30, h - 5}, ch + 1, ch});
-  for (const Case& c : cases) {
-    const gdi::Rect& b = c.box;
-    const gdi::ShapeRows whole = gdi::RoundRectRows(b, c.cornerW, c.cornerH, b.top, b.bottom);
-    const gdi::ShapeRows wholeEllipse = gdi::EllipseRows(b, b.top, b.bottom);
+  // Every band of rows [from, to) of the box, row by row against the whole.
+  auto expectBandsLikeWhole = [](const gdi::Rect& b, const auto& rows, const std::string& what) {
+    const gdi::ShapeRows whole = rows(b.top, b.bottom);
     for (int from = b.top - 1; from <= b.bottom; ++from)
       for (int to = from; to <= b.bottom + 1; ++to) {
-        const gdi::ShapeRows band = gdi::RoundRectRows(b, c.cornerW, c.cornerH, from, to);
-        const gdi::ShapeRows ellipseBand = gdi::EllipseRows(b, from, to);
-        for (int y = std::max(from, b.top); y < std::min(to, b.bottom); ++y) {
-          ASSERT_EQ(band.at(y), whole.at(y)) << b.height() << " high, corner " << c.cornerH
-                                             << ", rows " << from << ".." << to << ", row " << y;
-          ASSERT_EQ(ellipseBand.at(y), wholeEllipse.at(y))
-              << b.height() << " high, rows " << from << ".." << to << ", row " << y;
-        }
+        const gdi::ShapeRows band = rows(from, to);
+        for (int y = std::max(from, b.top); y < std::min(to, b.bottom); ++y)
+          ASSERT_EQ(band.at(y), whole.at(y))
+              << what << ", rows " << from << ".." << to << ", row " << y;
       }
+  };
+  for (int h = 3; h <= 24; ++h) {
+    const gdi::Rect b{2, -5, 30, h - 5};
+    expectBandsLikeWhole(
+        b, [&](int from, int to) { return gdi::EllipseRows(b, from, to); },
+        "ellipse " + std::to_string(h) + " high");
+    for (int ch : {3, 4, 5, 8, 11, h})
+      expectBandsLikeWhole(
+          b, [&](int from, int to) { return gdi::RoundRectRows(b, ch + 1, ch, from, to); },
+          std::to_string(h) + " high, corner " + std::to_string(ch));
   }
 }
+
+}  // namespace
