@@ -12,6 +12,7 @@
 #include "canvas/rubber_band.h"
 #include "canvas/spray.h"
 #include "canvas/tool_cursor.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"
@@ -104,11 +105,9 @@ void StandardTextPress(CanvasContext& c, Qt::MouseButton, int x, int y) {
 // A dialog opened from a release: snapshot first, and the canvas as it was
 // put back after it, though the dialog covered it.
 void AskAround(CanvasContext& c, const std::function<void()>& dialog) {
-  SaveCanvas(c.state);
+  DialogOverCanvas over(c.state, PendingEvents::Leave, c.hooks.repaintCanvasPanel);
   ResetCursor();
   Run(dialog);
-  Run(c.hooks.repaintCanvasPanel);
-  RestoreCanvas(c.state);
 }
 
 void AskForText(CanvasContext& c) {

@@ -5,6 +5,7 @@
 
 #include "canvas/marquee.h"
 #include "canvas/modifier_lists.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/editor_state.h"
 #include "editor/text_state.h"
