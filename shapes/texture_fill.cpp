@@ -41,7 +41,7 @@ void TextureFill(gdi::DeviceContext& dc, const gdi::Bitmap& texture, const FillA
   dc.SelectClipRgn(nullptr);
 }
 
-void TextureFill(int shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
+void TextureFill(ShapeCode shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
                  const ShapePolygon& polygon) {
   EditorState& state = Editor();
   CanvasDC dc(state.CanvasWindow);

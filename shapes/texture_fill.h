@@ -14,7 +14,7 @@ void TextureFill(gdi::DeviceContext& dc, const gdi::Bitmap& texture, const FillA
 // The texture fill of the canvas: TextureBitmap tiled over the region of the
 // shape whose box is (x1, y1)-(x2, y2). The polygon shapes (37, 41) take their
 // vertices from `polygon`.
-void TextureFill(int shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
+void TextureFill(ShapeCode shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
                  const ShapePolygon& polygon);
 
 }  // namespace vellix

@@ -184,7 +184,7 @@ TEST_F(GradientFillTest, TheFillStopsAtTheShapeRegion) {
 }
 
 TEST_F(GradientFillTest, UnknownShapesAndOtherFillsDrawNothing) {
-  GradientFill(dc, 32, kBase, {35, {0, 0, 20, 20}, 0, 0, {}});
+  GradientFill(dc, 32, kBase, {static_cast<ShapeCode>(35), {0, 0, 20, 20}, 0, 0, {}});
   GradientFill(dc, 31, kBase, {kShapeRectangle, {0, 0, 20, 20}, 0, 0, {}});
   GradientFill(dc, 40, kBase, {kShapeRectangle, {0, 0, 20, 20}, 0, 0, {}});
   EXPECT_EQ(canvas, gdi::Bitmap(60, 40, kGrey));

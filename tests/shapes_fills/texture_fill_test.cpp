@@ -75,7 +75,7 @@ TEST_F(TextureFillTest, ABoxReachingOffTheCanvasTilesFromItsOwnCorner) {
 
 TEST_F(TextureFillTest, AnEmptyTextureOrAnUnknownShapeDrawsNothing) {
   TextureFill(dc, gdi::Bitmap{}, {kShapeRectangle, {0, 0, 100, 50}, 0, 0, {}});
-  TextureFill(dc, texture, {99, {0, 0, 100, 50}, 0, 0, {}});
+  TextureFill(dc, texture, {static_cast<ShapeCode>(99), {0, 0, 100, 50}, 0, 0, {}});
   EXPECT_EQ(canvas, gdi::Bitmap(220, 90, kGrey));
   EXPECT_FALSE(dc.clipRegion());
 }
