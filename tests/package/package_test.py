@@ -115,8 +115,8 @@ def check_desktop_files(root, version):
               done.stdout)
     metainfo = os.path.join(root, METAINFO)
     if shutil.which("appstreamcli"):
-        done = run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo])
-        check(done.returncode == 0, "appstreamcli validates the metainfo", done.stdout + done.stderr)
+        done = run(["appstreamcli", "validate-tree", "--no-net", "--no-color", root])
+        check(done.returncode == 0, "appstreamcli validates the installed tree", done.stdout + done.stderr)
     component = ElementTree.parse(metainfo).getroot()
     launchable = component.findtext("launchable", "")
     check(os.path.isfile(os.path.join(root, "usr/share/applications", launchable)),
@@ -136,6 +136,20 @@ def check_manual(root):
     done = run(["man", "--warnings", "-l", page], env=dict(os.environ, MANWIDTH="80"))
     check(done.returncode == 0 and not done.stderr.strip() and "vellix print" in done.stdout,
           "man renders the installed page without warnings", done.stderr)
+
+
+def check_completion_found(share, home):
+    """bash-completion loads the completion when `vellix` is first completed."""
+    loader = "/usr/share/bash-completion/bash_completion"
+    if not (shutil.which("bash") and os.path.isfile(loader)):
+        print("skipped: bash-completion is not installed")
+        return
+    script = '. %s; __load_completion vellix; complete -p vellix' % loader
+    env = dict(os.environ, HOME=home, XDG_DATA_DIRS=share)
+    env.pop("XDG_DATA_HOME", None)
+    done = run(["bash", "--norc", "--noprofile", "-c", script], env=env)
+    check(done.stdout.strip() == "complete -F _vellix vellix",
+          "bash-completion finds the installed completion", done.stdout + done.stderr)
 
 
 def tree_state(root):
@@ -176,6 +190,7 @@ def check_unpacked(deb, work, version):
         return
     check_desktop_files(root, version)
     check_manual(root)
+    check_completion_found(os.path.join(root, "usr/share"), work)
     before = tree_state(root)
     check_program(os.path.join(root, "usr/bin/vellix"), os.path.join(root, EXAMPLE),
                   os.path.join(work, "home"), version)
@@ -199,6 +214,7 @@ def check_system_install(deb, files, work, version):
         if shutil.which("man"):
             check(run(["man", "-w", "vellix"]).stdout.strip() == "/usr/share/man/man1/vellix.1.gz",
                   "man vellix finds the manual page")
+        check_completion_found("/usr/share", work)
         home = os.path.join(work, "system-home")
         check_program("vellix", "/" + EXAMPLE, home, version)
     finally:
