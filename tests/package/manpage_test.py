@@ -4,7 +4,7 @@
 Every option `vellix --help` lists has an entry of its own in vellix.1 (and
 the page describes no option the program has lost), every exit status the
 help names is explained, every environment variable the program reads is
-under ENVIRONMENT, and man renders the page without a warning.
+under ENVIRONMENT, the title names the program's version, and man renders the page without a warning.
 """
 
 import argparse
@@ -72,6 +72,13 @@ def check_environment(source, page):
           % ", ".join(sorted(read)), "missing: " + ", ".join(missing))
 
 
+def check_version(program, page):
+    version = run([program, "--version"]).stdout.split()[-1:]
+    title = re.search(r'^\.TH .*"Vellix ([^"]*)"', page, re.M)
+    check(title and [title.group(1)] == version, "the page's title names the version of vellix --version "
+          "(%s, %s)" % (title and title.group(1), version))
+
+
 def check_rendering(path):
     if not shutil.which("man"):
         print("skipped: man is not installed")
@@ -94,6 +101,7 @@ def main():
     check_options(done.stdout, page)
     check_exit_statuses(done.stdout, page)
     check_environment(args.source, page)
+    check_version(args.program, page)
     check_rendering(page_path)
     finish()
 
