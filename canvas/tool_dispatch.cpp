@@ -56,14 +56,14 @@ void FloatDrag(CanvasContext& c, int x, int y) {
 
 // The diamond and the octagon keep their vertices for the fills; the other
 // renderers take the gesture alone.
-using PolygonRenderer = void (*)(const CanvasState&, ShapePolygon&, int x, int y, ShapeStage stage);
+using PolygonRenderer = void (*)(EditorState&, ShapePolygon&, int x, int y, ShapeStage stage);
 
 template <auto Draw>
 void Render(CanvasContext& c, int x, int y, ShapeStage stage) {
   if constexpr (std::is_same_v<decltype(Draw), PolygonRenderer>)
-    Draw(c.canvas, c.canvas.Polygon, x, y, stage);
+    Draw(c.state, c.canvas.Polygon, x, y, stage);
   else
-    Draw(c.canvas, x, y, stage);
+    Draw(c.state, x, y, stage);
 }
 template <auto Draw>
 void PreviewPress(CanvasContext& c, Qt::MouseButton, int x, int y) {

@@ -64,8 +64,8 @@ constexpr FilledShape kOctagon{OctagonOutline, OctagonFigure, kShapeOctagon, Sto
 // The brush fills (none, solid, hatches, patterns): the figure with a
 // ToolSize pen in PrimaryColor and the fill's brush; below the patterns the
 // background is transparent so hatch gaps show the canvas.
-void DrawBrushFigure(gdi::DeviceContext& dc, OutlineFn figure, gdi::Point a, gdi::Point c) {
-  const EditorState& state = Editor();
+void DrawBrushFigure(const EditorState& state, gdi::DeviceContext& dc, OutlineFn figure, gdi::Point a,
+                     gdi::Point c) {
   dc.SetROP2(gdi::Rop2::CopyPen);
   dc.SelectPen(gdi::Pen::Solid(state.ToolSize, state.PrimaryColor));
   gdi::Bitmap scratch;
@@ -77,18 +77,19 @@ void DrawBrushFigure(gdi::DeviceContext& dc, OutlineFn figure, gdi::Point a, gdi
   figure(dc, a, c);
 }
 
-void FinishFilledShape(const FilledShape& shape, const CanvasState& canvas,
+void FinishFilledShape(const FilledShape& shape, EditorState& state,
                        ShapePolygon& polygon, gdi::Point to) {
+  const CanvasState& canvas = state.Canvas;
   const gdi::Point a = canvas.DragStart;
   if (shape.storePoints) shape.storePoints(polygon, a, to);
-  const std::optional<FillEntry> fill = FindFill(Editor().FillStyle);
+  const std::optional<FillEntry> fill = FindFill(state.FillStyle);
   const FillKind kind = fill ? fill->kind : FillKind::None;
   const bool regionFill = kind == FillKind::Gradient || kind == FillKind::Texture;
   {
-    CanvasDC dc(Editor().CanvasWindow);
+    CanvasDC dc(state.CanvasWindow);
     EraseLastOutline(*dc, shape.outline, canvas);
     if (!regionFill) {
-      DrawBrushFigure(*dc, shape.figure, a, to);
+      DrawBrushFigure(state, *dc, shape.figure, a, to);
       return;
     }
   }
@@ -96,17 +97,17 @@ void FinishFilledShape(const FilledShape& shape, const CanvasState& canvas,
   const int cornerW = shape.region == kShapeRoundRect ? std::abs(to.x - a.x) / 4 : 0;
   const int cornerH = shape.region == kShapeRoundRect ? std::abs(to.y - a.y) / 4 : 0;
   if (kind == FillKind::Gradient)
-    GradientFill(shape.region, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
+    GradientFill(state, shape.region, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
   else
-    TextureFill(shape.region, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
+    TextureFill(state, shape.region, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
 }
 
-void RenderFilledShape(const FilledShape& shape, const CanvasState& canvas,
+void RenderFilledShape(const FilledShape& shape, EditorState& state,
                        ShapePolygon& polygon, int x, int y, ShapeStage stage) {
   if (stage == ShapeStage::Preview)
-    PreviewOutline(shape.outline, canvas, {x, y});
+    PreviewOutline(state, shape.outline, {x, y});
   else
-    FinishFilledShape(shape, canvas, polygon, {x, y});
+    FinishFilledShape(shape, state, polygon, {x, y});
 }
 
 }  // namespace
@@ -131,42 +132,41 @@ int RoundRectCorner(gdi::Point a, gdi::Point c) {
   return std::min(std::abs(c.x - a.x) / 4, std::abs(c.y - a.y) / 4);
 }
 
-void DrawRectangleShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawRectangleShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                         ShapeStage stage) {
-  RenderFilledShape(kRectangle, canvas, polygon, x, y, stage);
+  RenderFilledShape(kRectangle, state, polygon, x, y, stage);
 }
 
-void DrawRoundRectShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawRoundRectShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                         ShapeStage stage) {
-  RenderFilledShape(kRoundRect, canvas, polygon, x, y, stage);
+  RenderFilledShape(kRoundRect, state, polygon, x, y, stage);
 }
 
-void DrawEllipseShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawEllipseShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage) {
-  RenderFilledShape(kEllipse, canvas, polygon, x, y, stage);
+  RenderFilledShape(kEllipse, state, polygon, x, y, stage);
 }
 
-void DrawDiamondShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawDiamondShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage) {
-  RenderFilledShape(kDiamond, canvas, polygon, x, y, stage);
+  RenderFilledShape(kDiamond, state, polygon, x, y, stage);
 }
 
-void DrawOctagonShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawOctagonShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage) {
-  RenderFilledShape(kOctagon, canvas, polygon, x, y, stage);
+  RenderFilledShape(kOctagon, state, polygon, x, y, stage);
 }
 
-void DrawPlainLine(const CanvasState& canvas, int x, int y, ShapeStage stage) {
+void DrawPlainLine(EditorState& state, int x, int y, ShapeStage stage) {
   if (stage == ShapeStage::Preview) {
-    PreviewOutline(SegmentOutline, canvas, {x, y});
+    PreviewOutline(state, SegmentOutline, {x, y});
     return;
   }
-  const EditorState& state = Editor();
-  CanvasDC dc(Editor().CanvasWindow);
-  EraseLastOutline(*dc, SegmentOutline, canvas);
+  CanvasDC dc(state.CanvasWindow);
+  EraseLastOutline(*dc, SegmentOutline, state.Canvas);
   dc->SetROP2(gdi::Rop2::CopyPen);
   dc->SelectPen(gdi::Pen::Solid(state.ToolSize, state.PrimaryColor));
-  SegmentOutline(*dc, canvas.DragStart, {x, y});
+  SegmentOutline(*dc, state.Canvas.DragStart, {x, y});
 }
 
 }  // namespace vellix

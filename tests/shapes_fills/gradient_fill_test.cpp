@@ -205,7 +205,7 @@ TEST(CanvasGradientFill, PaintsTheCanvasInFillStyleAndPrimaryColourForAnyCornerO
   state.CanvasWindow.resizeClient(50, 30);
   state.PrimaryColor = 0x402010;
   state.FillStyle = 33;
-  GradientFill(kShapeRectangle, 38, 20, 10, 4, 0, 0, ShapePolygon{});
+  GradientFill(state, kShapeRectangle, 38, 20, 10, 4, 0, 0, ShapePolygon{});
   const gdi::Bitmap drawn = state.CanvasWindow.pixels();
 
   gdi::Bitmap expected(50, 30, gdi::kWhite);
