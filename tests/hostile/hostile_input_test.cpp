@@ -264,7 +264,7 @@ TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
       EXPECT_FALSE(LabelWindowTitle(FileNameOf(entry)).empty());
     }
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser;
+    DesignBrowserDialog designBrowser{Editor()};
     designBrowser.onShow();
     for (int page = 0; page < 70; ++page) designBrowser.onNextClicked();
     for (int page = 0; page < 70; ++page) designBrowser.onPreviousClicked();
@@ -396,7 +396,7 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
 
   ExpectBounded([&] {
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser;
+    DesignBrowserDialog designBrowser{Editor()};
     designBrowser.onShow();
     EXPECT_TRUE(LabelFileVariables(state()).SlotOpenable[3]);
   });
