@@ -143,7 +143,7 @@ void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fil
       platform::MessageBox(platform::MessageKind::Warning, error);
     }
   }
-  ShowFillSwatch(fillPanel, state.FillStyle);
+  ShowFillSwatch(state, fillPanel, state.FillStyle);
 }
 
 }  // namespace vellix
