@@ -113,6 +113,34 @@ std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
   return refused;
 }
 
+std::vector<int> CutTextLines(const EditorState& state) {
+  const MergeState& merge = MergeVariables(state);
+  std::vector<int> lines;
+  if (!merge.Data) return lines;
+  const DataList& list = *merge.Data;
+  for (std::size_t i = 0; i < list.records.size(); ++i) {
+    for (const MergeField& field : merge.Fields) {
+      if (!FillIsCut(field.text, &list, &list.records[i])) continue;
+      lines.push_back(i < list.lines.size() ? list.lines[i] : 0);
+      break;
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> CutTextMessages(const std::vector<int>& lines, std::size_t most) {
+  std::vector<std::string> messages;
+  for (std::size_t i = 0; i < lines.size() && i < most; ++i)
+    messages.push_back("line " + std::to_string(lines[i]) + ": a field's text is longer than " +
+                       std::to_string(kMaxFieldTextBytes) + " bytes and is cut");
+  if (lines.size() > most) {
+    const std::size_t more = lines.size() - most;
+    messages.push_back("and " + std::to_string(more) + (more == 1 ? " more record" : " more records") +
+                       " with a field's text cut");
+  }
+  return messages;
+}
+
 std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused) {
   std::vector<std::size_t> records;
   std::size_t next = 0;

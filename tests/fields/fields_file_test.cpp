@@ -136,6 +136,36 @@ TEST(FieldsFile, RefusesBadFilesNamingTheLine) {
   }
 }
 
+// Keys are told apart by a set, not by comparing each with all before it,
+// and a section holds a bounded number of them.
+TEST(FieldsFile, BoundsTheKeysOfASection) {
+  std::string text = "# Vellix fields 1\n[text]\nbox = 1 2 3 4\ntext = a\n";
+  for (std::size_t i = 2; i < kMaxKeysPerSection; ++i) text += "k" + std::to_string(i) + " = v\n";
+  const std::string full = text;
+  const FieldsResult read = ParseFields(full + "[text]\nbox = 1 2 3 4\ntext = b\n", kWidth, kHeight);
+  ASSERT_EQ(read.index(), 0u) << std::get<1>(read).message();
+  EXPECT_EQ(std::get<0>(read)[0].otherKeys.size(), kMaxKeysPerSection - 2);
+  EXPECT_EQ(std::get<0>(read)[1].text, "b");
+
+  const int lastLine = static_cast<int>(kMaxKeysPerSection) + 3;
+  const struct {
+    std::string more;
+    std::string reason;
+  } cases[] = {
+      {"one = more\n", "more than 1000 keys"},
+      {"k2 = again\n", "more than 1000 keys"},
+  };
+  for (const auto& c : cases) {
+    const FieldsResult r = ParseFields(full + c.more, kWidth, kHeight);
+    ASSERT_EQ(r.index(), 1u);
+    EXPECT_EQ(std::get<1>(r).line, lastLine);
+    EXPECT_NE(std::get<1>(r).reason.find(c.reason), std::string::npos) << std::get<1>(r).reason;
+  }
+  const FieldsResult twice = ParseFields(text.substr(0, text.rfind("k")) + "k2 = again\n", kWidth, kHeight);
+  ASSERT_EQ(twice.index(), 1u);
+  EXPECT_NE(std::get<1>(twice).reason.find("k2 is given twice"), std::string::npos);
+}
+
 TEST(FieldsFile, LivesBesideTheDesignAndIsWrittenWhole) {
   EXPECT_EQ(FieldsPathFor("/a/user/5260KInvoice.BMP"), "/a/user/5260KInvoice.fields");
   EXPECT_EQ(FieldsPathFor("/a.b/5260kx.bmp"), "/a.b/5260kx.fields");

@@ -305,7 +305,7 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
     });
     platform::ShowModal(prnform);
   }
-  MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}};
+  MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
   {
     platform::ScopedModalScript choose([&](QDialog&) {
       EXPECT_TRUE(prnform.merge.RadioButton5.isVisibleTo(&prnform));
