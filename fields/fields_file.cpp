@@ -200,8 +200,10 @@ std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
     return FieldsFileError{s.boxLine, "the box has no area: left must be less than right, top "
                                       "less than bottom"};
   if (b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
-    return FieldsFileError{s.boxLine, "the box lies outside the design (" + std::to_string(width) +
-                                          " x " + std::to_string(height) + " pixels)"};
+    return FieldsFileError{s.boxLine,
+                           "the box lies outside the design (" + std::to_string(width) + " x " +
+                               std::to_string(height) + " pixels)",
+                           true};
   const char* templateKey = f.kind == FieldKind::Text ? "text" : "data";
   if (f.text.empty())
     return FieldsFileError{s.templateLine ? s.templateLine : s.line,

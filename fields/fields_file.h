@@ -40,6 +40,7 @@ constexpr std::size_t kMaxKeysPerSection = 1000;
 struct FieldsFileError {
   int line = 0;  // from 1; 0 for the file as a whole
   std::string reason;
+  bool boxOutside = false;  // a box lies outside the design: the file fits another size
   std::string message() const;  // "line 7: ..." or the reason alone, shown escaped
 };
 

@@ -130,7 +130,7 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   RepaintAndRestore(state);
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
   MergeVariables(state).UnreadFieldsFile = fields.problem.empty() ? std::string() : FieldsPathFor(path);
-  if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields.problem));
+  if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields));
 }
 
 }  // namespace vellix

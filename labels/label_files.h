@@ -16,10 +16,10 @@ gdi::Bitmap CanvasPicture(EditorState& state);
 
 // Writes the canvas to CurrentLabelFile as a 24-bit BMP, creating the user
 // folder when it is missing, then says "Label " + CurrentLabelFile + "
-// saved.". The design's fields are written beside it (labels/design_fields.h).
-// The file is replaced atomically: when it cannot be written
-// platform::Error is thrown with the file message and the previous file stays
-// whole.
+// saved.". The design's fields are written beside it (labels/design_fields.h)
+// as one pair: both files complete before either is put in place, the fields
+// file last. When either cannot be written platform::Error is thrown with
+// the file message and both previous files stay whole.
 void WriteLabelFile(EditorState& state);
 
 // The most pixels a design is read with. Opening stretches it over the

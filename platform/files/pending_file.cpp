@@ -164,6 +164,8 @@ bool PendingFile::createIn(const std::string& folder, std::string& error) {
     error = Created(shown_, FolderProblem(folder, errno));
     return false;
   }
+  // Partial files that killed writes of this target left are ours to clear.
+  if (!device_) RemoveStalePartialFilesOf(folder, baseName_);
   // Unnamed where the file system allows it and /proc can name it for others.
   if (ProcFdUsable()) {
     fd_ = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
@@ -208,6 +210,12 @@ void PendingFile::discard() {
 }
 
 std::string PendingFile::openableName() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+bool PendingFile::Flush(std::string& error) {
+  const int err = fd_ < 0 ? EBADF : ::fsync(fd_) == 0 ? 0 : errno;
+  if (err != 0) error = Written(shown_, err);
+  return err == 0;
+}
 
 bool PendingFile::Commit(std::string& error) {
   if (fd_ < 0) {

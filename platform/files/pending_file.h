@@ -21,7 +21,8 @@ struct ReplaceOnly {
 // The data goes to a file without a name in the target's folder (O_TMPFILE)
 // where the file system allows it, so a program killed half-way leaves
 // nothing behind; elsewhere to a hidden file of a unique name beside the
-// target, ".NAME.vellix-XXXXXX.tmp" (see RemoveStalePartialFiles). Commit
+// target, ".NAME.vellix-XXXXXX.tmp"; each write removes those of its
+// target that killed writes left (RemoveStalePartialFilesOf). Commit
 // gives it the target's name: a rename over a regular file, a link where
 // there was none.
 //
@@ -56,6 +57,11 @@ class PendingFile {
   std::string openableName() const;
   // The file the new one replaces, symbolic links followed.
   const std::string& target() const { return target_; }
+
+  // Flushes the new file to disk without putting it in place yet, so that a
+  // later Commit cannot fail for want of room; false with the message in
+  // `error` when that fails.
+  bool Flush(std::string& error);
 
   // Flushes the new file to disk and puts it in the target's place. Returns
   // false with the message in `error` when that fails; the target is then
