@@ -294,13 +294,13 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
     const std::string key(Trim(line.substr(0, equals)));
     const std::string_view value = Trim(line.substr(equals + 1));
     if (!section) return FieldsFileError{lineNumber, "\"" + key + "\" stands before the first field's section"};
-    if (section->keysSeen.size() >= kMaxKeysPerSection)
-      return FieldsFileError{lineNumber, "the section has more than " + std::to_string(kMaxKeysPerSection) +
-                                             " keys"};
     if (!section->keysSeen.insert(key).second)
       return FieldsFileError{lineNumber, key + " is given twice in this section"};
     const KeyRule* rule = FindKey(section->field.kind, key);
     if (!rule) {
+      if (section->field.otherKeys.size() >= kMaxOtherKeys)
+        return FieldsFileError{lineNumber, "the section has more than " + std::to_string(kMaxOtherKeys) +
+                                               " keys that Vellix does not know"};
       section->field.otherKeys.emplace_back(key, std::string(value));
       continue;
     }

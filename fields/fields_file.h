@@ -29,13 +29,13 @@ namespace vellix {
 //   text       [barcode] on or off: the human-readable line under the symbol
 // Unknown keys are kept and written back. A box outside the design, an
 // unknown symbology, an empty template, a value that cannot be read or a
-// key given twice or more keys than kMaxKeysPerSection in one section are
-// refused with its line.
+// key given twice or more unknown keys than kMaxOtherKeys in one section
+// are refused with its line.
 
 constexpr std::string_view kFieldsHeader = "# Vellix fields 1";
 constexpr std::size_t kMaxFieldsFileBytes = 4u << 20;
-// Keys one section may hold, the ones kept unread included.
-constexpr std::size_t kMaxKeysPerSection = 1000;
+// Unknown keys one section may hold (each known key may come once besides).
+constexpr std::size_t kMaxOtherKeys = 1000;
 
 struct FieldsFileError {
   int line = 0;  // from 1; 0 for the file as a whole
