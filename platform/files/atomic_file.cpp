@@ -109,6 +109,10 @@ std::optional<std::string> ReadFileText(const std::string& path, std::size_t max
   auto bytes = ReadFileBytes(path, maxBytes, error);
   if (!bytes) return std::nullopt;
   std::string text(bytes->begin(), bytes->end());
+  if (LooksLikeUtf32(text)) {
+    error = "Cannot read file " + Quoted(path) + "It looks like UTF-32 text; save it as UTF-8.";
+    return std::nullopt;
+  }
   if (LooksLikeUtf16(text)) {
     error = "Cannot read file " + Quoted(path) + "It looks like UTF-16 text; save it as UTF-8.";
     return std::nullopt;

@@ -39,8 +39,8 @@ bool WriteFilesTogether(std::span<const FileToWrite> files, std::string& error);
 // in messages are escaped (PrintableText).
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes,
                                                        std::string& error);
-// ReadFileBytes as text; a file that looks like UTF-16 is refused with a
-// message that says so, since every text file we read is UTF-8.
+// ReadFileBytes as text; a file that looks like UTF-16 or UTF-32 is refused
+// with a message that names it, since every text file we read is UTF-8.
 std::optional<std::string> ReadFileText(const std::string& path, std::size_t maxBytes, std::string& error);
 
 }  // namespace files

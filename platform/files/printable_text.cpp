@@ -1,5 +1,6 @@
 #include "platform/files/printable_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace files {
@@ -92,6 +93,21 @@ bool LooksLikeUtf16(std::string_view firstBytes) {
   const auto most = [pairs](std::size_t n) { return n * 4 >= pairs * 3; };
   const auto few = [pairs](std::size_t n) { return n * 10 <= pairs; };
   return (most(oddNuls) && few(evenNuls)) || (most(evenNuls) && few(oddNuls));
+}
+
+bool LooksLikeUtf32(std::string_view firstBytes) {
+  using namespace std::string_view_literals;
+  if (firstBytes.starts_with("\xFF\xFE\0\0"sv) || firstBytes.starts_with("\0\0\xFE\xFF"sv)) return true;
+  const std::string_view sample = firstBytes.substr(0, 512);
+  const std::size_t groups = sample.size() / 4;
+  if (groups < 2) return false;
+  std::size_t little = 0, big = 0;
+  for (std::size_t i = 0; i + 3 < sample.size(); i += 4) {
+    const std::string_view g = sample.substr(i, 4);
+    little += g[0] != '\0' && g.substr(1) == "\0\0\0"sv;
+    big += g[3] != '\0' && g.substr(0, 3) == "\0\0\0"sv;
+  }
+  return std::max(little, big) * 4 >= groups * 3;
 }
 
 }  // namespace files

@@ -19,4 +19,9 @@ std::string PrintableText(std::string_view bytes);
 // mark, or a NUL byte in every other place, as plain text in UTF-16 has.
 bool LooksLikeUtf16(std::string_view firstBytes);
 
+// Whether they look like UTF-32 text: its byte-order mark, or three NUL
+// bytes in most groups of four, as plain text in UTF-32 has. (The mark of
+// UTF-32 begins as UTF-16's does, so this is asked first.)
+bool LooksLikeUtf32(std::string_view firstBytes);
+
 }  // namespace files

@@ -272,6 +272,11 @@ TEST_F(AtomicFileTest, TextInUtf16IsRefusedAndSaysSo) {
     EXPECT_EQ(error, "Cannot read file \"" + Path("Vellix.ini") +
                          "\". It looks like UTF-16 text; save it as UTF-8.");
   }
+  Put(Path("Vellix.ini"), std::string("\xff\xfe\0\0" "1\0\0\0\r\0\0\0", 12));
+  std::string utf32Error;
+  EXPECT_FALSE(files::ReadFileText(Path("Vellix.ini"), 100, utf32Error));
+  EXPECT_EQ(utf32Error, "Cannot read file \"" + Path("Vellix.ini") +
+                            "\". It looks like UTF-32 text; save it as UTF-8.");
   Put(Path("b1.kdt"), std::string("5260,A\0B,1\r\n", 12));
   std::string error;
   const auto text = files::ReadFileText(Path("b1.kdt"), 100, error);

@@ -45,4 +45,21 @@ TEST(PrintableText, Utf16IsRecognisedByItsMarkOrItsNuls) {
   EXPECT_FALSE(files::LooksLikeUtf16(""));
 }
 
+TEST(PrintableText, Utf32IsToldFromUtf16) {
+  const struct {
+    std::string bytes;
+    bool utf32;
+  } cases[] = {
+      {std::string("\xff\xfe\0\0" "1\0\0\0", 8), true},
+      {std::string("\0\0\xfe\xff" "\0\0\0" "1", 8), true},
+      {std::string("1\0\0\0\r\0\0\0\n\0\0\0", 12), true},
+      {std::string("\0\0\0" "5\0\0\0" "2", 8), true},
+      {std::string("\xff\xfe" "1\0\r\0", 6), false},  // UTF-16
+      {std::string("1\0\r\0\n\0" "0\0", 8), false},
+      {"5260,Mailing Label\r\n", false},
+      {std::string(100, '\0'), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files::LooksLikeUtf32(c.bytes), c.utf32) << files::PrintableText(c.bytes);
+}
+
 }  // namespace
