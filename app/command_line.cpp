@@ -224,13 +224,19 @@ void ChooseTemplate(EditorState& state, const PrintCommand& command) {
   LoadTemplateLine(state, *index);
 }
 
+// The size a design file declares; its pixels may come reduced.
+struct DesignSize {
+  int width = 0, height = 0;
+};
+
 // The design file's own pixels are the canvas snapshot, as the window that
 // saved it held them.
-void LoadDesign(EditorState& state, const std::string& path) {
-  gdi::Bitmap design = ReadLabelFile(path);
-  state.CanvasWidth = design.width();
-  state.CanvasHeight = design.height();
-  state.CanvasBitmap = std::move(design);
+DesignSize LoadDesign(EditorState& state, const std::string& path) {
+  LabelPicture design = ReadLabelPicture(path);
+  state.CanvasWidth = design.pixels.width();
+  state.CanvasHeight = design.pixels.height();
+  state.CanvasBitmap = std::move(design.pixels);
+  return {design.fileWidth, design.fileHeight};
 }
 
 // A settings file that cannot be read, named once, and what to do instead.
@@ -321,13 +327,14 @@ void CheckChoice(const PrintState& choice, const LabelTemplate& t) {
 
 // A design is stretched onto the label; one of other proportions than the
 // label's (more than whole pixels and 2 % explain) is printed distorted.
-void WarnIfStretched(const EditorState& state, const std::string& path) {
+// The size named is the file's own, however the pixels were reduced.
+void WarnIfStretched(const EditorState& state, const std::string& path, DesignSize file) {
   const LabelTemplate& t = state.CurrentTemplate;
-  if (!(t.Width > 0 && t.Height > 0) || state.CanvasWidth <= 0 || state.CanvasHeight <= 0) return;
-  const double fitting = state.CanvasHeight * static_cast<double>(t.Width) / t.Height;
-  if (std::abs(state.CanvasWidth - fitting) <= std::max(2.0, 0.02 * fitting)) return;
+  if (!(t.Width > 0 && t.Height > 0) || file.width <= 0 || file.height <= 0) return;
+  const double fitting = file.height * static_cast<double>(t.Width) / t.Height;
+  if (std::abs(file.width - fitting) <= std::max(2.0, 0.02 * fitting)) return;
   files::WriteErrorLine("vellix: warning: " + std::string(FileNameOf(path)) + " is " +
-                           std::to_string(state.CanvasWidth) + " x " + std::to_string(state.CanvasHeight) +
+                           std::to_string(file.width) + " x " + std::to_string(file.height) +
                            " pixels, not in the proportions of label " + t.Number + " (" +
                            ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
                            " in); it is stretched to fit");
@@ -360,9 +367,9 @@ int RunPrint(const PrintCommand& command, char* programName) {
   ChooseTemplate(*state, command);
   CheckChoice(command.choice, state->CurrentTemplate);
   if (command.pdfFile) CheckPdfFile(*command.pdfFile, command.design);
-  LoadDesign(*state, command.design);
-  WarnIfStretched(*state, command.design);
-  LoadDesignFields(*state, command.design, command.merge.has_value());
+  const DesignSize file = LoadDesign(*state, command.design);
+  WarnIfStretched(*state, command.design, file);
+  LoadDesignFields(*state, command.design, command.merge.has_value(), file.width, file.height);
   ReadSettings(*state, command);
 
   platform::QtPrinter printer(state->AppDir + "print/Vellix.pdf");

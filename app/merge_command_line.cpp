@@ -169,14 +169,16 @@ std::string MergeHelp() {
          "                      is refused, listing them, and print the rest\n";
 }
 
-void LoadDesignFields(EditorState& state, const std::string& design, bool merging) {
-  DesignFields fields = ReadDesignFields(design, state.CanvasWidth, state.CanvasHeight);
+void LoadDesignFields(EditorState& state, const std::string& design, bool merging, int fileWidth,
+                      int fileHeight) {
+  DesignFields fields = ReadDesignFields(design, fileWidth, fileHeight);
   if (!fields.problem.empty()) {
     const std::string where = FieldsPathFor(design) + ": " + fields.problem;
     if (merging) throw platform::Error(where);
     Warn("warning: " + where + "; the design prints without fields");
   }
-  MergeVariables(state).Fields = std::move(fields.fields);
+  MergeVariables(state).Fields =
+      ScaleFields(std::move(fields.fields), fileWidth, fileHeight, state.CanvasWidth, state.CanvasHeight);
 }
 
 void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer& printer,

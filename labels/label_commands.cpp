@@ -110,11 +110,12 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   // that cannot be read leaves the template, the canvas and the title as
   // they were.
   const std::string path = state.AppDir + files.ChosenFile;
-  gdi::Bitmap picture;
+  LabelPicture read;
   DesignFields fields;
   try {
-    picture = ReadLabelFile(path);
-    fields = ReadDesignFields(path, picture.width(), picture.height());
+    read = ReadLabelPicture(path);
+    // The boxes are for the file's own size, which the pixels may not have.
+    fields = ReadDesignFields(path, read.fileWidth, read.fileHeight);
     LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
   } catch (...) {
     RepaintAndRestore(state);
@@ -123,8 +124,8 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   state.CurrentLabelFile = path;
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
-  DrawLabelPicture(state, picture);
-  SetDesignFields(state, ScaleFields(std::move(fields.fields), picture.width(), picture.height(),
+  DrawLabelPicture(state, read.pixels);
+  SetDesignFields(state, ScaleFields(std::move(fields.fields), read.fileWidth, read.fileHeight,
                                      state.CanvasWidth, state.CanvasHeight));
   SaveCanvas(state);
   RepaintAndRestore(state);

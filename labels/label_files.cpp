@@ -58,14 +58,20 @@ void WriteLabelFile(EditorState& state) {
   platform::MessageBox(platform::MessageKind::Information, "Label " + path + " saved.");
 }
 
-gdi::Bitmap ReadLabelFile(const std::string& path) {
+gdi::Bitmap ReadLabelFile(const std::string& path) { return std::move(ReadLabelPicture(path).pixels); }
+
+LabelPicture ReadLabelPicture(const std::string& path) {
   std::string error;
-  const auto withinBudget = [](std::int64_t width, std::int64_t height) {
+  LabelPicture read;
+  const auto withinBudget = [&read](std::int64_t width, std::int64_t height) {
+    read.fileWidth = static_cast<int>(width);
+    read.fileHeight = static_cast<int>(height);
     return codecs::FactorWithin(width, height, kDesignPixels);
   };
   std::optional<gdi::Bitmap> picture = codecs::ReadBmpFile(path, error, withinBudget);
   if (!picture) throw platform::Error(error);
-  return std::move(*picture);
+  read.pixels = std::move(*picture);
+  return read;
 }
 
 void DrawLabelPicture(EditorState& state, const gdi::Bitmap& picture) {

@@ -31,6 +31,14 @@ inline constexpr std::int64_t kDesignPixels = std::int64_t{16} << 20;
 // platform::Error with the message to show when it is not a readable bitmap.
 gdi::Bitmap ReadLabelFile(const std::string& path);
 
+// A design as read, with the size its file declares (which the pixels have
+// unless the file is above kDesignPixels).
+struct LabelPicture {
+  gdi::Bitmap pixels;
+  int fileWidth = 0, fileHeight = 0;
+};
+LabelPicture ReadLabelPicture(const std::string& path);
+
 // Stretches a design over the whole canvas, 0,0 to CanvasWidth,CanvasHeight,
 // with the device context's default stretching mode.
 void DrawLabelPicture(EditorState& state, const gdi::Bitmap& picture);
