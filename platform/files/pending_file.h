@@ -28,9 +28,10 @@ struct ReplaceOnly {
 //
 // What the target may be: a symbolic link is followed to the file it names
 // (which is then replaced, the link kept); a character device such as
-// /dev/null is written in place once the data is complete; a regular file
+// /dev/null, and a pipe reached through a descriptor (/dev/stdout in a
+// pipeline), are written in place once the data is complete; a regular file
 // is replaced and keeps its permissions (and, for the superuser, its owner).
-// Refused with a message: a directory, a FIFO, a socket, a block device, a
+// Refused with a message: a directory, a named FIFO, a socket, a block device, a
 // file the user may not write, a folder that does not exist.
 //
 // Names are bytes: nothing here assumes UTF-8. Messages show them escaped
@@ -82,7 +83,8 @@ class PendingFile {
   int dirFd_ = -1;          // the target's folder
   int fd_ = -1;             // the new file
   std::string tempName_;    // its name in the folder; empty when it has none
-  bool device_ = false;     // the target is a character device
+  bool device_ = false;     // the target is a character device or a pipe
+  bool pipe_ = false;       // a pipe reached through a descriptor (/dev/stdout)
   bool existed_ = false;    // the target was there when the write began
   struct stat old_ {};      // and its status then
 };

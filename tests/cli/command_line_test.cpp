@@ -424,6 +424,20 @@ TEST_F(CommandLine, AStretchedDesignIsWarnedAbout) {
   EXPECT_EQ(PrintDesign("fits.pdf").err, "") << "400 x 152 is 5260's shape";
 }
 
+// Standard output in a pipe (as QProcess reads it) is written in place, as
+// a device is; a named FIFO is still refused, since it may have no reader.
+TEST_F(CommandLine, APdfGoesDownAPipeToStandardOutput) {
+  const ProgramRun piped =
+      Vellix({"print", QString::fromStdString(TempPath("5260KTest.BMP")), "--pdf", "/dev/stdout"});
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(piped.out.starts_with("%PDF-")) << piped.out.substr(0, 20);
+  EXPECT_TRUE(piped.out.find("%%EOF") != std::string::npos);
+  ASSERT_EQ(::mkfifo(TempPath("fifo").c_str(), 0600), 0);
+  const ProgramRun fifo = PrintDesign("fifo");
+  EXPECT_EQ(fifo.status, 1);
+  EXPECT_NE(fifo.err.find("It is not a regular file."), std::string::npos) << fifo.err;
+}
+
 // A design above the pixels a design is read with comes reduced; the
 // warning names the file's own size, and its fields (boxes for that size)
 // move with the pixels.
