@@ -57,27 +57,37 @@ void AppendControl(std::string& out, unsigned char b) {
 
 std::string PrintableText(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
+  PrintableTextWithin(bytes, std::string::npos, out);
+  return out;
+}
+
+bool PrintableTextWithin(std::string_view bytes, std::size_t most, std::string& out) {
+  out.clear();
+  out.reserve(std::min(bytes.size(), most));
+  std::string piece;
   for (std::size_t i = 0; i < bytes.size();) {
+    piece.clear();
     const unsigned char b = At(bytes, i);
     const std::size_t length = SequenceLength(bytes, i);
+    std::size_t used = 1;
     if (length == 0) {
-      AppendHex(out, b);
-      ++i;
+      AppendHex(piece, b);
     } else if (b < 0x20 || b == 0x7F) {
-      AppendControl(out, b);
-      ++i;
+      AppendControl(piece, b);
     } else if (b == 0xC2 && At(bytes, i + 1) < 0xA0) {
       // The C1 control characters U+0080 to U+009F.
-      AppendHex(out, b);
-      AppendHex(out, At(bytes, i + 1));
-      i += 2;
+      AppendHex(piece, b);
+      AppendHex(piece, At(bytes, i + 1));
+      used = 2;
     } else {
-      out.append(bytes.substr(i, length));
-      i += length;
+      piece = bytes.substr(i, length);
+      used = length;
     }
+    if (piece.size() > most - out.size()) return false;
+    out += piece;
+    i += used;
   }
-  return out;
+  return true;
 }
 
 bool LooksLikeUtf16(std::string_view firstBytes) {

@@ -19,13 +19,9 @@ void WriteTo(std::FILE* stream, std::string_view text) {
 }  // namespace
 
 std::string MessageLine(std::string_view text) {
-  // Escaping at most makes four bytes of one, so the part past this never shows.
-  std::string line = PrintableText(text.substr(0, kMaxMessageBytes + 1));
-  if (line.size() <= kMaxMessageBytes && text.size() <= kMaxMessageBytes) return line;
-  std::size_t keep = kMaxMessageBytes - kCutMark.size();
-  // Escapes are ASCII, so only a UTF-8 character can be split here.
-  while (keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
-  line.resize(keep);
+  std::string line;
+  if (PrintableTextWithin(text, kMaxMessageBytes, line)) return line;
+  PrintableTextWithin(text, kMaxMessageBytes - kCutMark.size(), line);
   return line + std::string(kCutMark);
 }
 
