@@ -334,10 +334,10 @@ void WarnIfStretched(const EditorState& state, const std::string& path, DesignSi
   const double fitting = file.height * static_cast<double>(t.Width) / t.Height;
   if (std::abs(file.width - fitting) <= std::max(2.0, 0.02 * fitting)) return;
   files::WriteErrorLine("vellix: warning: " + std::string(FileNameOf(path)) + " is " +
-                           std::to_string(file.width) + " x " + std::to_string(file.height) +
-                           " pixels, not in the proportions of label " + t.Number + " (" +
-                           ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
-                           " in); it is stretched to fit");
+                        std::to_string(file.width) + " x " + std::to_string(file.height) +
+                        " pixels, not in the proportions of label " + t.Number + " (" +
+                        ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
+                        " in); it is stretched to fit");
 }
 
 int RunPrint(const PrintCommand& command, char* programName) {

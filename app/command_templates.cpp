@@ -20,7 +20,8 @@ namespace vellix {
 
 std::string TemplateListingLine(const LabelTemplate& t, DefaultPaper preferred) {
   // A field of the listing holds no tab or line end, and nothing raw.
-  return files::PrintableText(t.Number) + '\t' + files::PrintableText(t.Description) + '\t' + ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
+  return files::PrintableText(t.Number) + '\t' + files::PrintableText(t.Description) + '\t' +
+         ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
          " in\t" + std::to_string(t.Rows) + " x " + std::to_string(t.Columns) + '\t' +
          PaperForSheet(t, preferred).name;
 }
