@@ -141,11 +141,11 @@ Color DeviceContext::GetPixel(int x, int y) const {
   return target_->at(x, y);
 }
 
+// SetPixel goes through ROP2 as the pens do, and returns the pixel's new colour.
 Color DeviceContext::SetPixel(int x, int y, Color c) {
   if (!visible(x, y)) return kInvalidColor;
-  target_->set(x, y, PixelOf(c));
-  addDamage({x, y, x + 1, y + 1});
-  return PixelOf(c);
+  PaintPixel(x, y, c);
+  return target_->at(x, y);
 }
 
 }  // namespace gdi
