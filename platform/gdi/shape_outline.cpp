@@ -314,10 +314,16 @@ std::vector<TraceRun> OutlineTrace(const ShapeRows& rows) {
   auto add = [&](int y, RowRange r, bool forward) {
     if (!r.empty()) trace.push_back({y, r.x0, r.x1, forward});
   };
-  const RowRange top = rows.at(rows.top);
-  add(rows.top, top, false);
-  if (rows.bottom - rows.top == 1) {
-    add(rows.top, {top.x0 + 1, top.x1 - 1}, true);
+  // The box's rows that the outline never reaches are left out.
+  const int end = rows.first + static_cast<int>(rows.ranges.size());
+  int topRow = rows.top, bottomRow = rows.bottom;
+  while (topRow < bottomRow && topRow >= rows.first && rows.at(topRow).empty()) ++topRow;
+  while (bottomRow > topRow && bottomRow <= end && rows.at(bottomRow - 1).empty()) --bottomRow;
+  if (topRow >= bottomRow) return trace;
+  const RowRange top = rows.at(topRow);
+  add(topRow, top, false);
+  if (bottomRow - topRow == 1) {
+    add(topRow, {top.x0 + 1, top.x1 - 1}, true);
     return trace;
   }
   const bool column = OneColumn(rows);
@@ -329,24 +335,24 @@ std::vector<TraceRun> OutlineTrace(const ShapeRows& rows) {
     return std::pair{RowRange{o.whole.x0, mid - 1}, RowRange{mid, o.whole.x1}};
   };
   // Only the computed rows are walked (all of them unless the shape is huge).
-  const int first = std::max(rows.top + 1, rows.first);
-  const int end = std::min(rows.bottom - 1, rows.first + static_cast<int>(rows.ranges.size()));
-  for (int y = first; y < end; ++y) {
+  const int first = std::max(topRow + 1, rows.first);
+  const int last = std::min(bottomRow - 1, end);
+  for (int y = first; y < last; ++y) {
     const RowRange up = rows.at(y - 1), down = rows.at(y + 1), left = sides(y).first;
     const RowRange back = TipReturnsOfRow(rows, y, OutlineOfRow(rows, y)).left;
     if (back.empty()) {
-      add(y, left, rows.at(y).x0 <= down.x0);
+      add(y, left, up.x0 <= left.x0);  // entered from above at its left end
     } else {  // out to the tip and back
       add(y, {left.x0, up.x0 - 1}, false);
       add(y, back, true);
     }
   }
-  add(rows.bottom - 1, rows.at(rows.bottom - 1), true);
-  for (int y = end - 1; y >= first; --y) {
+  add(bottomRow - 1, rows.at(bottomRow - 1), true);
+  for (int y = last - 1; y >= first; --y) {
     const RowRange up = rows.at(y - 1), down = rows.at(y + 1), right = sides(y).second;
     const RowRange back = TipReturnsOfRow(rows, y, OutlineOfRow(rows, y)).right;
     if (back.empty()) {
-      add(y, right, rows.at(y).x1 < up.x1);
+      add(y, right, up.x1 >= right.x1);  // left upwards from its right end
     } else {
       add(y, {down.x1 + 1, right.x1}, true);
       add(y, back, false);
