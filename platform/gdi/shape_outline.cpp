@@ -338,7 +338,7 @@ std::vector<TraceRun> OutlineTrace(const ShapeRows& rows) {
   const int first = std::max(topRow + 1, rows.first);
   const int last = std::min(bottomRow - 1, end);
   for (int y = first; y < last; ++y) {
-    const RowRange up = rows.at(y - 1), down = rows.at(y + 1), left = sides(y).first;
+    const RowRange up = rows.at(y - 1), left = sides(y).first;
     const RowRange back = TipReturnsOfRow(rows, y, OutlineOfRow(rows, y)).left;
     if (back.empty()) {
       add(y, left, up.x0 <= left.x0);  // entered from above at its left end
@@ -378,9 +378,10 @@ std::vector<TraceRun> FromStart(std::vector<TraceRun> trace, const ShapeRows& ro
   } else {
     rest.b = rest.a - 1;
   }
-  std::vector<TraceRun> out{run};
-  out.insert(out.end(), trace.begin() + static_cast<std::ptrdiff_t>(k) + 1, trace.end());
-  out.insert(out.end(), trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(k));
+  std::vector<TraceRun> out;
+  out.reserve(trace.size() + 1);
+  out.push_back(run);
+  for (std::size_t i = 1; i < trace.size(); ++i) out.push_back(trace[(k + i) % trace.size()]);
   if (rest.a <= rest.b) out.push_back(rest);
   return out;
 }
