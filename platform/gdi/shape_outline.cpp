@@ -311,6 +311,7 @@ struct TraceRun {
 // column, as a closed outline of no area does.
 std::vector<TraceRun> OutlineTrace(const ShapeRows& rows) {
   std::vector<TraceRun> trace;
+  trace.reserve(4 * rows.ranges.size() + 4);  // at most two runs a side a row
   auto add = [&](int y, RowRange r, bool forward) {
     if (!r.empty()) trace.push_back({y, r.x0, r.x1, forward});
   };
