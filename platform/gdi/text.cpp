@@ -164,7 +164,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return;
     const TextMetrics& m = font->metrics();
-    const std::u32string characters = font->decode(text, font_.charSet);
+    const std::u32string characters = font->displayOrder(font->decode(text, font_.charSet));
     const Placement p = PlaceText(font->width(characters), m, ref, font_.escapement, textAlign_);
     if (bkMode_ == BkMode::Opaque) FillQuad(*this, p.band(-m.ascent, m.descent), bkColor_, rop2_);
     PaintText(*this, *font, characters, p, BarsOf(font_, m, p));
@@ -175,7 +175,8 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 Size DeviceContext::GetTextExtent(std::string_view text) {
   return FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return Size{};
-    return Size{font->width(font->decode(text, font_.charSet)), font->metrics().height};
+    return Size{font->width(font->displayOrder(font->decode(text, font_.charSet))),
+                font->metrics().height};
   });
 }
 
