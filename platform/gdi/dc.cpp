@@ -5,6 +5,12 @@
 
 namespace gdi {
 
+namespace {
+
+constexpr Color kRgbBits = 0xFFFFFF;
+
+}  // namespace
+
 DeviceContext::DeviceContext(Bitmap& target) : target_(&target) {}
 
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
@@ -49,10 +55,13 @@ void DeviceContext::PaintSpanColor(int y, int x0, int x1, Color c, Rop2 op) {
   const RopMasks m = Rop2Masks(op, c);
   forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
     Color* p = target_->row(yy);
-    if (m.a == 0)
-      std::fill(p + a, p + b, m.x);
+    const Color keep = m.a, flip = m.x;  // locals, so the loop keeps them in registers
+    if (keep == 0)
+      std::fill(p + a, p + b, flip);
+    else if (keep == kRgbBits)  // pixels keep their top byte 0, so this is XOR alone
+      for (int x = a; x < b; ++x) p[x] ^= flip;
     else
-      for (int x = a; x < b; ++x) p[x] = (p[x] & m.a) ^ m.x;
+      for (int x = a; x < b; ++x) p[x] = (p[x] & keep) ^ flip;
     addDamage({a, yy, b, yy + 1});
   });
 }
