@@ -126,16 +126,19 @@ gdi::Brush Pattern8() {
   return gdi::Brush::Pattern(std::move(tile));
 }
 
-void BM_RopSolidCopy(benchmark::State& s) { FillThroughRop(s, gdi::Brush::Solid(kRed), gdi::Rop2::CopyPen); }
-void BM_RopSolidXor(benchmark::State& s) { FillThroughRop(s, gdi::Brush::Solid(kRed), gdi::Rop2::XorPen); }
-void BM_RopSolidNot(benchmark::State& s) { FillThroughRop(s, gdi::Brush::Solid(kRed), gdi::Rop2::Not); }
-void BM_RopSolidMaskPen(benchmark::State& s) { FillThroughRop(s, gdi::Brush::Solid(kRed), gdi::Rop2::MaskPen); }
-void BM_RopSolidNotXorPen(benchmark::State& s) { FillThroughRop(s, gdi::Brush::Solid(kRed), gdi::Rop2::NotXorPen); }
-void BM_RopHatchXor(benchmark::State& s) {
-  FillThroughRop(s, gdi::Brush::Hatch(gdi::HatchStyle::DiagCross, kRed), gdi::Rop2::XorPen);
-}
+gdi::Brush Red() { return gdi::Brush::Solid(kRed); }
+gdi::Brush Hatch() { return gdi::Brush::Hatch(gdi::HatchStyle::DiagCross, kRed); }
+
+void BM_RopSolidCopy(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::CopyPen); }
+void BM_RopSolidXor(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::XorPen); }
+void BM_RopSolidNot(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::Not); }
+void BM_RopSolidMaskPen(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::MaskPen); }
+void BM_RopSolidNotXorPen(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::NotXorPen); }
+void BM_RopHatchXor(benchmark::State& s) { FillThroughRop(s, Hatch(), gdi::Rop2::XorPen); }
 void BM_RopPatternXor(benchmark::State& s) { FillThroughRop(s, Pattern8(), gdi::Rop2::XorPen); }
-void BM_RopPatternMergePen(benchmark::State& s) { FillThroughRop(s, Pattern8(), gdi::Rop2::MergePen); }
+void BM_RopPatternMergePen(benchmark::State& s) {
+  FillThroughRop(s, Pattern8(), gdi::Rop2::MergePen);
+}
 BENCHMARK(BM_RopSolidCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RopSolidXor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RopSolidNot)->Unit(benchmark::kMicrosecond);

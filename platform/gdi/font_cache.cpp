@@ -148,8 +148,9 @@ void ScaledFont::load(char32_t c, Glyph& g) {
   // A symbol font's bytes come as themselves: first as Windows-1252, then in
   // the private area where symbol fonts keep them.
   const bool symbolByte = file_->symbol && c < 256;
-  FT_UInt index = c >= kGlyphKey ? static_cast<FT_UInt>(c - kGlyphKey)
-                 : FT_Get_Char_Index(face, symbolByte ? CodePointOf(static_cast<unsigned char>(c)) : c);
+  const char32_t code = symbolByte ? CodePointOf(static_cast<unsigned char>(c)) : c;
+  FT_UInt index =
+      c >= kGlyphKey ? static_cast<FT_UInt>(c - kGlyphKey) : FT_Get_Char_Index(face, code);
   if (index == 0 && symbolByte) index = FT_Get_Char_Index(face, 0xF000u + c);
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return;
   FT_GlyphSlot slot = face->glyph;

@@ -301,14 +301,14 @@ TipReturns TipReturnsOfRow(const ShapeRows& rows, int y, const RowOutline& o) {
 struct TraceRun {
   int y, a, b;
   bool forward;
-  int length() const { return b - a + 1; }
 };
 
 // The outline counter-clockwise from the top row's right end: the top row
 // leftwards, the left side down, the bottom row rightwards, the right side
-// up. A middle row without interior is split between the sides. A shape
-// one pixel high walks back over its row, one pixel wide back up its
-// column, as a closed outline of no area does.
+// up. A middle row without interior is split between the sides; a tip row
+// is walked out and back (TipReturns). A shape one pixel high walks back
+// over its row, one pixel wide back up its column, as a closed outline of
+// no area does.
 std::vector<TraceRun> OutlineTrace(const ShapeRows& rows) {
   std::vector<TraceRun> trace;
   trace.reserve(4 * rows.ranges.size() + 4);  // at most two runs a side a row
@@ -419,7 +419,8 @@ void PaintShapeStyledOutline(DeviceContext& dc, const ShapeRows& rows, const Rec
   for (int y = FirstRow(rows, visible); y < EndRow(rows, visible); ++y)
     PaintRowBrush(dc, rows, y, OutlineOfRow(rows, y), how);
   StyleWalker walk(dc, pattern, visible);
-  for (const TraceRun& r : FromStart(OutlineTrace(rows), rows, rows.rectangle ? rows.top : how.startRow))
+  const int startRow = rows.rectangle ? rows.top : how.startRow;
+  for (const TraceRun& r : FromStart(OutlineTrace(rows), rows, startRow))
     walk.Run(r.y, r.a, r.b, r.forward);
 }
 

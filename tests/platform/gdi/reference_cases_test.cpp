@@ -98,7 +98,8 @@ void AddToFigure(Reference& ref, const std::string& op, std::istringstream& s, i
   gdi::Rect box{pts[0].x, pts[0].y, pts[0].x + 1, pts[0].y + 1};
   for (const gdi::Point& q : pts) box = box.united({q.x, q.y, q.x + 1, q.y + 1});
   if (op == "floodfill") box = cell;  // the area it fills is the reference's own
-  if (ref.figures.empty() || ref.figures.back().cell != cell) ref.figures.push_back({cell, {}, 0, {}});
+  if (ref.figures.empty() || ref.figures.back().cell != cell)
+    ref.figures.push_back({cell, {}, 0, {}});
   Figure& f = ref.figures.back();
   if (op == "ellipse" || op == "roundrect") {
     Shape shape{op, {pts[0].x, pts[0].y, pts[1].x, pts[1].y}, 0, 0};
