@@ -79,13 +79,18 @@ TEST_F(Shaping, ArabicLettersJoin) {
 // What TextOut draws: the Hebrew word is its letters placed from the right
 // end leftwards; the Arabic word is not its isolated letters so placed.
 TEST_F(Shaping, TextOutDrawsRightToLeftAndJoined) {
-  auto lettersFromTheRight = [&](const std::string& bytes, int charSet) {
+  // Draws the word whole, or letter by letter from its right end.
+  auto draw = [&](const std::string& bytes, int charSet, bool byLetter) {
     gdi::Bitmap bmp(240, 60);
     gdi::DeviceContext dc(bmp);
     dc.SetBkMode(gdi::BkMode::Transparent);
     gdi::LogFont font = Font(-32, kWorld);
     font.charSet = charSet;
     dc.SelectFont(font);
+    if (!byLetter) {
+      dc.TextOut(10, 10, bytes);
+      return bmp;
+    }
     int x = 10 + dc.GetTextExtent(bytes).cx;
     for (char c : bytes) {
       x -= dc.GetTextExtent(std::string(1, c)).cx;
@@ -93,23 +98,12 @@ TEST_F(Shaping, TextOutDrawsRightToLeftAndJoined) {
     }
     return bmp;
   };
-  auto word = [&](const std::string& bytes, int charSet) {
-    gdi::Bitmap bmp(240, 60);
-    gdi::DeviceContext dc(bmp);
-    dc.SetBkMode(gdi::BkMode::Transparent);
-    gdi::LogFont font = Font(-32, kWorld);
-    font.charSet = charSet;
-    dc.SelectFont(font);
-    dc.TextOut(10, 10, bytes);
-    return bmp;
-  };
   const std::string shalom = "\xF9\xEC\xE5\xED", salam = "\xD3\xE1\xC7\xE3";
-  EXPECT_GT(Ink(word(shalom, gdi::kHebrewCharSet)), 0);
-  EXPECT_LT(Differences(word(shalom, gdi::kHebrewCharSet),
-                        lettersFromTheRight(shalom, gdi::kHebrewCharSet)),
-            10);
-  EXPECT_GT(Differences(word(salam, gdi::kArabicCharSet),
-                        lettersFromTheRight(salam, gdi::kArabicCharSet)),
+  const gdi::Bitmap hebrew = draw(shalom, gdi::kHebrewCharSet, false);
+  EXPECT_GT(Ink(hebrew), 0);
+  EXPECT_LT(Differences(hebrew, draw(shalom, gdi::kHebrewCharSet, true)), 10);
+  EXPECT_GT(Differences(draw(salam, gdi::kArabicCharSet, false),
+                        draw(salam, gdi::kArabicCharSet, true)),
             100);
 }
 
