@@ -43,6 +43,8 @@ void AppendNumberCode(std::string_view text, std::string& out) {
 }
 
 constexpr double kMmPerInch = 25.4;
+// The least pitch of a grid, as a share of the label.
+constexpr double kLeastPitch = 0.5;
 // More layouts than this in one product are not read: real ones have two or three.
 constexpr std::size_t kMaxProductLayouts = 64;
 
@@ -139,6 +141,8 @@ std::string ReadLabel(const ShapeRead& s, LabelTemplate& t) {
   }
   t.Width = static_cast<float>(w);
   t.Height = static_cast<float>(h);
+  if (problem.empty() && !(w >= kMinLabelInches && h >= kMinLabelInches && w <= kMaxSheetInches && h <= kMaxSheetInches))
+    problem = "its label is not 0.05 to 200 in a side";
   return problem;
 }
 
@@ -150,8 +154,11 @@ std::string GridProblem(const LabelLayout& g, double dx, double dy, const LabelT
   constexpr double kSlack = 1e-6;
   for (const double v : {static_cast<double>(g.LeftMargin), static_cast<double>(g.TopMargin), dx, dy})
     if (!(v >= -kSlack && v <= kMaxSheetInches)) return "a layout's offsets or pitch are not 0 to 200 in";
-  if ((g.Columns > 1 && dx < t.Width - kSlack) || (g.Rows > 1 && dy < t.Height - kSlack))
-    return "a layout's pitch is less than the label, which puts labels on top of one another";
+  // Real sheets are not always measured true: neighbours that overlap by a
+  // millimetre are printed as the product says, but not one label on
+  // another.
+  if ((g.Columns > 1 && dx < kLeastPitch * t.Width) || (g.Rows > 1 && dy < kLeastPitch * t.Height))
+    return "a layout's pitch is less than half the label, which puts labels on top of one another";
   return {};
 }
 
@@ -355,6 +362,8 @@ std::string ProductNumber(std::string_view brand, std::string_view part) {
 std::optional<double> ProductLengthInches(std::string_view text) {
   text = Trimmed(text);
   if (text.empty()) return 0.0;
+  // A unit with no number before it is 0 of it, as an empty value is.
+  if (InchesPer(text) && !text.empty()) return 0.0;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

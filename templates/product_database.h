@@ -49,8 +49,8 @@ constexpr std::size_t kMaxProductFileBytes = std::size_t{8} << 20;
 std::string ProductNumber(std::string_view brand, std::string_view part);
 
 // A length as the database writes it, in inches: a number and a unit, pt
-// (also when there is none), in, mm, cm or pc; an empty value is 0, as the
-// database's own readers take it. Nothing for anything else.
+// (also when there is none), in, mm, cm or pc; an empty value, or a unit
+// alone ("in"), is 0, as the database's own readers take it. Nothing for anything else.
 std::optional<double> ProductLengthInches(std::string_view text);
 
 // What one file holds: its products in document order, equivalents still

@@ -122,7 +122,8 @@ TEST_F(StockCommands, PaperChoosesThePaperAndSaysOnceWhenItCannotHoldTheSheet) {
   const ProgramResult big = print("5260KBar.BMP", "big.pdf", {"--paper", "250x300mm"});
   ASSERT_EQ(big.status, 0) << big.err;
   EXPECT_EQ(big.err, "");
-  EXPECT_NE(pageSize("big.pdf").find("709 x 850 pts"), std::string::npos) << pageSize("big.pdf");
+  // Exactly the size asked, in fractions of a point.
+  EXPECT_NE(pageSize("big.pdf").find("708.661 x 850.394 pts"), std::string::npos) << pageSize("big.pdf");
 
   const ProgramResult bad = print("5260KBar.BMP", "bad.pdf", {"--paper", "b5"});
   EXPECT_EQ(bad.status, 2);
@@ -140,7 +141,7 @@ TEST_F(StockCommands, TemplatesListsWhatIsOfferedAndFiltersItAsTheChooserDoes) {
   const ProgramResult products = vellix({"templates"}, fixtures.c_str());
   ASSERT_EQ(products.status, 0) << products.err;
   const std::vector<std::string> all = products.lines();
-  ASSERT_EQ(all.size(), 48u + 6u);
+  ASSERT_EQ(all.size(), 48u + 9u);
   EXPECT_EQ(all[48], "TESTA-100\tTesta 100 Squared Labels\t2 x 1 in\t10 x 4\tLetter");
   EXPECT_NE(products.err.find("skipped " + fixtures + "/b-broken-templates.xml"), std::string::npos);
 
