@@ -61,16 +61,23 @@ constexpr double kMmPerInch = 25.4;
 
 // The page's size in points as a PDF job gives it, turned as the page is:
 // a paper given by its size (`exactMm`, when the page is still that size)
-// exactly; else a standard paper's own whole points (as printers know it),
-// any other exactly.
+// exactly; a standard paper in its own whole points (as printers know it)
+// where they are within half a point of its size; any other exactly.
 QSizeF PdfPagePoints(const QPageLayout& layout, const std::optional<QSizeF>& exactMm) {
   constexpr double kToPoints = kPointsPerInch / kMmPerInch;
   const QPageSize size = layout.pageSize();
   // Qt keeps a custom size's points whole; its millimetres are the size asked.
   const QSizeF mm = size.size(QPageSize::Millimeter);
-  QSizeF points = size.id() == QPageSize::Custom ? mm * kToPoints : QSizeF(size.sizePoints());
-  if (exactMm && std::abs(exactMm->width() - mm.width()) < 1 && std::abs(exactMm->height() - mm.height()) < 1)
+  QSizeF points = mm * kToPoints;
+  const QSizeF whole(size.sizePoints());
+  const bool asAsked =
+      exactMm && std::abs(exactMm->width() - mm.width()) < 1 && std::abs(exactMm->height() - mm.height()) < 1;
+  if (asAsked) {
     points = *exactMm * kToPoints;
+  } else if (size.id() != QPageSize::Custom && std::abs(whole.width() - points.width()) <= 0.5 &&
+             std::abs(whole.height() - points.height()) <= 0.5) {
+    points = whole;
+  }
   if (layout.orientation() == QPageLayout::Landscape) points.transpose();
   return points;
 }
