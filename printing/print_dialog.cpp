@@ -80,6 +80,9 @@ void Tprnform::placeControls() {
   BitBtn1.setDefault(true);
   BitBtn2.setGeometry(314, 284, 75, 25);
   BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  layoutBox.setGeometry(233, 14, 185, 22);
+  layoutBox.setToolTip("The layout whose columns and rows Print Column, Print Row and Print Single Label count");
+  layoutBox.hide();
 }
 
 void Tprnform::connectHandlers() {
@@ -97,6 +100,8 @@ void Tprnform::connectHandlers() {
   connect(&Edit3, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit3Change(); }));
   connect(&Edit4, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit4Change(); }));
   connect(&Edit5, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit5Change(); }));
+  connect(&layoutBox, &QComboBox::currentIndexChanged, this,
+          GuardedSlot([this] { UpdatePrintPreview(checkedMode()); }));
   connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
   connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
 }
@@ -117,7 +122,34 @@ void Tprnform::FormActivate() {
   Edit1.setEnabled(true);
   for (QLineEdit* box : {&Edit2, &Edit3, &Edit4, &Edit5}) box->setEnabled(false);
   merge.activate(kClientWidth, kClientHeight);
+  fillLayoutBox();
   UpdatePrintPreview(1);
+}
+
+// One entry per layout, "Layout 2: 3 x 1" (columns x rows); shown only for
+// a sheet of several.
+void Tprnform::fillLayoutBox() {
+  const QSignalBlocker quiet(layoutBox);
+  layoutBox.clear();
+  const std::vector<LabelLayout> layouts = SheetLayouts(Editor().CurrentTemplate);
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    layoutBox.addItem(QString("Layout %1: %2 x %3").arg(i + 1).arg(layouts[i].Columns).arg(layouts[i].Rows));
+  layoutBox.setCurrentIndex(0);
+  layoutBox.setVisible(layouts.size() > 1);
+}
+
+LabelTemplate Tprnform::chosenGrid() const {
+  const LabelTemplate& t = Editor().CurrentTemplate;
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  const int i = layoutBox.currentIndex();
+  return LayoutSheet(t, layouts[i >= 0 && static_cast<std::size_t>(i) < layouts.size() ? static_cast<std::size_t>(i) : 0]);
+}
+
+int Tprnform::checkedMode() const {
+  const QRadioButton* buttons[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};
+  for (int mode = 1; mode <= 4; ++mode)
+    if (buttons[mode - 1]->isChecked()) return mode;
+  return merge.chosen() ? 5 : 1;
 }
 
 // A radio button: its boxes enabled and set to "1", the others disabled,
@@ -154,10 +186,10 @@ void Tprnform::UpdatePrintPreview(int mode) {
       previewCopies();
       break;
     case 2:
-      previewLine(Edit2, Editor().CurrentTemplate.Columns, kIllegalColumn, true);
+      previewLine(Edit2, chosenGrid().Columns, kIllegalColumn, true);
       break;
     case 3:
-      previewLine(Edit3, Editor().CurrentTemplate.Rows, kIllegalRow, false);
+      previewLine(Edit3, chosenGrid().Rows, kIllegalRow, false);
       break;
     case 4:
       previewLabel();
@@ -199,19 +231,19 @@ void Tprnform::previewLine(QLineEdit& box, int count, const char* illegal, bool 
     resetBox(box);
     return;
   }
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate t = chosenGrid();
   SelectionGrid marks(t.Columns, t.Rows);
   if (column) {
     marks.markColumn(n - 1);
   } else {
     marks.markRow(n - 1);
   }
-  drawMiniature(marks);
+  drawMiniature(t, marks);
 }
 
 void Tprnform::previewLabel() {
   if (Edit4.text().isEmpty() || Edit5.text().isEmpty()) return;
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate t = chosenGrid();
   const int r = PreviewNumber(Edit4);
   if (r >= kNotANumber) {
     PrintWarning("Enter a number.");
@@ -236,11 +268,13 @@ void Tprnform::previewLabel() {
   }
   SelectionGrid marks(t.Columns, t.Rows);
   marks.mark(c - 1, r - 1);
-  drawMiniature(marks);
+  drawMiniature(t, marks);
 }
 
-void Tprnform::drawMiniature(const SelectionGrid& marks) {
-  DrawPrintMiniature(miniature_, Editor().CurrentTemplate, marks,
+void Tprnform::drawMiniature(const SelectionGrid& marks) { drawMiniature(Editor().CurrentTemplate, marks); }
+
+void Tprnform::drawMiniature(const LabelTemplate& grid, const SelectionGrid& marks) {
+  DrawPrintMiniature(miniature_, grid, marks,
                      ColorOf(palette().color(QPalette::Button)));
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
@@ -253,6 +287,7 @@ void Tprnform::paintEvent(QPaintEvent* event) {
 
 void Tprnform::BitBtn1Click() {
   PrintState& result = PrintVariables(Editor());
+  result.Layout = std::max(layoutBox.currentIndex(), 0);
   if (RadioButton1.isChecked()) {
     result.PrintValue = StrictNumber(Edit1);
     result.PrintMode = 1;

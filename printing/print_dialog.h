@@ -1,4 +1,5 @@
 #pragma once
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@ namespace vellix {
 
 // The print dialog: whole sheet (with copies), one column, one row or one
 // label. A miniature of the sheet on the left shades the labels to print and
-// each number is checked as it is typed. The choice goes to the editor
+// each number is checked as it is typed. On a sheet of several layouts a
+// layout box names the layout whose columns and rows the column, row and
+// single-label choices count (it shows only then). The choice goes to the editor
 // state's print variables (PrintVariables) when the dialog closes: OK sets
 // PrintMode 1..4 and its numbers, Cancel and the close box PrintMode 0.
 class Tprnform : public QDialog {
@@ -66,6 +69,7 @@ class Tprnform : public QDialog {
   QLineEdit Edit4{this};
   QLabel Label4{"Column:", this};
   QLineEdit Edit5{this};
+  QComboBox layoutBox{this};
   QPushButton BitBtn1{"OK", this};
   QPushButton BitBtn2{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
@@ -83,6 +87,11 @@ class Tprnform : public QDialog {
   void chooseMode(int mode);
   void resetBox(QLineEdit& box);
   void drawMiniature(const SelectionGrid& marks);
+  void drawMiniature(const LabelTemplate& grid, const SelectionGrid& marks);
+  // The grid the column, row and single-label choices count in.
+  LabelTemplate chosenGrid() const;
+  void fillLayoutBox();
+  int checkedMode() const;
   void previewCopies();
   void previewLine(QLineEdit& box, int count, const char* illegal, bool column);
   void previewLabel();

@@ -21,7 +21,9 @@ std::int64_t Round(float v) {
 void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) {
   switch (shape) {
     case kShapeSquared: dc.Rectangle(x, y, x + lw, y + lh); break;
-    case kShapeRound: dc.Ellipse(x, y, x + lw, y + lh); break;
+    case kShapeRound:
+    case kShapeOval:
+    case kShapeDisc: dc.Ellipse(x, y, x + lw, y + lh); break;
     case kShapeRounded: dc.RoundRect(x, y, x + lw, y + lh, lw / 4, lh / 4); break;
     default: break;
   }
@@ -112,7 +114,7 @@ void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const Select
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
   dc.Rectangle(page.originX, page.originY, page.originX + page.width, page.originY + page.height);
-  if (t.Shape != kShapeSquared && t.Shape != kShapeRound && t.Shape != kShapeRounded) return;
+  if (ShapeName(t.Shape).empty()) return;
 
   const std::int64_t lw = Round(page.sx * t.Width);
   const std::int64_t lh = Round(page.sy * t.Height);

@@ -337,3 +337,34 @@ TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A sheet of several layouts: the layout box shows, and a column, row or
+// label is counted within the layout it names.
+TEST_F(PrintDialog, ASheetOfSeveralLayoutsNamesTheLayoutItsColumnsCountIn) {
+  EXPECT_TRUE(dialog.layoutBox.isHidden()) << "one layout: no box";
+  dialog.hide();
+  LabelTemplate t = BuiltInTemplate();
+  t.MoreLayouts = {{0, 0, 0.5f, 9, 1, 5}};  // a second layout of five columns
+  Editor().CurrentTemplate = t;
+  dialog.show();
+  ASSERT_FALSE(dialog.layoutBox.isHidden());
+  ASSERT_EQ(dialog.layoutBox.count(), 2);
+  EXPECT_EQ(dialog.layoutBox.itemText(1).toStdString(), "Layout 2: 5 x 1");
+  dialog.RadioButton2.click();
+  Type(dialog.Edit2, "5");
+  EXPECT_EQ(messages.texts(), Texts{"Illegal column."}) << "the first layout has 3 columns";
+  dialog.layoutBox.setCurrentIndex(1);
+  Type(dialog.Edit2, "5");
+  EXPECT_EQ(messages.texts().size(), 1u) << "the second has 5";
+  dialog.BitBtn1.click();
+  const PrintState& chosen = PrintVariables(Editor());
+  EXPECT_EQ(chosen.PrintMode, 2);
+  EXPECT_EQ(chosen.PrintValue, 5);
+  EXPECT_EQ(chosen.Layout, 1);
+}
+
+}  // namespace
+}  // namespace vellix
