@@ -57,14 +57,16 @@ struct LabelTemplate {
   friend bool operator==(const LabelTemplate&, const LabelTemplate&) = default;
 };
 
-// Shapes of a label: the catalogue's three, then an ellipse of any width
-// and height and a CD/DVD disc with its hole.
+// Shapes of a label: the catalogue's three, then the product database's
+// ellipse of any width and height and CD/DVD disc with its hole, numbered
+// apart from the catalogue's so that the other values a catalogue line may
+// hold stay without a shape.
 enum LabelShape : int {
   kShapeSquared = 1,
   kShapeRound = 2,
   kShapeRounded = 3,
-  kShapeOval = 4,
-  kShapeDisc = 5
+  kShapeOval = 101,
+  kShapeDisc = 102
 };
 
 // The template in force until the user picks one: "5260" "Mailing Label".

@@ -33,9 +33,9 @@ TEST(PropertiesReport, NamesEachShapeAndNothingForOthers) {
   } cases[] = {{1, "Shape: Squared\r\n\r\n"},
                {2, "Shape: Round\r\n\r\n"},
                {3, "Shape: Rounded Rectangle\r\n\r\n"},
-               {4, "Shape: Oval\r\n\r\n"},
-               {5, "Shape: CD/DVD\r\nDisc Diameter: 0\r\nHole Diameter: 0\r\n\r\n"},
-               {6, "Shape: \r\n\r\n"},
+               {4, "Shape: \r\n\r\n"},
+               {kShapeOval, "Shape: Oval\r\n\r\n"},
+               {kShapeDisc, "Shape: CD/DVD\r\nDisc Diameter: 0\r\nHole Diameter: 0\r\n\r\n"},
                {0, "Shape: \r\n\r\n"}};
   for (const auto& c : cases) {
     LabelTemplate t = BuiltInTemplate();
