@@ -30,9 +30,9 @@ std::string SizeText(const LabelTemplate& t) {
 
 // Rows x columns of each layout, joined by " + ".
 std::string GridText(const LabelTemplate& t) {
-  std::string text;
-  for (const LabelLayout& layout : SheetLayouts(t))
-    text += (text.empty() ? "" : " + ") + std::to_string(layout.Rows) + " x " + std::to_string(layout.Columns);
+  std::string text = std::to_string(t.Rows) + " x " + std::to_string(t.Columns);
+  for (const LabelLayout& layout : t.MoreLayouts)
+    text += " + " + std::to_string(layout.Rows) + " x " + std::to_string(layout.Columns);
   return text;
 }
 

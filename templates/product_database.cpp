@@ -309,9 +309,9 @@ std::string DescriptionOf(const std::string& brand, const std::string& part,
 std::variant<const ProductFileEntry*, std::string> EquivalentBase(
     const ProductFileEntry& entry, const std::map<std::string, const ProductFileEntry*>& parts) {
   const ProductFileEntry* at = &entry;
-  std::set<const ProductFileEntry*> seen;
-  while (!at->equivalentOf.empty()) {
-    if (!seen.insert(at).second) return std::string("its equivalents come round to itself");
+  // A chain longer than there are parts has come round to itself.
+  for (std::size_t steps = 0; !at->equivalentOf.empty(); ++steps) {
+    if (steps > parts.size()) return std::string("its equivalents come round to itself");
     const auto found = parts.find(ProductKey(at->brand, at->equivalentOf));
     if (found == parts.end())
       return "it is an equivalent of " + at->brand + " " + at->equivalentOf + ", which is not in the database";
