@@ -142,11 +142,15 @@ void PrintDialog::fillLayoutBox() {
   layoutBox.setVisible(layouts.size() > 1);
 }
 
+std::size_t PrintDialog::chosenLayout() const {
+  const int i = layoutBox.currentIndex();
+  const std::size_t layouts = 1 + Editor().CurrentTemplate.MoreLayouts.size();
+  return i >= 0 && static_cast<std::size_t>(i) < layouts ? static_cast<std::size_t>(i) : 0;
+}
+
 LabelTemplate PrintDialog::chosenGrid() const {
   const LabelTemplate& t = Editor().CurrentTemplate;
-  const std::vector<LabelLayout> layouts = SheetLayouts(t);
-  const int i = layoutBox.currentIndex();
-  return LayoutSheet(t, layouts[i >= 0 && static_cast<std::size_t>(i) < layouts.size() ? static_cast<std::size_t>(i) : 0]);
+  return LayoutSheet(t, SheetLayouts(t)[chosenLayout()]);
 }
 
 int PrintDialog::checkedMode() const {
@@ -218,7 +222,7 @@ void PrintDialog::previewCopies() {
     resetBox(copiesBox);
     return;
   }
-  drawMiniature(marks);
+  drawMiniature(marks, 0, true);
 }
 
 // Mode 2 or 3: one column or one row of the sheet, `count` of them.
@@ -242,7 +246,7 @@ void PrintDialog::previewLine(QLineEdit& box, int count, const char* illegal, bo
   } else {
     marks.markRow(n - 1);
   }
-  drawMiniature(t, marks);
+  drawMiniature(marks, chosenLayout(), false);
 }
 
 void PrintDialog::previewLabel() {
@@ -272,13 +276,13 @@ void PrintDialog::previewLabel() {
   }
   SelectionGrid marks(t.Columns, t.Rows);
   marks.mark(c - 1, r - 1);
-  drawMiniature(t, marks);
+  drawMiniature(marks, chosenLayout(), false);
 }
 
-void PrintDialog::drawMiniature(const SelectionGrid& marks) { drawMiniature(Editor().CurrentTemplate, marks); }
+void PrintDialog::drawMiniature(const SelectionGrid& marks) { drawMiniature(marks, 0, false); }
 
-void PrintDialog::drawMiniature(const LabelTemplate& grid, const SelectionGrid& marks) {
-  DrawPrintMiniature(miniature_, grid, marks,
+void PrintDialog::drawMiniature(const SelectionGrid& marks, std::size_t layout, bool othersMarked) {
+  DrawPrintMiniature(miniature_, Editor().CurrentTemplate, MiniatureMarks{marks, layout, othersMarked},
                      ColorOf(palette().color(QPalette::Button)));
   update(0, 0, kMiniatureWidth, kClientHeight);
 }

@@ -87,8 +87,10 @@ class PrintDialog : public QDialog {
   void chooseMode(int mode);
   void resetBox(QLineEdit& box);
   void drawMiniature(const SelectionGrid& marks);
-  void drawMiniature(const LabelTemplate& grid, const SelectionGrid& marks);
-  // The grid the column, row and single-label choices count in.
+  // `marks` on layout `layout`; the other layouts all grey when `othersMarked`.
+  void drawMiniature(const SelectionGrid& marks, std::size_t layout, bool othersMarked);
+  // The layout (from 0) and grid the column, row and single-label choices count in.
+  std::size_t chosenLayout() const;
   LabelTemplate chosenGrid() const;
   void fillLayoutBox();
   int checkedMode() const;

@@ -353,7 +353,11 @@ TEST_F(PrintDialogTest, ASheetOfSeveralLayoutsNamesTheLayoutItsColumnsCountIn) {
   ASSERT_FALSE(dialog.layoutBox.isHidden());
   ASSERT_EQ(dialog.layoutBox.count(), 2);
   EXPECT_EQ(dialog.layoutBox.itemText(1).toStdString(), "Layout 2: 5 x 1");
+  // The whole sheet shades every layout: the second one's first label on
+  // the turned page (20 by 16 pixels per inch from (0, 56)).
+  EXPECT_EQ(dialog.miniature().at(36, 208), kGrey);
   dialog.columnChoice.click();
+  EXPECT_EQ(dialog.miniature().at(36, 208), gdi::kWhite) << "column 1 of the first layout only";
   Type(dialog.columnBox, "5");
   EXPECT_EQ(messages.texts(), Texts{"Illegal column."}) << "the first layout has 3 columns";
   dialog.layoutBox.setCurrentIndex(1);
