@@ -183,3 +183,42 @@ TEST_F(StockCommands, AProductIsFoundByItsNumberAndByADesignsFileName) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// On the command line: a label printer's copies are pages of the label's
+// size, --paper keeps a product's orientation, and --layout names the
+// layout a column is counted in.
+TEST_F(StockCommands, ProductsPrintOnTheirOwnPaperAndLayoutsAreNamed) {
+  const std::string shapes = std::string(VELLIX_FIXTURES) + "/product_shapes";
+  const ProgramResult roll = print("5260KBar.BMP", "roll.pdf", {"--template", "ROLLA-20X60", "--copies", "3"}, shapes.c_str());
+  ASSERT_EQ(roll.status, 0) << roll.err;
+  EXPECT_EQ(pageSize("roll.pdf"), "Page size:       56.6929 x 170.079 pts");
+  EXPECT_NE(RunTool("pdfinfo", {QString::fromStdString(path("roll.pdf"))}).find("Pages:           3"), std::string::npos);
+
+  const ProgramResult wide = print("5260KBar.BMP", "wide.pdf", {"--template", "ROLLA-WIDE", "--paper", "a4"}, shapes.c_str());
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  EXPECT_EQ(pageSize("wide.pdf"), "Page size:       842 x 595 pts (A4)") << "the product's landscape page, on A4";
+
+  const struct {
+    QStringList options;
+    int status;
+    const char* error;  // the start of standard error, after "vellix: "
+  } cases[] = {
+      {{"--column", "3", "--layout", "2"}, 0, ""},
+      {{"--column", "3"}, 1, "--column: 3 is not on the sheet; template ROLLA-WIDE layout 1 has 2 columns and 2 rows"},
+      {{"--label", "1,1", "--layout", "3"}, 1, "--layout: 3 is not on the sheet; template ROLLA-WIDE has 2 layouts"},
+      {{"--layout", "2"}, 2, "--layout goes with --column, --row or --label only"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult r = print("5260KBar.BMP", "layout.pdf", QStringList{"--template", "ROLLA-WIDE"} + c.options, shapes.c_str());
+    EXPECT_EQ(r.status, c.status) << c.error << r.err;
+    if (*c.error) {
+      EXPECT_EQ(r.err.rfind(std::string("vellix: ") + c.error, 0), 0u) << r.err;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vellix
