@@ -8,6 +8,7 @@
 #include "platform/barcode/barcode.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/field_clip.h"
 #include "printing/field_printing.h"
 #include "printing/paper_choice.h"
 #include "printing/paper_labels.h"
@@ -185,7 +186,7 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
     for (int copy = 0; copy < choice.Copies; ++copy) {
       const Placement& p = cursor.next();
       printer.DrawImage(image, state.LabelPalette, p.x, p.y, p.w, p.h);
-      fields.draw(printer, drawn, p);
+      DrawFieldsInShape(printer, fields, drawn, t, p);
     }
   }
   job.end();

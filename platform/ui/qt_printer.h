@@ -56,6 +56,7 @@ class QtPrinter : public Printer {
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);

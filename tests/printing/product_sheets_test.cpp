@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/qt_printer.h"
@@ -253,6 +255,43 @@ TEST_F(ProductSheets, EveryEdgeLiesWithinATenthOfAMillimetreOfTheDatabase) {
       EXPECT_NEAR(oval.edge(top + 1.5 * 25.4 + 2, cy, cx, false), far(top, 1.5 * 25.4), kWithin);
     }
   }
+}
+
+// A field over a disc's hole prints only on the ring: its text and bars are
+// clipped to the ring, and the clip is lifted after each label.
+TEST_F(ProductSheets, FieldsAreClippedToTheRingAndTheOval) {
+  state.CurrentTemplate = product("ROLLA-DISC");
+  MergeField field;
+  field.box = {0, 0, 400, 400};
+  field.text = "WWWWWWWWWWWWWWWWWWWW";
+  field.size = 72;
+  MergeVariables(state).Fields.push_back(field);
+  platform::RecordingPrinter recording(platform::PrinterCaps{210, 297, 9921, 14031, 0, 0, 210, 297, true});
+  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, recording));
+  ASSERT_EQ(recording.clips().size(), 4u) << "a clip and its end for each of the two discs";
+  const auto& clip = recording.clips()[0];
+  ASSERT_TRUE(clip);
+  const auto& first = recording.placements()[0];
+  EXPECT_EQ((std::array{clip->x, clip->y, clip->w, clip->h}), (std::array{first.x, first.y, first.w, first.h}));
+  EXPECT_NEAR(clip->outerW / clip->w, 117.0 / 110, 1e-3) << "the whole disc, cut to the label's sides";
+  EXPECT_NEAR(clip->holeW / clip->w, 41.0 / 110, 1e-3);
+  EXPECT_FALSE(recording.clips()[1]);
+
+  // On a PDF, what is drawn under the clip is the ring alone.
+  printer.printToFile(dir.filePath("clip.pdf").toStdString());
+  printer.setPaper({"A4", 210, 297});
+  printer.BeginDoc();
+  const int dpi = printer.qprinter().resolution();
+  printer.SetEllipseClip(platform::EllipseClip{dpi, dpi, 4 * dpi, 4 * dpi, 4.0 * dpi, 4.0 * dpi, 2.0 * dpi, 2.0 * dpi});
+  printer.FillRect(0, 0, 6 * dpi, 6 * dpi, kDesign);
+  printer.SetEllipseClip(std::nullopt);
+  printer.FillRect(5 * dpi, 5 * dpi, dpi, dpi, kDesign);
+  printer.EndDoc();
+  const testing_support::PdfPage page = testing_support::RenderPdfPage(dir.filePath("clip.pdf"), dir.filePath("clip"));
+  EXPECT_TRUE(IsWhite(page.at(3, 3))) << "the hole";
+  EXPECT_TRUE(IsDesign(page.at(3, 1.5))) << "the ring";
+  EXPECT_TRUE(IsWhite(page.at(1.1, 1.1))) << "outside the disc";
+  EXPECT_TRUE(IsDesign(page.at(5.5, 5.5))) << "no clip after it is lifted";
 }
 
 // The device units of every placement on a 1200-dpi page with no border, to
