@@ -61,44 +61,17 @@ PdfInfo ReadPdfInfo(const QString& pdf) {
 }
 
 
-// A page rendered at `dpi`, to find label edges to a fraction of a
-// millimetre.
-struct FinePage {
-  double dpi = 0;
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  bool design(double xMm, double yMm) const {
-    const long x = std::lround(xMm * kMm * dpi - 0.5), y = std::lround(yMm * kMm * dpi - 0.5);
-    if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return IsDesign({rgb[i], rgb[i + 1], rgb[i + 2]});
+// Where the design begins on a page, going from `fromMm` towards `toMm`
+// along a line (across at height `atMm`, or down at `atMm` across), in
+// millimetres to the page's pixel; -1 when it does not.
+double DesignEdge(const testing_support::PdfPage& page, double fromMm, double toMm, double atMm, bool across) {
+  const double step = (toMm > fromMm ? 25.4 : -25.4) / page.dpi;
+  for (double v = fromMm; step > 0 ? v <= toMm : v >= toMm; v += step) {
+    const double x = (across ? v : atMm) * kMm, y = (across ? atMm : v) * kMm;
+    if (x < 0 || y < 0 || x * page.dpi >= page.width || y * page.dpi >= page.height) continue;
+    if (IsDesign(page.at(x, y))) return v;
   }
-  // Where the design begins going from `fromMm` towards `toMm` along a line
-  // (across at height `atMm`, or down at `atMm` across), in millimetres.
-  double edge(double fromMm, double toMm, double atMm, bool across) const {
-    const double step = (toMm > fromMm ? 25.4 : -25.4) / dpi;
-    for (double v = fromMm; (step > 0) ? v <= toMm : v >= toMm; v += step)
-      if (across ? design(v, atMm) : design(atMm, v)) return v;
-    return -1;
-  }
-};
-
-FinePage RenderFine(const QString& pdf, const QString& prefix, double dpi) {
-  testing_support::RunTool("pdftoppm", {"-r", QString::number(dpi), "-singlefile", pdf, prefix});
-  FinePage page;
-  page.dpi = dpi;
-  QFile file(prefix + ".ppm");
-  if (!file.open(QIODevice::ReadOnly)) return page;
-  const QByteArray data = file.readAll();
-  const QList<QByteArray> header = data.left(64).split('\n');
-  if (header.size() < 4 || header[0] != "P6") return page;
-  const QList<QByteArray> size = header[1].split(' ');
-  page.width = size[0].toInt();
-  page.height = size[1].toInt();
-  const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
-  page.rgb.assign(data.begin() + start, data.end());
-  if (page.rgb.size() != static_cast<std::size_t>(page.width) * page.height * 3) page = {};
-  return page;
+  return -1;
 }
 
 class ProductSheets : public ::testing::Test {
@@ -217,7 +190,7 @@ TEST_F(ProductSheets, EveryEdgeLiesWithinATenthOfAMillimetreOfTheDatabase) {
   state.CanvasWidth = state.CanvasHeight = kCanvas;
   state.CanvasBitmap = gdi::Bitmap(kCanvas, kCanvas, kDesign);
   const auto far = [](double near, double size) { return near + size * (kCanvas - 2) / kCanvas; };
-  const FinePage wide = RenderFine(print("ROLLA-WIDE"), dir.filePath("wide-fine"), kDpi);
+  const testing_support::PdfPage wide = testing_support::RenderPdfPage(print("ROLLA-WIDE"), dir.filePath("wide-fine"), kDpi);
   ASSERT_GT(wide.width, 0);
   struct Box {
     double left, top, w, h;
@@ -228,31 +201,31 @@ TEST_F(ProductSheets, EveryEdgeLiesWithinATenthOfAMillimetreOfTheDatabase) {
   for (int c = 0; c < 3; ++c) boxes.push_back({110.0 + 45 * c, 100, 40, 30});
   for (const Box& b : boxes) {
     const double cx = b.left + b.w / 2, cy = b.top + b.h / 2;
-    EXPECT_NEAR(wide.edge(b.left - 2, cx, cy, true), b.left, kWithin) << b.left << "," << b.top;
-    EXPECT_NEAR(wide.edge(b.left + b.w + 2, cx, cy, true), far(b.left, b.w), kWithin) << b.left << "," << b.top;
-    EXPECT_NEAR(wide.edge(b.top - 2, cy, cx, false), b.top, kWithin) << b.left << "," << b.top;
-    EXPECT_NEAR(wide.edge(b.top + b.h + 2, cy, cx, false), far(b.top, b.h), kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.left - 2, cx, cy, true), b.left, kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.left + b.w + 2, cx, cy, true), far(b.left, b.w), kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.top - 2, cy, cx, false), b.top, kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.top + b.h + 2, cy, cx, false), far(b.top, b.h), kWithin) << b.left << "," << b.top;
   }
 
-  const FinePage disc = RenderFine(print("ROLLA-DISC"), dir.filePath("disc-fine"), kDpi);
+  const testing_support::PdfPage disc = testing_support::RenderPdfPage(print("ROLLA-DISC"), dir.filePath("disc-fine"), kDpi);
   for (const double top : {20.0, 150.0}) {
     const double cx = 50 + 55, cy = top + 58.5;
-    EXPECT_NEAR(disc.edge(cy - 62, cy, cx, false), cy - 58.5, kWithin) << "top of the disc at " << top;
-    EXPECT_NEAR(disc.edge(cy + 62, cy, cx, false), far(top, 117), kWithin) << "bottom of the disc at " << top;
-    EXPECT_NEAR(disc.edge(cx - 58, cx, cy + 10, true), 50, kWithin) << "the cut left side at " << top;
-    EXPECT_NEAR(disc.edge(cx + 58, cx, cy + 10, true), far(50, 110), kWithin) << "the cut right side at " << top;
-    EXPECT_NEAR(disc.edge(cx, cx + 30, cy, true), cx + 20.5 - 110.0 / kCanvas, kWithin) << "the hole's edge at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cy - 62, cy, cx, false), cy - 58.5, kWithin) << "top of the disc at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cy + 62, cy, cx, false), far(top, 117), kWithin) << "bottom of the disc at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cx - 58, cx, cy + 10, true), 50, kWithin) << "the cut left side at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cx + 58, cx, cy + 10, true), far(50, 110), kWithin) << "the cut right side at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cx, cx + 30, cy, true), cx + 20.5 - 110.0 / kCanvas, kWithin) << "the hole's edge at " << top;
   }
 
-  const FinePage oval = RenderFine(print("ROLLA-OVAL"), dir.filePath("oval-fine"), kDpi);
+  const testing_support::PdfPage oval = testing_support::RenderPdfPage(print("ROLLA-OVAL"), dir.filePath("oval-fine"), kDpi);
   for (int c = 0; c < 2; ++c) {
     for (int r = 0; r < 3; ++r) {
       const double left = (1 + 3.5 * c) * 25.4, top = (1 + 2.0 * r) * 25.4;
       const double cx = left + 1.5 * 25.4, cy = top + 0.75 * 25.4;
-      EXPECT_NEAR(oval.edge(left - 2, cx, cy, true), left, kWithin);
-      EXPECT_NEAR(oval.edge(left + 3 * 25.4 + 2, cx, cy, true), far(left, 3 * 25.4), kWithin);
-      EXPECT_NEAR(oval.edge(top - 2, cy, cx, false), top, kWithin);
-      EXPECT_NEAR(oval.edge(top + 1.5 * 25.4 + 2, cy, cx, false), far(top, 1.5 * 25.4), kWithin);
+      EXPECT_NEAR(DesignEdge(oval, left - 2, cx, cy, true), left, kWithin);
+      EXPECT_NEAR(DesignEdge(oval, left + 3 * 25.4 + 2, cx, cy, true), far(left, 3 * 25.4), kWithin);
+      EXPECT_NEAR(DesignEdge(oval, top - 2, cy, cx, false), top, kWithin);
+      EXPECT_NEAR(DesignEdge(oval, top + 1.5 * 25.4 + 2, cy, cx, false), far(top, 1.5 * 25.4), kWithin);
     }
   }
 }
