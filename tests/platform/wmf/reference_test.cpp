@@ -303,7 +303,8 @@ TEST_P(RightToLeftText, RunsAreOrderedJoinedAndPlacedAsTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wmf, RightToLeftText,
-                         testing::Values(RightToLeftCase{"rtl_text", 2470}, RightToLeftCase{"rtl_align", 2179}),
+                         testing::Values(RightToLeftCase{"rtl_text", 2470}, RightToLeftCase{"rtl_align", 2179},
+                                         RightToLeftCase{"rtl_reading", 2723}),
                          [](const testing::TestParamInfo<RightToLeftCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
