@@ -210,7 +210,11 @@ namespace {
 //              shown as "ab 12 shalom" with the Hebrew reversed);
 //   rtl_align: the Hebrew line aligned right, the Arabic line centred,
 //              Arabic with "(1)" on its baseline and Hebrew with ": 25"
-//              aligned right, both on an opaque background in blue.
+//              aligned right, both on an opaque background in blue;
+//   rtl_reading: "ab shalom 12" and "ab salam 12" with right-to-left
+//              reading asked by SetTextAlign, then by ExtTextOut alone,
+//              and "ab olam (x)" so asked and aligned right: each is laid
+//              out as a right-to-left paragraph ("12 shalom ab").
 //
 // The reference rasteriser anti-aliases with a few grey levels and lighter
 // edges than ours, so glyph edge pixels differ in grey (the Latin line
