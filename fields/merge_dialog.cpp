@@ -26,11 +26,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-MergeState& Merge() { return MergeVariables(Editor()); }
+MergeState& Merge(EditorState& state) { return MergeVariables(state); }
 
 }  // namespace
 
-MergeDialog::MergeDialog(QWidget* parent) : QDialog(parent) {
+MergeDialog::MergeDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Merge");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
@@ -89,15 +89,15 @@ void MergeDialog::showEvent(QShowEvent* event) {
 
 void MergeDialog::onShow() {
   open_ = true;
-  before_ = Merge().Data;
-  beforeRecord_ = Merge().PreviewRecord;
-  pathedit.setText(Merge().Data ? Q(Merge().Data->path) : QString());
+  before_ = Merge(state_).Data;
+  beforeRecord_ = Merge(state_).PreviewRecord;
+  pathedit.setText(Merge(state_).Data ? Q(Merge(state_).Data->path) : QString());
   showList();
   pathedit.setFocus();
 }
 
 void MergeDialog::showList() {
-  const MergeState& merge = Merge();
+  const MergeState& merge = Merge(state_);
   columnlist.clear();
   unknownlabel.clear();
   const std::size_t records = merge.Data ? merge.Data->records.size() : 0;
@@ -131,6 +131,9 @@ void MergeDialog::BrowseClick() {
   ReadClick();
 }
 
+// Records with a value cut short named one by one, up to this many.
+constexpr std::size_t kCutValuesShown = 10;
+
 void MergeDialog::ReadClick() {
   const std::string path = pathedit.text().trimmed().toStdString();
   if (path.empty()) return;
@@ -141,7 +144,13 @@ void MergeDialog::ReadClick() {
     platform::MessageBox(platform::MessageKind::Warning, "Cannot use " + path + " as a data list: " + reason);
     return;
   }
-  EditorState& state = Editor();
+  if (const std::vector<std::string> cut = CutValueMessages(std::get<DataList>(result), kCutValuesShown);
+      !cut.empty()) {
+    std::string text = "Some values of " + path + " are too long and are cut short:";
+    for (const std::string& line : cut) text += "\n" + line;
+    platform::MessageBox(platform::MessageKind::Warning, text);
+  }
+  EditorState& state = state_;
   MergeVariables(state).Data = std::move(std::get<DataList>(result));
   MergeVariables(state).PreviewRecord = 0;
   FieldsChanged(state);
@@ -150,8 +159,8 @@ void MergeDialog::ReadClick() {
 
 void MergeDialog::RecordChange() {
   if (recordspin.value() < 1) return;
-  Merge().PreviewRecord = recordspin.value() - 1;
-  FieldsChanged(Editor());
+  Merge(state_).PreviewRecord = recordspin.value() - 1;
+  FieldsChanged(state_);
 }
 
 void MergeDialog::PreviousClick() { recordspin.stepBy(-1); }
@@ -164,11 +173,11 @@ void MergeDialog::OKClick() {
 }
 
 void MergeDialog::NoListClick() {
-  Merge().Data.reset();
-  Merge().PreviewRecord = 0;
+  Merge(state_).Data.reset();
+  Merge(state_).PreviewRecord = 0;
   open_ = false;
   before_.reset();
-  FieldsChanged(Editor());
+  FieldsChanged(state_);
   accept();
 }
 
@@ -177,10 +186,10 @@ void MergeDialog::CancelClick() { reject(); }
 void MergeDialog::reject() {
   if (open_) {
     open_ = false;
-    Merge().Data = std::move(before_);
-    Merge().PreviewRecord = beforeRecord_;
+    Merge(state_).Data = std::move(before_);
+    Merge(state_).PreviewRecord = beforeRecord_;
     before_.reset();
-    FieldsChanged(Editor());
+    FieldsChanged(state_);
   }
   QDialog::reject();
 }
