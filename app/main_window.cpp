@@ -53,6 +53,8 @@ Tmain::Tmain() {
   flistbox.setItemDelegate(&flistboxNames);
   connectFeatureCommands();
   connectMergeCommands();
+  connectDesktopKeys();
+  setToolBarTips();
   sb.setFont(SansSerif(11));
   sb.setFixedHeight(kStatusBarHeight);
   sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
@@ -118,6 +120,7 @@ void Tmain::FormActivate() {
     setSettingsTicks(t.compression, t.clipped, t.noPrint, t.showWarning);
   };
   RunFirstActivation(Editor(), hooks);
+  showTemplateInUse();
 }
 
 // The canvas panel keeps its pixels while other windows cover it, so coming

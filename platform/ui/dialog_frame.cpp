@@ -62,11 +62,15 @@ class DialogFrameKeeper : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &dialog_) return false;
+    if (ComingBack(*event)) return true;
     // The show event comes before the window is mapped, so the window
     // manager frames it at the place asked for.
     if (event->type() == QEvent::Show) placeDialog();
-    if (event->type() == QEvent::WindowStateChange && Minimised(dialog_))
+    if (event->type() == QEvent::Hide && !event->spontaneous()) comingBack_ = false;
+    if (event->type() == QEvent::WindowStateChange && Minimised(dialog_)) {
+      comingBack_ = true;
       QTimer::singleShot(0, this, [this] { showAgain(); });
+    }
     return false;
   }
 
@@ -81,8 +85,21 @@ class DialogFrameKeeper : public QObject {
     dialog_.activateWindow();
   }
 
+  // A dialog coming back from a minimise is the same showing: the window
+  // system's show event and the activation that follow it must not run the
+  // dialog's preparation again, which would wipe what the user typed.
+  bool ComingBack(const QEvent& event) {
+    if (event.type() == QEvent::Show && event.spontaneous()) return true;
+    if (comingBack_ && event.type() == QEvent::ActivationChange && dialog_.isActiveWindow()) {
+      comingBack_ = false;
+      return true;
+    }
+    return false;
+  }
+
   QDialog& dialog_;
   const DialogPlace place_;
+  bool comingBack_ = false;
 };
 
 }  // namespace

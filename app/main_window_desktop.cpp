@@ -1,0 +1,84 @@
+// What a desktop user expects of the main window beyond its own commands:
+// the usual shortcuts, menus enabled before a shortcut acts, every change to
+// the canvas marking the design changed, tool tips, and the template in use
+// in the status bar.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include "app/main_window.h"
+#include "app/template_status.h"
+#include "editor/editor_state.h"
+#include "platform/ui/error.h"
+
+namespace vellix {
+namespace {
+
+bool HasShortcut(const QMenu& menu, const QKeySequence& keys) {
+  for (const QAction* item : menu.actions())
+    if (item->shortcuts().contains(keys)) return true;
+  return false;
+}
+
+}  // namespace
+
+// Runs a menu's enabling just before one of its shortcuts is looked up, so
+// a key acts on the state of the moment as the opened menu would.
+bool ShortcutPreflight::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && QApplication::activeWindow() == &main_) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QKeySequence keys(key->keyCombination());
+    if (HasShortcut(main_.idm_file, keys)) platform::Guarded([this] { main_.idm_fileClick(); });
+    else if (HasShortcut(main_.idm_edit, keys)) platform::Guarded([this] { main_.idm_editClick(); });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void Tmain::connectDesktopKeys() {
+  const std::pair<QAction*, const char*> keys[] = {
+      {&idm_new, "Ctrl+N"},   {&Idm_open, "Ctrl+O"},         {&idm_save, "Ctrl+S"},
+      {&idm_saveas, "Ctrl+Shift+S"}, {&idm_print, "Ctrl+P"}, {&idm_exit, "Ctrl+Q"}};
+  for (const auto& [item, sequence] : keys) item->setShortcut(QKeySequence(sequence));
+  idm_undo.setShortcuts({QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+U")});
+  qApp->installEventFilter(&shortcutPreflight_);
+
+  // Every command that changes the canvas marks the design changed; the
+  // flag is set after the command, which the earlier connection ran.
+  for (QAction* item : {&idm_undo, &idm_clear, &idm_cut, &idm_paste, &Idm_pastetransparent,
+                        &idm_flip, &idm_mirror, &idm_mono, &idm_lighten, &idm_darken, &idm_import,
+                        &idm_importwmf, &idm_barcode})
+    connect(item, &QAction::triggered, this, [] { Editor().CanvasDirty = true; });
+
+  // The template in use, kept up to date by the commands that change it.
+  sb.addPermanentWidget(&templateStatus_);
+  for (QAction* item : {&idm_new, &Idm_open, &idm_editlabel})
+    connect(item, &QAction::triggered, this, [this] { showTemplateInUse(); });
+  showTemplateInUse();
+}
+
+void Tmain::showTemplateInUse() {
+  templateStatus_.setText(QString::fromStdString(TemplateStatusText(Editor().CurrentTemplate)));
+}
+
+void Tmain::setToolBarTips() {
+  const std::pair<QWidget*, const char*> tips[] = {
+      {&drawrb, "Drawing tools: pencil, brushes, spray, eraser, flood fill"},
+      {&shaperb, "Shapes: lines, filled shapes, borders and lit bullets"},
+      {&textrb, "Text: standard, rotated, vertical and effect text, merge fields"},
+      {&Shape1, "Colour: click to choose the drawing colour"},
+      {&Shape2, "Second colour: click to choose the colour behind"},
+      {&fpanel, "Fill: click to choose the fill style of shapes"},
+      {&darkenbutton, "Darken the drawing colour"},
+      {&lightenbutton, "Lighten the drawing colour"},
+      {&toolcombo, "Tool"},
+      {&sizecombo, "Size of the pen, brush or text"},
+      {&modcombo, "Modifier of the tool"},
+      {&flistbox, "Font of the text"},
+      {&sbbold, "Bold"},
+      {&sbitalic, "Italic"},
+      {&sbunderline, "Underline"},
+  };
+  for (const auto& [control, tip] : tips) control->setToolTip(tip);
+}
+
+}  // namespace vellix

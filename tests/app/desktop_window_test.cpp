@@ -1,0 +1,157 @@
+// The main window as a desktop user expects it: clicks mark the design
+// changed, the usual shortcuts act on the state of the moment, every tool-bar
+// control names itself, the status bar names the template in use.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/main_window_dialogs.h"
+#include "app/template_status.h"
+#include "editor/editor_state.h"
+#include "editor/tool_ids.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/modal.h"
+#include "tests/app/window_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace vellix {
+namespace {
+
+using testing_support::TempDir;
+
+class DesktopWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEditor();
+    platform::UseMemoryClipboard();
+    main = std::make_unique<Tmain>();
+    dialogs = std::make_unique<Dialogs>(*main);
+    Editor().AppDir = dir.appDir();
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1000, 700 + main->menubar.sizeHint().height());
+    dir.write("b1.kdt", "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");
+    dir.write("Vellix.ini", "3\r\n0\r\n");
+    main->FormActivate();
+  }
+  void TearDown() override {
+    dialogs.reset();
+    main.reset();
+  }
+
+  void Click(int tool, int x, int y) {
+    Editor().CurrentTool = tool;
+    main->BiPict1MouseDown(Qt::LeftButton, x, y);
+    main->BiPict1MouseUp(Qt::LeftButton, x, y);
+  }
+
+  // The window shown and active, so that its shortcuts are live.
+  void ShowActive() {
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  }
+
+  TempDir dir{"vellix-desktop-"};
+  platform::ScriptedMessages messages;
+  std::unique_ptr<Tmain> main;
+  std::unique_ptr<Dialogs> dialogs;
+};
+
+TEST_F(DesktopWindowTest, AClickThatDrawsMarksTheDesignChangedAndASelectionDoesNot) {
+  const struct {
+    int tool;
+    bool changes;
+  } cases[] = {{tool::kFloodFill, true}, {tool::kPencil, true}, {tool::kSpray, true},
+               {tool::kEraser, true},    {tool::kDropper, false}, {tool::kScissors, false}};
+  for (const auto& c : cases) {
+    Editor().CanvasDirty = false;
+    Click(c.tool, 40, 30);
+    EXPECT_EQ(Editor().CanvasDirty, c.changes) << "tool " << c.tool;
+  }
+}
+
+TEST_F(DesktopWindowTest, AFloodFillAloneCanBeSavedFromTheFileMenu) {
+  Click(tool::kFloodFill, 40, 30);
+  emit main->idm_file.aboutToShow();
+  EXPECT_TRUE(main->idm_save.isEnabled());
+  EXPECT_TRUE(main->idm_saveas.isEnabled());
+}
+
+TEST_F(DesktopWindowTest, EditCommandsMarkTheDesignChangedAndCopyDoesNot) {
+  main->idm_copy.trigger();
+  EXPECT_FALSE(Editor().CanvasDirty);
+  for (QAction* item : {&main->idm_clear, &main->idm_undo}) {
+    Editor().CanvasDirty = false;
+    item->trigger();
+    EXPECT_TRUE(Editor().CanvasDirty) << item->text().toStdString();
+  }
+}
+
+TEST_F(DesktopWindowTest, UndoAnswersToCtrlZAndStillToCtrlU) {
+  const auto keys = main->idm_undo.shortcuts();
+  EXPECT_EQ(keys.size(), 2);
+  EXPECT_TRUE(keys.contains(QKeySequence("Ctrl+Z")));
+  EXPECT_TRUE(keys.contains(QKeySequence("Ctrl+U")));
+}
+
+// Copy is enabled only by the Edit menu's opening; the key runs it first.
+TEST_F(DesktopWindowTest, CtrlCCopiesASelectionTheMenuWasNeverOpenedFor) {
+  ShowActive();
+  Editor().CurrentTool = tool::kScissors;
+  main->BiPict1MouseDown(Qt::LeftButton, 10, 10);
+  main->BiPict1MouseMove(60, 40);
+  main->BiPict1MouseUp(Qt::LeftButton, 60, 40);
+  ASSERT_TRUE(Editor().MarqueeShown);
+  main->idm_copy.setEnabled(false);
+  QTest::keyClick(main.get(), Qt::Key_C, Qt::ControlModifier);
+  const auto copied = platform::TheClipboard().image();
+  ASSERT_TRUE(copied.has_value());
+  EXPECT_EQ(copied->width(), 50);
+  EXPECT_EQ(copied->height(), 30);
+}
+
+TEST_F(DesktopWindowTest, CtrlVPastesAPictureCopiedElsewhereTheMenuWasNeverOpenedFor) {
+  ShowActive();
+  platform::TheClipboard().setImage(gdi::Bitmap(8, 6, 0x0000FFu));
+  main->idm_paste.setEnabled(false);
+  QTest::keyClick(main.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
+}
+
+TEST_F(DesktopWindowTest, CtrlSOnAClickedDesignAsksForItsName) {
+  ShowActive();
+  Click(tool::kFloodFill, 40, 30);
+  bool asked = false;
+  platform::ScopedModalScript script([&asked](QDialog& d) {
+    asked = d.windowTitle() == "Enter File Name:";
+    d.reject();
+  });
+  QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(asked);
+}
+
+TEST_F(DesktopWindowTest, EveryToolBarControlHasATip) {
+  for (QWidget* control : main->Panel1.findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(control) || control->parentWidget() != &main->Panel1) continue;
+    EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
+  }
+  EXPECT_FALSE(main->lightenbutton.toolTip().isEmpty());
+  EXPECT_FALSE(main->darkenbutton.toolTip().isEmpty());
+}
+
+TEST_F(DesktopWindowTest, StatusBarNamesTheTemplateInUse) {
+  LabelTemplate t{"AVERY-5160", "Address Labels", 2.625f, 1.0f, 0.125f, 0, 0.188f, 0.5f, 10, 3, 1};
+  EXPECT_EQ(TemplateStatusText(t), "AVERY-5160 Address Labels, 2.625 x 1 in, 30 a sheet");
+  bool shown = false;
+  for (const QLabel* label : main->sb.findChildren<QLabel*>())
+    shown |= label->text().toStdString() == TemplateStatusText(Editor().CurrentTemplate);
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace vellix
