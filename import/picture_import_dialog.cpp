@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
+#include "import/start_folder.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
@@ -15,7 +16,7 @@ namespace vellix {
 
 Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new platform::FittedTextLabel) {
   platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
-  setWindowTitle("Import Picture (JPG, GIF, BMP)");
+  setWindowTitle("Import Picture (JPG, GIF, PNG, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
   setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight);
@@ -57,10 +58,25 @@ void Topenpic::connectHandlers() {
   connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
 }
 
+// The first showing starts in the home folder, later ones in the folder
+// used last; nothing is chosen, so nothing is shown.
 void Topenpic::FormActivate() {
-  DriveComboBox1.setDrive("/");
-  dirlist.refresh();
+  if (shownBefore_) {
+    dirlist.refresh();
+  } else {
+    ShowFolder(DriveComboBox1, dirlist, HomeFolder());
+    shownBefore_ = true;
+  }
   ImportVariables(Editor()).PicturePath.clear();
+  clearPreview();
+}
+
+void Topenpic::clearPreview() {
+  filelist.clearSelection();
+  filelist.setCurrentRow(-1);
+  Image3->clear();
+  Image3->resize(0, 0);
+  Label1.clear();
 }
 
 void Topenpic::filelistClick() {

@@ -58,6 +58,8 @@ class Topenpic : public QDialog {
  private:
   void placeControls();
   void connectHandlers();
+  void clearPreview();
+  bool shownBefore_ = false;  // later showings start where the user left off
 };
 
 }  // namespace vellix

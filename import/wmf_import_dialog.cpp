@@ -1,4 +1,5 @@
 #include "import/wmf_import_dialog.h"
+#include "import/start_folder.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -92,7 +93,7 @@ void Twmfimg::placeControls() {
 void Twmfimg::connectHandlers() {
   DriveComboBox1.onChange = [this](const std::string& drive) { DirectoryListBox1.setDirectory(drive); };
   DirectoryListBox1.onChange = [this](const std::string& dir) { FileListBox1.setDirectory(dir); };
-  DirectoryListBox1.setDirectory(DriveComboBox1.drive());
+  ShowFolder(DriveComboBox1, DirectoryListBox1, HomeFolder());
   // Picking a drive searches it, even when it is the drive shown already.
   connect(&DriveComboBox2, &QComboBox::activated, this, platform::GuardedSlot([this] {
             if (searching_) return;

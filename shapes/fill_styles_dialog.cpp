@@ -68,6 +68,7 @@ void TFillStyles::FormShow() {
   // Its frame puts it at (82, 100) on every showing.
   const bool floodFill = Editor().CurrentTool == tool::kFloodFill;
   setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
+  platform::PlaceDialogAgain(*this);  // the new size must not move the frame
 }
 
 void TFillStyles::FormActivate() {

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -52,7 +53,11 @@ class DialogFrameKeeper : public QObject {
     // run; the place before the first showing must be the one every later
     // showing gets.
     if (QLayout* layout = dialog_.layout()) layout->activate();
-    dialog_.move(FramePosition(dialog_, place_));
+    const QPoint frame = FramePosition(dialog_, place_);
+    // Once the window exists, a resize makes Qt place its client area, not
+    // its frame; the window is told again that the place is the frame's.
+    if (QWindow* window = dialog_.windowHandle()) window->setFramePosition(frame);
+    else dialog_.move(frame);
   }
 
   void placeBeforeFirstShowing() {
@@ -115,6 +120,11 @@ void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place) {
   // being unknown yet), so it shows where every later showing does.
   keeper->placeDialog();
   QTimer::singleShot(0, keeper, [keeper] { keeper->placeBeforeFirstShowing(); });
+}
+
+void PlaceDialogAgain(QDialog& dialog) {
+  for (QObject* child : dialog.children())
+    if (auto* keeper = dynamic_cast<DialogFrameKeeper*>(child)) keeper->placeDialog();
 }
 
 QWidget* OwnerWindow() {

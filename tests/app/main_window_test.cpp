@@ -483,7 +483,7 @@ TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {
       {&dialogs->addme, "Create New Label", {568, 315}},
       {&dialogs->pickone, "Choose Label Type", {637, 232}},
       {&dialogs->prnform, "Printer Control", {434, 342}},
-      {&dialogs->openpic, "Import Picture (JPG, GIF, BMP)", {632, 366}},
+      {&dialogs->openpic, "Import Picture (JPG, GIF, PNG, BMP)", {632, 366}},
       {&dialogs->wmfimg, "Import WMF Clip Art", {632, 453}},
   };
   for (const auto& c : cases) {
