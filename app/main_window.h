@@ -275,6 +275,7 @@ class Tmain : public QWidget {
   void connectDesktopKeys();
   void setToolBarTips();
   void showTemplateInUse();
+  void offerPdfFile();
   ShortcutPreflight shortcutPreflight_{*this};
   QLabel templateStatus_;
 

@@ -101,6 +101,7 @@ platform::QtPrinter& Tmain::printer() {
 }
 
 void Tmain::idm_printClick() {
+  offerPdfFile();
   if (RunPrintCommand(Editor(), dialogs().prnform, printer()))
     sb.showMessage(QString::fromStdString(platform::PrintedToText(printer())));
 }

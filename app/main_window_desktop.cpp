@@ -7,9 +7,12 @@
 #include <QKeySequence>
 
 #include "app/main_window.h"
+#include "app/main_window_dialogs.h"
 #include "app/template_status.h"
 #include "editor/editor_state.h"
 #include "platform/ui/error.h"
+#include "platform/ui/file_chooser.h"
+#include "platform/ui/message_box.h"
 
 namespace vellix {
 namespace {
@@ -58,6 +61,24 @@ void Tmain::connectDesktopKeys() {
 
 void Tmain::showTemplateInUse() {
   templateStatus_.setText(QString::fromStdString(TemplateStatusText(Editor().CurrentTemplate)));
+}
+
+// Printing to a PDF file, the print dialog names it and lets the user pick
+// another, which the rest of the run keeps.
+void Tmain::offerPdfFile() {
+  PdfFileRow& row = dialogs().prnform.pdfFile;
+  row.showFile(printer().printsToFile() ? printer().destination() : std::string());
+  row.onChoose = [this, &row] {
+    const auto chosen = platform::ChooseFileToSave(&dialogs().prnform, "Print to PDF File",
+                                                   printer().destination(), "PDF files (*.pdf)");
+    if (!chosen) return;
+    if (const std::string problem = platform::PdfFileProblem(*chosen); !problem.empty()) {
+      platform::MessageBox(platform::MessageKind::Warning, problem);
+      return;
+    }
+    printer().printToFile(*chosen);
+    row.showFile(printer().destination());
+  };
 }
 
 void Tmain::setToolBarTips() {

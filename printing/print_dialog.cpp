@@ -104,6 +104,7 @@ void Tprnform::connectHandlers() {
 void Tprnform::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // the dialog frame centres it before its first showing
   platform::Guarded([this] { FormActivate(); });
+  pdfFile.place(BitBtn1.y() + 30);
 }
 
 void Tprnform::FormActivate() {

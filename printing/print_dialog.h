@@ -8,6 +8,7 @@
 
 #include "platform/gdi/bitmap.h"
 #include "printing/merge_print_options.h"
+#include "printing/pdf_file_row.h"
 #include "printing/print_selection.h"
 
 namespace vellix {
@@ -70,6 +71,8 @@ class Tprnform : public QDialog {
   QPushButton BitBtn2{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
   MergePrintOptions merge{*this, BitBtn1, BitBtn2};
+  // The PDF file printed to, when there is no printer.
+  PdfFileRow pdfFile{*this};
 
  protected:
   void showEvent(QShowEvent* event) override;

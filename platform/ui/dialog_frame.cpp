@@ -56,8 +56,8 @@ class DialogFrameKeeper : public QObject {
     const QPoint frame = FramePosition(dialog_, place_);
     // Once the window exists, a resize makes Qt place its client area, not
     // its frame; the window is told again that the place is the frame's.
+    dialog_.move(frame);
     if (QWindow* window = dialog_.windowHandle()) window->setFramePosition(frame);
-    else dialog_.move(frame);
   }
 
   void placeBeforeFirstShowing() {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
@@ -151,6 +153,39 @@ TEST_F(DesktopWindowTest, StatusBarNamesTheTemplateInUse) {
   for (const QLabel* label : main->sb.findChildren<QLabel*>())
     shown |= label->text().toStdString() == TemplateStatusText(Editor().CurrentTemplate);
   EXPECT_TRUE(shown);
+}
+
+// Without a printer the dialog names the PDF file; a file chosen there is
+// where this print and the later ones of the run go, and a file that may not
+// be replaced is refused with its reason.
+TEST_F(DesktopWindowTest, ThePrintDialogNamesThePdfFileAndTakesAnother) {
+  main->printer().printToFile(dir.appDir() + "print/Vellix.pdf");
+  const std::string mine = dir.appDir() + "mine.pdf";
+  dir.write("notes.txt", "keep me");
+  std::string nextChoice = dir.appDir() + "notes.txt";
+  std::vector<std::string> shown;
+  platform::ScopedModalScript script([&](QDialog& d) {
+    if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+      files->selectFile(QString::fromStdString(nextChoice));
+      static_cast<QDialog&>(*files).done(QDialog::Accepted);
+      return;
+    }
+    PdfFileRow& row = dialogs->prnform.pdfFile;
+    shown.push_back(row.shown() ? row.fileLabel.text().toStdString() : "hidden");
+    row.chooseButton.click();  // a text file: refused
+    shown.push_back(row.fileLabel.text().toStdString());
+    nextChoice = mine;
+    row.chooseButton.click();
+    shown.push_back(row.fileLabel.text().toStdString());
+    dialogs->prnform.BitBtn2.click();
+  });
+  main->idm_printClick();
+  EXPECT_EQ(shown, (std::vector<std::string>{"To Vellix.pdf", "To Vellix.pdf", "To mine.pdf"}));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.last().text.find("notes.txt"), std::string::npos) << messages.last().text;
+  EXPECT_EQ(main->printer().destination(), mine);
+  main->idm_printClick();  // remembered for the run
+  EXPECT_EQ(shown.at(3), "To mine.pdf");
 }
 
 }  // namespace
