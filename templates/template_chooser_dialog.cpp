@@ -29,7 +29,8 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 Tpickone::Tpickone(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
-  setFixedSize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight);
   sketch_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
   ListBox1.setModel(&model_);
   placeControls();
@@ -99,9 +100,14 @@ void Tpickone::FormActivate() {
     filterbox.clear();
   }
   model_.refill(Editor());
-  setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
+  selectTemplateInUse();
   ListBox1Click();
   filterbox.setFocus();
+  if (!sized_) {
+    sized_ = true;
+    resize(fittingSize());
+    platform::PlaceDialogAgain(*this);
+  }
 }
 
 void Tpickone::filterboxChange() {

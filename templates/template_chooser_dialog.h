@@ -29,7 +29,8 @@ class Tpickone : public QDialog {
 
   // --- handlers ---
   // One row per offered template (number, three spaces, description), the
-  // filter emptied, the first row selected and sketched.
+  // filter emptied, the template in use (else the first row) selected and
+  // sketched.
   void FormActivate();
   // Sketches the selected row; runs on every change of selection.
   void ListBox1Click();
@@ -61,11 +62,17 @@ class Tpickone : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeControls();
   void connectHandlers();
+  // The dialog may be resized; the list takes the room (template_chooser_size.cpp).
+  void layoutControls();
+  QSize fittingSize() const;
+  void selectTemplateInUse();
+  bool sized_ = false;  // sized to its rows once; the user's size stays after
 
   TemplateListModel model_;
   gdi::Bitmap sketch_;

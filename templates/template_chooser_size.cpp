@@ -1,0 +1,59 @@
+// The template chooser's size: as wide as its longest row and as tall as its
+// rows, within the screen, on its first showing; resizable after, the list
+// taking the room.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "editor/editor_state.h"
+#include "templates/offered_templates.h"
+#include "templates/template_chooser_dialog.h"
+
+namespace vellix {
+namespace {
+
+constexpr int kListLeft = 234;
+constexpr int kListTop = 30;
+constexpr int kRightMargin = 10;
+constexpr int kBelowList = 45;  // the buttons' strip
+constexpr int kFrameAllowance = 40;  // scroll bar and the list's frame
+constexpr int kTallest = 560;
+
+}  // namespace
+
+void Tpickone::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  layoutControls();
+}
+
+void Tpickone::layoutControls() {
+  const int listWidth = width() - kListLeft - kRightMargin;
+  filterbox.setGeometry(kListLeft, 5, listWidth, 21);
+  ListBox1.setGeometry(kListLeft, kListTop, listWidth, height() - kListTop - kBelowList);
+  BitBtn1.move(250, height() - 38);
+  BitBtn2.move(334, height() - 38);
+}
+
+QSize Tpickone::fittingSize() const {
+  const QFontMetrics metrics(ListBox1.font());
+  int widest = 0;
+  for (int row = 0; row < model_.rowCount(); ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(rowText(row)));
+  const int rows = model_.rowCount();
+  const int rowHeight = std::max(1, ListBox1.sizeHintForRow(0));
+  QSize size(kListLeft + widest + kFrameAllowance + kRightMargin,
+             kListTop + rows * rowHeight + kFrameAllowance / 2 + kBelowList);
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(1024, 700);
+  return {std::clamp(size.width(), kClientWidth, std::max(kClientWidth, room.width())),
+          std::clamp(size.height(), kClientHeight, std::max(kClientHeight, std::min(kTallest, room.height())))};
+}
+
+// The list opens on the template the design uses, where it is offered.
+void Tpickone::selectTemplateInUse() {
+  const EditorState& state = Editor();
+  const std::optional<std::size_t> inUse = FindOfferedTemplate(state, state.CurrentTemplate.Number);
+  const int row = inUse ? model_.rowOf(*inUse) : -1;
+  setCurrentRow(row >= 0 ? row : (model_.templateRows() > 0 ? 0 : -1));
+}
+
+}  // namespace vellix
