@@ -1,6 +1,7 @@
 #include "app/main_window_dialogs.h"
 
 #include "app/main_window.h"
+#include "printing/paper_choice.h"
 
 namespace vellix {
 
@@ -21,6 +22,10 @@ Dialogs::Dialogs(Tmain& main)
       mergeform(&main),
       main_(main) {
   main_.attachDialogs(this);
+  // The chooser's sketch and the print dialog's miniature show the paper
+  // each sheet prints on.
+  pickone.paperOf = [](const LabelTemplate& t) { return SketchPaperForSheet(t); };
+  prnform.paperOf = pickone.paperOf;
 }
 
 Dialogs::~Dialogs() { main_.attachDialogs(nullptr); }

@@ -82,6 +82,10 @@ bool Holds(const PaperSize& paper, const LabelTemplate& t, platform::Orientation
   return Fits(MirroredExtent(t), Turned(paper, o), kPaperFitInches);
 }
 
+bool LabelsLieOn(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
+  return Fits(LabelsExtent(t), Turned(paper, o), kPaperFitInches);
+}
+
 // How far the mirrored sheet reaches past a paper on which its labels lie,
 // when that is no more than kUnevenMarginInches; nothing otherwise.
 std::optional<double> NearMiss(const PaperSize& paper, const LabelTemplate& t) {
@@ -186,14 +190,22 @@ std::optional<PaperSize> PaperOfSize(std::string_view text) {
   return OwnSize(*across, *down);
 }
 
+PaperInches SketchPaperForSheet(const LabelTemplate& t) {
+  const PaperSize paper = PaperForSheet(t, SystemDefaultPaper());
+  const double a = paper.widthMm / 25.4, b = paper.heightMm / 25.4;
+  return {std::min(a, b), std::max(a, b)};
+}
+
 std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t) {
   const Page page = Turned(paper, SheetOrientation(t));
   const SheetExtent need = MirroredExtent(t);
+  const SheetExtent labels = LabelsExtent(t);
   return "The paper " + paper.name + " (" + Short(page.across) + " x " + Short(page.down) +
-         " in) cannot hold the label sheet " + t.Number + ", which needs " + Short(need.across) +
-         " x " + Short(need.down) +
-         " in with its margins. Labels that reach off the paper are handled as the Margin "
-         "Handling setting says.";
+         " in) cannot hold the label sheet " + t.Number + ": its labels reach " +
+         Short(labels.across) + " x " + Short(labels.down) + " in from the paper's corner (" +
+         Short(need.across) + " x " + Short(need.down) +
+         " in with the far margins as wide as the near ones). Labels that reach off the paper "
+         "are handled as the Margin Handling setting says.";
 }
 
 bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
@@ -210,7 +222,10 @@ bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
         need.across > need.down ? platform::Orientation::Landscape : platform::Orientation::Portrait;
     if (!Holds(paper, t, printer.orientation()) && Holds(paper, t, own)) printer.setOrientation(own);
   }
-  const bool holds = Holds(paper, t, printer.orientation());
+  // A sheet whose far margins are narrower than its near ones is held as
+  // long as its labels lie on the paper.
+  const bool holds = Holds(paper, t, printer.orientation()) ||
+                     LabelsLieOn(paper, t, printer.orientation());
   if (!holds) platform::MessageBox(platform::MessageKind::Warning, PaperTooSmallWarning(paper, t));
   return holds;
 }

@@ -6,6 +6,7 @@
 
 #include "editor/label_template.h"
 #include "platform/ui/printer.h"
+#include "templates/sketch_paper.h"
 
 namespace vellix {
 
@@ -67,6 +68,10 @@ DefaultPaper DefaultPaperFrom(std::string_view environment, std::string_view pap
 //  4. a page of its own size (its mirrored extent, named like "100 x 150 mm").
 PaperSize PaperForSheet(const LabelTemplate& t, DefaultPaper preferred);
 
+// The paper a sheet is made for as the sketches draw it: its sides in
+// inches, upright.
+PaperInches SketchPaperForSheet(const LabelTemplate& t);
+
 // The paper of a page size typed as WxHmm ("100x150mm", "100 x 150 mm"),
 // both sides above 0 and at most 5000 mm.
 std::optional<PaperSize> PaperOfSize(std::string_view text);
@@ -77,8 +82,9 @@ std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t)
 // Before a job: a PDF gets the paper chosen for the run, else the sheet's
 // own (PaperForSheet), and a page of the sheet's own size is turned as the
 // sheet is; a printer keeps its paper unless one was chosen. When the paper
-// cannot hold the sheet, the warning box says so first; printing then goes
-// on as the margin mode says. Returns whether the paper holds the sheet.
+// cannot hold the sheet's labels, the warning box says so first; printing
+// then goes on as the margin mode says. Returns whether the labels lie on
+// the paper.
 bool PreparePaper(const LabelTemplate& t, platform::Printer& printer);
 
 }  // namespace vellix

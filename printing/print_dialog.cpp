@@ -241,8 +241,9 @@ void Tprnform::previewLabel() {
 }
 
 void Tprnform::drawMiniature(const SelectionGrid& marks) {
-  DrawPrintMiniature(miniature_, Editor().CurrentTemplate, marks,
-                     ColorOf(palette().color(QPalette::Button)));
+  const LabelTemplate& t = Editor().CurrentTemplate;
+  DrawPrintMiniature(miniature_, t, marks, ColorOf(palette().color(QPalette::Button)),
+                     paperOf ? paperOf(t) : kLetterInches);
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
 

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 
 #include "platform/gdi/bitmap.h"
 #include "printing/merge_print_options.h"
 #include "printing/pdf_file_row.h"
+#include "templates/sketch_paper.h"
 #include "printing/print_selection.h"
 
 namespace vellix {
@@ -71,6 +73,8 @@ class Tprnform : public QDialog {
   QPushButton BitBtn2{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
   MergePrintOptions merge{*this, BitBtn1, BitBtn2};
+  // The paper a sheet prints on, for the miniature (Letter unless set).
+  std::function<PaperInches(const LabelTemplate&)> paperOf;
   // The PDF file printed to, when there is no printer.
   PdfFileRow pdfFile{*this};
 

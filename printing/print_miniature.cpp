@@ -91,24 +91,28 @@ void DrawBlocks(gdi::DeviceContext& dc, const MiniatureLine& across, const Minia
 
 }  // namespace
 
-MiniaturePage MiniaturePageFor(const LabelTemplate& t) {
+MiniaturePage MiniaturePageFor(const LabelTemplate& t, PaperInches paper) {
   const float columns = static_cast<float>(t.Columns);
   const float sheetWidth = columns * t.Width + t.LeftMargin + (columns - 1) * t.HSpace;
-  // An 8.5 x 11 inch page: round(170 / 8.5) = round(220 / 11) = 20 pixels per
-  // inch upright; on its side round(220 / 11) = 20 across and
-  // round(140 / 8.5) = 16 down.
-  if (sheetWidth > 8.5f) return {0, 56, 220, 140, 20.0f, 16.0f, true};
-  return {28, 25, 170, 220, 20.0f, 20.0f, false};
+  // A Letter page fills a 170 x 220 box upright, 20 pixels per inch, or a
+  // 220 x 140 one on its side, 20 across and 16 down; other papers are
+  // fitted into the same box.
+  if (sheetWidth > paper.width) {
+    const SketchPage page = FitPaperInBox(paper, true, 220, 140);
+    return {0, 56, page.width, page.height, static_cast<float>(page.sx), static_cast<float>(page.sy), true};
+  }
+  const SketchPage page = FitPaperInBox(paper, false, 170, 220);
+  return {28, 25, page.width, page.height, static_cast<float>(page.sx), static_cast<float>(page.sy), false};
 }
 
 void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
-                        gdi::Color face) {
+                        gdi::Color face, PaperInches paper) {
   gdi::DeviceContext dc(strip);
   dc.SelectPen(gdi::Pen::Solid(1, face));
   dc.SelectBrush(gdi::Brush::Solid(face));
   dc.Rectangle(0, 0, kMiniatureWidth, strip.height());
 
-  const MiniaturePage page = MiniaturePageFor(t);
+  const MiniaturePage page = MiniaturePageFor(t, paper);
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
   dc.Rectangle(page.originX, page.originY, page.originX + page.width, page.originY + page.height);

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/label_template.h"
+#include "templates/sketch_paper.h"
 #include "platform/gdi/bitmap.h"
 #include "printing/print_selection.h"
 
@@ -19,7 +20,7 @@ struct MiniaturePage {
   float sx = 0, sy = 0;
   bool landscape = false;
 };
-MiniaturePage MiniaturePageFor(const LabelTemplate& t);
+MiniaturePage MiniaturePageFor(const LabelTemplate& t, PaperInches paper = kLetterInches);
 
 // The grey of a label to print (TColor $C0C0C0).
 constexpr gdi::Color kMarkedLabelColor = 0xC0C0C0;
@@ -27,8 +28,8 @@ constexpr gdi::Color kMarkedLabelColor = 0xC0C0C0;
 // Draws the miniature on `strip` (kMiniatureWidth wide, the dialog's height):
 // the strip in `face`, the white page outlined in black, and each label
 // outlined in black by the template's shape, grey when marked. Drawing
-// beyond the strip is cut off.
+// beyond the strip is cut off. The page is `paper`, fitted into Letter's box.
 void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
-                        gdi::Color face);
+                        gdi::Color face, PaperInches paper = kLetterInches);
 
 }  // namespace vellix

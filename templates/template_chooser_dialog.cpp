@@ -147,7 +147,7 @@ void Tpickone::ListBox1Click() {
   if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
     t = OfferedTemplate(state, *offered);
   if (t) {
-    DrawSheetSketch(dc, kClientHeight, *t, style);
+    DrawSheetSketch(dc, kClientHeight, *t, style, paperOf ? paperOf(*t) : kLetterInches);
   } else {
     DrawBlankSheetSketch(dc, kClientHeight, style);
   }

@@ -3,8 +3,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/gdi/bitmap.h"
+#include "editor/label_template.h"
+#include "templates/sketch_paper.h"
 #include "templates/template_list_model.h"
 
 namespace vellix {
@@ -52,6 +55,9 @@ class Tpickone : public QDialog {
 
   // The sketch area as last drawn: 225 by 232 pixels.
   const gdi::Bitmap& sketch() const { return sketch_; }
+
+  // The paper a sheet prints on, for the sketch (Letter unless set).
+  std::function<PaperInches(const LabelTemplate&)> paperOf;
 
   // --- controls ---
   QLineEdit filterbox{this};
