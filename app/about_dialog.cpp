@@ -75,6 +75,11 @@ Taboutme::Taboutme(QWidget* parent) : QDialog(parent) {
   Label3.setAlignment(Qt::AlignCenter);
   Label3.setGeometry(0, 202, kClientWidth, 16);
 
+  versionLabel.setFont(SansSerif(11));
+  versionLabel.setText("Version " VELLIX_VERSION);
+  versionLabel.setAlignment(Qt::AlignCenter);
+  versionLabel.setGeometry(0, 72, kClientWidth, 16);
+
   BitBtn1.setText("OK");
   BitBtn1.setDefault(true);
   BitBtn1.setGeometry(140, 168, 75, 25);

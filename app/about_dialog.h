@@ -27,6 +27,7 @@ class Taboutme : public QDialog {
   QLabel Label1{this};       // "Vellix"
   QLabel Label2{this};       // the web address link
   QLabel Label3{this};       // the notice
+  QLabel versionLabel{this};  // "Version 0.1.0", as --version says
   QPushButton BitBtn1{this};  // "OK"
 
   void FormMouseMove();

@@ -188,5 +188,9 @@ TEST_F(DesktopWindowTest, ThePrintDialogNamesThePdfFileAndTakesAnother) {
   EXPECT_EQ(shown.at(3), "To mine.pdf");
 }
 
+TEST_F(DesktopWindowTest, TheAboutBoxShowsTheVersionTheCommandLineGives) {
+  EXPECT_EQ(dialogs->aboutme.versionLabel.text().toStdString(), "Version 0.1.0");
+}
+
 }  // namespace
 }  // namespace vellix

@@ -4,6 +4,7 @@
 Starts Vellix on an Xvfb display with openbox and works it as a person who
 knows other desktop programs does: a label flooded with one click is saved
 with Ctrl+S; the name typed into Save As survives a minimise of the dialog;
+the browser names it;
 a scissors selection is copied with Ctrl+C and pasted with Ctrl+V, neither
 menu having been opened; Ctrl+Z takes the paste back; the fill chooser,
 opened after Flood Fill, comes back at one place on every showing; the
@@ -50,6 +51,23 @@ def flood_and_save(app, steps):
     saved = os.path.join(app.app_dir, "user", "5260Khalfway.BMP")
     steps.check(os.path.isfile(saved), "the name typed before and after a minimise of the dialog is kept")
     steps.check(app.title() == "[halfway] -- Vellix", "the title names the saved design (%r)" % app.title())
+
+
+def browser_names(app, steps):
+    """The flooded design's box carries its name on a light strip at its foot."""
+    app.menu("f", "o")
+    browser = app.desktop.wait_window("^Click on a Label to Open")
+    time.sleep(0.6)
+    x, y = app.desktop.client_origin(browser)
+    screen = app.desktop.screen()
+    # The first box is 200 wide; 5260's thumbnail is 200 x 76 from (1, 1).
+    strip = (x + 1, y + 60, x + 201, y + 77)
+    light = screen.count(*strip, lambda p: min(p) > 200)
+    dark = screen.count(*strip, lambda p: max(p) < 90)
+    steps.check(light > 500 and dark > 20,
+                "the browser names the design under its thumbnail (%d light, %d dark pixels)" % (light, dark))
+    app.key("Escape")
+    app.desktop.wait_gone("^Click on a Label to Open")
 
 
 def copy_paste_undo(app, steps):
@@ -103,6 +121,7 @@ def import_starts_empty(app, steps):
 
 def checks(app, steps):
     flood_and_save(app, steps)
+    browser_names(app, steps)
     copy_paste_undo(app, steps)
     fill_chooser_places(app, steps)
     import_starts_empty(app, steps)
