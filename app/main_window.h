@@ -276,6 +276,8 @@ class Tmain : public QWidget {
   void setToolBarTips();
   void showTemplateInUse();
   void offerPdfFile();
+  void showPrintedTextSize();
+  QLabel printedSizeLabel_;
   ShortcutPreflight shortcutPreflight_{*this};
   QLabel templateStatus_;
 

@@ -10,6 +10,8 @@
 #include "app/main_window_dialogs.h"
 #include "app/template_status.h"
 #include "editor/editor_state.h"
+#include "editor/text_state.h"
+#include "text/printed_size.h"
 #include "platform/ui/error.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/message_box.h"
@@ -52,6 +54,15 @@ void Tmain::connectDesktopKeys() {
                         &idm_importwmf, &idm_barcode})
     connect(item, &QAction::triggered, this, [] { Editor().CanvasDirty = true; });
 
+  // The size text prints at, kept up to date as the size, mode or canvas change.
+  printedSizeLabel_.setParent(&Panel1);
+  printedSizeLabel_.move(632, 12);
+  printedSizeLabel_.setToolTip("The size the text prints at on the label");
+  for (QComboBox* list : {&sizecombo, &toolcombo})
+    connect(list, &QComboBox::activated, this, [this] { showPrintedTextSize(); });
+  for (QRadioButton* mode : {&drawrb, &shaperb, &textrb})
+    connect(mode, &QRadioButton::clicked, this, [this] { showPrintedTextSize(); });
+
   // The template in use, kept up to date by the commands that change it.
   sb.addPermanentWidget(&templateStatus_);
   for (QAction* item : {&idm_new, &Idm_open, &idm_editlabel})
@@ -61,6 +72,17 @@ void Tmain::connectDesktopKeys() {
 
 void Tmain::showTemplateInUse() {
   templateStatus_.setText(QString::fromStdString(TemplateStatusText(Editor().CurrentTemplate)));
+  showPrintedTextSize();
+}
+
+// Beside the text controls, in Text mode: the size the text prints at.
+void Tmain::showPrintedTextSize() {
+  EditorState& state = Editor();
+  const std::string text = PrintedSizeText(TextVariables(state).TextSize, state.CanvasHeight,
+                                           state.CurrentTemplate.Height);
+  printedSizeLabel_.setText(QString::fromStdString(text));
+  printedSizeLabel_.adjustSize();
+  printedSizeLabel_.setVisible(state.PaletteMode == palette::kText && !text.empty());
 }
 
 // Printing to a PDF file, the print dialog names it and lets the user pick

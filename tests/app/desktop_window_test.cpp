@@ -18,6 +18,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
+#include "text/printed_size.h"
 #include "tests/app/window_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -190,6 +191,34 @@ TEST_F(DesktopWindowTest, ThePrintDialogNamesThePdfFileAndTakesAnother) {
 
 TEST_F(DesktopWindowTest, TheAboutBoxShowsTheVersionTheCommandLineGives) {
   EXPECT_EQ(dialogs->aboutme.versionLabel.text().toStdString(), "Version 0.1.0");
+}
+
+TEST(PrintedTextSize, IsTheScreenSizeScaledByTheLabelsShareOfTheCanvas) {
+  const struct {
+    int points, canvasHeight;
+    float labelHeight;
+    const char* text;
+  } cases[] = {
+      {14, 610, 1.0f, "prints at 2.2 pt"},   // 19 px of 610 for one inch
+      {14, 96, 1.0f, "prints at 14.2 pt"},   // a canvas at screen scale: 19 px at 96 per inch
+      {72, 300, 3.0f, "prints at 69.1 pt"},
+      {14, 0, 1.0f, ""},                     // no canvas yet
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PrintedSizeText(c.points, c.canvasHeight, c.labelHeight), c.text) << c.canvasHeight;
+}
+
+TEST_F(DesktopWindowTest, TextModeShowsTheSizeTheTextPrintsAt) {
+  main->textrb.click();
+  const QLabel* shown = nullptr;
+  for (const QLabel* label : main->Panel1.findChildren<QLabel*>())
+    if (label->text().startsWith("prints at")) shown = label;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->isHidden());
+  EXPECT_EQ(shown->text().toStdString(),
+            PrintedSizeText(14, Editor().CanvasHeight, Editor().CurrentTemplate.Height));
+  main->drawrb.click();
+  EXPECT_TRUE(shown->isHidden());
 }
 
 }  // namespace
