@@ -2,7 +2,13 @@
 
 #include <QPainter>
 
+#include "platform/gdi/font_list.h"
+
 namespace vellix {
+
+bool DrawsLatinLetters(const QString& family) {
+  return gdi::FamilyHasLatinLetters(family.toStdString());
+}
 
 void FontListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -12,7 +18,9 @@ void FontListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->fillRect(option.rect, selected ? colours.highlight() : colours.base());
   const QString name = index.data(Qt::DisplayRole).toString();
   QFont font = option.font;
-  font.setFamily(name);
+  // A face without Latin letters (dingbats, Greek symbols) would show its
+  // name as pictures: it is named in the list's own face.
+  if (DrawsLatinLetters(name)) font.setFamily(name);
   font.setPixelSize(kTextPixels);
   painter->setFont(font);
   painter->setPen(selected ? colours.highlightedText().color() : QColor(Qt::black));

@@ -5,8 +5,9 @@ namespace vellix {
 
 // Draws each entry of the font list flistbox in its own typeface: the item
 // rectangle filled with the list's brush (the selection colour for the
-// selected entry), the name at (left + 2, top) in that face, 13 pixels high.
-// Items are a fixed 16 pixels high.
+// selected entry), the name at (left + 2, top) in that face, 13 pixels high;
+// a face without Latin letters is named in the list's own face. Items are a
+// fixed 16 pixels high.
 class FontListDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -18,5 +19,8 @@ class FontListDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// Whether a font family has the Latin letters, so its name can be shown in it.
+bool DrawsLatinLetters(const QString& family);
 
 }  // namespace vellix
