@@ -33,50 +33,50 @@ bool ShortcutPreflight::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride && QApplication::activeWindow() == &main_) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     const QKeySequence keys(key->keyCombination());
-    if (HasShortcut(main_.idm_file, keys)) platform::Guarded([this] { main_.idm_fileClick(); });
-    else if (HasShortcut(main_.idm_edit, keys)) platform::Guarded([this] { main_.idm_editClick(); });
+    if (HasShortcut(main_.fileMenu, keys)) platform::Guarded([this] { main_.onFileMenuOpening(); });
+    else if (HasShortcut(main_.editMenu, keys)) platform::Guarded([this] { main_.onEditMenuOpening(); });
   }
   return QObject::eventFilter(watched, event);
 }
 
-void Tmain::connectDesktopKeys() {
+void MainWindow::connectDesktopKeys() {
   const std::pair<QAction*, const char*> keys[] = {
-      {&idm_new, "Ctrl+N"},   {&Idm_open, "Ctrl+O"},         {&idm_save, "Ctrl+S"},
-      {&idm_saveas, "Ctrl+Shift+S"}, {&idm_print, "Ctrl+P"}, {&idm_exit, "Ctrl+Q"}};
+      {&newItem, "Ctrl+N"},   {&openItem, "Ctrl+O"},         {&saveItem, "Ctrl+S"},
+      {&saveAsItem, "Ctrl+Shift+S"}, {&printItem, "Ctrl+P"}, {&exitItem, "Ctrl+Q"}};
   for (const auto& [item, sequence] : keys) item->setShortcut(QKeySequence(sequence));
-  idm_undo.setShortcuts({QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+U")});
+  undoItem.setShortcuts({QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+U")});
   qApp->installEventFilter(&shortcutPreflight_);
 
   // Every command that changes the canvas marks the design changed; the
   // flag is set after the command, which the earlier connection ran.
-  for (QAction* item : {&idm_undo, &idm_clear, &idm_cut, &idm_paste, &Idm_pastetransparent,
-                        &idm_flip, &idm_mirror, &idm_mono, &idm_lighten, &idm_darken, &idm_import,
-                        &idm_importwmf, &idm_barcode})
+  for (QAction* item : {&undoItem, &clearItem, &cutItem, &pasteItem, &pasteTransparentItem,
+                        &flipItem, &mirrorItem, &monochromeItem, &lightenItem, &darkenItem, &importPictureItem,
+                        &importClipArtItem, &barcodeItem})
     connect(item, &QAction::triggered, this, [] { Editor().CanvasDirty = true; });
 
   // The size text prints at, kept up to date as the size, mode or canvas change.
-  printedSizeLabel_.setParent(&Panel1);
+  printedSizeLabel_.setParent(&toolBarPanel);
   printedSizeLabel_.move(632, 12);
   printedSizeLabel_.setToolTip("The size the text prints at on the label");
-  for (QComboBox* list : {&sizecombo, &toolcombo})
+  for (QComboBox* list : {&sizeList, &toolList})
     connect(list, &QComboBox::activated, this, [this] { showPrintedTextSize(); });
-  for (QRadioButton* mode : {&drawrb, &shaperb, &textrb})
+  for (QRadioButton* mode : {&drawingChoice, &shapesChoice, &textChoice})
     connect(mode, &QRadioButton::clicked, this, [this] { showPrintedTextSize(); });
 
   // The template in use, kept up to date by the commands that change it.
-  sb.addPermanentWidget(&templateStatus_);
-  for (QAction* item : {&idm_new, &Idm_open, &idm_editlabel})
+  statusBar.addPermanentWidget(&templateStatus_);
+  for (QAction* item : {&newItem, &openItem, &editTemplateItem})
     connect(item, &QAction::triggered, this, [this] { showTemplateInUse(); });
   showTemplateInUse();
 }
 
-void Tmain::showTemplateInUse() {
+void MainWindow::showTemplateInUse() {
   templateStatus_.setText(QString::fromStdString(TemplateStatusText(Editor().CurrentTemplate)));
   showPrintedTextSize();
 }
 
 // Beside the text controls, in Text mode: the size the text prints at.
-void Tmain::showPrintedTextSize() {
+void MainWindow::showPrintedTextSize() {
   EditorState& state = Editor();
   const std::string text = PrintedSizeText(TextVariables(state).TextSize, state.CanvasHeight,
                                            state.CurrentTemplate.Height);
@@ -87,11 +87,11 @@ void Tmain::showPrintedTextSize() {
 
 // Printing to a PDF file, the print dialog names it and lets the user pick
 // another, which the rest of the run keeps.
-void Tmain::offerPdfFile() {
-  PdfFileRow& row = dialogs().prnform.pdfFile;
+void MainWindow::offerPdfFile() {
+  PdfFileRow& row = dialogs().printDialog.pdfFile;
   row.showFile(printer().printsToFile() ? printer().destination() : std::string());
   row.onChoose = [this, &row] {
-    const auto chosen = platform::ChooseFileToSave(&dialogs().prnform, "Print to PDF File",
+    const auto chosen = platform::ChooseFileToSave(&dialogs().printDialog, "Print to PDF File",
                                                    printer().destination(), "PDF files (*.pdf)");
     if (!chosen) return;
     if (const std::string problem = platform::PdfFileProblem(*chosen); !problem.empty()) {
@@ -103,23 +103,23 @@ void Tmain::offerPdfFile() {
   };
 }
 
-void Tmain::setToolBarTips() {
+void MainWindow::setToolBarTips() {
   const std::pair<QWidget*, const char*> tips[] = {
-      {&drawrb, "Drawing tools: pencil, brushes, spray, eraser, flood fill"},
-      {&shaperb, "Shapes: lines, filled shapes, borders and lit bullets"},
-      {&textrb, "Text: standard, rotated, vertical and effect text, merge fields"},
-      {&Shape1, "Colour: click to choose the drawing colour"},
-      {&Shape2, "Second colour: click to choose the colour behind"},
-      {&fpanel, "Fill: click to choose the fill style of shapes"},
-      {&darkenbutton, "Darken the drawing colour"},
-      {&lightenbutton, "Lighten the drawing colour"},
-      {&toolcombo, "Tool"},
-      {&sizecombo, "Size of the pen, brush or text"},
-      {&modcombo, "Modifier of the tool"},
-      {&flistbox, "Font of the text"},
-      {&sbbold, "Bold"},
-      {&sbitalic, "Italic"},
-      {&sbunderline, "Underline"},
+      {&drawingChoice, "Drawing tools: pencil, brushes, spray, eraser, flood fill"},
+      {&shapesChoice, "Shapes: lines, filled shapes, borders and lit bullets"},
+      {&textChoice, "Text: standard, rotated, vertical and effect text, merge fields"},
+      {&primarySwatch, "Colour: click to choose the drawing colour"},
+      {&secondarySwatch, "Second colour: click to choose the colour behind"},
+      {&fillPanel, "Fill: click to choose the fill style of shapes"},
+      {&darkenButton, "Darken the drawing colour"},
+      {&lightenButton, "Lighten the drawing colour"},
+      {&toolList, "Tool"},
+      {&sizeList, "Size of the pen, brush or text"},
+      {&modifierList, "Modifier of the tool"},
+      {&fontList, "Font of the text"},
+      {&boldButton, "Bold"},
+      {&italicButton, "Italic"},
+      {&underlineButton, "Underline"},
   };
   for (const auto& [control, tip] : tips) control->setToolTip(tip);
 }

@@ -5,27 +5,27 @@
 
 namespace vellix {
 
-Dialogs::Dialogs(Tmain& main)
-    : thumbs(&main),
-      FillStyles(&main),
-      aboutme(&main),
-      textinpt(&main),
-      rotator(&main),
-      bordrwin(&main),
-      addme(&main),
-      pickone(&main),
-      prnform(&main),
-      openpic(&main),
-      wmfimg(&main),
-      fieldform(&main),
-      barcodeform(&main),
-      mergeform(&main),
+Dialogs::Dialogs(MainWindow& main)
+    : designBrowser(&main),
+      fillChooser(&main),
+      aboutBox(&main),
+      textInput(&main),
+      rotatedText(&main),
+      borderStyle(&main),
+      templateEditor(&main),
+      templateChooser(&main),
+      printDialog(&main),
+      pictureImport(&main),
+      clipArtImport(&main),
+      fieldDialog(&main),
+      barcodeDialog(&main),
+      mergeDialog(&main),
       main_(main) {
   main_.attachDialogs(this);
   // The chooser's sketch and the print dialog's miniature show the paper
   // each sheet prints on.
-  pickone.paperOf = [](const LabelTemplate& t) { return SketchPaperForSheet(t); };
-  prnform.paperOf = pickone.paperOf;
+  templateChooser.paperOf = [](const LabelTemplate& t) { return SketchPaperForSheet(t); };
+  printDialog.paperOf = templateChooser.paperOf;
 }
 
 Dialogs::~Dialogs() { main_.attachDialogs(nullptr); }

@@ -20,26 +20,26 @@ constexpr int kTallest = 560;
 
 }  // namespace
 
-void Tpickone::resizeEvent(QResizeEvent* event) {
+void TemplateChooserDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   layoutControls();
 }
 
-void Tpickone::layoutControls() {
+void TemplateChooserDialog::layoutControls() {
   const int listWidth = width() - kListLeft - kRightMargin;
-  filterbox.setGeometry(kListLeft, 5, listWidth, 21);
-  ListBox1.setGeometry(kListLeft, kListTop, listWidth, height() - kListTop - kBelowList);
-  BitBtn1.move(250, height() - 38);
-  BitBtn2.move(334, height() - 38);
+  filterBox.setGeometry(kListLeft, 5, listWidth, 21);
+  templateList.setGeometry(kListLeft, kListTop, listWidth, height() - kListTop - kBelowList);
+  okButton.move(250, height() - 38);
+  cancelButton.move(334, height() - 38);
 }
 
-QSize Tpickone::fittingSize() const {
-  const QFontMetrics metrics(ListBox1.font());
+QSize TemplateChooserDialog::fittingSize() const {
+  const QFontMetrics metrics(templateList.font());
   int widest = 0;
   for (int row = 0; row < model_.rowCount(); ++row)
     widest = std::max(widest, metrics.horizontalAdvance(rowText(row)));
   const int rows = model_.rowCount();
-  const int rowHeight = std::max(1, ListBox1.sizeHintForRow(0));
+  const int rowHeight = std::max(1, templateList.sizeHintForRow(0));
   QSize size(kListLeft + widest + kFrameAllowance + kRightMargin,
              kListTop + rows * rowHeight + kFrameAllowance / 2 + kBelowList);
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -49,7 +49,7 @@ QSize Tpickone::fittingSize() const {
 }
 
 // The list opens on the template the design uses, where it is offered.
-void Tpickone::selectTemplateInUse() {
+void TemplateChooserDialog::selectTemplateInUse() {
   const EditorState& state = Editor();
   const std::optional<std::size_t> inUse = FindOfferedTemplate(state, state.CurrentTemplate.Number);
   const int row = inUse ? model_.rowOf(*inUse) : -1;

@@ -32,14 +32,14 @@ class DesktopWindowTest : public ::testing::Test {
   void SetUp() override {
     ResetEditor();
     platform::UseMemoryClipboard();
-    main = std::make_unique<Tmain>();
+    main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
     Editor().AppDir = dir.appDir();
     main->setWindowState(Qt::WindowNoState);
-    main->resize(1000, 700 + main->menubar.sizeHint().height());
+    main->resize(1000, 700 + main->menuBar.sizeHint().height());
     dir.write("b1.kdt", "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");
     dir.write("Vellix.ini", "3\r\n0\r\n");
-    main->FormActivate();
+    main->onActivate();
   }
   void TearDown() override {
     dialogs.reset();
@@ -48,8 +48,8 @@ class DesktopWindowTest : public ::testing::Test {
 
   void Click(int tool, int x, int y) {
     Editor().CurrentTool = tool;
-    main->BiPict1MouseDown(Qt::LeftButton, x, y);
-    main->BiPict1MouseUp(Qt::LeftButton, x, y);
+    main->onCanvasMouseDown(Qt::LeftButton, x, y);
+    main->onCanvasMouseUp(Qt::LeftButton, x, y);
   }
 
   // The window shown and active, so that its shortcuts are live.
@@ -61,7 +61,7 @@ class DesktopWindowTest : public ::testing::Test {
 
   TempDir dir{"vellix-desktop-"};
   platform::ScriptedMessages messages;
-  std::unique_ptr<Tmain> main;
+  std::unique_ptr<MainWindow> main;
   std::unique_ptr<Dialogs> dialogs;
 };
 
@@ -80,15 +80,15 @@ TEST_F(DesktopWindowTest, AClickThatDrawsMarksTheDesignChangedAndASelectionDoesN
 
 TEST_F(DesktopWindowTest, AFloodFillAloneCanBeSavedFromTheFileMenu) {
   Click(tool::kFloodFill, 40, 30);
-  emit main->idm_file.aboutToShow();
-  EXPECT_TRUE(main->idm_save.isEnabled());
-  EXPECT_TRUE(main->idm_saveas.isEnabled());
+  emit main->fileMenu.aboutToShow();
+  EXPECT_TRUE(main->saveItem.isEnabled());
+  EXPECT_TRUE(main->saveAsItem.isEnabled());
 }
 
 TEST_F(DesktopWindowTest, EditCommandsMarkTheDesignChangedAndCopyDoesNot) {
-  main->idm_copy.trigger();
+  main->copyItem.trigger();
   EXPECT_FALSE(Editor().CanvasDirty);
-  for (QAction* item : {&main->idm_clear, &main->idm_undo}) {
+  for (QAction* item : {&main->clearItem, &main->undoItem}) {
     Editor().CanvasDirty = false;
     item->trigger();
     EXPECT_TRUE(Editor().CanvasDirty) << item->text().toStdString();
@@ -96,7 +96,7 @@ TEST_F(DesktopWindowTest, EditCommandsMarkTheDesignChangedAndCopyDoesNot) {
 }
 
 TEST_F(DesktopWindowTest, UndoAnswersToCtrlZAndStillToCtrlU) {
-  const auto keys = main->idm_undo.shortcuts();
+  const auto keys = main->undoItem.shortcuts();
   EXPECT_EQ(keys.size(), 2);
   EXPECT_TRUE(keys.contains(QKeySequence("Ctrl+Z")));
   EXPECT_TRUE(keys.contains(QKeySequence("Ctrl+U")));
@@ -106,11 +106,11 @@ TEST_F(DesktopWindowTest, UndoAnswersToCtrlZAndStillToCtrlU) {
 TEST_F(DesktopWindowTest, CtrlCCopiesASelectionTheMenuWasNeverOpenedFor) {
   ShowActive();
   Editor().CurrentTool = tool::kScissors;
-  main->BiPict1MouseDown(Qt::LeftButton, 10, 10);
-  main->BiPict1MouseMove(60, 40);
-  main->BiPict1MouseUp(Qt::LeftButton, 60, 40);
+  main->onCanvasMouseDown(Qt::LeftButton, 10, 10);
+  main->onCanvasMouseMove(60, 40);
+  main->onCanvasMouseUp(Qt::LeftButton, 60, 40);
   ASSERT_TRUE(Editor().MarqueeShown);
-  main->idm_copy.setEnabled(false);
+  main->copyItem.setEnabled(false);
   QTest::keyClick(main.get(), Qt::Key_C, Qt::ControlModifier);
   const auto copied = platform::TheClipboard().image();
   ASSERT_TRUE(copied.has_value());
@@ -121,7 +121,7 @@ TEST_F(DesktopWindowTest, CtrlCCopiesASelectionTheMenuWasNeverOpenedFor) {
 TEST_F(DesktopWindowTest, CtrlVPastesAPictureCopiedElsewhereTheMenuWasNeverOpenedFor) {
   ShowActive();
   platform::TheClipboard().setImage(gdi::Bitmap(8, 6, 0x0000FFu));
-  main->idm_paste.setEnabled(false);
+  main->pasteItem.setEnabled(false);
   QTest::keyClick(main.get(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
 }
@@ -139,19 +139,19 @@ TEST_F(DesktopWindowTest, CtrlSOnAClickedDesignAsksForItsName) {
 }
 
 TEST_F(DesktopWindowTest, EveryToolBarControlHasATip) {
-  for (QWidget* control : main->Panel1.findChildren<QWidget*>()) {
-    if (qobject_cast<QLabel*>(control) || control->parentWidget() != &main->Panel1) continue;
+  for (QWidget* control : main->toolBarPanel.findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(control) || control->parentWidget() != &main->toolBarPanel) continue;
     EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
   }
-  EXPECT_FALSE(main->lightenbutton.toolTip().isEmpty());
-  EXPECT_FALSE(main->darkenbutton.toolTip().isEmpty());
+  EXPECT_FALSE(main->lightenButton.toolTip().isEmpty());
+  EXPECT_FALSE(main->darkenButton.toolTip().isEmpty());
 }
 
 TEST_F(DesktopWindowTest, StatusBarNamesTheTemplateInUse) {
   LabelTemplate t{"AVERY-5160", "Address Labels", 2.625f, 1.0f, 0.125f, 0, 0.188f, 0.5f, 10, 3, 1};
   EXPECT_EQ(TemplateStatusText(t), "AVERY-5160 Address Labels, 2.625 x 1 in, 30 a sheet");
   bool shown = false;
-  for (const QLabel* label : main->sb.findChildren<QLabel*>())
+  for (const QLabel* label : main->statusBar.findChildren<QLabel*>())
     shown |= label->text().toStdString() == TemplateStatusText(Editor().CurrentTemplate);
   EXPECT_TRUE(shown);
 }
@@ -171,26 +171,26 @@ TEST_F(DesktopWindowTest, ThePrintDialogNamesThePdfFileAndTakesAnother) {
       static_cast<QDialog&>(*files).done(QDialog::Accepted);
       return;
     }
-    PdfFileRow& row = dialogs->prnform.pdfFile;
+    PdfFileRow& row = dialogs->printDialog.pdfFile;
     shown.push_back(row.shown() ? row.fileLabel.text().toStdString() : "hidden");
     row.chooseButton.click();  // a text file: refused
     shown.push_back(row.fileLabel.text().toStdString());
     nextChoice = mine;
     row.chooseButton.click();
     shown.push_back(row.fileLabel.text().toStdString());
-    dialogs->prnform.BitBtn2.click();
+    dialogs->printDialog.cancelButton.click();
   });
-  main->idm_printClick();
+  main->onPrintChosen();
   EXPECT_EQ(shown, (std::vector<std::string>{"To Vellix.pdf", "To Vellix.pdf", "To mine.pdf"}));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_NE(messages.last().text.find("notes.txt"), std::string::npos) << messages.last().text;
   EXPECT_EQ(main->printer().destination(), mine);
-  main->idm_printClick();  // remembered for the run
+  main->onPrintChosen();  // remembered for the run
   EXPECT_EQ(shown.at(3), "To mine.pdf");
 }
 
 TEST_F(DesktopWindowTest, TheAboutBoxShowsTheVersionTheCommandLineGives) {
-  EXPECT_EQ(dialogs->aboutme.versionLabel.text().toStdString(), "Version 0.1.0");
+  EXPECT_EQ(dialogs->aboutBox.versionLabel.text().toStdString(), "Version 0.1.0");
 }
 
 TEST(PrintedTextSize, IsTheScreenSizeScaledByTheLabelsShareOfTheCanvas) {
@@ -209,15 +209,15 @@ TEST(PrintedTextSize, IsTheScreenSizeScaledByTheLabelsShareOfTheCanvas) {
 }
 
 TEST_F(DesktopWindowTest, TextModeShowsTheSizeTheTextPrintsAt) {
-  main->textrb.click();
+  main->textChoice.click();
   const QLabel* shown = nullptr;
-  for (const QLabel* label : main->Panel1.findChildren<QLabel*>())
+  for (const QLabel* label : main->toolBarPanel.findChildren<QLabel*>())
     if (label->text().startsWith("prints at")) shown = label;
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(shown->isHidden());
   EXPECT_EQ(shown->text().toStdString(),
             PrintedSizeText(14, Editor().CanvasHeight, Editor().CurrentTemplate.Height));
-  main->drawrb.click();
+  main->drawingChoice.click();
   EXPECT_TRUE(shown->isHidden());
 }
 
