@@ -27,7 +27,8 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 }  // namespace
 
 TemplateChooserDialog::TemplateChooserDialog(QWidget* parent) : QDialog(parent) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
+  // Resizable, so it may be maximised too; it has a close box as the import does.
+  platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
   setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight);
