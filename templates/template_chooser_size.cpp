@@ -17,6 +17,7 @@ constexpr int kRightMargin = 10;
 constexpr int kBelowList = 45;  // the buttons' strip
 constexpr int kFrameAllowance = 40;  // scroll bar and the list's frame
 constexpr int kTallest = 560;
+constexpr int kMeasuredRows = 2000;
 
 }  // namespace
 
@@ -35,8 +36,11 @@ void TemplateChooserDialog::layoutControls() {
 
 QSize TemplateChooserDialog::fittingSize() const {
   const QFontMetrics metrics(templateList.font());
+  // A catalogue of many thousand lines is measured on an even sample of
+  // them: the width needs no more, and the first showing stays quick.
+  const int step = std::max(1, model_.rowCount() / kMeasuredRows);
   int widest = 0;
-  for (int row = 0; row < model_.rowCount(); ++row)
+  for (int row = 0; row < model_.rowCount(); row += step)
     widest = std::max(widest, metrics.horizontalAdvance(rowText(row)));
   const int rows = model_.rowCount();
   const int rowHeight = std::max(1, templateList.sizeHintForRow(0));
