@@ -14,8 +14,8 @@
 
 namespace vellix {
 
-PictureImportDialog::PictureImportDialog(QWidget* parent)
-    : QDialog(parent), preview(new platform::FittedTextLabel) {
+PictureImportDialog::PictureImportDialog(EditorState& state, QWidget* parent)
+    : QDialog(parent), state_(state), preview(new platform::FittedTextLabel) {
   platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import Picture (JPG, GIF, PNG, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
@@ -68,7 +68,7 @@ void PictureImportDialog::onActivate() {
     ShowFolder(driveBox, folderList, HomeFolder());
     shownBefore_ = true;
   }
-  ImportVariables(Editor()).PicturePath.clear();
+  ImportVariables(state_).PicturePath.clear();
   clearPreview();
 }
 
@@ -83,7 +83,7 @@ void PictureImportDialog::clearPreview() {
 void PictureImportDialog::onFileClicked() {
   const std::string path = fileList.filePath();
   if (path.empty()) return;
-  ImportVariables(Editor()).PicturePath = path;
+  ImportVariables(state_).PicturePath = path;
   PreviewPicture(path);
 }
 
@@ -117,7 +117,7 @@ void PictureImportDialog::onResize() {
 }
 
 void PictureImportDialog::onOkClicked() {
-  ImportState& import = ImportVariables(Editor());
+  ImportState& import = ImportVariables(state_);
   if (!import.PicturePath.empty()) import.ChosenFile = import.PicturePath;
   QDialog::reject();
 }

@@ -88,7 +88,7 @@ void ThumbImage::mousePressEvent(QMouseEvent* event) {
   FittedTextLabel::mousePressEvent(event);
 }
 
-DesignBrowserDialog::DesignBrowserDialog(QWidget* parent) : QDialog(parent) {
+DesignBrowserDialog::DesignBrowserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::At(82, 94));
   setWindowTitle("Click on a Label to Open...");
   setFixedSize(kClientWidth, kClientHeight);
@@ -140,7 +140,7 @@ void DesignBrowserDialog::onShow() {
   emptySlot_.reset();
   unknownTemplate_.reset();
 
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   files.SavedFileList = FindSavedLabels(state.AppDir);
   files.LastFileIndex = static_cast<int>(files.SavedFileList.size()) - 1;
@@ -149,7 +149,7 @@ void DesignBrowserDialog::onShow() {
 }
 
 void DesignBrowserDialog::ShowPage() {
-  LabelFilesState& files = LabelFileVariables(Editor());
+  LabelFilesState& files = LabelFileVariables(state_);
   files.SlotOpenable.fill(true);
   for (ThumbImage* box : images()) {
     box->setCaption({});
@@ -165,7 +165,7 @@ void DesignBrowserDialog::ShowPage() {
 }
 
 void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   ThumbImage& box = *images()[slot];
   box.setCaption(DisplayName(FileNameOf(entry)));
@@ -201,7 +201,7 @@ void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
 // that cannot be read leaves the picture as it is (Open says why).
 gdi::Bitmap DesignBrowserDialog::withFields(const gdi::Bitmap& design, const std::string& entry,
                                             std::int64_t width, std::int64_t height) {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const DesignFields found = ReadDesignFields(state.AppDir + entry, static_cast<int>(width), static_cast<int>(height));
   const std::optional<std::size_t> index = OfferedTemplateOfFile(state, FileNameOf(entry));
   const std::optional<LabelTemplate> t = index ? OfferedTemplate(state, *index) : std::nullopt;
@@ -213,7 +213,7 @@ void DesignBrowserDialog::showDataPicture(ThumbImage& box, std::optional<DataPic
                                           const char* name) {
   if (!cache) {
     cache.emplace();
-    cache->picture = codecs::ReadBmpFile(Editor().AppDir + name, cache->error);
+    cache->picture = codecs::ReadBmpFile(state_.AppDir + name, cache->error);
   }
   if (cache->picture) {
     box.showPicture(*cache->picture);
@@ -223,19 +223,19 @@ void DesignBrowserDialog::showDataPicture(ThumbImage& box, std::optional<DataPic
 }
 
 void DesignBrowserDialog::onPreviousClicked() {
-  PreviousBrowserPage(LabelFileVariables(Editor()));
+  PreviousBrowserPage(LabelFileVariables(state_));
   ShowPage();
 }
 
 void DesignBrowserDialog::onNextClicked() {
-  NextBrowserPage(LabelFileVariables(Editor()));
+  NextBrowserPage(LabelFileVariables(state_));
   ShowPage();
 }
 
 void DesignBrowserDialog::onCancelClicked() { reject(); }
 
 void DesignBrowserDialog::onThumbClicked(int slot) {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   if (!files.SlotOpenable[slot]) return;
   const int entry = files.PageFirst + slot;
@@ -256,7 +256,7 @@ void DesignBrowserDialog::reject() {
 }
 
 void DesignBrowserDialog::closeBrowser() {
-  LabelFileVariables(Editor()).SavedFileList.clear();
+  LabelFileVariables(state_).SavedFileList.clear();
   emptySlot_.reset();
   unknownTemplate_.reset();
 }

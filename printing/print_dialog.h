@@ -15,6 +15,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The print dialog: whole sheet (with copies), one column, one row or one
 // label. A miniature of the sheet on the left shades the labels to print and
 // each number is checked as it is typed. The choice goes to the editor
@@ -22,9 +24,12 @@ namespace vellix {
 // PrintMode 1..4 and its numbers, Cancel and the close box PrintMode 0.
 class PrintDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit PrintDialog(QWidget* parent = nullptr);
+  explicit PrintDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 434;
   static constexpr int kClientHeight = 342;
@@ -72,7 +77,7 @@ class PrintDialog : public QDialog {
   QPushButton okButton{"OK", this};
   QPushButton cancelButton{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
-  MergePrintOptions merge{*this, okButton, cancelButton};
+  MergePrintOptions merge{state_, *this, okButton, cancelButton};
   // The paper a sheet prints on, for the miniature (Letter unless set).
   std::function<PaperInches(const LabelTemplate&)> paperOf;
   // The PDF file printed to, when there is no printer.

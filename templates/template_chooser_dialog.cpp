@@ -26,7 +26,7 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 
 }  // namespace
 
-TemplateChooserDialog::TemplateChooserDialog(QWidget* parent) : QDialog(parent) {
+TemplateChooserDialog::TemplateChooserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   // Resizable, so it may be maximised too; it has a close box as the import does.
   platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
@@ -100,7 +100,7 @@ void TemplateChooserDialog::onActivate() {
     const QSignalBlocker quiet(&filterBox);
     filterBox.clear();
   }
-  model_.refill(Editor());
+  model_.refill(state_);
   selectTemplateInUse();
   onTemplateSelected();
   filterBox.setFocus();
@@ -140,7 +140,7 @@ void TemplateChooserDialog::setCurrentRow(int row) {
 }
 
 void TemplateChooserDialog::onTemplateSelected() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   gdi::DeviceContext dc(sketch_);
   const SketchStyle style = ChooserStyle(FaceColor(*this));
   // A line that does not read as a template shows an empty page.
@@ -157,7 +157,7 @@ void TemplateChooserDialog::onTemplateSelected() {
 
 void TemplateChooserDialog::onOkClicked() {
   if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
-    Editor().DialogMode = static_cast<int>(*offered);
+    state_.DialogMode = static_cast<int>(*offered);
   accept();
 }
 

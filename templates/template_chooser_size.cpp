@@ -54,7 +54,7 @@ QSize TemplateChooserDialog::fittingSize() const {
 
 // The list opens on the template the design uses, where it is offered.
 void TemplateChooserDialog::selectTemplateInUse() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const std::optional<std::size_t> inUse = FindOfferedTemplate(state, state.CurrentTemplate.Number);
   const int row = inUse ? model_.rowOf(*inUse) : -1;
   setCurrentRow(row >= 0 ? row : (model_.templateRows() > 0 ? 0 : -1));

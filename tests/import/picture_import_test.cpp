@@ -111,7 +111,7 @@ class PictureDialog : public testing_support::ImportTest {
     return names;
   }
 
-  PictureImportDialog openpic_;
+  PictureImportDialog openpic_{Editor()};
 };
 
 TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {
