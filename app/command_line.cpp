@@ -39,7 +39,7 @@
 namespace vellix {
 namespace {
 
-constexpr const char* kVersionText = "vellix 0.1.0";
+constexpr const char* kVersionText = "vellix " VELLIX_VERSION;
 // The print dialog's boxes hold two digits.
 constexpr int kMaxCopies = 99;
 

@@ -1,39 +1,15 @@
 #include "canvas/field_overlay.h"
 
-#include <QPaintDevice>
 #include <QPen>
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "editor/tool_ids.h"
+#include "fields/field_painting.h"
 #include "fields/record_text.h"
-#include "platform/ui/qt_printer.h"
 
 namespace vellix {
 namespace {
-
-QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-Qt::Alignment QtAlignment(platform::TextAlign a) {
-  switch (a) {
-    case platform::TextAlign::Center: return Qt::AlignHCenter;
-    case platform::TextAlign::Right: return Qt::AlignRight;
-    case platform::TextAlign::Left: break;
-  }
-  return Qt::AlignLeft;
-}
-
-void PaintDrawing(QPainter& painter, const FieldDrawing& d) {
-  for (const FieldRect& r : d.rects) painter.fillRect(QRectF(r.x, r.y, r.w, r.h), QColorOf(r.color));
-  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-  for (const FieldText& t : d.texts) {
-    painter.setFont(platform::QFontFor(t.font, dpi));
-    painter.setPen(QColorOf(t.font.color));
-    painter.drawText(QRectF(t.x, t.y, t.w, t.h),
-                     QtAlignment(t.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                     QString::fromStdString(t.text));
-  }
-}
 
 void PaintRefusal(QPainter& painter, const QRectF& box, const std::string& reason) {
   painter.setPen(QPen(Qt::red, 1));
@@ -85,7 +61,7 @@ void FieldOverlay::paint(QPainter& painter, const EditorState& state, QPoint ori
   for (std::size_t i = 0; i < merge.Fields.size() && i < all.size(); ++i) {
     const gdi::Rect& b = merge.Fields[i].box;
     const QRectF box(b.left, b.top, b.width(), b.height());
-    PaintDrawing(painter, all[i]);
+    PaintFieldDrawing(painter, all[i]);
     if (!all[i].problem.empty()) PaintRefusal(painter, box, all[i].problem);
     if (outlined) PaintOutline(painter, box, static_cast<int>(i) == merge.SelectedField);
   }

@@ -17,6 +17,7 @@ constexpr int kClippedMode = 2;  // full size at the true place
 constexpr int kTextHeight = -33;  // 8 points at 300 dpi
 constexpr int kTextInset = 24;    // 0.08 inch from the printable corner
 constexpr int kLineSpacing = 42;
+constexpr int kSmallestLineSpacing = 26;  // 5 points at 300 dpi
 
 int Round(float v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -42,6 +43,18 @@ void DrawCross(gdi::DeviceContext& dc, int cx, int cy, int arm) {
 }
 
 }  // namespace
+
+CaptionPlace PlaceCaption(int lines, int labelsTop, int labelsBottom, int pageHeight) {
+  const int block = kTextInset + lines * kLineSpacing;
+  if (block <= labelsTop) return {kTextInset, kLineSpacing, kTextHeight};
+  // Smaller above the first row, down to a size still read with ease.
+  const int spacing = lines > 0 ? (labelsTop - kTextInset) / lines : kLineSpacing;
+  if (spacing >= kSmallestLineSpacing)
+    return {kTextInset, spacing, kTextHeight * spacing / kLineSpacing};
+  // Else below the last row, where there is room.
+  if (labelsBottom + block <= pageHeight) return {labelsBottom + kTextInset, kLineSpacing, kTextHeight};
+  return {kTextInset, kLineSpacing, kTextHeight};
+}
 
 int AlignmentDpiFor(const PrintableArea& area) {
   constexpr double kMaxPixels = 64.0e6;
@@ -81,6 +94,7 @@ gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
   // Device units of the printer to pixels of the page.
   const float sx = dpi / area.dpiX;
   const float sy = dpi / area.dpiY;
+  int labelsTop = page.height(), labelsBottom = 0;
   for (int c = 0; c < t.Columns; ++c) {
     for (int r = 0; r < t.Rows; ++r) {
       const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, kClippedMode, calibration);
@@ -88,15 +102,20 @@ gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
       const int l = Round(p->x * sx), top = Round(p->y * sy);
       const int right = Round((p->x + p->w) * sx), bottom = Round((p->y + p->h) * sy);
       DrawOutline(dc, t.Shape, l, top, right, bottom);
+      labelsTop = std::min(labelsTop, top);
+      labelsBottom = std::max(labelsBottom, bottom + 1);
       DrawCross(dc, (l + right) / 2, (top + bottom) / 2, std::min(right - l, bottom - top) / 6);
     }
   }
+  // The measures stay clear of every label.
+  const CaptionPlace caption =
+      PlaceCaption(static_cast<int>(measures.size()), labelsTop, labelsBottom, page.height());
   gdi::LogFont font;
-  font.height = kTextHeight;
+  font.height = caption.textHeight;
   dc.SelectFont(font);
   dc.SetBkMode(gdi::BkMode::Transparent);
   for (std::size_t i = 0; i < measures.size(); ++i)
-    dc.TextOut(kTextInset, kTextInset + static_cast<int>(i) * kLineSpacing, measures[i]);
+    dc.TextOut(kTextInset, caption.top + static_cast<int>(i) * caption.lineSpacing, measures[i]);
   return page;
 }
 

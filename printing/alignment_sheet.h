@@ -41,4 +41,14 @@ gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
 bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
                          const PrinterCalibration& calibration, const std::string& printerName);
 
+// Where the sheet's measures go, in page pixels: above the first row of
+// labels at full size when they fit, else smaller there down to 5 points,
+// else below the last row when there is room, else at the top as they are.
+struct CaptionPlace {
+  int top = 0;
+  int lineSpacing = 0;
+  int textHeight = 0;  // a character height: negative
+};
+CaptionPlace PlaceCaption(int lines, int labelsTop, int labelsBottom, int pageHeight);
+
 }  // namespace vellix

@@ -85,6 +85,10 @@ bool Holds(const PaperSize& paper, const LabelTemplate& t, platform::Orientation
   return Fits(t.Paper ? LabelsExtent(t) : MirroredExtent(t), Turned(paper, o), kPaperFitInches);
 }
 
+bool LabelsLieOn(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
+  return Fits(LabelsExtent(t), Turned(paper, o), kPaperFitInches);
+}
+
 // How far the mirrored sheet reaches past a paper on which its labels lie,
 // when that is no more than kUnevenMarginInches; nothing otherwise.
 std::optional<double> NearMiss(const PaperSize& paper, const LabelTemplate& t) {
@@ -214,18 +218,26 @@ std::optional<PaperSize> PaperOfSize(std::string_view text) {
   return OwnSize(*across, *down);
 }
 
+PaperInches SketchPaperForSheet(const LabelTemplate& t) {
+  const PaperSize paper = t.Paper ? ProductPaper(*t.Paper) : PaperForSheet(t, SystemDefaultPaper());
+  const double a = paper.widthMm / 25.4, b = paper.heightMm / 25.4;
+  return {std::min(a, b), std::max(a, b)};
+}
+
 std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t) {
   return PaperTooSmallWarning(paper, t, SheetOrientation(t));
 }
 
 std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
   const Page page = Turned(paper, o);
-  const SheetExtent need = t.Paper ? LabelsExtent(t) : MirroredExtent(t);
+  const SheetExtent need = MirroredExtent(t);
+  const SheetExtent labels = LabelsExtent(t);
   return "The paper " + paper.name + " (" + Short(page.across) + " x " + Short(page.down) +
-         " in) cannot hold the label sheet " + t.Number + ", which needs " + Short(need.across) +
-         " x " + Short(need.down) +
-         " in with its margins. Labels that reach off the paper are handled as the Margin "
-         "Handling setting says.";
+         " in) cannot hold the label sheet " + t.Number + ": its labels reach " +
+         Short(labels.across) + " x " + Short(labels.down) + " in from the paper's corner (" +
+         Short(need.across) + " x " + Short(need.down) +
+         " in with the far margins as wide as the near ones). Labels that reach off the paper "
+         "are handled as the Margin Handling setting says.";
 }
 
 PaperSize ProductPaper(const SheetPaper& paper) {
@@ -268,7 +280,9 @@ bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
   if (printer.orientation() != page.orientation) printer.setOrientation(page.orientation);
   if (page.paper) printer.setPaper(*page.paper);
   const PaperSize paper = page.paper ? *page.paper : printer.paper();
-  const bool holds = Holds(paper, t, page.orientation);
+  // A sheet whose far margins are narrower than its near ones is held as
+  // long as its labels lie on the paper.
+  const bool holds = Holds(paper, t, page.orientation) || LabelsLieOn(paper, t, page.orientation);
   if (!holds) platform::MessageBox(platform::MessageKind::Warning, PaperTooSmallWarning(paper, t, page.orientation));
   return holds;
 }

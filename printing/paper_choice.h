@@ -6,6 +6,7 @@
 
 #include "editor/label_template.h"
 #include "platform/ui/printer.h"
+#include "templates/sketch_paper.h"
 
 namespace vellix {
 
@@ -70,6 +71,10 @@ DefaultPaper DefaultPaperFrom(std::string_view environment, std::string_view pap
 //  4. a page of its own size (its mirrored extent, named like "100 x 150 mm").
 PaperSize PaperForSheet(const LabelTemplate& t, DefaultPaper preferred);
 
+// The paper a sheet is made for as the sketches draw it: its sides in
+// inches, upright.
+PaperInches SketchPaperForSheet(const LabelTemplate& t);
+
 // The paper of a page size typed as WxHmm ("100x150mm", "100 x 150 mm"),
 // both sides at least kMinPaperMm and at most 5000 mm.
 constexpr double kMinPaperMm = 1.0;
@@ -104,8 +109,9 @@ constexpr double kMaxPdfPageMm = 200 * 25.4;
 
 // Before a job: turns the printer and sets the paper as ChoosePage says. A
 // PDF page longer than kMaxPdfPageMm is refused (platform::Error). When the
-// paper cannot hold the sheet, the warning box says so first; printing then
-// goes on as the margin mode says. Returns whether the paper holds the sheet.
+// paper cannot hold the sheet's labels, the warning box says so first;
+// printing then goes on as the margin mode says. Returns whether the labels
+// lie on the paper.
 bool PreparePaper(const LabelTemplate& t, platform::Printer& printer);
 
 }  // namespace vellix

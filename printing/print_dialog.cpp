@@ -113,6 +113,7 @@ void PrintDialog::connectHandlers() {
 void PrintDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // the dialog frame centres it before its first showing
   platform::Guarded([this] { onActivate(); });
+  pdfFile.place(okButton.y() + 30);
 }
 
 void PrintDialog::onActivate() {
@@ -282,8 +283,9 @@ void PrintDialog::previewLabel() {
 void PrintDialog::drawMiniature(const SelectionGrid& marks) { drawMiniature(marks, 0, false); }
 
 void PrintDialog::drawMiniature(const SelectionGrid& marks, std::size_t layout, bool othersMarked) {
-  DrawPrintMiniature(miniature_, state_.CurrentTemplate, MiniatureMarks{marks, layout, othersMarked},
-                     ColorOf(palette().color(QPalette::Button)));
+  const LabelTemplate& t = state_.CurrentTemplate;
+  DrawPrintMiniature(miniature_, t, MiniatureMarks{marks, layout, othersMarked},
+                     ColorOf(palette().color(QPalette::Button)), paperOf ? paperOf(t) : kLetterInches);
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
 

@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 
 #include "platform/gdi/bitmap.h"
 #include "printing/merge_print_options.h"
+#include "printing/pdf_file_row.h"
 #include "printing/print_selection.h"
+#include "templates/sketch_paper.h"
 
 namespace vellix {
 
@@ -79,6 +82,10 @@ class PrintDialog : public QDialog {
   QPushButton cancelButton{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
   MergePrintOptions merge{state_, *this, okButton, cancelButton};
+  // The paper a sheet prints on, for the miniature (Letter unless set).
+  std::function<PaperInches(const LabelTemplate&)> paperOf;
+  // The PDF file printed to, when there is no printer.
+  PdfFileRow pdfFile{*this};
 
  protected:
   void showEvent(QShowEvent* event) override;

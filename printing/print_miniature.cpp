@@ -93,19 +93,22 @@ void DrawBlocks(gdi::DeviceContext& dc, const MiniatureLine& across, const Minia
 
 }  // namespace
 
-MiniaturePage MiniaturePageFor(const LabelTemplate& t) {
+MiniaturePage MiniaturePageFor(const LabelTemplate& t, PaperInches paper) {
   float sheetWidth = 0;
   for (const LabelLayout& layout : SheetLayouts(t)) {
     const float columns = static_cast<float>(layout.Columns);
     sheetWidth = std::max(sheetWidth, columns * t.Width + layout.LeftMargin + (columns - 1) * layout.HSpace);
   }
-  // A product's own page is turned as the product says.
-  const bool turned = t.Paper ? t.Paper->WidthMm > t.Paper->HeightMm : sheetWidth > 8.5f;
-  // An 8.5 x 11 inch page: round(170 / 8.5) = round(220 / 11) = 20 pixels per
-  // inch upright; on its side round(220 / 11) = 20 across and
-  // round(140 / 8.5) = 16 down.
-  if (turned) return {0, 56, 220, 140, 20.0f, 16.0f, true};
-  return {28, 25, 170, 220, 20.0f, 20.0f, false};
+  // A product's own page is turned as the product says. A Letter page fills
+  // a 170 x 220 box upright, 20 pixels per inch, or a 220 x 140 one on its
+  // side, 20 across and 16 down; other papers are fitted into the same box.
+  const bool turned = t.Paper ? t.Paper->WidthMm > t.Paper->HeightMm : sheetWidth > paper.width;
+  if (turned) {
+    const SketchPage page = FitPaperInBox(paper, true, 220, 140);
+    return {0, 56, page.width, page.height, static_cast<float>(page.sx), static_cast<float>(page.sy), true};
+  }
+  const SketchPage page = FitPaperInBox(paper, false, 170, 220);
+  return {28, 25, page.width, page.height, static_cast<float>(page.sx), static_cast<float>(page.sy), false};
 }
 
 namespace {
@@ -142,18 +145,18 @@ void DrawGrid(gdi::DeviceContext& dc, const LabelTemplate& t, const MiniaturePag
 }  // namespace
 
 void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
-                        gdi::Color face) {
-  DrawPrintMiniature(strip, t, {marks, 0, false}, face);
+                        gdi::Color face, PaperInches paper) {
+  DrawPrintMiniature(strip, t, {marks, 0, false}, face, paper);
 }
 
 void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const MiniatureMarks& marks,
-                        gdi::Color face) {
+                        gdi::Color face, PaperInches paper) {
   gdi::DeviceContext dc(strip);
   dc.SelectPen(gdi::Pen::Solid(1, face));
   dc.SelectBrush(gdi::Brush::Solid(face));
   dc.Rectangle(0, 0, kMiniatureWidth, strip.height());
 
-  const MiniaturePage page = MiniaturePageFor(t);
+  const MiniaturePage page = MiniaturePageFor(t, paper);
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
   dc.Rectangle(page.originX, page.originY, page.originX + page.width, page.originY + page.height);

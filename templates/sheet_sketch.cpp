@@ -7,8 +7,7 @@
 namespace vellix {
 namespace {
 
-// A letter page: 8.5 by 11 inches.
-constexpr float kPageShort = 8.5f;
+// The box a Letter page fills, upright and on its side.
 constexpr int kPortraitWidth = 170;
 constexpr int kPortraitHeight = 220;
 constexpr int kLandscapeWidth = 220;
@@ -122,24 +121,18 @@ float NeededSheetWidth(const LabelTemplate& t) {
   return columns * t.Width + t.LeftMargin + (columns - 1.0f) * t.HSpace;
 }
 
-SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style) {
+SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style, PaperInches paper) {
   SketchLayout l;
   float needed = NeededSheetWidth(t);
   for (const LabelLayout& layout : t.MoreLayouts) needed = std::max(needed, NeededSheetWidth(LayoutSheet(t, layout)));
-  l.landscape = needed > kPageShort;
-  if (l.landscape) {
-    l.offset = style.landscape;
-    l.pageWidth = kLandscapeWidth;
-    l.pageHeight = kLandscapeHeight;
-    l.sx = ScaleRound(kLandscapeWidth / 11.0);
-    l.sy = ScaleRound(kLandscapeHeight / 8.5);
-  } else {
-    l.offset = style.portrait;
-    l.pageWidth = kPortraitWidth;
-    l.pageHeight = kPortraitHeight;
-    l.sx = ScaleRound(kPortraitWidth / 8.5);
-    l.sy = ScaleRound(kPortraitHeight / 11.0);
-  }
+  l.landscape = needed > paper.width;
+  l.offset = l.landscape ? style.landscape : style.portrait;
+  const SketchPage page = l.landscape ? FitPaperInBox(paper, true, kLandscapeWidth, kLandscapeHeight)
+                                      : FitPaperInBox(paper, false, kPortraitWidth, kPortraitHeight);
+  l.pageWidth = page.width;
+  l.pageHeight = page.height;
+  l.sx = page.sx;
+  l.sy = page.sy;
   l.lx = Pixels(l.sx, t.LeftMargin);
   l.hs = Pixels(l.sx, t.HSpace);
   l.ty = Pixels(l.sy, t.TopMargin);
@@ -150,8 +143,8 @@ SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style)
 }
 
 void DrawSheetSketch(gdi::DeviceContext& dc, int areaHeight, const LabelTemplate& t,
-                     const SketchStyle& style) {
-  const SketchLayout l = LayoutSheetSketch(t, style);
+                     const SketchStyle& style, PaperInches paper) {
+  const SketchLayout l = LayoutSheetSketch(t, style, paper);
   DrawPage(dc, areaHeight, style, l.offset, l.pageWidth, l.pageHeight);
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
@@ -162,7 +155,7 @@ void DrawSheetSketch(gdi::DeviceContext& dc, int areaHeight, const LabelTemplate
   // Every layout on the one page, turned as the widest needs.
   for (const LabelLayout& layout : SheetLayouts(t)) {
     const LabelTemplate grid = LayoutSheet(t, layout);
-    SketchLayout gl = LayoutSheetSketch(grid, style);
+    SketchLayout gl = LayoutSheetSketch(grid, style, paper);
     if (gl.landscape != l.landscape) {
       gl = l;
       gl.lx = Pixels(l.sx, grid.LeftMargin);

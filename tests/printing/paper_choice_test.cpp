@@ -136,9 +136,10 @@ TEST_F(PrepareTheJob, APaperThatCannotHoldTheSheetIsSaidBeforePrinting) {
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, platform::MessageKind::Warning);
   EXPECT_EQ(messages.last().text,
-            "The paper A4 (8.27 x 11.69 in) cannot hold the label sheet 5260, which needs 8.5 x 11 "
-            "in with its margins. Labels that reach off the paper are handled as the Margin "
-            "Handling setting says.");
+            "The paper A4 (8.27 x 11.69 in) cannot hold the label sheet 5260: its labels reach "
+            "8.31 x 10.5 in from the paper's corner (8.5 x 11 in with the far margins as wide as "
+            "the near ones). Labels that reach off the paper are handled as the Margin Handling "
+            "setting says.");
   // A printer keeps its paper: no change, only the warning.
   RecordingPrinter office;
   office.setPaper(*StandardPaper("letter"));
@@ -183,6 +184,22 @@ TEST_F(PrepareTheJob, AProductGetsItsOwnPaperInItsOwnOrientationEverywhere) {
   printer.setPrintsToPdf(true);
   EXPECT_THROW(PreparePaper(Sheet(1, 300, 1, 1, 0, 0, 0, 0), printer), platform::Error);
   EXPECT_TRUE(printer.calls().empty()) << "nothing is set before the refusal";
+}
+
+// Labels that end at 198.8 mm across on 210 mm paper lie on it, though the
+// sheet mirrored would need 8.3 inches: no warning.
+TEST_F(PrepareTheJob, ASheetWithANarrowFarMarginIsHeldWhileItsLabelsLieOnThePaper) {
+  RecordingPrinter office;
+  office.setPaper(*StandardPaper("A4"));
+  const LabelTemplate t = Sheet(3, 7, 63.5f / 25.4f, 38.1f / 25.4f, 2.5f / 25.4f, 0, 7.2f / 25.4f, 15.15f / 25.4f);
+  EXPECT_TRUE(PreparePaper(t, office));
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+  LabelTemplate wider = t;
+  wider.LeftMargin = 12.0f / 25.4f;  // now the last column ends at 212.5 mm
+  wider.HSpace = 5.0f / 25.4f;
+  EXPECT_FALSE(PreparePaper(wider, office));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.last().text.find("its labels reach 8.37 x 11.1 in"), std::string::npos) << messages.last().text;
 }
 
 // A PDF has no unprintable border: every label of a sheet that fits its

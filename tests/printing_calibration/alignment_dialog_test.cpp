@@ -2,6 +2,8 @@
 // dialog driven by a script standing in for the user.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QDialog>
 #include <QTemporaryDir>
 #include <cmath>
@@ -77,12 +79,34 @@ TEST_F(AlignmentSheet, OutlinesAndCrossesWhereTheLabelsPrint) {
       EXPECT_EQ(page.at(b.l - 3, cy), gdi::kWhite) << c << "," << r << " outside";
     }
   }
-  // The measures in the corner, above the first row (0.25 inch from the
-  // area's top).
-  int ink = 0;
-  for (int y = 0; y < 70; ++y)
+  // The measures: the first row is only 0.25 inch from the area's top, too
+  // little for them, so they stand below the last row, clear of every label.
+  const int below = OnPage(state, 0, 5, {}).b + 1;
+  int ink = 0, inkAbove = 0;
+  for (int y = below; y < below + 200; ++y)
     for (int x = 0; x < 1200; ++x) ink += page.at(x, y) != gdi::kWhite;
+  for (int y = 0; y < OnPage(state, 0, 0, {}).t; ++y)
+    for (int x = 0; x < 1200; ++x) inkAbove += page.at(x, y) != gdi::kWhite;
   EXPECT_GT(ink, 500);
+  EXPECT_EQ(inkAbove, 0);
+}
+
+TEST(AlignmentCaption, StaysClearOfTheLabels) {
+  const struct {
+    int labelsTop, labelsBottom, pageHeight;
+    CaptionPlace place;
+  } cases[] = {
+      {300, 3000, 3300, {24, 42, -33}},  // room above: full size
+      {150, 3000, 3300, {24, 31, -24}},  // 5260's half inch: smaller above, 24 + 4 x 31 <= 150
+      {75, 2625, 3150, {2649, 42, -33}},  // too little above: below the last row
+      {75, 3100, 3150, {24, 42, -33}},   // no room anywhere: as before
+  };
+  for (const auto& c : cases) {
+    const CaptionPlace p = PlaceCaption(4, c.labelsTop, c.labelsBottom, c.pageHeight);
+    EXPECT_EQ(std::tie(p.top, p.lineSpacing, p.textHeight),
+              std::tie(c.place.top, c.place.lineSpacing, c.place.textHeight))
+        << c.labelsTop;
+  }
 }
 
 TEST_F(AlignmentSheet, MovesWithTheCalibrationAndSaysIt) {
