@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/ui/message_box.h"
+#include "printing/printer_paper.h"
 #include "printing/sheet_printing.h"
 
 namespace vellix {
@@ -209,6 +210,10 @@ bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
     const platform::Orientation own =
         need.across > need.down ? platform::Orientation::Landscape : platform::Orientation::Portrait;
     if (!Holds(paper, t, printer.orientation()) && Holds(paper, t, own)) printer.setOrientation(own);
+  } else {
+    // A printer is asked for the sheet's paper and takes its own that matches.
+    printer.requestPaper(PrinterPaperRequest(t, PaperForSheet(t, SystemDefaultPaper())));
+    paper = printer.paper();
   }
   const bool holds = Holds(paper, t, printer.orientation());
   if (!holds) platform::MessageBox(platform::MessageKind::Warning, PaperTooSmallWarning(paper, t));

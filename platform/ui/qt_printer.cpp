@@ -26,6 +26,7 @@
 #include "platform/files/printable_text.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/printer_media.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace platform {
@@ -73,6 +74,24 @@ std::string IncompleteReason(int fd) {
   struct statvfs disk {};
   if (::fstatvfs(fd, &disk) == 0 && disk.f_bavail == 0) return files::Reason(ENOSPC);
   return "The disk may be full.";
+}
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+std::vector<Media> QueueMedia(const QList<QPageSize>& sizes) {
+  std::vector<Media> media;
+  for (const QPageSize& size : sizes) {
+    const QSizeF points = size.size(QPageSize::Point);
+    media.push_back({size.key().toStdString(), size.name().toStdString(), points.width(), points.height()});
+  }
+  return media;
+}
+
+CustomMediaRange CustomRangeOf(const QPrinterInfo& info) {
+  if (!info.supportsCustomPageSizes()) return {};
+  const QSizeF least = info.minimumPhysicalPageSize().size(QPageSize::Point);
+  const QSizeF most = info.maximumPhysicalPageSize().size(QPageSize::Point);
+  return {true, least.width(), least.height(), most.width(), most.height()};
 }
 
 }  // namespace
@@ -124,12 +143,42 @@ PaperSize QtPrinter::paper() const {
 }
 
 // The paper's own size when it is a standard one (a PDF of Letter is then
-// exactly 612 by 792 points), else the size given.
+// exactly 612 by 792 points), else the size given. A queue takes its own
+// paper of that size, or the smallest that holds it, when it has one.
 void QtPrinter::setPaper(const PaperSize& paper) {
   if (printing()) throw Error("Printing in progress");
+  if (!printsToFile() && takeQueueMedia(PaperRequest{paper, false, {}})) return;
   printer_.setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
                                  FromUtf8(paper.name), QPageSize::FuzzyMatch));
   if (printsToFile()) printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void QtPrinter::requestPaper(const PaperRequest& request) {
+  if (printing()) throw Error("Printing in progress");
+  if (printsToFile()) {
+    setPaper(request.paper);
+    return;
+  }
+  takeQueueMedia(request);
+}
+
+// The job names the chosen paper's key as its media. A paper the driver
+// lists wider than high is turned so the page keeps the sheet's shape.
+bool QtPrinter::takeQueueMedia(const PaperRequest& request) {
+  const QPrinterInfo info(printer_);
+  const QList<QPageSize> sizes = info.supportedPageSizes();
+  const MediaRequest wanted{request.paper.widthMm * kPointsPerMm, request.paper.heightMm * kPointsPerMm,
+                            request.oneLabel, request.part};
+  const MediaMatch match = MatchMedia(QueueMedia(sizes), CustomRangeOf(info), wanted);
+  if (match.fit == MediaFit::None) return false;
+  const QPageSize size = match.index ? sizes[static_cast<qsizetype>(*match.index)]
+                                     : QPageSize(QSizeF(wanted.widthPt, wanted.heightPt), QPageSize::Point,
+                                                 FromUtf8(request.paper.name), QPageSize::ExactMatch);
+  const QSizeF points = size.size(QPageSize::Point);
+  if (points.width() > points.height())
+    setOrientation(orientation() == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
+  printer_.setPageSize(size);
+  return true;
 }
 
 bool QtPrinter::printsToFile() const {

@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
+#include "printing/printer_paper.h"
 #include "printing/sheet_printing.h"
 
 namespace vellix {
@@ -177,6 +178,57 @@ TEST(WholePagePrinting, LabelsOnThePagePrintFullSizeInEveryMode) {
   platform::PrinterCaps bordered = pdf;
   bordered.wholePage = false;
   EXPECT_FALSE(PlaceLabel(LabelRectFor(halves, 0, 0), halves, MeasurePrintableArea(bordered), 3));
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A printer is asked for the paper the sheet is made for, as a PDF gets it;
+// a recording printer keeps its own, so the warning still tells.
+TEST(PrinterPaperRequests, APrinterIsAskedForTheSheetsPaper) {
+  platform::ScriptedMessages messages;
+  platform::RecordingPrinter office;
+  office.setPaper(*StandardPaper("a4"));
+  EXPECT_FALSE(PreparePaper(BuiltInTemplate(), office));
+  ASSERT_EQ(office.paperRequests().size(), 1u);
+  EXPECT_EQ(office.paperRequests()[0], (platform::PaperRequest{*StandardPaper("letter"), false, {}}));
+  EXPECT_EQ(messages.shown().size(), 1u);
+
+  // A paper chosen for the run is set, not asked for.
+  platform::RecordingPrinter chosen;
+  chosen.setChosenPaper(StandardPaper("legal"));
+  EXPECT_TRUE(PreparePaper(BuiltInTemplate(), chosen));
+  EXPECT_TRUE(chosen.paperRequests().empty());
+  EXPECT_EQ(chosen.paper().name, "Legal");
+
+  // A PDF takes its paper itself.
+  platform::RecordingPrinter pdf;
+  pdf.setPrintsToPdf(true);
+  PreparePaper(BuiltInTemplate(), pdf);
+  EXPECT_TRUE(pdf.paperRequests().empty());
+}
+
+TEST(PrinterPaperRequests, OneLabelAPageNamesTheProductsPartNumber) {
+  LabelTemplate dymo{"DYMO-30376", "Hanging Folder", 14 / 25.4f, 51 / 25.4f, 0, 0, 0, 0, 1, 1, kShapeSquared};
+  const PaperSize label{"14 x 51 mm", 14, 51};
+  EXPECT_EQ(PrinterPaperRequest(dymo, label), (platform::PaperRequest{label, true, "30376"}));
+  // The label wider than high on its page.
+  std::swap(dymo.Width, dymo.Height);
+  EXPECT_TRUE(PrinterPaperRequest(dymo, label).oneLabel);
+  // One label on a sheet of paper is not a label printer's page.
+  EXPECT_EQ(PrinterPaperRequest(dymo, *StandardPaper("a4")),
+            (platform::PaperRequest{*StandardPaper("a4"), false, {}}));
+  LabelTemplate twoUp = dymo;
+  twoUp.Columns = 2;
+  EXPECT_FALSE(OneLabelPage(twoUp, label));
+  // A number without a brand is the part number itself.
+  dymo.Number = "5260";
+  EXPECT_EQ(PartNumberOf(dymo), "5260");
+  dymo.Number = "ZWEC_FORM-3474";
+  EXPECT_EQ(PartNumberOf(dymo), "3474");
 }
 
 }  // namespace
