@@ -103,9 +103,10 @@ MediaMatch MatchMedia(const std::vector<Media>& media, const CustomMediaRange& c
   const Sides page{request.widthPt, request.heightPt};
   if (page.across <= 0 || page.down <= 0) return {};
   if (request.oneLabel) {
-    if (const auto same = SameSize(media, page, kSameLabelPt, request.part))
-      return {MediaFit::Same, same};
+    const std::optional<std::size_t> same = SameSize(media, page, kSameLabelPt, request.part);
+    if (same && Carries(media[*same], request.part)) return {MediaFit::Same, same};
     if (const auto named = NamedHolding(media, page, request.part)) return {MediaFit::Named, named};
+    if (same) return {MediaFit::Same, same};
   } else if (const auto same = SameSize(media, page, kSameSheetPt, {})) {
     return {MediaFit::Same, same};
   }

@@ -57,10 +57,11 @@ constexpr double kSameLabelPt = 2.0 * 72 / 25.4;  // 2 mm
 //    smallest (by area) that holds it, else the custom size when the queue
 //    takes that size, else none;
 //  - one label a page: a listed paper of the label's size within
-//    kSameLabelPt each way, portrait or turned, one whose name carries the
-//    part number first, then the nearest; else a paper whose name carries
-//    the part number and holds the label (a driver may list a product's
-//    stock a little larger than the label); then as a sheet.
+//    kSameLabelPt each way, portrait or turned, whose name carries the part
+//    number; else a paper whose name carries it and holds the label (a
+//    driver may list a product's stock larger than the database's label:
+//    that is the stock loaded); else the nearest of the label's size; then
+//    as a sheet.
 // Of papers alike, the first listed wins.
 MediaMatch MatchMedia(const std::vector<Media>& media, const CustomMediaRange& custom,
                       const MediaRequest& request);

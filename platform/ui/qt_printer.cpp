@@ -159,7 +159,12 @@ void QtPrinter::requestPaper(const PaperRequest& request) {
     setPaper(request.paper);
     return;
   }
-  takeQueueMedia(request);
+  // Nothing of the queue's holds the sheet: its own default paper, not one
+  // it does not have.
+  if (!takeQueueMedia(request)) {
+    const QPageSize fallback = QPrinterInfo(printer_).defaultPageSize();
+    if (fallback.isValid()) printer_.setPageSize(fallback);
+  }
 }
 
 // The job names the chosen paper's key as its media. A paper the driver

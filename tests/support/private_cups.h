@@ -87,7 +87,7 @@ class PrivateCups {
     dir_.write("cupsd.conf",
                "Listen " + socket() + "\n"
                "LogLevel warn\n"
-               "PageLogFormat \"%p %j %T %P %C %{job-name} %{media}\"\n"
+               "PageLogFormat %p %j %T %P %C %{job-name} %{media}\n"
                "WebInterface No\nBrowsing No\nDefaultAuthType None\n"
                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");

@@ -28,6 +28,7 @@ const std::vector<Media> kLabelWriter = {
     {"w154h64", "11351 Jewelry Label", 154, 64},
     {"w79h252", "30252 Address", 79, 252},
     {"w79h252.1", "30320 Address", 79, 252},
+    {"w36h144", "99017 Suspension File", 36, 144},
     {"w80h144", "30376 Hanging File Insert", 80, 144},
     {"w54h144", "11355 Multi-Purpose", 54, 144},
     {"w167h288", "30256 Shipping", 167, 288}};
@@ -93,11 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Label(89 * kPtPerMm, 28 * kPtPerMm, "30252"), MediaFit::Same, "w79h252"},
         MatchCase{"media listed wider than high", &kLabelWriter, kNoCustom,
                   Label(22.6 * kPtPerMm, 54.3 * kPtPerMm, "11351"), MediaFit::Same, "w154h64"},
-        // The database's 14 x 51 mm against the driver's 80 x 144 pt stock.
+        // The database's 14 x 51 mm against the driver's 80 x 144 pt stock,
+        // though another stock is within 2 mm of it.
         MatchCase{"the product's own media holds the label", &kLabelWriter, kNoCustom,
                   Label(14 * kPtPerMm, 51 * kPtPerMm, "30376"), MediaFit::Named, "w80h144"},
         MatchCase{"a part number inside a longer one is not it", &kLabelWriter, kNoCustom,
-                  Label(14 * kPtPerMm, 51 * kPtPerMm, "3037"), MediaFit::Smallest, "w54h144"},
+                  Label(14 * kPtPerMm, 51 * kPtPerMm, "3037"), MediaFit::Same, "w36h144"},
         MatchCase{"no media of the label: the smallest that holds it", &kLabelWriter, kLabelCustom,
                   Label(50 * kPtPerMm, 90 * kPtPerMm, "99999"), MediaFit::Smallest, "w167h288"},
         MatchCase{"a label too big for every media: custom", &kLabelWriter, kLabelCustom,
