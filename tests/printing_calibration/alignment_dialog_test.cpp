@@ -2,6 +2,8 @@
 // dialog driven by a script standing in for the user.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QDialog>
 #include <QTemporaryDir>
 #include <cmath>
@@ -83,6 +85,20 @@ TEST_F(AlignmentSheet, OutlinesAndCrossesWhereTheLabelsPrint) {
   for (int y = 0; y < 70; ++y)
     for (int x = 0; x < 1200; ++x) ink += page.at(x, y) != gdi::kWhite;
   EXPECT_GT(ink, 500);
+}
+
+// The printer's unprintable border: a frame along the printable area and
+// its widths among the measures.
+TEST_F(AlignmentSheet, ShowsThePrintersMargins) {
+  const gdi::Bitmap& page = Printed({});
+  for (const auto& [x, y] : {std::pair{0, page.height() / 2}, std::pair{page.width() - 1, page.height() / 2},
+                             std::pair{page.width() / 2, 0}, std::pair{page.width() / 2, page.height() - 1}})
+    EXPECT_EQ(page.at(x, y), gdi::kBlack) << x << "," << y;
+  EXPECT_EQ(PrinterMarginsLine(MeasurePrintableArea(kTestPrinter)),
+            "Printer margins, not printed: 0.25 in left and right, 0.25 in top and bottom; the frame is "
+            "the edge of the printable area.");
+  EXPECT_EQ(PrinterMarginsLine(MeasurePrintableArea({216, 279, 10200, 13200, 0, 0, 215.9, 279.4, true})),
+            "The printer prints to the paper's edges: the frame is the paper's edge.");
 }
 
 TEST_F(AlignmentSheet, MovesWithTheCalibrationAndSaysIt) {
