@@ -326,8 +326,20 @@ std::string PdfFileProblem(const std::string& path) {
   return probe ? std::string() : error;
 }
 
+// Whether the set-up dialog's paper is one the user chose: another paper on
+// the same printer, or on another printer one that is not its default (a
+// printer picked in the dialog comes with its default paper, which the
+// user did not choose).
+bool PaperChosenInDialog(const QPageSize& before, const QString& printerBefore, const QPrinter& after) {
+  const QPageSize now = after.pageLayout().pageSize();
+  if (after.printerName() == printerBefore) return !now.isEquivalentTo(before);
+  if (after.outputFormat() == QPrinter::PdfFormat) return !now.isEquivalentTo(before);
+  return !now.isEquivalentTo(QPrinterInfo(after).defaultPageSize());
+}
+
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   const QPageSize paperBefore = printer.qprinter().pageLayout().pageSize();
+  const QString printerBefore = printer.qprinter().printerName();
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");
   // The dialog only chooses the printer and its settings; nothing prints yet.
@@ -338,8 +350,10 @@ bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   if (dialog.result() != QDialog::Accepted) return false;
   if (printer.printsToFile())
     printer.qprinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  if (!printer.qprinter().pageLayout().pageSize().isEquivalentTo(paperBefore))
+  if (PaperChosenInDialog(paperBefore, printerBefore, printer.qprinter()))
     printer.setChosenPaper(printer.paper());
+  else if (printer.qprinter().printerName() != printerBefore)
+    printer.setChosenPaper(std::nullopt);
   return true;
 }
 
