@@ -23,18 +23,8 @@ constexpr double kRenderDpi = 300;
 // its printing system.
 inline ProgramRun RunAgainst(const PrivateCups& cups, const std::filesystem::path& programFolder,
                              const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = cups.environment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  process.setProcessEnvironment(env);
-  process.setWorkingDirectory(QString::fromStdString(programFolder.string()));
-  process.start(QString::fromStdString((programFolder / "vellix").string()), arguments);
-  ProgramRun run;
-  if (!process.waitForFinished(60000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-  run.out = process.readAllStandardOutput().toStdString();
-  run.err = process.readAllStandardError().toStdString();
-  return run;
+  return RunWithoutDisplay(QString::fromStdString((programFolder / "vellix").string()), arguments,
+                           QString::fromStdString(programFolder.string()), 60000, cups.environment());
 }
 
 // One rendered page: dark is anything clearly not paper.
