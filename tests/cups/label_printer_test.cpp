@@ -3,8 +3,6 @@
 // media every job asked for and how many pages it printed.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <QString>
 #include <QStringList>
 #include <regex>
@@ -48,11 +46,8 @@ class DymoQueue : public ::testing::Test {
 // takes the driver's media named for it, though the driver lists that stock
 // a little wider than the label; the job names it, one page per label.
 TEST_F(DymoQueue, AOneLabelPageTakesTheProductsMedia) {
-  ::setenv("CUPS_SERVER", cups.socket().c_str(), 1);
-  platform::QtPrinter printer((work.path() / "unused.pdf").string());
-  printer.qprinter().setOutputFileName({});
-  printer.qprinter().setOutputFormat(QPrinter::NativeFormat);
-  printer.qprinter().setPrinterName("dymo");
+  const auto queue = vellix::testing_support::QueuePrinter(cups, "dymo", work);
+  platform::QtPrinter& printer = *queue;
   ASSERT_FALSE(printer.printsToPdf());
   printer.requestPaper({{"14 x 51 mm", 14, 51}, true, "30376"});
   EXPECT_EQ(printer.qprinter().pageLayout().pageSize().key().toStdString(), "w80h144");

@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
 #include "platform/gdi/bitmap.h"
+#include "platform/ui/message_script.h"
+#include "platform/ui/qt_printer.h"
+#include "printing/alignment_sheet.h"
 #include "tests/cups/queue_output.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/program_run.h"
@@ -175,6 +179,31 @@ TEST_F(OfficeQueue, TheQueuesOwnCalibrationApplies) {
   for (double* x : {&moved.left, &moved.right}) *x += 1.5 / 25.4;
   for (double* y : {&moved.top, &moved.bottom}) *y += 2 / 25.4;
   ExpectFrame(pages[0], moved, "first label, calibrated");
+}
+
+// The alignment sheet on the queue: its frame lies on the edge of what the
+// driver prints, 12 pt in from every edge of the sheet's Letter paper.
+TEST_F(OfficeQueue, TheAlignmentSheetFramesWhatThePrinterCanPrint) {
+  const auto queue = vellix::testing_support::QueuePrinter(cups, "office", work);
+  platform::QtPrinter& printer = *queue;
+  vellix::EditorState state;
+  state.CurrentTemplate = vellix::BuiltInTemplate();
+  platform::ScriptedMessages messages;
+  ASSERT_TRUE(vellix::PrintAlignmentSheet(state, printer, {}, "office"));
+  ASSERT_TRUE(cups.WaitIdle());
+  const std::vector<RenderedPage> pages = vellix::testing_support::RenderPostScript(cups.output("office"), work);
+  ASSERT_EQ(pages.size(), 1u);
+  const RenderedPage& page = pages[0];
+  ASSERT_EQ(page.width, 2550);
+  const int border = static_cast<int>(kBorder * kDpi);  // 50 pixels
+  const auto across = page.runs(true, page.height / 2);
+  const auto down = page.runs(false, page.width / 2);
+  ASSERT_FALSE(across.empty());
+  ASSERT_FALSE(down.empty());
+  EXPECT_NEAR(across.front().first, border, 1);
+  EXPECT_NEAR(across.back().second, page.width - border, 1);
+  EXPECT_NEAR(down.front().first, border, 1);
+  EXPECT_NEAR(down.back().second, page.height - border, 1);
 }
 
 class QueueMarginModes : public OfficeQueue, public ::testing::WithParamInterface<Mode> {};

@@ -1,16 +1,21 @@
 #pragma once
 // What a queue of the private scheduler printed: the program run against
 // it, and the PostScript it wrote rendered at 300 dots per inch.
+#include <stdlib.h>
+
+#include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/ui/qt_printer.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
@@ -25,6 +30,19 @@ inline ProgramRun RunAgainst(const PrivateCups& cups, const std::filesystem::pat
                              const QStringList& arguments) {
   return RunWithoutDisplay(QString::fromStdString((programFolder / "vellix").string()), arguments,
                            QString::fromStdString(programFolder.string()), 60000, cups.environment());
+}
+
+// The program's printer on a queue of the scheduler, this process's printing
+// system from now on. The printing library reads CUPS_SERVER once, so a
+// process talks to one scheduler: ctest runs each test in a process of its own.
+inline std::unique_ptr<platform::QtPrinter> QueuePrinter(const PrivateCups& cups, const QString& queue,
+                                                         const TempDir& work) {
+  ::setenv("CUPS_SERVER", cups.socket().c_str(), 1);
+  auto printer = std::make_unique<platform::QtPrinter>((work.path() / "unused.pdf").string());
+  printer->qprinter().setOutputFileName({});
+  printer->qprinter().setOutputFormat(QPrinter::NativeFormat);
+  printer->qprinter().setPrinterName(queue);
+  return printer;
 }
 
 // One rendered page: dark is anything clearly not paper.
