@@ -3,6 +3,8 @@
 // media every job asked for and how many pages it printed.
 #include <gtest/gtest.h>
 
+#include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <regex>
@@ -61,6 +63,14 @@ TEST_F(DymoQueue, AOneLabelPageTakesTheProductsMedia) {
   printer.EndDoc();
   ASSERT_TRUE(cups.WaitIdle());
   EXPECT_TRUE(Logged(3, "w80h144")) << cups.pageLog();
+
+  // Media the driver lists wider than high: the page keeps the label's shape.
+  printer.setOrientation(platform::Orientation::Portrait);
+  printer.requestPaper({{"22.6 x 54.3 mm", 22.6, 54.3}, true, "11351"});
+  EXPECT_EQ(printer.qprinter().pageLayout().pageSize().key().toStdString(), "w154h64");
+  const QRectF page = printer.qprinter().pageLayout().fullRect(QPageLayout::Point);
+  EXPECT_NEAR(page.width(), 64, 1);
+  EXPECT_NEAR(page.height(), 154, 1);
 
   // A sheet no media holds: the queue's own default, not a paper it lacks.
   printer.requestPaper({{"Letter", 215.9, 279.4}, false, {}});
