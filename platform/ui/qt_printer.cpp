@@ -326,6 +326,8 @@ std::string PdfFileProblem(const std::string& path) {
   return probe ? std::string() : error;
 }
 
+namespace {
+
 // Whether the set-up dialog's paper is one the user chose: another paper on
 // the same printer, or on another printer one that is not its default (a
 // printer picked in the dialog comes with its default paper, which the
@@ -336,6 +338,8 @@ bool PaperChosenInDialog(const QPageSize& before, const QString& printerBefore, 
   if (after.outputFormat() == QPrinter::PdfFormat) return !now.isEquivalentTo(before);
   return !now.isEquivalentTo(QPrinterInfo(after).defaultPageSize());
 }
+
+}  // namespace
 
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   const QPageSize paperBefore = printer.qprinter().pageLayout().pageSize();
