@@ -4,6 +4,7 @@
 // label is looked for where the sheet and the margin mode put it.
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -83,6 +84,8 @@ class OfficeQueue : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!cups.problem().empty()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.problem();
+    if (QStandardPaths::findExecutable("gs").isEmpty())
+      GTEST_SKIP() << "Ghostscript is not installed (Debian: ghostscript)";
     if (!cups.AddQueue("office", "drv:///sample.drv/generic.ppd",
                        {"media-default=iso_a4_210x297mm", "PageSize=A4"}))
       GTEST_SKIP() << "the generic PostScript driver is not installed (cups)";

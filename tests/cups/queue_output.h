@@ -33,8 +33,8 @@ inline ProgramRun RunAgainst(const PrivateCups& cups, const std::filesystem::pat
 }
 
 // The program's printer on a queue of the scheduler, this process's printing
-// system from now on. The printing library reads CUPS_SERVER once, so a
-// process talks to one scheduler: ctest runs each test in a process of its own.
+// system from now on (CUPS_SERVER is set first: the printer reads the list
+// of printers when it is made).
 inline std::unique_ptr<platform::QtPrinter> QueuePrinter(const PrivateCups& cups, const QString& queue,
                                                          const TempDir& work) {
   ::setenv("CUPS_SERVER", cups.socket().c_str(), 1);
