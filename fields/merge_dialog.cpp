@@ -29,7 +29,7 @@ MergeState& Merge() { return MergeVariables(Editor()); }
 
 }  // namespace
 
-Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
+MergeDialog::MergeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Merge");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
@@ -68,7 +68,7 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-void Tmergeform::connectHandlers() {
+void MergeDialog::connectHandlers() {
   using platform::GuardedSlot;
   connect(&browsebutton, &QPushButton::clicked, this, GuardedSlot([this] { BrowseClick(); }));
   connect(&readbutton, &QPushButton::clicked, this, GuardedSlot([this] { ReadClick(); }));
@@ -81,12 +81,12 @@ void Tmergeform::connectHandlers() {
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
 }
 
-void Tmergeform::showEvent(QShowEvent* event) {
+void MergeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
-void Tmergeform::FormShow() {
+void MergeDialog::onShow() {
   open_ = true;
   before_ = Merge().Data;
   beforeRecord_ = Merge().PreviewRecord;
@@ -95,7 +95,7 @@ void Tmergeform::FormShow() {
   pathedit.setFocus();
 }
 
-void Tmergeform::showList() {
+void MergeDialog::showList() {
   const MergeState& merge = Merge();
   columnlist.clear();
   unknownlabel.clear();
@@ -121,7 +121,7 @@ void Tmergeform::showList() {
     w->setEnabled(records > 0);
 }
 
-void Tmergeform::BrowseClick() {
+void MergeDialog::BrowseClick() {
   const QString start = pathedit.text().isEmpty() ? QString() : QFileInfo(pathedit.text()).absolutePath();
   const QString chosen = QFileDialog::getOpenFileName(
       this, "Choose a Data List", start, "Data lists (*.csv *.tsv *.tab *.txt);;All files (*)");
@@ -130,7 +130,7 @@ void Tmergeform::BrowseClick() {
   ReadClick();
 }
 
-void Tmergeform::ReadClick() {
+void MergeDialog::ReadClick() {
   const std::string path = pathedit.text().trimmed().toStdString();
   if (path.empty()) return;
   DataListResult result = ReadDataList(path);
@@ -147,22 +147,22 @@ void Tmergeform::ReadClick() {
   showList();
 }
 
-void Tmergeform::RecordChange() {
+void MergeDialog::RecordChange() {
   if (recordspin.value() < 1) return;
   Merge().PreviewRecord = recordspin.value() - 1;
   FieldsChanged(Editor());
 }
 
-void Tmergeform::PreviousClick() { recordspin.stepBy(-1); }
-void Tmergeform::NextClick() { recordspin.stepBy(1); }
+void MergeDialog::PreviousClick() { recordspin.stepBy(-1); }
+void MergeDialog::NextClick() { recordspin.stepBy(1); }
 
-void Tmergeform::OKClick() {
+void MergeDialog::OKClick() {
   open_ = false;
   before_.reset();
   accept();
 }
 
-void Tmergeform::NoListClick() {
+void MergeDialog::NoListClick() {
   Merge().Data.reset();
   Merge().PreviewRecord = 0;
   open_ = false;
@@ -171,9 +171,9 @@ void Tmergeform::NoListClick() {
   accept();
 }
 
-void Tmergeform::CancelClick() { reject(); }
+void MergeDialog::CancelClick() { reject(); }
 
-void Tmergeform::reject() {
+void MergeDialog::reject() {
   if (open_) {
     open_ = false;
     Merge().Data = std::move(before_);
@@ -184,7 +184,7 @@ void Tmergeform::reject() {
   QDialog::reject();
 }
 
-void MergeCommand(EditorState& state, Tmergeform& dialog) {
+void MergeCommand(EditorState& state, MergeDialog& dialog) {
   SaveCanvas(state);
   platform::ProcessMessages();
   platform::ShowModal(dialog);

@@ -32,7 +32,7 @@ barcode::Encoded EncodeChoice(const BarcodeChoice& c) {
 
 }  // namespace
 
-Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
+BarcodeDialog::BarcodeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Insert Barcode");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   FillSymbologyList(symbologycombo);
@@ -41,16 +41,16 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   targetspin.setRange(10, kMaxTargetWidth);
   targetspin.setSuffix(" pixels");
   targetspin.setValue(300);
-  modulerb.setChecked(true);
+  moduleWidthChoice.setChecked(true);
   auto* form = new QFormLayout;
   form->addRow("S&ymbology:", &symbologycombo);
   form->addRow("&Data:", &dataedit);
   form->addRow("", &readablebox);
   auto* module = new QHBoxLayout;
-  module->addWidget(&modulerb);
+  module->addWidget(&moduleWidthChoice);
   module->addWidget(&modulespin);
   module->addSpacing(12);
-  module->addWidget(&targetrb);
+  module->addWidget(&targetWidthChoice);
   module->addWidget(&targetspin);
   module->addStretch();
   form->addRow(BuddyLabel("Si&ze:", modulespin), module);
@@ -61,7 +61,7 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   preview.setStyleSheet("QLabel { background: white; }");
   problemlabel.setWordWrap(true);
   problemlabel.setStyleSheet("QLabel { color: #c00000; }");
-  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &sizelabel, platform::OkDefault::Yes);
+  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &sizeLabel, platform::OkDefault::Yes);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(form);
@@ -71,10 +71,11 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-void Tbarcodeform::connectHandlers() {
+void BarcodeDialog::connectHandlers() {
   using platform::GuardedSlot;
   connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { SymbologyChange(); }));
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&readablebox, &modulerb, &targetrb})
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{&readablebox, &moduleWidthChoice, &targetWidthChoice})
     connect(b, &QAbstractButton::toggled, this, GuardedSlot([this] { UpdatePreview(); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { UpdatePreview(); }));
   for (QSpinBox* s : {&modulespin, &targetspin})
@@ -84,12 +85,12 @@ void Tbarcodeform::connectHandlers() {
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
 }
 
-void Tbarcodeform::showEvent(QShowEvent* event) {
+void BarcodeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
-void Tbarcodeform::FormShow() {
+void BarcodeDialog::onShow() {
   const BarcodeChoice& c = MergeVariables(Editor()).Barcode;
   {
     const QSignalBlocker quiet(&symbologycombo);
@@ -105,7 +106,7 @@ void Tbarcodeform::FormShow() {
   dataedit.selectAll();
 }
 
-void Tbarcodeform::SymbologyChange() {
+void BarcodeDialog::SymbologyChange() {
   const barcode::Symbology now = SymbologyShown(symbologycombo);
   if (dataedit.text().isEmpty() || dataedit.text() == Q(barcode::InfoOf(shownSymbology_).sample))
     dataedit.setText(Q(barcode::InfoOf(now).sample));
@@ -113,15 +114,15 @@ void Tbarcodeform::SymbologyChange() {
   UpdatePreview();
 }
 
-int Tbarcodeform::modulePixels() const {
-  if (modulerb.isChecked() || !encoded_.symbol) return modulespin.value();
+int BarcodeDialog::modulePixels() const {
+  if (moduleWidthChoice.isChecked() || !encoded_.symbol) return modulespin.value();
   const float modules = encoded_.symbol->width;
   return std::clamp(static_cast<int>(static_cast<float>(targetspin.value()) / modules), 1, kMaxModulePixels);
 }
 
-void Tbarcodeform::UpdatePreview() {
-  modulespin.setEnabled(modulerb.isChecked());
-  targetspin.setEnabled(targetrb.isChecked());
+void BarcodeDialog::UpdatePreview() {
+  modulespin.setEnabled(moduleWidthChoice.isChecked());
+  targetspin.setEnabled(targetWidthChoice.isChecked());
   BarcodeChoice c;
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
@@ -131,13 +132,13 @@ void Tbarcodeform::UpdatePreview() {
   if (!encoded_.symbol) {
     problemlabel.setText(QString::fromStdString(encoded_.error));
     preview.clear();
-    sizelabel.clear();
+    sizeLabel.clear();
     return;
   }
   problemlabel.clear();
   const int module = modulePixels();
   const gdi::Bitmap picture = barcode::RenderBitmap(*encoded_.symbol, module, colorbutton.color());
-  sizelabel.setText(QString("%1 x %2 pixels, %3 to the module")
+  sizeLabel.setText(QString("%1 x %2 pixels, %3 to the module")
                         .arg(picture.width()).arg(picture.height()).arg(module));
   QPixmap shown = QPixmap::fromImage(platform::QImageFromBitmap(picture));
   if (shown.width() > kPreviewWidth - 4 || shown.height() > kPreviewHeight - 4)
@@ -145,7 +146,7 @@ void Tbarcodeform::UpdatePreview() {
   preview.setPixmap(shown);
 }
 
-void Tbarcodeform::OKClick() {
+void BarcodeDialog::OKClick() {
   UpdatePreview();
   if (!encoded_.symbol) return;
   BarcodeChoice& c = MergeVariables(Editor()).Barcode;
@@ -158,9 +159,9 @@ void Tbarcodeform::OKClick() {
   accept();
 }
 
-void Tbarcodeform::CancelClick() { reject(); }
+void BarcodeDialog::CancelClick() { reject(); }
 
-void Tbarcodeform::reject() {
+void BarcodeDialog::reject() {
   MergeVariables(Editor()).Barcode.Accepted = false;
   QDialog::reject();
 }
@@ -172,7 +173,7 @@ gdi::Bitmap BarcodePicture(const EditorState& state) {
   return barcode::RenderBitmap(*e.symbol, c.ModulePixels, c.Color);
 }
 
-void InsertBarcodeCommand(EditorState& state, Tbarcodeform& dialog) {
+void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog) {
   MergeVariables(state).Barcode.Accepted = false;
   SaveCanvas(state);
   platform::ProcessMessages();
