@@ -23,13 +23,12 @@ import private_cups  # noqa: E402
 import vellix_desktop as vd  # noqa: E402
 
 
-def choose_printer(app, steps, name):
+def choose_printer(app, name):
     app.menu("f", "u")  # File > Set up Printer...
-    dialog = app.desktop.wait_window("^Printer Setup$")
-    del dialog
-    # The printer list has the focus; typing a name picks that queue.
+    app.desktop.wait_window("^Printer Setup$")
+    # The printer list has the focus; typing a name picks that queue, which
+    # only a listed queue can be.
     app.type_text(name)
-    app.desktop.save_screen(os.path.join(app.app_dir, "setup-%s.png" % name))
     app.key("Return")
     app.desktop.wait_gone("^Printer Setup$")
 
@@ -56,9 +55,9 @@ def print_sheet(app, steps, cups, queue, jobs_before):
 
 def checks_with(cups):
     def checks(app, steps):
-        choose_printer(app, steps, "dymo")
+        choose_printer(app, "dymo")
         print_sheet(app, steps, cups, "dymo", 0)
-        choose_printer(app, steps, "office")
+        choose_printer(app, "office")
         line = print_sheet(app, steps, cups, "office", 1)
         steps.check(line.endswith(" Vellix Letter"), "the office job asks for the sheet's Letter paper")
         steps.check(app.exit() == 0, "Exit ends the program")
