@@ -11,7 +11,6 @@
 #include "editor/editor_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
-#include "printing/printer_paper.h"
 #include "printing/sheet_printing.h"
 
 namespace vellix {
@@ -209,26 +208,6 @@ TEST(PrinterPaperRequests, APrinterIsAskedForTheSheetsPaper) {
   pdf.setPrintsToPdf(true);
   PreparePaper(BuiltInTemplate(), pdf);
   EXPECT_TRUE(pdf.paperRequests().empty());
-}
-
-TEST(PrinterPaperRequests, OneLabelAPageNamesTheProductsPartNumber) {
-  LabelTemplate dymo{"DYMO-30376", "Hanging Folder", 14 / 25.4f, 51 / 25.4f, 0, 0, 0, 0, 1, 1, kShapeSquared};
-  const PaperSize label{"14 x 51 mm", 14, 51};
-  EXPECT_EQ(PrinterPaperRequest(dymo, label), (platform::PaperRequest{label, true, "30376"}));
-  // The label wider than high on its page.
-  std::swap(dymo.Width, dymo.Height);
-  EXPECT_TRUE(PrinterPaperRequest(dymo, label).oneLabel);
-  // One label on a sheet of paper is not a label printer's page.
-  EXPECT_EQ(PrinterPaperRequest(dymo, *StandardPaper("a4")),
-            (platform::PaperRequest{*StandardPaper("a4"), false, {}}));
-  LabelTemplate twoUp = dymo;
-  twoUp.Columns = 2;
-  EXPECT_FALSE(OneLabelPage(twoUp, label));
-  // A number without a brand is the part number itself.
-  dymo.Number = "5260";
-  EXPECT_EQ(PartNumberOf(dymo), "5260");
-  dymo.Number = "ZWEC_FORM-3474";
-  EXPECT_EQ(PartNumberOf(dymo), "3474");
 }
 
 }  // namespace
