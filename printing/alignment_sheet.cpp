@@ -127,8 +127,6 @@ bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
     return false;
   }
   const LabelTemplate& t = state.CurrentTemplate;
-  const platform::Orientation wanted = SheetOrientation(t);
-  if (printer.orientation() != wanted) printer.setOrientation(wanted);
   PreparePaper(t, printer);
   printer.setTitle("Vellix");
   OpenJob job(printer);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "editor/label_template.h"
 #include "platform/gdi/bitmap.h"
 #include "printing/print_selection.h"
@@ -12,7 +14,8 @@ namespace vellix {
 constexpr int kMiniatureWidth = 225;
 
 // Where the page goes in the strip and its scale in pixels per inch. A sheet
-// wider than 8.5 inches is shown on a landscape page.
+// wider than 8.5 inches (in any layout) is shown on a landscape page; a
+// product's page is turned as its paper is.
 struct MiniaturePage {
   int originX = 0, originY = 0;
   int width = 0, height = 0;
@@ -29,6 +32,17 @@ constexpr gdi::Color kMarkedLabelColor = 0xC0C0C0;
 // outlined in black by the template's shape, grey when marked. Drawing
 // beyond the strip is cut off.
 void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
+                        gdi::Color face);
+
+// The same on a sheet of several layouts, all drawn: `marks` shade the
+// labels of layout `layout`, and every label of the others is grey when
+// `othersMarked` (the whole sheet), else white.
+struct MiniatureMarks {
+  const SelectionGrid& marks;
+  std::size_t layout = 0;
+  bool othersMarked = false;
+};
+void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const MiniatureMarks& marks,
                         gdi::Color face);
 
 }  // namespace vellix

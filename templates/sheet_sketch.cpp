@@ -75,12 +75,43 @@ void DrawPage(gdi::DeviceContext& dc, int areaHeight, const SketchStyle& style, 
   dc.Rectangle(offset.x, offset.y, offset.x + width, offset.y + height);
 }
 
-void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) {
-  switch (shape) {
+// A disc `diameter` inches across centred on the label's box.
+void DrawCentredDisc(gdi::DeviceContext& dc, const LabelTemplate& t, float diameter, int x, int y, int lw,
+                     int lh) {
+  if (!(t.Width > 0) || !(t.Height > 0)) return;
+  const double rx = 0.5 * lw * diameter / t.Width, ry = 0.5 * lh * diameter / t.Height;
+  const double cx = x + 0.5 * lw, cy = y + 0.5 * lh;
+  dc.Ellipse(ScaleRound(cx - rx), ScaleRound(cy - ry), ScaleRound(cx + rx), ScaleRound(cy + ry));
+}
+
+void DrawLabel(gdi::DeviceContext& dc, const LabelTemplate& t, int x, int y, int lw, int lh) {
+  switch (t.Shape) {
     case kShapeSquared: dc.Rectangle(x, y, x + lw, y + lh); break;
-    case kShapeRound: dc.Ellipse(x, y, x + lw, y + lh); break;
+    case kShapeRound:
+    case kShapeOval: dc.Ellipse(x, y, x + lw, y + lh); break;
     case kShapeRounded: dc.RoundRect(x, y, x + lw, y + lh, lw / 4, lh / 4); break;
+    case kShapeDisc:
+      // The disc, then its hole in the sketch's ground.
+      DrawCentredDisc(dc, t, t.Diameter, x, y, lw, lh);
+      DrawCentredDisc(dc, t, t.HoleDiameter, x, y, lw, lh);
+      break;
     default: break;
+  }
+}
+
+// The labels of one grid, those that can touch the target.
+void DrawGrid(gdi::DeviceContext& dc, const LabelTemplate& t, const SketchLayout& l) {
+  const gdi::Rect target = dc.target().bounds();
+  const std::int64_t x0 = std::int64_t{l.offset.x} + l.lx;
+  const std::int64_t y0 = std::int64_t{l.offset.y} + l.ty;
+  const std::int64_t stepX = std::int64_t{l.lw} + l.hs;
+  const std::int64_t stepY = std::int64_t{l.lh} + l.vs;
+  const IndexRange columns = VisibleIndexes(x0, stepX, l.lw, t.Columns, target.left, target.right);
+  const IndexRange rows = VisibleIndexes(y0, stepY, l.lh, t.Rows, target.top, target.bottom);
+  for (std::int64_t c = columns.first; c <= columns.last; ++c) {
+    for (std::int64_t r = rows.first; r <= rows.last; ++r) {
+      DrawLabel(dc, t, static_cast<int>(x0 + stepX * c), static_cast<int>(y0 + stepY * r), l.lw, l.lh);
+    }
   }
 }
 
@@ -93,7 +124,9 @@ float NeededSheetWidth(const LabelTemplate& t) {
 
 SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style) {
   SketchLayout l;
-  l.landscape = NeededSheetWidth(t) > kPageShort;
+  float needed = NeededSheetWidth(t);
+  for (const LabelLayout& layout : t.MoreLayouts) needed = std::max(needed, NeededSheetWidth(LayoutSheet(t, layout)));
+  l.landscape = needed > kPageShort;
   if (l.landscape) {
     l.offset = style.landscape;
     l.pageWidth = kLandscapeWidth;
@@ -121,18 +154,23 @@ void DrawSheetSketch(gdi::DeviceContext& dc, int areaHeight, const LabelTemplate
   const SketchLayout l = LayoutSheetSketch(t, style);
   DrawPage(dc, areaHeight, style, l.offset, l.pageWidth, l.pageHeight);
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
-  const gdi::Rect target = dc.target().bounds();
-  const std::int64_t x0 = std::int64_t{l.offset.x} + l.lx;
-  const std::int64_t y0 = std::int64_t{l.offset.y} + l.ty;
-  const std::int64_t stepX = std::int64_t{l.lw} + l.hs;
-  const std::int64_t stepY = std::int64_t{l.lh} + l.vs;
-  const IndexRange columns = VisibleIndexes(x0, stepX, l.lw, t.Columns, target.left, target.right);
-  const IndexRange rows = VisibleIndexes(y0, stepY, l.lh, t.Rows, target.top, target.bottom);
-  for (std::int64_t c = columns.first; c <= columns.last; ++c) {
-    for (std::int64_t r = rows.first; r <= rows.last; ++r) {
-      DrawLabel(dc, t.Shape, static_cast<int>(x0 + stepX * c), static_cast<int>(y0 + stepY * r),
-                l.lw, l.lh);
+  dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
+  if (t.MoreLayouts.empty()) {
+    DrawGrid(dc, t, l);
+    return;
+  }
+  // Every layout on the one page, turned as the widest needs.
+  for (const LabelLayout& layout : SheetLayouts(t)) {
+    const LabelTemplate grid = LayoutSheet(t, layout);
+    SketchLayout gl = LayoutSheetSketch(grid, style);
+    if (gl.landscape != l.landscape) {
+      gl = l;
+      gl.lx = Pixels(l.sx, grid.LeftMargin);
+      gl.hs = Pixels(l.sx, grid.HSpace);
+      gl.ty = Pixels(l.sy, grid.TopMargin);
+      gl.vs = Pixels(l.sy, grid.VSpace);
     }
+    DrawGrid(dc, grid, gl);
   }
 }
 

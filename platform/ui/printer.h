@@ -61,6 +61,17 @@ struct PaperRequest {
   friend bool operator==(const PaperRequest&, const PaperRequest&) = default;
 };
 
+// A clip for vector output (text and rectangles): the ellipse `outerW` by
+// `outerH` centred on the box (x, y, w, h), less a hole `holeW` by `holeH`
+// centred on it when they are above 0, cut to the box. Device units
+// relative to the printable area's top-left corner.
+struct EllipseClip {
+  int x = 0, y = 0, w = 0, h = 0;
+  double outerW = 0, outerH = 0;
+  double holeW = 0, holeH = 0;
+  friend bool operator==(const EllipseClip&, const EllipseClip&) = default;
+};
+
 // The printer object: one for the program's life.
 class Printer {
  public:
@@ -101,6 +112,9 @@ class Printer {
                         TextAlign align) = 0;
   // Fills the rectangle (x, y, w, h) with a solid colour.
   virtual void FillRect(int x, int y, int w, int h, gdi::Color color) = 0;
+  // Clips the vector output that follows to the ellipse (or ring), or no
+  // more when none; bitmaps are cut to their shape before they are drawn.
+  virtual void SetEllipseClip(const std::optional<EllipseClip>& /*clip*/) {}
 };
 
 // A printer for tests: it keeps every call and every image placement.
@@ -155,6 +169,7 @@ class RecordingPrinter : public Printer {
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override { clips_.push_back(clip); }
 
   // Test controls and records.
   void setPrintsToPdf(bool pdf) { printsToPdf_ = pdf; }
@@ -170,6 +185,8 @@ class RecordingPrinter : public Printer {
   const std::vector<Rect>& rects() const { return rects_; }
   const std::vector<std::string>& calls() const { return calls_; }
   const std::vector<PaperRequest>& paperRequests() const { return paperRequests_; }
+  // Every SetEllipseClip, in order (not among the calls).
+  const std::vector<std::optional<EllipseClip>>& clips() const { return clips_; }
 
  private:
   PrinterCaps caps_;
@@ -184,6 +201,7 @@ class RecordingPrinter : public Printer {
   std::vector<Rect> rects_;
   std::vector<std::string> calls_;
   std::vector<PaperRequest> paperRequests_;
+  std::vector<std::optional<EllipseClip>> clips_;
   bool printsToPdf_ = false;
   PaperSize paper_;
   std::optional<PaperSize> chosenPaper_;

@@ -59,6 +59,7 @@ class QtPrinter : public Printer {
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);
@@ -86,6 +87,8 @@ class QtPrinter : public Printer {
   std::optional<files::PendingFile> pdf_;  // the PDF being written while a file job runs
   QString pdfShownName_;                  // the printer's file name outside jobs
   std::optional<PaperSize> chosenPaper_;  // the paper chosen for the rest of the run
+  QSizeF pdfPagePoints_;                  // the exact page of the job, in points
+  std::optional<QSizeF> exactPaperMm_;    // the paper last set, when it was given by its size
   // The last image drawn in this job and its picture: drawing one QImage at
   // every label lets the PDF store the picture once. The image is known by
   // its pixels' place and size, which stay while a job draws the same image

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
 #include "printing/sheet_printing.h"
@@ -96,7 +97,7 @@ TEST(PaperOfSize, TakesWidthByHeightInMillimetres) {
   EXPECT_EQ(card->heightMm, 150);
   EXPECT_TRUE(PaperOfSize("100 X 148.5 MM"));
   for (const char* bad : {"100x150", "x150mm", "100x0mm", "100x-5mm", "axbmm", "6000x100mm",
-                          "100x150mmx", "1e3x100mm"})
+                          "100x150mmx", "1e3x100mm", "0.001x0.001mm", "0.5x100mm"})
     EXPECT_FALSE(PaperOfSize(bad)) << bad;
 }
 
@@ -150,6 +151,38 @@ TEST_F(PrepareTheJob, APaperThatCannotHoldTheSheetIsSaidBeforePrinting) {
   messages.clear();
   EXPECT_TRUE(PreparePaper(BuiltInTemplate(), unknown));
   EXPECT_TRUE(messages.shown().empty());
+}
+
+// A product names its paper and orientation: a PDF and a printer alike get
+// them, a paper chosen for the run keeps the product's orientation, and a
+// catalogue sheet's PDF page longer than 200 inches is refused.
+TEST_F(PrepareTheJob, AProductGetsItsOwnPaperInItsOwnOrientationEverywhere) {
+  // Wider labels than high, on portrait A4: the page stays portrait.
+  LabelTemplate wide = Sheet(1, 2, 7.5f, 2, 0, 0.2f, 0.4f, 0.6f);
+  wide.Paper = SheetPaper{"A4", 210, 297};
+  ASSERT_EQ(SheetOrientation(wide), Orientation::Landscape);
+  for (const bool pdf : {true, false}) {
+    RecordingPrinter job;
+    job.setPrintsToPdf(pdf);
+    job.setOrientation(Orientation::Landscape);
+    EXPECT_TRUE(PreparePaper(wide, job));
+    EXPECT_EQ(job.paper().name, "A4");
+    EXPECT_EQ(job.orientation(), Orientation::Portrait) << (pdf ? "pdf" : "printer");
+    job.setChosenPaper(StandardPaper("letter"));
+    EXPECT_TRUE(PreparePaper(wide, job));
+    EXPECT_EQ(job.paper().name, "Letter");
+    EXPECT_EQ(job.orientation(), Orientation::Portrait);
+  }
+  // A page of its own size, wider than high, is a landscape page.
+  LabelTemplate roll = Sheet(1, 1, 2, 1, 0, 0, 0, 0);
+  roll.Paper = SheetPaper{"Other", 50.8, 25.4};
+  EXPECT_EQ(ChoosePage(roll, printer).paper, (PaperSize{"50.8 x 25.4 mm", 25.4, 50.8}));
+  EXPECT_EQ(ChoosePage(roll, printer).orientation, Orientation::Landscape);
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+
+  printer.setPrintsToPdf(true);
+  EXPECT_THROW(PreparePaper(Sheet(1, 300, 1, 1, 0, 0, 0, 0), printer), platform::Error);
+  EXPECT_TRUE(printer.calls().empty()) << "nothing is set before the refusal";
 }
 
 // A PDF has no unprintable border: every label of a sheet that fits its
