@@ -85,7 +85,7 @@ TEST_F(DymoQueue, ThreeCopiesOfAProductAreThreePagesOfItsMedia) {
   ASSERT_TRUE(codecs::WriteBmpFile(design, gdi::Bitmap(56, 202, 0xC04020), error)) << error;
   const QStringList print{"print", QString::fromStdString(design), "--copies", "3"};
 
-  // The product prints one label a page once the program gives it its own paper.
+  // The product prints one label a page, on a page of the label's size.
   const ProgramRun pdf = vellix::testing_support::RunAgainst(
       cups, work.path(), print + QStringList{"--pdf", QString::fromStdString((work.path() / "x.pdf").string())});
   ASSERT_EQ(pdf.status, 0) << pdf.err;
@@ -94,8 +94,9 @@ TEST_F(DymoQueue, ThreeCopiesOfAProductAreThreePagesOfItsMedia) {
   std::smatch size;
   const std::regex firstPage(R"(Page +1 size: +([0-9.]+) x ([0-9.]+) pts)");
   ASSERT_TRUE(std::regex_search(info, size, firstPage)) << info;
-  if (std::abs(std::stod(size[1]) - 14 * kPtPerMm) > 1 || std::abs(std::stod(size[2]) - 51 * kPtPerMm) > 1)
-    GTEST_SKIP() << "DYMO-30376 does not print on its own 14 x 51 mm page yet (" << size[0] << ")";
+  EXPECT_NEAR(std::stod(size[1]), 14 * kPtPerMm, 0.5) << info;
+  EXPECT_NEAR(std::stod(size[2]), 51 * kPtPerMm, 0.5) << info;
+  EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
 
   const ProgramRun run =
       vellix::testing_support::RunAgainst(cups, work.path(), print + QStringList{"--printer", "dymo"});
