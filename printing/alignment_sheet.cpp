@@ -1,6 +1,7 @@
 #include "printing/alignment_sheet.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 #include "editor/editor_state.h"
@@ -42,6 +43,16 @@ void DrawCross(gdi::DeviceContext& dc, int cx, int cy, int arm) {
   dc.LineTo(cx, cy + arm + 1);
 }
 
+// Inches for the margins line: up to three decimals, no spare zeros.
+std::string ShortInches(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
 }  // namespace
 
 CaptionPlace PlaceCaption(int lines, int labelsTop, int labelsBottom, int pageHeight) {
@@ -54,6 +65,13 @@ CaptionPlace PlaceCaption(int lines, int labelsTop, int labelsBottom, int pageHe
   // Else below the last row, where there is room.
   if (labelsBottom + block <= pageHeight) return {labelsBottom + kTextInset, kLineSpacing, kTextHeight};
   return {kTextInset, kLineSpacing, kTextHeight};
+}
+
+std::string PrinterMarginsLine(const PrintableArea& area) {
+  if (area.printLeft <= 0 && area.printTop <= 0)
+    return "The printer prints to the paper's edges: the frame is the paper's edge.";
+  return "Printer margins, not printed: " + ShortInches(area.printLeft) + " in left and right, " +
+         ShortInches(area.printTop) + " in top and bottom; the frame is the edge of the printable area.";
 }
 
 int AlignmentDpiFor(const PrintableArea& area) {
@@ -91,6 +109,8 @@ gdi::Bitmap DrawAlignmentPage(const LabelTemplate& t, const PrintableArea& area,
   gdi::Bitmap page(Round(widthInches * dpi), Round(heightInches * dpi), gdi::kWhite);
   gdi::DeviceContext dc(page);
   dc.SelectBrush(gdi::Brush::Hollow());
+  // The frame: where the printer stops printing.
+  dc.Rectangle(0, 0, page.width(), page.height());
   // Device units of the printer to pixels of the page.
   const float sx = dpi / area.dpiX;
   const float sy = dpi / area.dpiY;
@@ -130,8 +150,9 @@ bool PrintAlignmentSheet(EditorState& state, platform::Printer& printer,
   printer.setTitle("Vellix");
   OpenJob job(printer);
   const PrintableArea area = MeasurePrintableArea(printer.capabilities());
-  const gdi::Bitmap page =
-      DrawAlignmentPage(t, area, calibration, AlignmentMeasures(t, calibration, printerName));
+  std::vector<std::string> measures = AlignmentMeasures(t, calibration, printerName);
+  measures.push_back(PrinterMarginsLine(area));
+  const gdi::Bitmap page = DrawAlignmentPage(t, area, calibration, measures);
   const float dpi = static_cast<float>(AlignmentDpiFor(area));
   const float sx = area.dpiX / dpi;
   const float sy = area.dpiY / dpi;

@@ -13,6 +13,7 @@
 
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/printer_paper.h"
 #include "printing/sheet_printing.h"
 
 namespace vellix {
@@ -279,7 +280,12 @@ bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
     throw platform::Error("The page " + page.paper->name + " is longer than 200 inches, the most a PDF page can be.");
   if (printer.orientation() != page.orientation) printer.setOrientation(page.orientation);
   if (page.paper) printer.setPaper(*page.paper);
-  const PaperSize paper = page.paper ? *page.paper : printer.paper();
+  if (!printer.printsToPdf() && !printer.chosenPaper()) {
+    // A printer is asked for the sheet's paper and takes its own that
+    // matches (a label printer the media of a one-label page).
+    printer.requestPaper(PrinterPaperRequest(t, page.paper ? *page.paper : PaperForSheet(t, SystemDefaultPaper())));
+  }
+  const PaperSize paper = page.paper && printer.printsToPdf() ? *page.paper : printer.paper();
   // A sheet whose far margins are narrower than its near ones is held as
   // long as its labels lie on the paper.
   const bool holds = Holds(paper, t, page.orientation) || LabelsLieOn(paper, t, page.orientation);

@@ -12,10 +12,11 @@ namespace vellix {
 
 // The paper a label sheet prints on. A product of the product database
 // prints on the paper it names, in the orientation it names, on a PDF and on
-// a printer alike; a catalogue sheet, which names none, gets on a PDF the
-// paper guessed from its extent, and on a printer keeps the printer's paper.
-// The paper the user chose (set-up dialog, --paper) comes before both, with
-// a warning when it cannot hold the sheet.
+// a printer alike; a catalogue sheet, which names none, gets the paper
+// guessed from its extent. A printer is asked for that paper and takes its
+// own that matches, or keeps its paper when none holds the sheet. The paper
+// the user chose (set-up dialog, --paper) comes before both, with a warning
+// when it cannot hold the sheet.
 
 using platform::PaperSize;
 
@@ -107,11 +108,12 @@ PageChoice ChoosePage(const LabelTemplate& t, const platform::Printer& printer);
 // The longest side of a PDF page: 200 inches, the most a PDF viewer draws.
 constexpr double kMaxPdfPageMm = 200 * 25.4;
 
-// Before a job: turns the printer and sets the paper as ChoosePage says. A
-// PDF page longer than kMaxPdfPageMm is refused (platform::Error). When the
-// paper cannot hold the sheet's labels, the warning box says so first;
-// printing then goes on as the margin mode says. Returns whether the labels
-// lie on the paper.
+// Before a job: turns the printer and sets the paper as ChoosePage says; a
+// printer without a paper chosen for the run is then asked for the sheet's
+// paper (requestPaper, PrinterPaperRequest). A PDF page longer than
+// kMaxPdfPageMm is refused (platform::Error). When the paper cannot hold the
+// sheet's labels, the warning box says so first; printing then goes on as
+// the margin mode says. Returns whether the labels lie on the paper.
 bool PreparePaper(const LabelTemplate& t, platform::Printer& printer);
 
 }  // namespace vellix

@@ -51,6 +51,16 @@ struct PaperSize {
   friend bool operator==(const PaperSize&, const PaperSize&) = default;
 };
 
+// What a job asks a printer for: the paper its sheet is made for and, for a
+// label printer's product (one label a page), the product's part number,
+// whose media the queue prefers.
+struct PaperRequest {
+  PaperSize paper;
+  bool oneLabel = false;
+  std::string part;
+  friend bool operator==(const PaperRequest&, const PaperRequest&) = default;
+};
+
 // A clip for vector output (text and rectangles): the ellipse `outerW` by
 // `outerH` centred on the box (x, y, w, h), less a hole `holeW` by `holeH`
 // centred on it when they are above 0, cut to the box. Device units
@@ -90,6 +100,10 @@ class Printer {
   virtual PaperSize paper() const { return {}; }
   virtual void setPaper(const PaperSize& /*paper*/) {}
   virtual std::optional<PaperSize> chosenPaper() const { return std::nullopt; }
+  // Asks a printer (not a PDF) for a sheet's paper: a queue takes the paper
+  // of its own that matches (printer_media.h), or keeps its paper when none
+  // holds the sheet; a printer that cannot choose keeps its own.
+  virtual void requestPaper(const PaperRequest& /*request*/) {}
   // Vector output, in the same device units. DrawText draws one line of
   // text (UTF-8), aligned across the box (x, y, w, h), the top of its
   // letters' ascent at the box's top; a PDF keeps it as text with its font
@@ -107,7 +121,8 @@ class Printer {
 // calls() holds, in order: "setOrientation(Portrait|Landscape)" (every call),
 // "setTitle(TITLE)", "setPaper(NAME)", "BeginDoc", "NewPage", "EndDoc", "Abort" and
 // "DrawImage(X, Y, W, H)"; DrawText and FillRect are kept as texts() and
-// rects(), not among the calls. Pages count from 1 at BeginDoc; each placement
+// rects(), and paper requests as paperRequests() (the paper stays), not
+// among the calls. Pages count from 1 at BeginDoc; each placement
 // keeps its page and a copy of the image. Misuse that a real printer refuses
 // throws platform::Error: BeginDoc or setOrientation while printing ("Printing
 // in progress"), NewPage, EndDoc or DrawImage while not ("Printer is not
@@ -150,6 +165,7 @@ class RecordingPrinter : public Printer {
   PaperSize paper() const override { return paper_; }
   void setPaper(const PaperSize& paper) override;
   std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
+  void requestPaper(const PaperRequest& request) override { paperRequests_.push_back(request); }
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
@@ -168,6 +184,7 @@ class RecordingPrinter : public Printer {
   const std::vector<Text>& texts() const { return texts_; }
   const std::vector<Rect>& rects() const { return rects_; }
   const std::vector<std::string>& calls() const { return calls_; }
+  const std::vector<PaperRequest>& paperRequests() const { return paperRequests_; }
   // Every SetEllipseClip, in order (not among the calls).
   const std::vector<std::optional<EllipseClip>>& clips() const { return clips_; }
 
@@ -183,6 +200,7 @@ class RecordingPrinter : public Printer {
   std::vector<Text> texts_;
   std::vector<Rect> rects_;
   std::vector<std::string> calls_;
+  std::vector<PaperRequest> paperRequests_;
   std::vector<std::optional<EllipseClip>> clips_;
   bool printsToPdf_ = false;
   PaperSize paper_;

@@ -27,6 +27,7 @@
 #include "platform/files/printable_text.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/printer_media.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace platform {
@@ -136,6 +137,24 @@ std::string IncompleteReason(int fd) {
   return "The disk may be full.";
 }
 
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+std::vector<Media> QueueMedia(const QList<QPageSize>& sizes) {
+  std::vector<Media> media;
+  for (const QPageSize& size : sizes) {
+    const QSizeF points = size.size(QPageSize::Point);
+    media.push_back({size.key().toStdString(), size.name().toStdString(), points.width(), points.height()});
+  }
+  return media;
+}
+
+CustomMediaRange CustomRangeOf(const QPrinterInfo& info) {
+  if (!info.supportsCustomPageSizes()) return {};
+  const QSizeF least = info.minimumPhysicalPageSize().size(QPageSize::Point);
+  const QSizeF most = info.maximumPhysicalPageSize().size(QPageSize::Point);
+  return {true, least.width(), least.height(), most.width(), most.height()};
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter(std::string defaultPdfFile) : defaultPdfFile_(AbsoluteName(defaultPdfFile)) {
@@ -185,9 +204,14 @@ PaperSize QtPrinter::paper() const {
 }
 
 // The paper's own size when it is a standard one (a PDF of Letter is then
-// exactly 612 by 792 points), else the size given.
+// exactly 612 by 792 points), else the size given. A queue takes its own
+// paper of that size, or the smallest that holds it, when it has one.
 void QtPrinter::setPaper(const PaperSize& paper) {
   if (printing()) throw Error("Printing in progress");
+  if (!printsToFile() && takeQueueMedia(PaperRequest{paper, false, {}})) {
+    exactPaperMm_.reset();
+    return;
+  }
   // A PDF page is the size asked, not the nearest standard one.
   const QPageSize::SizeMatchPolicy match = printsToFile() ? QPageSize::ExactMatch : QPageSize::FuzzyMatch;
   printer_.setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
@@ -197,6 +221,39 @@ void QtPrinter::setPaper(const PaperSize& paper) {
   exactPaperMm_.reset();
   if (paper.name.ends_with(" mm")) exactPaperMm_ = QSizeF(paper.widthMm, paper.heightMm);
   if (printsToFile()) printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void QtPrinter::requestPaper(const PaperRequest& request) {
+  if (printing()) throw Error("Printing in progress");
+  if (printsToFile()) {
+    setPaper(request.paper);
+    return;
+  }
+  // Nothing of the queue's holds the sheet: its own default paper, not one
+  // it does not have.
+  if (!takeQueueMedia(request)) {
+    const QPageSize fallback = QPrinterInfo(printer_).defaultPageSize();
+    if (fallback.isValid()) printer_.setPageSize(fallback);
+  }
+}
+
+// The job names the chosen paper's key as its media. A paper the driver
+// lists wider than high is turned so the page keeps the sheet's shape.
+bool QtPrinter::takeQueueMedia(const PaperRequest& request) {
+  const QPrinterInfo info(printer_);
+  const QList<QPageSize> sizes = info.supportedPageSizes();
+  const MediaRequest wanted{request.paper.widthMm * kPointsPerMm, request.paper.heightMm * kPointsPerMm,
+                            request.oneLabel, request.part};
+  const MediaMatch match = MatchMedia(QueueMedia(sizes), CustomRangeOf(info), wanted);
+  if (match.fit == MediaFit::None) return false;
+  const QPageSize size = match.index ? sizes[static_cast<qsizetype>(*match.index)]
+                                     : QPageSize(QSizeF(wanted.widthPt, wanted.heightPt), QPageSize::Point,
+                                                 FromUtf8(request.paper.name), QPageSize::ExactMatch);
+  const QSizeF points = size.size(QPageSize::Point);
+  if (points.width() > points.height())
+    setOrientation(orientation() == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
+  printer_.setPageSize(size);
+  return true;
 }
 
 bool QtPrinter::printsToFile() const {
@@ -352,8 +409,24 @@ std::string PdfFileProblem(const std::string& path) {
   return probe ? std::string() : error;
 }
 
+namespace {
+
+// Whether the set-up dialog's paper is one the user chose: another paper on
+// the same printer, or on another printer one that is not its default (a
+// printer picked in the dialog comes with its default paper, which the
+// user did not choose).
+bool PaperChosenInDialog(const QPageSize& before, const QString& printerBefore, const QPrinter& after) {
+  const QPageSize now = after.pageLayout().pageSize();
+  if (after.printerName() == printerBefore) return !now.isEquivalentTo(before);
+  if (after.outputFormat() == QPrinter::PdfFormat) return !now.isEquivalentTo(before);
+  return !now.isEquivalentTo(QPrinterInfo(after).defaultPageSize());
+}
+
+}  // namespace
+
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   const QPageSize paperBefore = printer.qprinter().pageLayout().pageSize();
+  const QString printerBefore = printer.qprinter().printerName();
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");
   // The dialog only chooses the printer and its settings; nothing prints yet.
@@ -364,8 +437,10 @@ bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   if (dialog.result() != QDialog::Accepted) return false;
   if (printer.printsToFile())
     printer.qprinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  if (!printer.qprinter().pageLayout().pageSize().isEquivalentTo(paperBefore))
+  if (PaperChosenInDialog(paperBefore, printerBefore, printer.qprinter()))
     printer.setChosenPaper(printer.paper());
+  else if (printer.qprinter().printerName() != printerBefore)
+    printer.setChosenPaper(std::nullopt);
   return true;
 }
 

@@ -52,6 +52,9 @@ class QtPrinter : public Printer {
   void setPaper(const PaperSize& paper) override;
   std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
   void setChosenPaper(std::optional<PaperSize> paper) { chosenPaper_ = std::move(paper); }
+  // A queue takes its paper that matches the request (MatchMedia), or its
+  // default paper when none holds the sheet; a PDF takes the paper itself.
+  void requestPaper(const PaperRequest& request) override;
   // Text and rectangles go to the page as vector output (qt_printer_vector.cpp).
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
@@ -73,6 +76,9 @@ class QtPrinter : public Printer {
   void beginFile();
   void finishFile();
   void endPainting();  // the page's painter ended, the cached image dropped
+  // Sets the queue's paper that matches; false, the paper unchanged, when
+  // the queue has none that holds the page.
+  bool takeQueueMedia(const PaperRequest& request);
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;

@@ -231,3 +231,34 @@ TEST(WholePagePrinting, LabelsOnThePagePrintFullSizeInEveryMode) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A printer is asked for the paper the sheet is made for, as a PDF gets it;
+// a recording printer keeps its own, so the warning still tells.
+TEST(PrinterPaperRequests, APrinterIsAskedForTheSheetsPaper) {
+  platform::ScriptedMessages messages;
+  platform::RecordingPrinter office;
+  office.setPaper(*StandardPaper("a4"));
+  EXPECT_FALSE(PreparePaper(BuiltInTemplate(), office));
+  ASSERT_EQ(office.paperRequests().size(), 1u);
+  EXPECT_EQ(office.paperRequests()[0], (platform::PaperRequest{*StandardPaper("letter"), false, {}}));
+  EXPECT_EQ(messages.shown().size(), 1u);
+
+  // A paper chosen for the run is set, not asked for.
+  platform::RecordingPrinter chosen;
+  chosen.setChosenPaper(StandardPaper("legal"));
+  EXPECT_TRUE(PreparePaper(BuiltInTemplate(), chosen));
+  EXPECT_TRUE(chosen.paperRequests().empty());
+  EXPECT_EQ(chosen.paper().name, "Legal");
+
+  // A PDF takes its paper itself.
+  platform::RecordingPrinter pdf;
+  pdf.setPrintsToPdf(true);
+  PreparePaper(BuiltInTemplate(), pdf);
+  EXPECT_TRUE(pdf.paperRequests().empty());
+}
+
+}  // namespace
+}  // namespace vellix

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -85,8 +86,9 @@ TEST_F(AlignmentSheet, OutlinesAndCrossesWhereTheLabelsPrint) {
   int ink = 0, inkAbove = 0;
   for (int y = below; y < below + 200; ++y)
     for (int x = 0; x < 1200; ++x) ink += page.at(x, y) != gdi::kWhite;
-  for (int y = 0; y < OnPage(state, 0, 0, {}).t; ++y)
-    for (int x = 0; x < 1200; ++x) inkAbove += page.at(x, y) != gdi::kWhite;
+  // (Inside the frame along the printable area's edge.)
+  for (int y = 1; y < OnPage(state, 0, 0, {}).t; ++y)
+    for (int x = 1; x < 1200; ++x) inkAbove += page.at(x, y) != gdi::kWhite;
   EXPECT_GT(ink, 500);
   EXPECT_EQ(inkAbove, 0);
 }
@@ -107,6 +109,20 @@ TEST(AlignmentCaption, StaysClearOfTheLabels) {
               std::tie(c.place.top, c.place.lineSpacing, c.place.textHeight))
         << c.labelsTop;
   }
+}
+
+// The printer's unprintable border: a frame along the printable area and
+// its widths among the measures.
+TEST_F(AlignmentSheet, ShowsThePrintersMargins) {
+  const gdi::Bitmap& page = Printed({});
+  for (const auto& [x, y] : {std::pair{0, page.height() / 2}, std::pair{page.width() - 1, page.height() / 2},
+                             std::pair{page.width() / 2, 0}, std::pair{page.width() / 2, page.height() - 1}})
+    EXPECT_EQ(page.at(x, y), gdi::kBlack) << x << "," << y;
+  EXPECT_EQ(PrinterMarginsLine(MeasurePrintableArea(kTestPrinter)),
+            "Printer margins, not printed: 0.25 in left and right, 0.25 in top and bottom; the frame is "
+            "the edge of the printable area.");
+  EXPECT_EQ(PrinterMarginsLine(MeasurePrintableArea({216, 279, 10200, 13200, 0, 0, 215.9, 279.4, true})),
+            "The printer prints to the paper's edges: the frame is the paper's edge.");
 }
 
 TEST_F(AlignmentSheet, MovesWithTheCalibrationAndSaysIt) {
