@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/startup.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/cursors.h"
 #include "platform/gdi/font_list.h"
 #include "platform/ui/error.h"

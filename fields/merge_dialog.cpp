@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
@@ -185,12 +186,8 @@ void MergeDialog::reject() {
 }
 
 void MergeCommand(EditorState& state, MergeDialog& dialog) {
-  SaveCanvas(state);
-  platform::ProcessMessages();
+  DialogOverCanvas over(state);
   platform::ShowModal(dialog);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
 }
 
 }  // namespace vellix

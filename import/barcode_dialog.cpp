@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "platform/barcode/symbol_bitmap.h"
@@ -175,12 +176,10 @@ gdi::Bitmap BarcodePicture(const EditorState& state) {
 
 void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog) {
   MergeVariables(state).Barcode.Accepted = false;
-  SaveCanvas(state);
-  platform::ProcessMessages();
-  platform::ShowModal(dialog);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(dialog);
+  }
   if (!MergeVariables(state).Barcode.Accepted) return;
   PrepareFloat(state, BarcodePicture(state));
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
@@ -70,10 +71,11 @@ void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindo
 
 void SaveAsCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window) {
   LabelFilesState& files = LabelFileVariables(state);
-  SaveCanvas(state);
   state.DialogMode = kFileNameMode;
-  platform::ShowModal(textInput);
-  RepaintAndRestore(state);
+  {
+    DialogOverCanvas over(state, PendingEvents::Leave);
+    platform::ShowModal(textInput);
+  }
   const std::string name = files.EnteredFileName;
   if (name.empty()) return;
   for (const std::string& refusal :

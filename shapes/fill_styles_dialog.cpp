@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "editor/tool_ids.h"
@@ -123,12 +124,12 @@ void FillChooserDialog::showEvent(QShowEvent* event) {
 void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fillPanel) {
   ImportState& import = ImportVariables(state);
   if (state.TextPending) CommitText(state);
-  SaveCanvas(state);
   const int fillBefore = state.FillStyle;
   const std::string textureBefore = import.TextureFile;
-  platform::ShowModal(chooser);
-  state.CanvasWindow.clearToWhite();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state, PendingEvents::Leave);
+    platform::ShowModal(chooser);
+  }
   if (state.FillStyle == kTextureFill) {
     std::string error;
     auto texture = codecs::DecodePictureFile(import.TextureFile, error);

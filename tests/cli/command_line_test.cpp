@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "labels/label_files.h"
 #include "platform/codecs/bmp.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/settings_file.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "isolated_run.h"
 #include "killed_run.h"

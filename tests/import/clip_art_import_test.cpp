@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "import/clip_art_import.h"
 #include "import/wmf_import_dialog.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "import/picture_import.h"
 #include "import/picture_import_dialog.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/print_state.h"
 #include "platform/ui/message_script.h"
