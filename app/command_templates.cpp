@@ -11,6 +11,7 @@
 #include "platform/ui/error.h"
 #include "templates/number_text.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_filter.h"
@@ -74,7 +75,7 @@ int RunTemplatesCommand(const std::vector<std::string>& words) {
     std::cerr << "vellix: " << files::PrintableText(e.what()) << '\n';
     status = 1;
   }
-  LoadProductDatabase(*state);
+  ReadProductDatabaseNow(*state);
   for (const SkippedProductFile& skipped : state->ProductDatabase.SkippedFiles)
     std::cerr << "vellix: skipped " << files::PrintableText(skipped.Path + ": " + skipped.Reason) << '\n';
   const std::vector<std::string> listing = TemplateListing(*state, filter, SystemDefaultPaper());

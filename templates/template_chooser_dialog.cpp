@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "platform/ui/cursor.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/sheet_sketch.h"
 
 namespace vellix {
@@ -98,10 +100,24 @@ void TemplateChooserDialog::onActivate() {
     const QSignalBlocker quiet(&filterBox);
     filterBox.clear();
   }
+  awaitProducts();
   model_.refill(Editor());
   setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
   onTemplateSelected();
   filterBox.setFocus();
+}
+
+void TemplateChooserDialog::awaitProducts() {
+  EditorState& state = Editor();
+  if (ProductDatabaseBusy(state)) {
+    // Opened before the products are read: say so while waiting for them.
+    model_.showNote(kReadingProductsText);
+    templateList.repaint();
+    platform::SetWaitCursor();
+    AwaitProductDatabase(state);
+    platform::RestoreAppCursor();
+  }
+  AwaitProductDatabase(state);
 }
 
 void TemplateChooserDialog::onFilterChanged() {
