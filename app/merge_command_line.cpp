@@ -10,6 +10,7 @@
 #include "fields/fields_file.h"
 #include "fields/record_text.h"
 #include "labels/design_fields.h"
+#include "platform/files/terminal_lines.h"
 #include "platform/ui/error.h"
 #include "printing/merge_printing.h"
 #include "templates/number_text.h"
@@ -66,7 +67,10 @@ const std::vector<MergeOption>& MergeOptionTable() {
   return table;
 }
 
-void Warn(const std::string& text) { std::cerr << "vellix: " << text << '\n' << std::flush; }
+// Records with text cut short named one by one, up to this many.
+constexpr std::size_t kCutRecordsListed = 10;
+
+void Warn(const std::string& text) { files::WriteErrorLine("vellix: " + text); }
 
 // The data list read and chosen; a list without records or lacking a
 // column the fields name is refused.
@@ -77,6 +81,8 @@ void ChooseList(EditorState& state, const std::string& file) {
     throw platform::Error(file + ": " + error->message());
   merge.Data = std::move(std::get<DataList>(read));
   if (merge.Data->records.empty()) throw platform::Error(file + " has no records");
+  for (const std::string& cut : CutValueMessages(*merge.Data, kCutRecordsListed))
+    Warn("warning: " + file + ": " + cut);
   if (const auto unknown = UnknownColumns(merge.Fields, *merge.Data); !unknown.empty())
     throw platform::Error("the fields name columns that " + file + " does not have: " + ColumnList(unknown));
 }
@@ -163,14 +169,16 @@ std::string MergeHelp() {
          "                      is refused, listing them, and print the rest\n";
 }
 
-void LoadDesignFields(EditorState& state, const std::string& design, bool merging) {
-  DesignFields fields = ReadDesignFields(design, state.CanvasWidth, state.CanvasHeight);
+void LoadDesignFields(EditorState& state, const std::string& design, bool merging, int fileWidth,
+                      int fileHeight) {
+  DesignFields fields = ReadDesignFields(design, fileWidth, fileHeight);
   if (!fields.problem.empty()) {
     const std::string where = FieldsPathFor(design) + ": " + fields.problem;
     if (merging) throw platform::Error(where);
     Warn("warning: " + where + "; the design prints without fields");
   }
-  MergeVariables(state).Fields = std::move(fields.fields);
+  MergeVariables(state).Fields =
+      ScaleFields(std::move(fields.fields), fileWidth, fileHeight, state.CanvasWidth, state.CanvasHeight);
 }
 
 void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer& printer,
@@ -181,6 +189,8 @@ void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer
   ChooseList(state, options.dataFile);
   CheckStart(state, options.choice);
   const std::vector<std::size_t> records = PrintableRecords(state, options);
+  for (const std::string& cut : CutTextMessages(CutTextLines(state), kCutRecordsListed))
+    Warn("warning: " + options.dataFile + ": " + cut);
   const int pages = PrintMerge(state, records, options.choice, printer, calibration);
   if (verbose)
     std::cout << records.size() << (records.size() == 1 ? " record on " : " records on ") << pages

@@ -47,6 +47,7 @@ struct DataList {
   std::vector<std::string> columns;
   std::vector<std::vector<std::string>> records; // each as long as `columns`
   std::vector<int> lines;                        // the file line each record starts on
+  std::vector<int> cutLines;                     // the lines of records with a value cut short
 };
 
 }  // namespace vellix

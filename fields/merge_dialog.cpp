@@ -131,6 +131,9 @@ void MergeDialog::BrowseClick() {
   ReadClick();
 }
 
+// Records with a value cut short named one by one, up to this many.
+constexpr std::size_t kCutValuesShown = 10;
+
 void MergeDialog::ReadClick() {
   const std::string path = pathedit.text().trimmed().toStdString();
   if (path.empty()) return;
@@ -140,6 +143,12 @@ void MergeDialog::ReadClick() {
     if (!reason.ends_with('.')) reason += '.';
     platform::MessageBox(platform::MessageKind::Warning, "Cannot use " + path + " as a data list: " + reason);
     return;
+  }
+  if (const std::vector<std::string> cut = CutValueMessages(std::get<DataList>(result), kCutValuesShown);
+      !cut.empty()) {
+    std::string text = "Some values of " + path + " are too long and are cut short:";
+    for (const std::string& line : cut) text += "\n" + line;
+    platform::MessageBox(platform::MessageKind::Warning, text);
   }
   EditorState& state = Editor();
   MergeVariables(state).Data = std::move(std::get<DataList>(result));

@@ -8,6 +8,7 @@
 #include "platform/barcode/barcode.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/field_clip.h"
 #include "printing/field_printing.h"
 #include "printing/paper_choice.h"
 #include "printing/paper_labels.h"
@@ -109,22 +110,61 @@ std::string MergeChoiceProblem(const MergePrintChoice& choice, const LabelTempla
   return {};
 }
 
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
+namespace {
+
+// The records of the chosen list for which some field has a problem, each
+// with the first field's: `problem(field, list, record)` says it, or nothing.
+template <class Problem>
+std::vector<RefusedRecord> RecordsWith(const EditorState& state, Problem&& problem) {
   const MergeState& merge = MergeVariables(state);
-  std::vector<RefusedRecord> refused;
-  if (!merge.Data) return refused;
+  std::vector<RefusedRecord> found;
+  if (!merge.Data) return found;
   const DataList& list = *merge.Data;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
     for (const MergeField& field : merge.Fields) {
-      if (field.kind != FieldKind::Barcode) continue;
-      const std::string data = FillTemplate(field.text, &list, &list.records[i]);
-      const barcode::Encoded e = barcode::Encode(field.symbology, data, {field.humanReadable, 0});
-      if (e.symbol) continue;
-      refused.push_back({i, i < list.lines.size() ? list.lines[i] : 0, e.error});
+      std::optional<std::string> reason = problem(field, list, list.records[i]);
+      if (!reason) continue;
+      found.push_back({i, i < list.lines.size() ? list.lines[i] : 0, std::move(*reason)});
       break;
     }
   }
-  return refused;
+  return found;
+}
+
+}  // namespace
+
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
+  return RecordsWith(state, [](const MergeField& field, const DataList& list,
+                               const std::vector<std::string>& record) -> std::optional<std::string> {
+    if (field.kind != FieldKind::Barcode) return std::nullopt;
+    const std::string data = FillTemplate(field.text, &list, &record);
+    const barcode::Encoded e = barcode::Encode(field.symbology, data, {field.humanReadable, 0});
+    if (e.symbol) return std::nullopt;
+    return e.error;
+  });
+}
+
+std::vector<int> CutTextLines(const EditorState& state) {
+  std::vector<int> lines;
+  for (const RefusedRecord& r : RecordsWith(state, [](const MergeField& field, const DataList& list,
+                                                      const std::vector<std::string>& record) {
+         return FillIsCut(field.text, &list, &record) ? std::optional<std::string>("") : std::nullopt;
+       }))
+    lines.push_back(r.line);
+  return lines;
+}
+
+std::vector<std::string> CutTextMessages(const std::vector<int>& lines, std::size_t most) {
+  std::vector<std::string> messages;
+  for (std::size_t i = 0; i < lines.size() && i < most; ++i)
+    messages.push_back("line " + std::to_string(lines[i]) + ": a field's text is longer than " +
+                       std::to_string(kMaxFieldTextBytes) + " bytes and is cut");
+  if (lines.size() > most) {
+    const std::size_t more = lines.size() - most;
+    messages.push_back("and " + std::to_string(more) + (more == 1 ? " more record" : " more records") +
+                       " with a field's text cut");
+  }
+  return messages;
 }
 
 std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused) {
@@ -185,7 +225,7 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
     for (int copy = 0; copy < choice.Copies; ++copy) {
       const Placement& p = cursor.next();
       printer.DrawImage(image, state.LabelPalette, p.x, p.y, p.w, p.h);
-      fields.draw(printer, drawn, p);
+      DrawFieldsInShape(printer, fields, drawn, t, p);
     }
   }
   job.end();

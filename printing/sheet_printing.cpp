@@ -12,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "printing/paper_labels.h"
 #include "printing/paper_choice.h"
+#include "printing/field_clip.h"
 #include "printing/field_printing.h"
 #include "printing/print_job.h"
 #include "printing/print_selection.h"
@@ -263,7 +264,7 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
           const auto p = PlaceLabel(LabelRectFor(grid.sheet, c, r), grid.sheet, area, state.MarginMode, calibration);
           if (!p) continue;
           printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
-          fields.draw(printer, shownFields, *p);
+          DrawFieldsInShape(printer, fields, shownFields, t, *p);
         }
       }
     }

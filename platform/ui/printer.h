@@ -57,6 +57,17 @@ struct PaperSize {
   friend bool operator==(const PaperSize&, const PaperSize&) = default;
 };
 
+// A clip for vector output (text and rectangles): the ellipse `outerW` by
+// `outerH` centred on the box (x, y, w, h), less a hole `holeW` by `holeH`
+// centred on it when they are above 0, cut to the box. Device units
+// relative to the printable area's top-left corner.
+struct EllipseClip {
+  int x = 0, y = 0, w = 0, h = 0;
+  double outerW = 0, outerH = 0;
+  double holeW = 0, holeH = 0;
+  friend bool operator==(const EllipseClip&, const EllipseClip&) = default;
+};
+
 // The printer object: one for the program's life.
 class Printer {
  public:
@@ -98,6 +109,9 @@ class Printer {
   virtual void FillRects(std::span<const DeviceRect> rects, gdi::Color color) {
     for (const DeviceRect& r : rects) FillRect(r.x, r.y, r.w, r.h, color);
   }
+  // Clips the vector output that follows to the ellipse (or ring), or no
+  // more when none; bitmaps are cut to their shape before they are drawn.
+  virtual void SetEllipseClip(const std::optional<EllipseClip>& /*clip*/) {}
 };
 
 // A printer for tests: it keeps every call and every image placement.
@@ -150,6 +164,7 @@ class RecordingPrinter : public Printer {
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override { clips_.push_back(clip); }
 
   // Test controls and records.
   void setPrintsToPdf(bool pdf) { printsToPdf_ = pdf; }
@@ -164,6 +179,8 @@ class RecordingPrinter : public Printer {
   const std::vector<Text>& texts() const { return texts_; }
   const std::vector<Rect>& rects() const { return rects_; }
   const std::vector<std::string>& calls() const { return calls_; }
+  // Every SetEllipseClip, in order (not among the calls).
+  const std::vector<std::optional<EllipseClip>>& clips() const { return clips_; }
 
  private:
   PrinterCaps caps_;
@@ -177,6 +194,7 @@ class RecordingPrinter : public Printer {
   std::vector<Text> texts_;
   std::vector<Rect> rects_;
   std::vector<std::string> calls_;
+  std::vector<std::optional<EllipseClip>> clips_;
   bool printsToPdf_ = false;
   PaperSize paper_;
   std::optional<PaperSize> chosenPaper_;

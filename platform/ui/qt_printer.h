@@ -60,6 +60,7 @@ class QtPrinter : public Printer {
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
   // The rectangles filled at once: a symbol is one fill, not one per bar.
   void FillRects(std::span<const DeviceRect> rects, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);

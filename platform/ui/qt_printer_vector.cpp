@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QTextLine>
 #include <QTextOption>
@@ -105,6 +106,28 @@ void QtPrinter::FillRects(std::span<const DeviceRect> rects, gdi::Color color) {
   painter_->setBrush(QColorOf(color));
   painter_->drawRects(filled.data(), static_cast<int>(filled.size()));
   painter_->restore();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void QtPrinter::SetEllipseClip(const std::optional<EllipseClip>& clip) {
+  if (!printing()) throw Error("Printer is not currently printing");
+  if (!clip) {
+    painter_->setClipping(false);
+    return;
+  }
+  const QRectF box(clip->x, clip->y, clip->w, clip->h);
+  const QPointF centre = box.center();
+  const auto centred = [&centre](double w, double h) { return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h); };
+  QPainterPath shape;
+  shape.setFillRule(Qt::OddEvenFill);
+  shape.addEllipse(centred(clip->outerW, clip->outerH));
+  if (clip->holeW > 0 && clip->holeH > 0) shape.addEllipse(centred(clip->holeW, clip->holeH));
+  QPainterPath cut;
+  cut.addRect(box);
+  painter_->setClipPath(shape.intersected(cut));
 }
 
 }  // namespace platform

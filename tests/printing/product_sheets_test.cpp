@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/qt_printer.h"
@@ -56,6 +58,20 @@ PdfInfo ReadPdfInfo(const QString& pdf) {
     }
   }
   return info;
+}
+
+
+// Where the design begins on a page, going from `fromMm` towards `toMm`
+// along a line (across at height `atMm`, or down at `atMm` across), in
+// millimetres to the page's pixel; -1 when it does not.
+double DesignEdge(const testing_support::PdfPage& page, double fromMm, double toMm, double atMm, bool across) {
+  const double step = (toMm > fromMm ? 25.4 : -25.4) / page.dpi;
+  for (double v = fromMm; step > 0 ? v <= toMm : v >= toMm; v += step) {
+    const double x = (across ? v : atMm) * kMm, y = (across ? atMm : v) * kMm;
+    if (x < 0 || y < 0 || x * page.dpi >= page.width || y * page.dpi >= page.height) continue;
+    if (IsDesign(page.at(x, y))) return v;
+  }
+  return -1;
 }
 
 class ProductSheets : public ::testing::Test {
@@ -161,6 +177,94 @@ TEST_F(ProductSheets, EveryLayoutIsPlacedOnALandscapePageOfItsOwnSize) {
   for (const LabelBox& b : testing_support::GridBoxes(3, 1, 40 * kMm, 30 * kMm, 110 * kMm, 100 * kMm, 45 * kMm, 0))
     boxes.push_back(b);
   testing_support::ExpectLabelBoxes(testing_support::RenderPdfPage(pdf, dir.filePath("wide")), boxes, "ROLLA-WIDE");
+}
+
+// Read back from the PDF at 508 dots per inch (0.05 mm a dot): every edge of
+// every label of both layouts, the disc's outer edge and cut sides, and the
+// ends of the oval's axes lie within 0.1 mm of the database's geometry.
+TEST_F(ProductSheets, EveryEdgeLiesWithinATenthOfAMillimetreOfTheDatabase) {
+  constexpr double kDpi = 508, kWithin = 0.1;
+  // The label image keeps its last two columns and rows white, so the
+  // design's far edges stand that much inside the label's box.
+  constexpr int kCanvas = 1000;
+  state.CanvasWidth = state.CanvasHeight = kCanvas;
+  state.CanvasBitmap = gdi::Bitmap(kCanvas, kCanvas, kDesign);
+  const auto far = [](double near, double size) { return near + size * (kCanvas - 2) / kCanvas; };
+  const testing_support::PdfPage wide = testing_support::RenderPdfPage(print("ROLLA-WIDE"), dir.filePath("wide-fine"), kDpi);
+  ASSERT_GT(wide.width, 0);
+  struct Box {
+    double left, top, w, h;
+  };
+  std::vector<Box> boxes;
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < 2; ++r) boxes.push_back({10.0 + 45 * c, 10.0 + 35 * r, 40, 30});
+  for (int c = 0; c < 3; ++c) boxes.push_back({110.0 + 45 * c, 100, 40, 30});
+  for (const Box& b : boxes) {
+    const double cx = b.left + b.w / 2, cy = b.top + b.h / 2;
+    EXPECT_NEAR(DesignEdge(wide, b.left - 2, cx, cy, true), b.left, kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.left + b.w + 2, cx, cy, true), far(b.left, b.w), kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.top - 2, cy, cx, false), b.top, kWithin) << b.left << "," << b.top;
+    EXPECT_NEAR(DesignEdge(wide, b.top + b.h + 2, cy, cx, false), far(b.top, b.h), kWithin) << b.left << "," << b.top;
+  }
+
+  const testing_support::PdfPage disc = testing_support::RenderPdfPage(print("ROLLA-DISC"), dir.filePath("disc-fine"), kDpi);
+  for (const double top : {20.0, 150.0}) {
+    const double cx = 50 + 55, cy = top + 58.5;
+    EXPECT_NEAR(DesignEdge(disc, cy - 62, cy, cx, false), cy - 58.5, kWithin) << "top of the disc at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cy + 62, cy, cx, false), far(top, 117), kWithin) << "bottom of the disc at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cx - 58, cx, cy + 10, true), 50, kWithin) << "the cut left side at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cx + 58, cx, cy + 10, true), far(50, 110), kWithin) << "the cut right side at " << top;
+    EXPECT_NEAR(DesignEdge(disc, cx, cx + 30, cy, true), cx + 20.5 - 110.0 / kCanvas, kWithin) << "the hole's edge at " << top;
+  }
+
+  const testing_support::PdfPage oval = testing_support::RenderPdfPage(print("ROLLA-OVAL"), dir.filePath("oval-fine"), kDpi);
+  for (int c = 0; c < 2; ++c) {
+    for (int r = 0; r < 3; ++r) {
+      const double left = (1 + 3.5 * c) * 25.4, top = (1 + 2.0 * r) * 25.4;
+      const double cx = left + 1.5 * 25.4, cy = top + 0.75 * 25.4;
+      EXPECT_NEAR(DesignEdge(oval, left - 2, cx, cy, true), left, kWithin);
+      EXPECT_NEAR(DesignEdge(oval, left + 3 * 25.4 + 2, cx, cy, true), far(left, 3 * 25.4), kWithin);
+      EXPECT_NEAR(DesignEdge(oval, top - 2, cy, cx, false), top, kWithin);
+      EXPECT_NEAR(DesignEdge(oval, top + 1.5 * 25.4 + 2, cy, cx, false), far(top, 1.5 * 25.4), kWithin);
+    }
+  }
+}
+
+// A field over a disc's hole prints only on the ring: its text and bars are
+// clipped to the ring, and the clip is lifted after each label.
+TEST_F(ProductSheets, FieldsAreClippedToTheRingAndTheOval) {
+  state.CurrentTemplate = product("ROLLA-DISC");
+  MergeField field;
+  field.box = {0, 0, 400, 400};
+  field.text = "WWWWWWWWWWWWWWWWWWWW";
+  field.size = 72;
+  MergeVariables(state).Fields.push_back(field);
+  platform::RecordingPrinter recording(platform::PrinterCaps{210, 297, 9921, 14031, 0, 0, 210, 297, true});
+  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, recording));
+  ASSERT_EQ(recording.clips().size(), 4u) << "a clip and its end for each of the two discs";
+  const auto& clip = recording.clips()[0];
+  ASSERT_TRUE(clip);
+  const auto& first = recording.placements()[0];
+  EXPECT_EQ((std::array{clip->x, clip->y, clip->w, clip->h}), (std::array{first.x, first.y, first.w, first.h}));
+  EXPECT_NEAR(clip->outerW / clip->w, 117.0 / 110, 1e-3) << "the whole disc, cut to the label's sides";
+  EXPECT_NEAR(clip->holeW / clip->w, 41.0 / 110, 1e-3);
+  EXPECT_FALSE(recording.clips()[1]);
+
+  // On a PDF, what is drawn under the clip is the ring alone.
+  printer.printToFile(dir.filePath("clip.pdf").toStdString());
+  printer.setPaper({"A4", 210, 297});
+  printer.BeginDoc();
+  const int dpi = printer.qprinter().resolution();
+  printer.SetEllipseClip(platform::EllipseClip{dpi, dpi, 4 * dpi, 4 * dpi, 4.0 * dpi, 4.0 * dpi, 2.0 * dpi, 2.0 * dpi});
+  printer.FillRect(0, 0, 6 * dpi, 6 * dpi, kDesign);
+  printer.SetEllipseClip(std::nullopt);
+  printer.FillRect(5 * dpi, 5 * dpi, dpi, dpi, kDesign);
+  printer.EndDoc();
+  const testing_support::PdfPage page = testing_support::RenderPdfPage(dir.filePath("clip.pdf"), dir.filePath("clip"));
+  EXPECT_TRUE(IsWhite(page.at(3, 3))) << "the hole";
+  EXPECT_TRUE(IsDesign(page.at(3, 1.5))) << "the ring";
+  EXPECT_TRUE(IsWhite(page.at(1.1, 1.1))) << "outside the disc";
+  EXPECT_TRUE(IsDesign(page.at(5.5, 5.5))) << "no clip after it is lifted";
 }
 
 // The device units of every placement on a 1200-dpi page with no border, to
