@@ -184,7 +184,10 @@ void BM_FirstActivation(benchmark::State& run) {
     state->ProductDatabase.Folder = beside ? folder : "";
     run.ResumeTiming();
     vellix::RunFirstActivation(*state, hooks);
-    if (!beside) state->ProductDatabase = vellix::ReadProductDatabase(folder);
+    if (!beside) {
+      vellix::AwaitProductDatabase(*state);  // the read of no folder started
+      state->ProductDatabase = vellix::ReadProductDatabase(folder);
+    }
     run.PauseTiming();
     vellix::AwaitProductDatabase(*state);
     run.counters["products"] = static_cast<double>(state->ProductDatabase.Products.size());
@@ -192,7 +195,7 @@ void BM_FirstActivation(benchmark::State& run) {
     run.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstActivation)->ArgNames({"beside", "x64"})->ArgsProduct({{0, 1}, {0, 1}})
+BENCHMARK(BM_FirstActivation)->ArgNames({"beside", "x64"})->ArgsProduct({{0, 1}, {0, 1}})->Iterations(5)
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
 
 // The page streams of a merge's PDF, uncompressed.

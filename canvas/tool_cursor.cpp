@@ -5,9 +5,9 @@
 #include <array>
 
 #include "canvas/tool_dispatch.h"
-#include "editor/cursors.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"
+#include "platform/ui/canvas_cursors.h"
 #include "platform/ui/cursor.h"
 
 namespace vellix {
@@ -20,7 +20,7 @@ constexpr std::array<int, 10> kEraserCursors = {24, 24, 25, 26, 27, 28, 29, 30, 
 bool InForce(int id) {
   const QCursor* shown = QGuiApplication::overrideCursor();
   if (id == 0) return shown == nullptr;
-  return shown != nullptr && *shown == CanvasCursor(id);
+  return shown != nullptr && *shown == platform::CanvasCursor(id);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void SetCursorId(int id) {
   if (id == 0)
     platform::RestoreAppCursor();
   else
-    platform::SetAppCursor(CanvasCursor(id));
+    platform::SetAppCursor(platform::CanvasCursor(id));
 }
 
 void UpdateCursor(const EditorState& state) {

@@ -26,11 +26,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-MergeState& Merge() { return MergeVariables(Editor()); }
+MergeState& Merge(EditorState& state) { return MergeVariables(state); }
 
 }  // namespace
 
-MergeDialog::MergeDialog(QWidget* parent) : QDialog(parent) {
+MergeDialog::MergeDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Merge");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
@@ -89,15 +89,15 @@ void MergeDialog::showEvent(QShowEvent* event) {
 
 void MergeDialog::onShow() {
   open_ = true;
-  before_ = Merge().Data;
-  beforeRecord_ = Merge().PreviewRecord;
-  pathedit.setText(Merge().Data ? Q(Merge().Data->path) : QString());
+  before_ = Merge(state_).Data;
+  beforeRecord_ = Merge(state_).PreviewRecord;
+  pathedit.setText(Merge(state_).Data ? Q(Merge(state_).Data->path) : QString());
   showList();
   pathedit.setFocus();
 }
 
 void MergeDialog::showList() {
-  const MergeState& merge = Merge();
+  const MergeState& merge = Merge(state_);
   columnlist.clear();
   unknownlabel.clear();
   const std::size_t records = merge.Data ? merge.Data->records.size() : 0;
@@ -150,7 +150,7 @@ void MergeDialog::ReadClick() {
     for (const std::string& line : cut) text += "\n" + line;
     platform::MessageBox(platform::MessageKind::Warning, text);
   }
-  EditorState& state = Editor();
+  EditorState& state = state_;
   MergeVariables(state).Data = std::move(std::get<DataList>(result));
   MergeVariables(state).PreviewRecord = 0;
   FieldsChanged(state);
@@ -159,8 +159,8 @@ void MergeDialog::ReadClick() {
 
 void MergeDialog::RecordChange() {
   if (recordspin.value() < 1) return;
-  Merge().PreviewRecord = recordspin.value() - 1;
-  FieldsChanged(Editor());
+  Merge(state_).PreviewRecord = recordspin.value() - 1;
+  FieldsChanged(state_);
 }
 
 void MergeDialog::PreviousClick() { recordspin.stepBy(-1); }
@@ -173,11 +173,11 @@ void MergeDialog::OKClick() {
 }
 
 void MergeDialog::NoListClick() {
-  Merge().Data.reset();
-  Merge().PreviewRecord = 0;
+  Merge(state_).Data.reset();
+  Merge(state_).PreviewRecord = 0;
   open_ = false;
   before_.reset();
-  FieldsChanged(Editor());
+  FieldsChanged(state_);
   accept();
 }
 
@@ -186,10 +186,10 @@ void MergeDialog::CancelClick() { reject(); }
 void MergeDialog::reject() {
   if (open_) {
     open_ = false;
-    Merge().Data = std::move(before_);
-    Merge().PreviewRecord = beforeRecord_;
+    Merge(state_).Data = std::move(before_);
+    Merge(state_).PreviewRecord = beforeRecord_;
     before_.reset();
-    FieldsChanged(Editor());
+    FieldsChanged(state_);
   }
   QDialog::reject();
 }

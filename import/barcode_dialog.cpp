@@ -33,7 +33,7 @@ barcode::Encoded EncodeChoice(const BarcodeChoice& c) {
 
 }  // namespace
 
-BarcodeDialog::BarcodeDialog(QWidget* parent) : QDialog(parent) {
+BarcodeDialog::BarcodeDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Insert Barcode");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   FillSymbologyList(symbologycombo);
@@ -92,7 +92,7 @@ void BarcodeDialog::showEvent(QShowEvent* event) {
 }
 
 void BarcodeDialog::onShow() {
-  const BarcodeChoice& c = MergeVariables(Editor()).Barcode;
+  const BarcodeChoice& c = MergeVariables(state_).Barcode;
   {
     const QSignalBlocker quiet(&symbologycombo);
     ShowSymbology(symbologycombo, c.Symbology);
@@ -150,7 +150,7 @@ void BarcodeDialog::UpdatePreview() {
 void BarcodeDialog::OKClick() {
   UpdatePreview();
   if (!encoded_.symbol) return;
-  BarcodeChoice& c = MergeVariables(Editor()).Barcode;
+  BarcodeChoice& c = MergeVariables(state_).Barcode;
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
   c.HumanReadable = readablebox.isChecked();
@@ -163,7 +163,7 @@ void BarcodeDialog::OKClick() {
 void BarcodeDialog::CancelClick() { reject(); }
 
 void BarcodeDialog::reject() {
-  MergeVariables(Editor()).Barcode.Accepted = false;
+  MergeVariables(state_).Barcode.Accepted = false;
   QDialog::reject();
 }
 

@@ -33,7 +33,7 @@ gdi::Color ColorOf(const QColor& c) { return gdi::Rgb(c.red(), c.green(), c.blue
 
 }  // namespace
 
-PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
+PrintDialog::PrintDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Control");
   setFixedSize(kClientWidth, kClientHeight);
@@ -135,7 +135,7 @@ void PrintDialog::onActivate() {
 void PrintDialog::fillLayoutBox() {
   const QSignalBlocker quiet(layoutBox);
   layoutBox.clear();
-  const std::vector<LabelLayout> layouts = SheetLayouts(Editor().CurrentTemplate);
+  const std::vector<LabelLayout> layouts = SheetLayouts(state_.CurrentTemplate);
   for (std::size_t i = 0; i < layouts.size(); ++i)
     layoutBox.addItem(QString("Layout %1: %2 x %3").arg(i + 1).arg(layouts[i].Columns).arg(layouts[i].Rows));
   layoutBox.setCurrentIndex(0);
@@ -144,12 +144,12 @@ void PrintDialog::fillLayoutBox() {
 
 std::size_t PrintDialog::chosenLayout() const {
   const int i = layoutBox.currentIndex();
-  const std::size_t layouts = 1 + Editor().CurrentTemplate.MoreLayouts.size();
+  const std::size_t layouts = 1 + state_.CurrentTemplate.MoreLayouts.size();
   return i >= 0 && static_cast<std::size_t>(i) < layouts ? static_cast<std::size_t>(i) : 0;
 }
 
 LabelTemplate PrintDialog::chosenGrid() const {
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate& t = state_.CurrentTemplate;
   return LayoutSheet(t, SheetLayouts(t)[chosenLayout()]);
 }
 
@@ -211,7 +211,7 @@ void PrintDialog::UpdatePrintPreview(int mode) {
 }
 
 void PrintDialog::previewCopies() {
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate& t = state_.CurrentTemplate;
   SelectionGrid marks(t.Columns, t.Rows);
   marks.markAll();
   const int copies = PreviewNumber(copiesBox);
@@ -282,7 +282,7 @@ void PrintDialog::previewLabel() {
 void PrintDialog::drawMiniature(const SelectionGrid& marks) { drawMiniature(marks, 0, false); }
 
 void PrintDialog::drawMiniature(const SelectionGrid& marks, std::size_t layout, bool othersMarked) {
-  DrawPrintMiniature(miniature_, Editor().CurrentTemplate, MiniatureMarks{marks, layout, othersMarked},
+  DrawPrintMiniature(miniature_, state_.CurrentTemplate, MiniatureMarks{marks, layout, othersMarked},
                      ColorOf(palette().color(QPalette::Button)));
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
@@ -294,7 +294,7 @@ void PrintDialog::paintEvent(QPaintEvent* event) {
 }
 
 void PrintDialog::onOkClicked() {
-  PrintState& result = PrintVariables(Editor());
+  PrintState& result = PrintVariables(state_);
   result.Layout = std::max(layoutBox.currentIndex(), 0);
   if (wholeSheetChoice.isChecked()) {
     result.PrintValue = StrictNumber(copiesBox);
@@ -306,7 +306,7 @@ void PrintDialog::onOkClicked() {
     result.PrintValue = StrictNumber(rowBox);
     result.PrintMode = 3;
   } else if (merge.chosen()) {
-    MergeVariables(Editor()).PrintChoice = merge.choice();
+    MergeVariables(state_).PrintChoice = merge.choice();
     result.PrintMode = kPrintPerRecord;
   } else {
     const int row = StrictNumber(labelRowBox);
@@ -319,14 +319,14 @@ void PrintDialog::onOkClicked() {
 }
 
 void PrintDialog::onCancelClicked() {
-  PrintState& result = PrintVariables(Editor());
+  PrintState& result = PrintVariables(state_);
   result.PrintMode = 0;
   result.PrintValue = 0;
   reject();
 }
 
 void PrintDialog::reject() {
-  PrintVariables(Editor()).PrintMode = 0;
+  PrintVariables(state_).PrintMode = 0;
   QDialog::reject();
 }
 

@@ -70,7 +70,7 @@ void DrawBrushFigure(const EditorState& state, gdi::DeviceContext& dc, OutlineFn
   dc.SelectPen(gdi::Pen::Solid(state.ToolSize, state.PrimaryColor));
   gdi::Bitmap scratch;
   const std::optional<gdi::Brush> brush =
-      MakeFillBrush(state.FillStyle, scratch, state.PrimaryColor);
+      MakeFillBrush(state, state.FillStyle, scratch, state.PrimaryColor);
   if (!brush) return;
   dc.SelectBrush(*brush);
   ApplyFillBackground(dc, state.FillStyle);

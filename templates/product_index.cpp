@@ -40,6 +40,7 @@ class Writer {
     put(static_cast<std::uint32_t>(s.size()));
     bytes_.insert(bytes_.end(), s.begin(), s.end());
   }
+  void append(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
   std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
  private:
@@ -74,6 +75,10 @@ class Reader {
     const auto v = get<std::int32_t>();
     if (v < 1 || v > kMaxRowsOrColumns) fail();
     return v;
+  }
+  std::span<const std::uint8_t> bytes(std::size_t n) {
+    if (!take(n)) return {};
+    return bytes_.subspan(at_ - n, n);
   }
   void fail() { ok_ = false; }
   bool ok() const { return ok_; }
@@ -188,7 +193,76 @@ ProductFileEntry GetEntry(Reader& r) {
 struct FileStamp {
   std::uint64_t size = 0;
   std::int64_t modifiedNs = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
+
+// One file of an index: its key, and its products still encoded (a part of
+// the index's bytes, or of a payload made for it).
+struct IndexedSlice {
+  std::string path;
+  FileStamp stamp;
+  std::span<const std::uint8_t> payload;
+};
+
+// The fewest bytes an entry takes: five empty texts and no sheet.
+constexpr std::size_t kLeastEntryBytes = 5 * sizeof(std::uint32_t) + 1;
+
+std::vector<std::uint8_t> EncodePayload(const ProductFile& file) {
+  Writer w;
+  w.put(static_cast<std::uint32_t>(file.entries.size()));
+  for (const ProductFileEntry& e : file.entries) PutEntry(w, e);
+  return w.take();
+}
+
+std::optional<ProductFile> DecodePayload(std::span<const std::uint8_t> payload) {
+  Reader r(payload);
+  const auto count = r.get<std::uint32_t>();
+  if (count > payload.size() / kLeastEntryBytes) return std::nullopt;
+  ProductFile file;
+  file.entries.reserve(count);
+  for (std::uint32_t j = 0; r.ok() && j < count; ++j) file.entries.push_back(GetEntry(r));
+  if (!r.ok() || !r.atEnd()) return std::nullopt;
+  return file;
+}
+
+std::vector<std::uint8_t> EncodeSlices(const std::vector<IndexedSlice>& slices) {
+  Writer w;
+  for (const char c : std::string_view(kMagic)) w.put(c);
+  w.put(kByteOrder);
+  w.put(kVersion);
+  w.put(static_cast<std::uint32_t>(slices.size()));
+  for (const IndexedSlice& slice : slices) {
+    w.put(slice.path);
+    w.put(slice.stamp.size);
+    w.put(slice.stamp.modifiedNs);
+    w.put(static_cast<std::uint32_t>(slice.payload.size()));
+    w.append(slice.payload);
+  }
+  return w.take();
+}
+
+// The files of an index, their payloads not yet decoded; nothing when its
+// header or its frame is not what this program writes.
+std::optional<std::vector<IndexedSlice>> DecodeSlices(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > kMaxProductIndexBytes) return std::nullopt;
+  Reader r(bytes);
+  for (const char c : std::string_view(kMagic))
+    if (r.get<char>() != c) return std::nullopt;
+  if (r.get<std::uint32_t>() != kByteOrder || r.get<std::uint32_t>() != kVersion) return std::nullopt;
+  const auto count = r.get<std::uint32_t>();
+  std::vector<IndexedSlice> slices;
+  for (std::uint32_t i = 0; r.ok() && i < count; ++i) {
+    IndexedSlice slice;
+    slice.path = r.text(4096);
+    slice.stamp.size = r.get<std::uint64_t>();
+    slice.stamp.modifiedNs = r.get<std::int64_t>();
+    if (slice.stamp.size > kMaxProductFileBytes) r.fail();
+    slice.payload = r.bytes(r.get<std::uint32_t>());
+    slices.push_back(std::move(slice));
+  }
+  if (!r.ok() || !r.atEnd()) return std::nullopt;
+  return slices;
+}
 
 std::optional<FileStamp> StampOf(const std::string& path) {
   std::error_code ec;
@@ -200,15 +274,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   return FileStamp{size, static_cast<std::int64_t>(ns.count())};
 }
 
-std::vector<IndexedProductFile> ReadIndexFile(const std::string& indexPath) {
-  std::string error;
-  const auto bytes = files::ReadFileBytes(indexPath, kMaxProductIndexBytes, error);
-  if (!bytes) return {};
-  return DecodeProductIndex(*bytes).value_or(std::vector<IndexedProductFile>{});
-}
-
-void WriteIndexFile(const std::string& indexPath, const std::vector<IndexedProductFile>& files) {
-  const std::vector<std::uint8_t> bytes = EncodeProductIndex(files);
+void WriteIndexFile(const std::string& indexPath, const std::vector<std::uint8_t>& bytes) {
   if (bytes.size() > kMaxProductIndexBytes) return;
   std::error_code ec;
   fs::create_directories(fs::path(indexPath).parent_path(), ec);
@@ -232,70 +298,61 @@ std::string ProductIndexPath() {
 }
 
 std::vector<std::uint8_t> EncodeProductIndex(const std::vector<IndexedProductFile>& files) {
-  Writer w;
-  for (const char c : std::string_view(kMagic)) w.put(c);
-  w.put(kByteOrder);
-  w.put(kVersion);
-  w.put(static_cast<std::uint32_t>(files.size()));
+  std::vector<IndexedSlice> slices;
+  std::vector<std::vector<std::uint8_t>> payloads;
+  payloads.reserve(files.size());
   for (const IndexedProductFile& f : files) {
-    w.put(f.Path);
-    w.put(f.Size);
-    w.put(f.ModifiedNs);
-    w.put(static_cast<std::uint32_t>(f.File.entries.size()));
-    for (const ProductFileEntry& e : f.File.entries) PutEntry(w, e);
+    payloads.push_back(EncodePayload(f.File));
+    slices.push_back({f.Path, {f.Size, f.ModifiedNs}, payloads.back()});
   }
-  return w.take();
+  return EncodeSlices(slices);
 }
 
 std::optional<std::vector<IndexedProductFile>> DecodeProductIndex(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() > kMaxProductIndexBytes) return std::nullopt;
-  Reader r(bytes);
-  for (const char c : std::string_view(kMagic))
-    if (r.get<char>() != c) return std::nullopt;
-  if (r.get<std::uint32_t>() != kByteOrder || r.get<std::uint32_t>() != kVersion) return std::nullopt;
-  const auto count = r.get<std::uint32_t>();
+  const std::optional<std::vector<IndexedSlice>> slices = DecodeSlices(bytes);
+  if (!slices) return std::nullopt;
   std::vector<IndexedProductFile> files;
-  for (std::uint32_t i = 0; r.ok() && i < count; ++i) {
-    IndexedProductFile f;
-    f.Path = r.text(4096);
-    f.Size = r.get<std::uint64_t>();
-    f.ModifiedNs = r.get<std::int64_t>();
-    if (f.Size > kMaxProductFileBytes) r.fail();
-    const auto entries = r.get<std::uint32_t>();
-    for (std::uint32_t j = 0; r.ok() && j < entries; ++j) f.File.entries.push_back(GetEntry(r));
-    files.push_back(std::move(f));
+  for (const IndexedSlice& slice : *slices) {
+    std::optional<ProductFile> file = DecodePayload(slice.payload);
+    if (!file) return std::nullopt;
+    files.push_back({slice.path, slice.stamp.size, slice.stamp.modifiedNs, std::move(*file)});
   }
-  if (!r.ok() || !r.atEnd()) return std::nullopt;
   return files;
 }
 
 ProductDatabaseState ReadProductDatabaseIndexed(const std::string& folder, const std::string& indexPath) {
   if (indexPath.empty()) return ReadProductDatabase(folder);
-  std::map<std::string, IndexedProductFile> indexed;
-  for (IndexedProductFile& f : ReadIndexFile(indexPath)) {
-    std::string path = f.Path;
-    indexed.emplace(std::move(path), std::move(f));
+  std::string error;
+  const std::vector<std::uint8_t> bytes =
+      files::ReadFileBytes(indexPath, kMaxProductIndexBytes, error).value_or(std::vector<std::uint8_t>{});
+  // Each file's products stay encoded until its file asks for them.
+  std::map<std::string, IndexedSlice> indexed;
+  for (IndexedSlice& slice : DecodeSlices(bytes).value_or(std::vector<IndexedSlice>{})) {
+    std::string path = slice.path;
+    indexed.emplace(std::move(path), std::move(slice));
   }
-  const std::size_t before = indexed.size();
-  std::vector<IndexedProductFile> kept;
+  std::vector<IndexedSlice> kept;
+  std::vector<std::vector<std::uint8_t>> read;  // the payloads of files read again
   bool changed = false;
   ProductDatabaseState database = ReadProductDatabase(folder, [&](const std::string& path) {
     const std::optional<FileStamp> stamp = StampOf(path);
     const auto found = indexed.find(path);
-    if (stamp && found != indexed.end() && found->second.Size == stamp->size &&
-        found->second.ModifiedNs == stamp->modifiedNs) {
-      kept.push_back(found->second);
-      return found->second.File;
+    if (stamp && found != indexed.end() && found->second.stamp == *stamp) {
+      if (std::optional<ProductFile> file = DecodePayload(found->second.payload)) {
+        kept.push_back(found->second);
+        return std::move(*file);
+      }
     }
     ProductFile file = ReadProductFile(path);
+    changed = true;
     // A file that cannot be read is not kept: it is tried again next time.
     if (file.error.empty() && stamp) {
-      kept.push_back({path, stamp->size, stamp->modifiedNs, file});
-      changed = true;
+      read.push_back(EncodePayload(file));
+      kept.push_back({path, *stamp, read.back()});
     }
     return file;
   });
-  if (changed || kept.size() != before) WriteIndexFile(indexPath, kept);
+  if (changed || kept.size() != indexed.size()) WriteIndexFile(indexPath, EncodeSlices(kept));
   return database;
 }
 

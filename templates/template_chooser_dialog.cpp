@@ -28,7 +28,7 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 
 }  // namespace
 
-TemplateChooserDialog::TemplateChooserDialog(QWidget* parent) : QDialog(parent) {
+TemplateChooserDialog::TemplateChooserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
   setFixedSize(kClientWidth, kClientHeight);
@@ -101,14 +101,14 @@ void TemplateChooserDialog::onActivate() {
     filterBox.clear();
   }
   awaitProducts();
-  model_.refill(Editor());
+  model_.refill(state_);
   setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
   onTemplateSelected();
   filterBox.setFocus();
 }
 
 void TemplateChooserDialog::awaitProducts() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   if (ProductDatabaseBusy(state)) {
     // Opened before the products are read: say so while waiting for them.
     model_.showNote(kReadingProductsText);
@@ -149,7 +149,7 @@ void TemplateChooserDialog::setCurrentRow(int row) {
 }
 
 void TemplateChooserDialog::onTemplateSelected() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   gdi::DeviceContext dc(sketch_);
   const SketchStyle style = ChooserStyle(FaceColor(*this));
   // A line that does not read as a template shows an empty page.
@@ -166,7 +166,7 @@ void TemplateChooserDialog::onTemplateSelected() {
 
 void TemplateChooserDialog::onOkClicked() {
   if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
-    Editor().DialogMode = static_cast<int>(*offered);
+    state_.DialogMode = static_cast<int>(*offered);
   accept();
 }
 

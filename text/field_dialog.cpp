@@ -34,7 +34,7 @@ void SetStyleButton(QToolButton& b, const char* caption, void (QFont::*style)(bo
 
 }  // namespace
 
-FieldDialog::FieldDialog(QWidget* parent) : QDialog(parent) {
+FieldDialog::FieldDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Field");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   auto* kinds = new QHBoxLayout;
@@ -119,7 +119,7 @@ void FieldDialog::showEvent(QShowEvent* event) {
 void FieldDialog::fillColumns(QComboBox& list) {
   list.clear();
   list.addItem(kNoColumn);
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(state_);
   if (merge.Data)
     for (const std::string& column : merge.Data->columns)
       if (!column.empty()) list.addItem(Q(column));
@@ -128,7 +128,7 @@ void FieldDialog::fillColumns(QComboBox& list) {
 }
 
 void FieldDialog::onShow() {
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(state_);
   const MergeField& f = merge.EditedField;
   const bool text = f.kind == FieldKind::Text;
   setWindowTitle(merge.EditingExisting ? "Edit Field" : "New Field");
@@ -191,7 +191,7 @@ void FieldDialog::DataChange() {
 }
 
 void FieldDialog::OKClick() {
-  MergeState& merge = MergeVariables(Editor());
+  MergeState& merge = MergeVariables(state_);
   MergeField& f = merge.EditedField;
   const bool text = textChoice.isChecked();
   const std::string content = (text ? textedit.toPlainText() : dataedit.text()).toStdString();
@@ -235,14 +235,14 @@ void FieldDialog::OKClick() {
 }
 
 void FieldDialog::DeleteClick() {
-  MergeVariables(Editor()).FieldResult = FieldDialogResult::Deleted;
+  MergeVariables(state_).FieldResult = FieldDialogResult::Deleted;
   accept();
 }
 
 void FieldDialog::CancelClick() { reject(); }
 
 void FieldDialog::reject() {
-  MergeVariables(Editor()).FieldResult = FieldDialogResult::Cancelled;
+  MergeVariables(state_).FieldResult = FieldDialogResult::Cancelled;
   QDialog::reject();
 }
 

@@ -142,7 +142,7 @@ TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
   SaveCanvas(state);
   SaveDesign("5260KWindow.BMP", CanvasPicture(state));
 
-  PrintDialog printDialog;
+  PrintDialog printDialog{Editor()};
   platform::QtPrinter printer(TempPath("unused.pdf"));
   printer.printToFile(TempPath("window.pdf"));
   {

@@ -116,7 +116,7 @@ class WriterTest : public ::testing::Test {
   fs::path dir_;
   MainWindowLink window_;
   std::vector<std::string> titles_;
-  TextInputDialog textinpt_;
+  TextInputDialog textinpt_{Editor()};
 };
 
 // A design file's bytes: a small blue picture.

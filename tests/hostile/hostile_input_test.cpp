@@ -269,7 +269,7 @@ TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
       EXPECT_FALSE(LabelWindowTitle(FileNameOf(entry)).empty());
     }
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser;
+    DesignBrowserDialog designBrowser{Editor()};
     designBrowser.onShow();
     for (int page = 0; page < 70; ++page) designBrowser.onNextClicked();
     for (int page = 0; page < 70; ++page) designBrowser.onPreviousClicked();
@@ -401,7 +401,7 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
 
   ExpectBounded([&] {
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser;
+    DesignBrowserDialog designBrowser{Editor()};
     designBrowser.onShow();
     EXPECT_TRUE(LabelFileVariables(state()).SlotOpenable[3]);
   });

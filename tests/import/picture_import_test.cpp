@@ -110,7 +110,7 @@ class PictureDialog : public testing_support::ImportTest {
     return names;
   }
 
-  PictureImportDialog openpic_;
+  PictureImportDialog openpic_{Editor()};
 };
 
 TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {

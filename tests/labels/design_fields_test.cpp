@@ -48,8 +48,8 @@ class DesignFieldsTest : public testing_support::LabelsTest {
   }
   std::vector<MergeField>& fields() { return MergeVariables(state()).Fields; }
 
-  TextInputDialog textinpt_;
-  DesignBrowserDialog thumbs_;
+  TextInputDialog textinpt_{Editor()};
+  DesignBrowserDialog thumbs_{Editor()};
   MainWindowLink window_;
   platform::ScriptedMessages messages_;
 };

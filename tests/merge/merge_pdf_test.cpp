@@ -134,8 +134,8 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
   const gdi::Bitmap design = state().CanvasBitmap;
-  TextInputDialog textInput;
-  DesignBrowserDialog designBrowser;
+  TextInputDialog textInput{Editor()};
+  DesignBrowserDialog designBrowser{Editor()};
   MainWindowLink window;
   window.clientSize = [] { return CanvasSize{1000, 700}; };
   {

@@ -68,7 +68,7 @@ class PrintDialogTest : public ::testing::Test {
   ~PrintDialogTest() override { dialog.hide(); }
 
   platform::ScriptedMessages messages;
-  PrintDialog dialog;
+  PrintDialog dialog{Editor()};
 };
 
 TEST_F(PrintDialogTest, ControlsStandWhereTheyBelong) {
