@@ -19,6 +19,7 @@
 //   deflate/level/L                               the page streams of a 10 000-record merge
 //                                                 compressed at zlib level L: time and bytes
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <QFile>
@@ -106,6 +107,31 @@ bool Run(const QString& program, QStringList arguments, const QProcessEnvironmen
          process.exitCode() == 0;
 }
 
+// The processor time the finished child processes have used so far, in
+// milliseconds: steadier than the wall clock on a busy machine.
+double ChildCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Puts the children's processor time per run beside the wall clock.
+class ChildCpu {
+ public:
+  explicit ChildCpu(benchmark::State& run) : run_(run), start_(ChildCpuMs()) {}
+  ~ChildCpu() {
+    if (run_.iterations() > 0)
+      run_.counters["child_cpu_ms"] = (ChildCpuMs() - start_) / static_cast<double>(run_.iterations());
+  }
+  ChildCpu(const ChildCpu&) = delete;
+  ChildCpu& operator=(const ChildCpu&) = delete;
+
+ private:
+  benchmark::State& run_;
+  double start_;
+};
+
 QProcessEnvironment Environment(const std::string& cache) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LC_ALL", "en_US.UTF-8");
@@ -126,6 +152,7 @@ void BM_Print(benchmark::State& run) {
   if (run.range(1) == 0) env.insert("VELLIX_PRODUCTS", "");
   const QStringList args = {"print", QString::fromStdString(Shared().path("5260KBench.BMP")), "--pdf",
                             QString::fromStdString(Shared().path("print.pdf"))};
+  const ChildCpu cpu(run);
   for (auto _ : run)
     if (!Run(Program(build), args, env)) return run.SkipWithError("vellix print failed");
 }
@@ -140,6 +167,7 @@ void BM_Templates(benchmark::State& run) {
   QProcessEnvironment env = Environment(cache);
   if (copies) env.insert("VELLIX_PRODUCTS", QString::fromStdString(Shared().path("x64")));
   if (cached) Run(Program(build), {"templates"}, env);
+  const ChildCpu cpu(run);
   for (auto _ : run) {
     if (!cached) {
       run.PauseTiming();
@@ -161,6 +189,7 @@ void BM_Merge(benchmark::State& run) {
                             QString::fromStdString(Shared().list(records)), "--margins", "compression",
                             "--pdf", QString::fromStdString(pdf)};
   const QProcessEnvironment env = Environment(Shared().path("cache-merge"));
+  const ChildCpu cpu(run);
   for (auto _ : run)
     if (!Run(Program(build), args, env)) return run.SkipWithError("vellix print --merge failed");
   run.counters["pdf_bytes"] = static_cast<double>(QFileInfo(QString::fromStdString(pdf)).size());
@@ -205,6 +234,7 @@ std::vector<std::string> PageStreams(const std::string& pdf) {
   const QByteArray bytes = file.readAll();
   std::vector<std::string> streams;
   for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
+    if (at >= 3 && bytes.mid(at - 3, 3) == "end") continue;
     const qsizetype start = at + 7, end = bytes.indexOf("endstream", start);
     if (end < 0) break;
     std::string out(std::size_t{64} << 20, '\0');

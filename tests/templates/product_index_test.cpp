@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "templates/product_loading.h"
 #include "templates/template_line.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace vellix {
@@ -170,29 +171,21 @@ TEST(ProductIndex, ValuesOutOfTheReadersBoundsAreRefused) {
 }
 
 TEST(ProductIndex, LivesInTheUsersCacheFolder) {
-  const std::string cache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
-  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-  setenv("XDG_CACHE_HOME", "/c", 1);
-  EXPECT_EQ(ProductIndexPath(), "/c/vellix/products.index");
-  setenv("XDG_CACHE_HOME", "relative", 1);
-  setenv("HOME", "/h", 1);
+  {
+    const testing_support::ScopedEnv cache("XDG_CACHE_HOME", "/c");
+    EXPECT_EQ(ProductIndexPath(), "/c/vellix/products.index");
+  }
+  const testing_support::ScopedEnv cache("XDG_CACHE_HOME", "relative");
+  const testing_support::ScopedEnv homeFolder("HOME", "/h");
   EXPECT_EQ(ProductIndexPath(), "/h/.cache/vellix/products.index");
   unsetenv("HOME");
   EXPECT_EQ(ProductIndexPath(), "");
-  setenv("HOME", home.c_str(), 1);
-  if (cache.empty()) {
-    unsetenv("XDG_CACHE_HOME");
-  } else {
-    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-  }
 }
 
 // The database is read when something needs a product, on another thread
 // when started so, and a catalogue template needs none.
 TEST_F(ProductIndexTest, ANumberTheCatalogueHoldsNeedsNoProducts) {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  const std::string before = cache ? cache : "";
-  setenv("XDG_CACHE_HOME", (dir_.path() / "cache").c_str(), 1);
+  const testing_support::ScopedEnv cacheHome("XDG_CACHE_HOME", (dir_.path() / "cache").string());
   EditorState state;
   state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
   state.ProductDatabase.Folder = folder().string();
@@ -213,11 +206,6 @@ TEST_F(ProductIndexTest, ANumberTheCatalogueHoldsNeedsNoProducts) {
   EXPECT_FALSE(ProductDatabaseBusy(window));
   ExpectSameDatabase(window.ProductDatabase, direct);
   EXPECT_TRUE(fs::exists(index()));
-  if (cache) {
-    setenv("XDG_CACHE_HOME", before.c_str(), 1);
-  } else {
-    unsetenv("XDG_CACHE_HOME");
-  }
 }
 
 }  // namespace
