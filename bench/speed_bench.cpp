@@ -237,11 +237,13 @@ std::vector<std::string> PageStreams(const std::string& pdf) {
     if (at >= 3 && bytes.mid(at - 3, 3) == "end") continue;
     const qsizetype start = at + 7, end = bytes.indexOf("endstream", start);
     if (end < 0) break;
-    std::string out(std::size_t{64} << 20, '\0');
+    // A page of labels holds a few hundred kilobytes of drawing.
+    std::string out(std::size_t{16} << 20, '\0');
     uLongf size = out.size();
     if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
                    reinterpret_cast<const Bytef*>(bytes.constData() + start), static_cast<uLong>(end - start)) == Z_OK) {
       out.resize(size);
+      out.shrink_to_fit();
       streams.push_back(std::move(out));
     }
     at = end;
