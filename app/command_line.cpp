@@ -32,6 +32,7 @@
 #include "printing/sheet_printing.h"
 #include "templates/number_text.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_line.h"
@@ -217,12 +218,12 @@ void ChooseTemplate(EditorState& state, const PrintCommand& command) {
   const std::string fileName(FileNameOf(command.design));
   std::optional<std::size_t> index;
   if (command.templateNumber) {
-    index = FindOfferedTemplate(state, *command.templateNumber);
+    index = FindTemplateWithProducts(state, *command.templateNumber);
     if (!index)
       throw Failure{kExitFailed, "--template: " + *command.templateNumber + " is not in the catalogue " +
                                      CataloguePath(state.AppDir) + " or the product database"};
   } else {
-    index = OfferedTemplateOfFile(state, fileName);
+    index = TemplateOfFileWithProducts(state, fileName);
     if (!index)
       throw Failure{kExitFailed, fileName + ": the file name names no template of the catalogue (" +
                                      TemplateNumberOfFile(fileName) +
@@ -376,7 +377,7 @@ int RunPrint(const PrintCommand& command, char* programName) {
   const auto state = std::make_unique<EditorState>();
   InitEditorState(*state, ExecutablePath());
   LoadTemplateCatalogue(*state);
-  LoadProductDatabase(*state);
+  DeferProductDatabaseRead(*state);
   ChooseTemplate(*state, command);
   CheckChoice(command.choice, state->CurrentTemplate);
   if (command.pdfFile) CheckPdfFile(*command.pdfFile, command.design);

@@ -12,6 +12,7 @@
 #include "platform/ui/error.h"
 #include "templates/number_text.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/product_database.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_filter.h"
@@ -77,7 +78,7 @@ int RunTemplatesCommand(const std::vector<std::string>& words) {
     files::WriteErrorLine("vellix: " + std::string(e.what()));
     status = 1;
   }
-  LoadProductDatabase(*state);
+  ReadProductDatabaseNow(*state);
   for (const SkippedProductFile& skipped : state->ProductDatabase.SkippedFiles)
     files::WriteErrorLine("vellix: skipped " + skipped.Path + ": " + skipped.Reason);
   const std::vector<std::string> listing = TemplateListing(*state, filter, SystemDefaultPaper());

@@ -13,6 +13,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/shell.h"
 #include "printing/calibration_dialog.h"
+#include "templates/product_loading.h"
 
 namespace vellix {
 namespace {
@@ -126,6 +127,8 @@ void MainWindow::onHelpMenuOpening() { DismissMarquee(Editor()); }
 // --- the shell's commands ---
 
 void MainWindow::onPropertiesChosen() {
+  // The report says what the product database offers.
+  AwaitProductDatabase(Editor());
   platform::MessageBox(platform::MessageKind::Information, PropertiesReport(Editor()));
 }
 

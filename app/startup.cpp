@@ -15,6 +15,7 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/stale_partials.h"
 #include "templates/product_database.h"
+#include "templates/product_loading.h"
 #include "templates/template_catalogue.h"
 
 namespace vellix {
@@ -180,7 +181,9 @@ void RunFirstActivation(EditorState& state, const FirstActivationHooks& hooks) {
   Run(hooks.processMessages);
   SaveCanvas(state);
   RestoreCanvas(state);
-  LoadProductDatabase(state);
+  // Read on another thread while the user starts on the label: nothing
+  // needs it until a template is chosen.
+  StartProductDatabaseRead(state);
   LoadTemplateCatalogue(state);
   ReadSettingsFile(state);
   if (hooks.checkSettingsItems)

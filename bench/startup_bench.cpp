@@ -10,31 +10,21 @@
 #include <string>
 
 #include "application_main.h"
+#include "program_folder.h"
 #include "temp_folder.h"
 #include "app/command_templates.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"
 #include "platform/ui/application.h"
 #include "templates/product_database.h"
+#include "templates/product_loading.h"
 #include "templates/template_catalogue.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder with the shipped catalogue and a settings file.
-class ProgramFolder {
- public:
-  ProgramFolder() {
-    const fs::path& dir = folder_.path();
-    fs::copy_file(fs::path(VELLIX_DATA_DIR) / "b1.kdt", dir / "b1.kdt");
-    std::ofstream(dir / "Vellix.ini") << "1\r\n1\r\n";
-  }
-  std::string appDir() const { return folder_.path().string() + "/"; }
-
- private:
-  bench::TempFolder folder_{"vellix-startup-bench"};
-};
+using bench::ProgramFolder;
 
 void FirstActivation(benchmark::State& run, const std::string& productFolder) {
   const ProgramFolder folder;
@@ -47,8 +37,12 @@ void FirstActivation(benchmark::State& run, const std::string& productFolder) {
     state.ProductDatabase.Folder = productFolder;
     run.ResumeTiming();
     vellix::RunFirstActivation(state, hooks);
-    benchmark::DoNotOptimize(state.ProductDatabase.Products.size());
+    // The database is read beside the window: its end is not the window's time.
+    run.PauseTiming();
+    vellix::AwaitProductDatabase(state);
     run.counters["products"] = static_cast<double>(state.ProductDatabase.Products.size());
+    state = vellix::EditorState{};
+    run.ResumeTiming();
   }
 }
 

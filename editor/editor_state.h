@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct EditorState {
   LabelTemplate CurrentTemplate = BuiltInTemplate();
   std::vector<std::string> TemplateCatalogue;
   ProductDatabaseState ProductDatabase;  // offered after the catalogue's templates
+  // The database while it is still being read (StartProductDatabaseRead):
+  // taken into ProductDatabase when first needed.
+  std::future<ProductDatabaseState> ProductDatabaseReading;
   std::string CurrentLabelFile;          // empty: untitled
   gdi::Color PrimaryColor = 0xFF0000;    // clBlue
   gdi::Color SecondaryColor = 0xFFFFFF;  // clWhite

@@ -8,6 +8,7 @@
 #include "editor/label_files_state.h"
 #include "templates/number_text.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"
 
@@ -79,8 +80,8 @@ std::optional<ThumbSize> ThumbSizeFor(const std::vector<std::string>& catalogue,
   return ThumbSizeOf(width, height);
 }
 
-std::optional<ThumbSize> OfferedThumbSize(const EditorState& state, std::string_view fileName) {
-  const std::optional<std::size_t> index = OfferedTemplateOfFile(state, fileName);
+std::optional<ThumbSize> OfferedThumbSize(EditorState& state, std::string_view fileName) {
+  const std::optional<std::size_t> index = TemplateOfFileWithProducts(state, fileName);
   if (!index) return std::nullopt;
   if (const ProductTemplate* product = OfferedProduct(state, *index))
     return ThumbSizeOf(product->Sheet.Width, product->Sheet.Height);

@@ -40,6 +40,6 @@ std::optional<ThumbSize> ThumbSizeFor(const std::vector<std::string>& catalogue,
                                       std::string_view fileName);
 // The same among every template offered (offered_templates.h): the
 // catalogue's, then the product database's.
-std::optional<ThumbSize> OfferedThumbSize(const EditorState& state, std::string_view fileName);
+std::optional<ThumbSize> OfferedThumbSize(EditorState& state, std::string_view fileName);
 
 }  // namespace vellix

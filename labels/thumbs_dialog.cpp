@@ -20,6 +20,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/template_catalogue.h"
 
 namespace vellix {
@@ -241,7 +242,7 @@ void DesignBrowserDialog::onThumbClicked(int slot) {
   const int entry = files.PageFirst + slot;
   if (entry <= files.PageLast && entry < static_cast<int>(files.SavedFileList.size())) {
     const std::string& chosen = files.SavedFileList[static_cast<std::size_t>(entry)];
-    const std::optional<std::size_t> index = OfferedTemplateOfFile(state, FileNameOf(chosen));
+    const std::optional<std::size_t> index = TemplateOfFileWithProducts(state, FileNameOf(chosen));
     state.DialogMode = index ? static_cast<int>(*index) : kNoTemplate;
     files.ChosenFile = chosen;
     files.BrowserPicked = true;

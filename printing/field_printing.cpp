@@ -40,9 +40,16 @@ void LabelFieldPrinter::draw(platform::Printer& printer, const std::vector<Field
                          static_cast<double>(label.w) / designWidth_,
                          static_cast<double>(label.h) / designHeight_};
   for (const FieldDrawing& field : fields) {
-    for (const FieldRect& r : field.rects) {
+    // Each run of rectangles of one colour (a symbol's bars) is one fill.
+    std::vector<platform::DeviceRect> run;
+    for (std::size_t i = 0; i < field.rects.size(); ++i) {
+      const FieldRect& r = field.rects[i];
       const int left = t.x(r.x), top = t.y(r.y);
-      printer.FillRect(left, top, t.x(r.x + r.w) - left, t.y(r.y + r.h) - top, r.color);
+      run.push_back({left, top, t.x(r.x + r.w) - left, t.y(r.y + r.h) - top});
+      if (i + 1 == field.rects.size() || field.rects[i + 1].color != r.color) {
+        printer.FillRects(run, r.color);
+        run.clear();
+      }
     }
     for (const FieldText& text : field.texts) {
       platform::PrintFont font = text.font;

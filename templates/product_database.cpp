@@ -396,7 +396,18 @@ ProductFile ParseProductFile(std::string_view bytes) {
   return file;
 }
 
+ProductFile ReadProductFile(const std::string& path) {
+  std::string error;
+  const auto bytes = files::ReadFileBytes(path, kMaxProductFileBytes, error);
+  if (!bytes) return ProductFile{{}, error};
+  return ParseProductFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
 ProductDatabaseState ReadProductDatabase(const std::string& folder) {
+  return ReadProductDatabase(folder, ReadProductFile);
+}
+
+ProductDatabaseState ReadProductDatabase(const std::string& folder, const ProductFileReader& readFile) {
   ProductDatabaseState database;
   database.Folder = folder;
   std::error_code ec;
@@ -405,14 +416,7 @@ ProductDatabaseState ReadProductDatabase(const std::string& folder) {
 
   std::vector<ProductFile> files;
   for (const fs::path& path : ProductFiles(folder, database)) {
-    std::string error;
-    const auto bytes = files::ReadFileBytes(path.string(), kMaxProductFileBytes, error);
-    ProductFile file;
-    if (bytes) {
-      file = ParseProductFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    } else {
-      file.error = error;
-    }
+    ProductFile file = readFile(path.string());
     if (!file.error.empty()) {
       database.SkippedFiles.push_back({path.string(), file.error});
       continue;

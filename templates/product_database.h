@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,14 @@ ProductFile ParseProductFile(std::string_view xml);
 // they name; a number met a second time is left out), the count of those
 // left out, the files skipped and why. A missing folder is no database.
 ProductDatabaseState ReadProductDatabase(const std::string& folder);
+
+// One product file read and parsed, or why it is skipped.
+ProductFile ReadProductFile(const std::string& path);
+
+// ReadProductDatabase with each file's products taken from `readFile`
+// (ReadProductFile, or a cache of parsed files that stands in for it).
+using ProductFileReader = std::function<ProductFile(const std::string& path)>;
+ProductDatabaseState ReadProductDatabase(const std::string& folder, const ProductFileReader& readFile);
 
 // Fills state.ProductDatabase from its Folder (nothing when it is empty).
 void LoadProductDatabase(EditorState& state);

@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "platform/ui/cursor.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/offered_templates.h"
+#include "templates/product_loading.h"
 #include "templates/sheet_sketch.h"
 
 namespace vellix {
@@ -100,6 +102,7 @@ void TemplateChooserDialog::onActivate() {
     const QSignalBlocker quiet(&filterBox);
     filterBox.clear();
   }
+  awaitProducts();
   model_.refill(state_);
   selectTemplateInUse();
   onTemplateSelected();
@@ -109,6 +112,19 @@ void TemplateChooserDialog::onActivate() {
     resize(fittingSize());
     platform::PlaceDialogAgain(*this);
   }
+}
+
+void TemplateChooserDialog::awaitProducts() {
+  EditorState& state = state_;
+  if (ProductDatabaseBusy(state)) {
+    // Opened before the products are read: say so while waiting for them.
+    model_.showNote(kReadingProductsText);
+    templateList.repaint();
+    platform::SetWaitCursor();
+    AwaitProductDatabase(state);
+    platform::RestoreAppCursor();
+  }
+  AwaitProductDatabase(state);
 }
 
 void TemplateChooserDialog::onFilterChanged() {

@@ -34,6 +34,8 @@ class TemplateChooserDialog : public QDialog {
   static constexpr int kClientHeight = 232;
   // What the list shows when nothing is offered.
   static constexpr const char* kEmptyCatalogueText = TemplateListModel::kNoTemplatesText;
+  // The busy line the list shows while the product database is still read.
+  static constexpr const char* kReadingProductsText = "Reading the label products...";
 
   // --- handlers ---
   // One row per offered template (number, three spaces, description), the
@@ -77,6 +79,8 @@ class TemplateChooserDialog : public QDialog {
 
  private:
   void placeControls();
+  // Takes the product database, with the busy line while it is read.
+  void awaitProducts();
   void connectHandlers();
   // The dialog may be resized; the list takes the room (template_chooser_size.cpp).
   void layoutControls();

@@ -18,6 +18,7 @@ bool IsBlank(std::string_view line) {
 void TemplateListModel::refill(const EditorState& state) {
   beginResetModel();
   state_ = &state;
+  note_ = nullptr;
   all_.clear();
   const std::size_t lines = state.TemplateCatalogue.size();
   const std::size_t count = OfferedCount(state);
@@ -41,6 +42,14 @@ void TemplateListModel::setFilter(std::string_view typed) {
   endResetModel();
 }
 
+void TemplateListModel::showNote(const char* text) {
+  beginResetModel();
+  note_ = text;
+  all_.clear();
+  shown_.clear();
+  endResetModel();
+}
+
 std::optional<std::size_t> TemplateListModel::offeredIndex(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) return std::nullopt;
   return shown_[static_cast<std::size_t>(row)];
@@ -58,7 +67,7 @@ int TemplateListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant TemplateListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-  if (shown_.empty()) return QString(all_.empty() ? kNoTemplatesText : kNoMatchText);
+  if (shown_.empty()) return QString(note_ ? note_ : all_.empty() ? kNoTemplatesText : kNoMatchText);
   const std::optional<std::size_t> offered = offeredIndex(index.row());
   if (!offered || !state_) return {};
   return QString::fromStdString(OfferedText(*state_, *offered));

@@ -27,6 +27,8 @@ class TemplateListModel : public QAbstractListModel {
   void refill(const EditorState& state);
   // Keeps the rows whose text matches (TemplateFilter).
   void setFilter(std::string_view typed);
+  // No rows but one line of `text` (until the next refill).
+  void showNote(const char* text);
 
   // The offered index of a row; nothing for the note row or past the end.
   std::optional<std::size_t> offeredIndex(int row) const;
@@ -41,6 +43,7 @@ class TemplateListModel : public QAbstractListModel {
 
  private:
   const EditorState* state_ = nullptr;
+  const char* note_ = nullptr;      // the line shown in place of every row
   std::vector<std::size_t> all_;    // every template offered
   std::vector<std::size_t> shown_;  // those the filter keeps
 };

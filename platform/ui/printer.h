@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,11 @@ struct PrintFont {
 };
 
 enum class TextAlign { Left, Center, Right };
+
+// A rectangle in device units.
+struct DeviceRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
 
 // What sheet printing asks of the printer once the job has started.
 struct PrinterCaps {
@@ -112,6 +118,11 @@ class Printer {
                         TextAlign align) = 0;
   // Fills the rectangle (x, y, w, h) with a solid colour.
   virtual void FillRect(int x, int y, int w, int h, gdi::Color color) = 0;
+  // Fills every rectangle (a symbol's bars) with one colour, as FillRect
+  // does each; a printer may draw them as one shape.
+  virtual void FillRects(std::span<const DeviceRect> rects, gdi::Color color) {
+    for (const DeviceRect& r : rects) FillRect(r.x, r.y, r.w, r.h, color);
+  }
   // Clips the vector output that follows to the ellipse (or ring), or no
   // more when none; bitmaps are cut to their shape before they are drawn.
   virtual void SetEllipseClip(const std::optional<EllipseClip>& /*clip*/) {}

@@ -2,9 +2,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPrinter>
+#include <QTextLayout>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/files/pending_file.h"
 
@@ -59,6 +61,8 @@ class QtPrinter : public Printer {
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  // The rectangles filled at once: a symbol is one fill, not one per bar.
+  void FillRects(std::span<const DeviceRect> rects, gdi::Color color) override;
   void SetEllipseClip(const std::optional<EllipseClip>& clip) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
@@ -75,10 +79,11 @@ class QtPrinter : public Printer {
   std::string fileName() const;
   void beginFile();
   void finishFile();
-  void endPainting();  // the page's painter ended, the cached image dropped
+  void endPainting();  // the page's painter ended, the cached image and lines dropped
   // Sets the queue's paper that matches; false, the paper unchanged, when
   // the queue has none that holds the page.
   bool takeQueueMedia(const PaperRequest& request);
+  const QTextLayout& laidOutLine(const std::string& text, const PrintFont& font);
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;
@@ -96,6 +101,10 @@ class QtPrinter : public Printer {
   const void* lastPixels_ = nullptr;
   gdi::Rect lastBounds_;
   QImage lastImage_;
+  // Lines of text laid out in this job, by text and font: a sheet or copies
+  // print the same lines at every label, and shaping them is most of the
+  // cost of text. Bounded, so a merge of many records keeps its memory.
+  std::unordered_map<std::string, std::unique_ptr<QTextLayout>> laidOutLines_;
 };
 
 // Why a PDF job could not write the file `path`, in the words its error

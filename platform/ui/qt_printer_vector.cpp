@@ -2,6 +2,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QTextLine>
+#include <QTextOption>
+#include <cstring>
+#include <vector>
 
 #include "platform/ui/error.h"
 #include "platform/ui/qt_printer.h"
@@ -11,13 +15,30 @@ namespace {
 
 QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-Qt::Alignment QtAlignment(TextAlign align) {
+// Where a line of that width starts in a box of width w.
+double AlignedStart(TextAlign align, double w, double lineWidth) {
   switch (align) {
-    case TextAlign::Center: return Qt::AlignHCenter;
-    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Center: return (w - lineWidth) / 2;
+    case TextAlign::Right: return w - lineWidth;
     case TextAlign::Left: break;
   }
-  return Qt::AlignLeft;
+  return 0;
+}
+
+// The most lines a job keeps laid out; past it the kept ones are dropped.
+constexpr std::size_t kMaxLaidOutLines = 512;
+
+std::string LineKey(const std::string& text, const PrintFont& font, int dpi) {
+  std::string key = font.face;
+  key += '\0';
+  char size[sizeof font.pixelSize];
+  std::memcpy(size, &font.pixelSize, sizeof size);
+  key.append(size, sizeof size);
+  key += static_cast<char>(font.bold | font.italic << 1 | font.underline << 2);
+  key += std::to_string(dpi);
+  key += '\0';
+  key += text;
+  return key;
 }
 
 }  // namespace
@@ -34,21 +55,57 @@ QFont QFontFor(const PrintFont& font, int dotsPerInch) {
   return q;
 }
 
-void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
-                         TextAlign align) {
+void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, int y, int w,
+                         int /*h: nothing is clipped to the box*/, TextAlign align) {
   if (!printing()) throw Error("Printer is not currently printing");
   if (text.empty()) return;
-  painter_->setFont(QFontFor(font, painter_->device()->logicalDpiY()));
+  const QTextLayout& layout = laidOutLine(text, font);
+  const QTextLine line = layout.lineAt(0);
   painter_->setPen(QColorOf(font.color));
-  painter_->drawText(QRectF(x, y, w, h), QtAlignment(align) | Qt::AlignTop | Qt::TextDontClip |
-                                              Qt::TextSingleLine,
-                     QString::fromStdString(text));
+  layout.draw(painter_.get(), QPointF(x + AlignedStart(align, w, line.naturalTextWidth()), y));
+}
+
+// The line laid out once per job: one line, unwrapped, its letters' ascent
+// at its top, a line break read as a space.
+const QTextLayout& QtPrinter::laidOutLine(const std::string& text, const PrintFont& font) {
+  const int dpi = painter_->device()->logicalDpiY();
+  std::string key = LineKey(text, font, dpi);
+  if (const auto found = laidOutLines_.find(key); found != laidOutLines_.end()) return *found->second;
+  if (laidOutLines_.size() >= kMaxLaidOutLines) laidOutLines_.clear();
+  QString line = QString::fromStdString(text);
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  auto layout = std::make_unique<QTextLayout>(line, QFontFor(font, dpi), painter_->device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout->setTextOption(option);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  QTextLine first = layout->createLine();
+  first.setPosition(QPointF(0, 0));
+  layout->endLayout();
+  return *laidOutLines_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 void QtPrinter::FillRect(int x, int y, int w, int h, gdi::Color color) {
   if (!printing()) throw Error("Printer is not currently printing");
   if (w <= 0 || h <= 0) return;
   painter_->fillRect(QRect(x, y, w, h), QColorOf(color));
+}
+
+void QtPrinter::FillRects(std::span<const DeviceRect> rects, gdi::Color color) {
+  if (!printing()) throw Error("Printer is not currently printing");
+  std::vector<QRect> filled;
+  filled.reserve(rects.size());
+  for (const DeviceRect& r : rects)
+    if (r.w > 0 && r.h > 0) filled.emplace_back(r.x, r.y, r.w, r.h);
+  if (filled.empty()) return;
+  // One colour and one fill for all: a PDF gets a rectangle per bar and a
+  // single fill operator after them.
+  painter_->save();
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(QColorOf(color));
+  painter_->drawRects(filled.data(), static_cast<int>(filled.size()));
+  painter_->restore();
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -343,6 +344,70 @@ TEST_F(PdfPrinting, TheSetUpDialogsPaperHoldsForTheRun) {
   const std::string info = RunTool("pdfinfo", {dir.filePath("legal.pdf")});
   EXPECT_NE(info.find("Page size:       612 x 1008 pts"), std::string::npos) << info;
   EXPECT_TRUE(messages.shown().empty());
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+struct WordBox {
+  double xMin = 0, xMax = 0, yMin = 0;
+};
+
+// Every word of the first page in reading order, as pdftotext -bbox gives it.
+std::vector<WordBox> WordBoxes(const QString& pdf) {
+  const std::string html = RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  std::vector<WordBox> words;
+  for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    const auto value = [&](const char* name) {
+      const std::size_t v = html.find(name, at) + std::strlen(name) + 2;
+      return std::stod(html.substr(v, html.find('"', v) - v));
+    };
+    words.push_back({value("xMin"), value("xMax"), value("yMin")});
+  }
+  return words;
+}
+
+// One job draws one word in two sizes and three alignments, then the size
+// it began with again: each line is laid out once, and each use of it still
+// stands where its own box and alignment put it. Bars filled together fill
+// each bar and nothing between them.
+TEST_F(PdfPrinting, LinesLaidOutOnceStandWhereEachBoxPutsThemAndBarsFillTogether) {
+  const QString pdf = dir.filePath("text.pdf");
+  printer.printToFile(pdf.toStdString());
+  printer.BeginDoc();
+  const int inch = printer.qprinter().resolution();
+  platform::PrintFont small{"Liberation Sans", inch / 6.0};
+  platform::PrintFont large = small;
+  large.pixelSize *= 2;
+  using platform::TextAlign;
+  const struct {
+    const platform::PrintFont& font;
+    TextAlign align;
+  } lines[] = {{small, TextAlign::Left}, {small, TextAlign::Center}, {small, TextAlign::Right},
+               {large, TextAlign::Left}, {small, TextAlign::Left}};
+  for (int i = 0; i < 5; ++i)
+    printer.DrawText("Label", lines[i].font, inch, inch * (i + 1), 2 * inch, inch / 2, lines[i].align);
+  const platform::DeviceRect bars[] = {{inch * 4, inch, inch / 4, inch}, {inch * 5, inch, inch / 4, inch}};
+  printer.FillRects(bars, 0x000000);
+  printer.EndDoc();
+
+  const std::vector<WordBox> words = WordBoxes(pdf);
+  ASSERT_EQ(words.size(), 5u);
+  constexpr double kSlack = 2;  // points: the letters' side bearings
+  EXPECT_NEAR(words[0].xMin, 72, kSlack);
+  EXPECT_NEAR((words[1].xMin + words[1].xMax) / 2, 144, kSlack);
+  EXPECT_NEAR(words[2].xMax, 216, kSlack);
+  EXPECT_NEAR(words[3].xMax - words[3].xMin, 2 * (words[0].xMax - words[0].xMin), kSlack);
+  EXPECT_NEAR(words[4].xMax - words[4].xMin, words[0].xMax - words[0].xMin, 0.01);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(words[i].yMin, 72.0 * (i + 1), 4) << i;
+
+  const Page page = Render(pdf, dir.filePath("text"));
+  ASSERT_GT(page.width, 0);
+  for (const double x : {4.12, 5.12}) EXPECT_LT(page.at(x, 1.5).r, 10) << x;
+  for (const double x : {3.9, 4.6, 5.4}) EXPECT_TRUE(IsWhite(page.at(x, 1.5))) << x;
 }
 
 }  // namespace

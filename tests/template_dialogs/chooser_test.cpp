@@ -8,6 +8,10 @@
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "templates/chooser_commands.h"
+#include "templates/product_database.h"
+#include "templates/product_loading.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 #include "templates/template_chooser_dialog.h"
 
 namespace vellix {
@@ -250,6 +254,29 @@ TEST_F(ProductChooserTest, FitsItsRowsThenKeepsTheSizeTheUserGives) {
     EXPECT_EQ(pickone_.size(), QSize(first.width() + 50, first.height() + 30));
     pickone_.cancelButton.click();
   });
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// The window reads the product database beside it; the chooser, opened
+// before the read ends, waits for it and lists every product.
+TEST_F(ChooserTest, AProductDatabaseStillBeingReadIsWaitedForAndListed) {
+  const testing_support::TempDir cache;
+  const testing_support::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().string());
+  const std::string folder = std::string(VELLIX_FIXTURES) + "/products";
+  const std::size_t products = ReadProductDatabase(folder).Products.size();
+  ASSERT_GT(products, 0u);
+  state().ProductDatabase.Folder = folder;
+  StartProductDatabaseRead(state());
+  choose([&] {
+    EXPECT_EQ(pickone_.rowCount(), static_cast<int>(3 + products));
+    pickone_.cancelButton.click();
+  });
+  EXPECT_FALSE(ProductDatabasePending(state()));
 }
 
 }  // namespace
