@@ -181,7 +181,10 @@ void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer
   ChooseList(state, options.dataFile);
   CheckStart(state, options.choice);
   const std::vector<std::size_t> records = PrintableRecords(state, options);
-  const int pages = PrintMerge(state, records, options.choice, printer, calibration);
+  std::vector<RefusedRecord> warned;
+  const int pages = PrintMerge(state, records, options.choice, printer, calibration, &warned);
+  for (const RefusedRecord& r : warned)
+    Warn("warning: " + options.dataFile + ": line " + std::to_string(r.line) + ": " + r.reason);
   if (verbose)
     std::cout << records.size() << (records.size() == 1 ? " record on " : " records on ") << pages
               << (pages == 1 ? " page" : " pages") << '\n';

@@ -14,31 +14,20 @@ namespace {
 
 QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-Qt::Alignment QtAlignment(platform::TextAlign a) {
-  switch (a) {
-    case platform::TextAlign::Center: return Qt::AlignHCenter;
-    case platform::TextAlign::Right: return Qt::AlignRight;
-    case platform::TextAlign::Left: break;
-  }
-  return Qt::AlignLeft;
-}
-
 void PaintDrawing(QPainter& painter, const FieldDrawing& d) {
   for (const FieldRect& r : d.rects) painter.fillRect(QRectF(r.x, r.y, r.w, r.h), QColorOf(r.color));
-  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-  for (const FieldText& t : d.texts) {
-    painter.setFont(platform::QFontFor(t.font, dpi));
-    painter.setPen(QColorOf(t.font.color));
-    painter.drawText(QRectF(t.x, t.y, t.w, t.h),
-                     QtAlignment(t.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                     QString::fromStdString(t.text));
-  }
+  for (const FieldText& t : d.texts)
+    platform::DrawTextLine(painter, t.text, t.font, QRectF(t.x, t.y, t.w, t.h), t.align);
 }
 
-void PaintRefusal(QPainter& painter, const QRectF& box, const std::string& reason) {
+// A refused barcode is crossed out with its reason; a warning (a symbol
+// zint warns about, text clipped to its box) is written over the field.
+void PaintRefusal(QPainter& painter, const QRectF& box, const std::string& reason, bool crossed) {
   painter.setPen(QPen(Qt::red, 1));
-  painter.drawLine(box.topLeft(), box.bottomRight());
-  painter.drawLine(box.topRight(), box.bottomLeft());
+  if (crossed) {
+    painter.drawLine(box.topLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomLeft());
+  }
   QFont font = painter.font();
   font.setPixelSize(11);
   painter.setFont(font);
@@ -86,7 +75,8 @@ void FieldOverlay::paint(QPainter& painter, const EditorState& state, QPoint ori
     const gdi::Rect& b = merge.Fields[i].box;
     const QRectF box(b.left, b.top, b.width(), b.height());
     PaintDrawing(painter, all[i]);
-    if (!all[i].problem.empty()) PaintRefusal(painter, box, all[i].problem);
+    if (!all[i].problem.empty()) PaintRefusal(painter, box, all[i].problem, true);
+    else if (!all[i].warning.empty()) PaintRefusal(painter, box, all[i].warning, false);
     if (outlined) PaintOutline(painter, box, static_cast<int>(i) == merge.SelectedField);
   }
   painter.restore();

@@ -15,6 +15,7 @@ namespace vellix {
 // as a symbol that fills the box.
 enum class FieldKind { Text, Barcode };
 enum class FieldAlign { Left, Center, Right };
+enum class FieldVAlign { Top, Middle, Bottom };
 
 struct MergeField {
   FieldKind kind = FieldKind::Text;
@@ -29,7 +30,12 @@ struct MergeField {
   bool underline = false;
   gdi::Color color = 0x000000;
   FieldAlign align = FieldAlign::Left;
-  bool shrink = false; // shrink the text to fit the box's width
+  bool shrink = false; // shrink the text to fit the box's width and height
+  FieldVAlign valign = FieldVAlign::Top;
+  float spacing = 1;   // line spacing, a factor of the font's own
+  bool wrap = false;   // break lines between words at the box's width
+  bool dropEmpty = false;  // leave out a line whose fields are all empty
+  int rotation = 0;    // degrees counter-clockwise: 0, 90, 180 or 270
 
   // --- barcode fields ---
   barcode::Symbology symbology = barcode::Symbology::Code128;

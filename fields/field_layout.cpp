@@ -1,6 +1,7 @@
 #include "fields/field_layout.h"
 
 #include <algorithm>
+#include <QString>
 
 #include "platform/barcode/barcode.h"
 #include "platform/ui/qt_printer.h"
@@ -15,6 +16,9 @@ constexpr double kMeasureSize = 1000;
 constexpr float kMinBarModules = 8;
 constexpr float kMaxBarModules = 2000;
 constexpr const char* kCaptionFace = "Arial";
+// Shrink to fit goes no smaller than this many points; text that does not
+// fit at it is clipped.
+constexpr double kMinShrinkPoints = 4;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -39,6 +43,7 @@ platform::TextAlign AlignOf(FieldAlign a) {
 platform::PrintFont MeasureFont(platform::PrintFont font) {
   font.pixelSize = kMeasureSize;
   font.color = 0;
+  font.rotation = 0;
   return font;
 }
 
@@ -66,29 +71,162 @@ FieldDrawing FieldLayout::layOut(const MergeField& field, const std::string& fil
   return out;
 }
 
+namespace {
+
+// A block of lines at the measure size: each line's width, the widest.
+struct MeasuredLines {
+  std::vector<std::string> lines;
+  double widest = 0;
+};
+
+double Advance(const QFontMetricsF& m, const std::string& text) {
+  return m.horizontalAdvance(QString::fromStdString(text));
+}
+
+// The lines broken between words so that each is at most `width` wide (at
+// the measure size); a word wider than that keeps a line of its own.
+MeasuredLines Wrapped(const std::vector<std::string>& lines, const QFontMetricsF& m, double width,
+                      bool wrap) {
+  MeasuredLines out;
+  const auto add = [&](std::string line) {
+    out.widest = std::max(out.widest, Advance(m, line));
+    out.lines.push_back(std::move(line));
+  };
+  for (const std::string& line : lines) {
+    if (!wrap || Advance(m, line) <= width) {
+      add(line);
+      continue;
+    }
+    std::string current;
+    std::size_t at = 0;
+    while (at <= line.size()) {
+      const std::size_t space = std::min(line.find(' ', at), line.size());
+      const std::string word = line.substr(at, space - at);
+      at = space + 1;
+      const std::string joined = current.empty() ? word : current + ' ' + word;
+      if (current.empty() || Advance(m, joined) <= width) {
+        current = joined;
+        continue;
+      }
+      add(std::move(current));
+      current = word;
+    }
+    add(std::move(current));
+  }
+  return out;
+}
+
+// How the lines of a text field fit its frame (the box, turned with the
+// text) at one pixel size.
+struct TextFit {
+  double pixelSize = 0;
+  MeasuredLines block;
+  bool fits = false;
+};
+
+// Units of the measure size a block of `n` lines takes from the top of the
+// first line to the bottom of the last one's letters.
+double BlockHeight(std::size_t n, const QFontMetricsF& m, double spacing) {
+  return n == 0 ? 0 : static_cast<double>(n - 1) * m.lineSpacing() * spacing + m.height();
+}
+
+// The text cut at its end so that it is at most `width` wide at the measure
+// size (whole characters, never half of a surrogate pair).
+std::string CutToWidth(const std::string& text, const QFontMetricsF& m, double width) {
+  const QString q = QString::fromStdString(text);
+  qsizetype fits = 0, over = q.size();
+  while (over - fits > 1) {
+    const qsizetype mid = (fits + over) / 2;
+    if (m.horizontalAdvance(q.left(mid)) <= width) fits = mid;
+    else over = mid;
+  }
+  if (fits > 0 && q[fits - 1].isHighSurrogate()) --fits;
+  return q.left(fits).toStdString();
+}
+
+// A line's box in the frame mapped onto the design, the frame turned by
+// `rotation` degrees counter-clockwise inside the field's box.
+struct LineBox {
+  float x, y, w, h;
+};
+LineBox Turned(const gdi::Rect& box, int rotation, float v, float frameWidth, float lineHeight) {
+  const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
+  const float right = static_cast<float>(box.right), bottom = static_cast<float>(box.bottom);
+  switch (rotation) {
+    case 90: return {left + v, top, lineHeight, frameWidth};
+    case 180: return {left, bottom - v - lineHeight, frameWidth, lineHeight};
+    case 270: return {right - v - lineHeight, top, lineHeight, frameWidth};
+    default: return {left, top + v, frameWidth, lineHeight};
+  }
+}
+
+float VAlignOffset(FieldVAlign valign, float room, float used) {
+  switch (valign) {
+    case FieldVAlign::Middle: return (room - used) / 2;
+    case FieldVAlign::Bottom: return room - used;
+    case FieldVAlign::Top: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void FieldLayout::layOutText(const MergeField& field, const std::string& filled, FieldDrawing& out) {
   platform::PrintFont font{field.font, field.size * pointPixels_, field.bold, field.italic,
-                           field.underline, field.color};
+                           field.underline, field.color, field.rotation};
   const QFontMetricsF& m = measures(font);
+  const bool across = field.rotation == 90 || field.rotation == 270;
+  const float frameW = static_cast<float>(across ? field.box.height() : field.box.width());
+  const float frameH = static_cast<float>(across ? field.box.width() : field.box.height());
+  const double spacing = std::max(field.spacing, 0.01f);
   const std::vector<std::string> lines = Lines(filled);
-  const float boxWidth = static_cast<float>(field.box.width());
-  double scale = font.pixelSize / kMeasureSize;
-  if (field.shrink) {
-    double widest = 0;
-    for (const std::string& line : lines)
-      widest = std::max(widest, m.horizontalAdvance(QString::fromStdString(line)) * scale);
-    if (widest > boxWidth && widest > 0) {
-      font.pixelSize *= boxWidth / widest;
-      scale = font.pixelSize / kMeasureSize;
+  const auto fitAt = [&](double pixelSize) {
+    const double scale = pixelSize / kMeasureSize;
+    TextFit fit{pixelSize, Wrapped(lines, m, frameW / scale, field.wrap), false};
+    fit.fits = fit.block.widest * scale <= frameW + 1e-3 &&
+               BlockHeight(fit.block.lines.size(), m, spacing) * scale <= frameH + 1e-3;
+    return fit;
+  };
+  TextFit fit = fitAt(font.pixelSize);
+  if (!fit.fits && field.shrink) {
+    // The largest size between the smallest and the field's that fits.
+    double low = std::min(kMinShrinkPoints * pointPixels_, font.pixelSize), high = font.pixelSize;
+    fit = fitAt(low);
+    for (int step = 0; step < 24 && fit.fits; ++step) {
+      const double mid = (low + high) / 2;
+      TextFit tried = fitAt(mid);
+      if (tried.fits) {
+        low = mid;
+        fit = std::move(tried);
+      } else {
+        high = mid;
+      }
     }
   }
-  const float lineHeight = static_cast<float>(m.lineSpacing() * scale);
-  float top = static_cast<float>(field.box.top);
-  for (const std::string& line : lines) {
-    if (!line.empty())
-      out.texts.push_back({line, font, static_cast<float>(field.box.left), top, boxWidth, lineHeight,
-                           AlignOf(field.align)});
-    top += lineHeight;
+  font.pixelSize = fit.pixelSize;
+  const double scale = font.pixelSize / kMeasureSize;
+  // What still does not fit is clipped: the lines below the box left out,
+  // a line wider than the box cut at its end.
+  std::vector<std::string>& shown = fit.block.lines;
+  std::size_t kept = shown.size();
+  while (kept > 0 && BlockHeight(kept, m, spacing) * scale > frameH + 1e-3) --kept;
+  bool clipped = kept < shown.size();
+  shown.resize(kept);
+  for (std::string& line : shown) {
+    if (Advance(m, line) * scale <= frameW + 1e-3) continue;
+    line = CutToWidth(line, m, frameW / scale);
+    clipped = true;
+  }
+  if (clipped) out.warning = "the text does not fit its box; it is clipped";
+  const float lineHeight = static_cast<float>(m.lineSpacing() * spacing * scale);
+  const float used = static_cast<float>(BlockHeight(kept, m, spacing) * scale);
+  float v = VAlignOffset(field.valign, frameH, used);
+  for (const std::string& line : shown) {
+    if (!line.empty()) {
+      const LineBox b = Turned(field.box, field.rotation, v, frameW, lineHeight);
+      out.texts.push_back({line, font, b.x, b.y, b.w, b.h, AlignOf(field.align)});
+    }
+    v += lineHeight;
   }
 }
 
@@ -100,6 +238,7 @@ void FieldLayout::layOutBarcode(const MergeField& field, const std::string& fill
     out.problem = encoded.error;
     return;
   }
+  out.warning = encoded.warning;
   const float boxW = static_cast<float>(field.box.width());
   const float boxH = static_cast<float>(field.box.height());
   const barcode::Symbol* symbol = &*encoded.symbol;

@@ -28,6 +28,7 @@ struct FieldDrawing {
   std::vector<FieldText> texts;
   std::vector<FieldRect> rects;
   std::string problem;  // why a barcode could not be drawn: the symbology's reason
+  std::string warning;  // zint's warning about the symbol drawn, or text clipped to its box
 };
 
 // Lays out fields; it keeps the measures of the fonts it has used.

@@ -134,7 +134,8 @@ void Tbarcodeform::UpdatePreview() {
     sizelabel.clear();
     return;
   }
-  problemlabel.clear();
+  // A symbol zint warns about is shown with the warning: it breaks its standard.
+  problemlabel.setText(QString::fromStdString(encoded_.warning));
   const int module = modulePixels();
   const gdi::Bitmap picture = barcode::RenderBitmap(*encoded_.symbol, module, colorbutton.color());
   sizelabel.setText(QString("%1 x %2 pixels, %3 to the module")

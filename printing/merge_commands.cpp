@@ -62,8 +62,13 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
     if (!Confirmed(which + list + rest))
       return false;
   }
+  std::vector<RefusedRecord> warned;
   PrintMerge(state, records, merge.PrintChoice, printer,
-             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)));
+             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)), &warned);
+  if (!warned.empty())
+    MessageBox(MessageKind::Warning, std::string(warned.size() == 1 ? "This record was" : "These records were") +
+                                         " printed with a warning:\n" +
+                                         RefusedRecordsText(warned, kRefusalsListed));
   return true;
 }
 

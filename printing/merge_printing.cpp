@@ -77,6 +77,16 @@ class LabelCursor {
   int pages_ = 1;
 };
 
+// The record's first field warning, if any, as a listed record.
+void NoteWarning(std::vector<RefusedRecord>& warned, const std::vector<FieldDrawing>& drawn,
+                 std::size_t record, const DataList& list) {
+  for (const FieldDrawing& d : drawn) {
+    if (d.warning.empty()) continue;
+    warned.push_back({record, record < list.lines.size() ? list.lines[record] : 0, d.warning});
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> LabelOrder(const LabelTemplate& t, bool byColumns) {
@@ -105,8 +115,8 @@ std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
       if (field.kind != FieldKind::Barcode) continue;
       const std::string data = FillTemplate(field.text, &list, &list.records[i]);
       const barcode::Encoded e = barcode::Encode(field.symbology, data, {field.humanReadable, 0});
-      if (e.symbol) continue;
-      refused.push_back({i, i < list.lines.size() ? list.lines[i] : 0, e.error});
+      if (e.problem().empty()) continue;
+      refused.push_back({i, i < list.lines.size() ? list.lines[i] : 0, e.problem()});
       break;
     }
   }
@@ -136,7 +146,7 @@ std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::s
 
 int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
                const MergePrintChoice& choice, platform::Printer& printer,
-               const PrinterCalibration& calibration) {
+               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned) {
   const LabelTemplate& t = state.CurrentTemplate;
   const DataList* list = MergeVariables(state).Data ? &*MergeVariables(state).Data : nullptr;
   if (!list) throw platform::Error("There is no data list to merge.");
@@ -169,6 +179,7 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
   for (const std::size_t record : records) {
     if (record >= list->records.size()) continue;
     const std::vector<FieldDrawing> drawn = fields.layOut(&list->records[record]);
+    if (warned) NoteWarning(*warned, drawn, record, *list);
     for (int copy = 0; copy < choice.Copies; ++copy) {
       const Placement& p = cursor.next();
       printer.DrawImage(image, state.LabelPalette, p.x, p.y, p.w, p.h);

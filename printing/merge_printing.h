@@ -41,8 +41,10 @@ std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::s
 // Prints the records (indices into the data list, in order) in one job
 // titled "Vellix". Returns the number of pages. Printer failures throw
 // platform::Error, as does a sheet none of whose labels can be printed.
+// The records printed with a warning (text clipped to its box) are added to
+// `warned` when given.
 int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
                const MergePrintChoice& choice, platform::Printer& printer,
-               const PrinterCalibration& calibration);
+               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned = nullptr);
 
 }  // namespace vellix

@@ -185,9 +185,8 @@ void Tfieldform::DataChange() {
   const std::string data = dataedit.text().toStdString();
   if (data.empty() || !ColumnsUsed(data).empty()) return;
   const barcode::Encoded e = barcode::Encode(SymbologyShown(symbologycombo), data);
-  if (e.symbol) return;
-  problemlabel.setText(Q(e.error));
-  okbutton.setEnabled(false);
+  problemlabel.setText(Q(e.problem()));
+  if (!e.symbol) okbutton.setEnabled(false);
 }
 
 void Tfieldform::OKClick() {

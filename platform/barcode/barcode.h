@@ -45,9 +45,14 @@ struct EncodeOptions {
 
 // The symbol for `data` (UTF-8), or the reason the symbology refuses it, as
 // zint gives it ("Error 275: Invalid check digit '8', expecting '7'").
+// A symbol made with a warning (zint's "Warning 261: ... Bad checksum") is
+// kept with it: it does not meet its standard, so a merge refuses it.
 struct Encoded {
   std::optional<Symbol> symbol;
   std::string error;
+  std::string warning;
+  // Why the symbol cannot be used as it is: the error or the warning.
+  const std::string& problem() const { return symbol ? warning : error; }
 };
 Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& options = {});
 

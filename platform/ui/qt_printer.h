@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRectF>
 #include <QImage>
 #include <QPrinter>
 #include <memory>
@@ -99,6 +100,10 @@ std::string PdfFileProblem(const std::string& path);
 // per inch, without hinting or kerning so that its measures scale with its
 // size.
 QFont QFontFor(const PrintFont& font, int dotsPerInch);
+
+// Draws one line of text as Printer::DrawText does, in `box`, on any painter.
+void DrawTextLine(QPainter& painter, const std::string& text, const PrintFont& font,
+                  const QRectF& box, TextAlign align);
 
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
 // holds for the next jobs, and a paper chosen in it for the rest of the run.

@@ -33,15 +33,29 @@ QFont QFontFor(const PrintFont& font, int dotsPerInch) {
   return q;
 }
 
+void DrawTextLine(QPainter& painter, const std::string& text, const PrintFont& font,
+                  const QRectF& box, TextAlign align) {
+  if (text.empty()) return;
+  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+  painter.save();
+  painter.setFont(QFontFor(font, dpi));
+  painter.setPen(QColorOf(font.color));
+  // A turned line is drawn upright in its own frame about the box's centre.
+  const int turn = ((font.rotation % 360) + 360) % 360;
+  const bool across = turn == 90 || turn == 270;
+  const QSizeF frame = across ? QSizeF(box.height(), box.width()) : box.size();
+  painter.translate(box.center());
+  painter.rotate(-turn);
+  painter.drawText(QRectF(QPointF(-frame.width() / 2, -frame.height() / 2), frame),
+                   QtAlignment(align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                   QString::fromStdString(text));
+  painter.restore();
+}
+
 void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                          TextAlign align) {
   if (!printing()) throw Error("Printer is not currently printing");
-  if (text.empty()) return;
-  painter_->setFont(QFontFor(font, painter_->device()->logicalDpiY()));
-  painter_->setPen(QColorOf(font.color));
-  painter_->drawText(QRectF(x, y, w, h), QtAlignment(align) | Qt::AlignTop | Qt::TextDontClip |
-                                              Qt::TextSingleLine,
-                     QString::fromStdString(text));
+  DrawTextLine(*painter_, text, font, QRectF(x, y, w, h), align);
 }
 
 void QtPrinter::FillRect(int x, int y, int w, int h, gdi::Color color) {

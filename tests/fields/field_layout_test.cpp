@@ -46,6 +46,59 @@ TEST(FieldLayout, ShrinksOnlyTextWiderThanTheBox) {
   EXPECT_EQ(layout.layOut(f, "a much longer line of text").texts[0].font.pixelSize, 24);
 }
 
+// Where the lines of a drawing reach: the union of their boxes, from the
+// top of the first to the bottom of the last line's letters.
+struct Reach {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+};
+Reach ReachOf(const FieldDrawing& d) {
+  Reach r;
+  for (const FieldText& t : d.texts) {
+    r.left = std::min(r.left, t.x);
+    r.top = std::min(r.top, t.y);
+    r.right = std::max(r.right, t.x + t.w);
+    r.bottom = std::max(r.bottom, t.y + t.h);
+  }
+  return r;
+}
+
+// Shrink fits the height too: four lines in a box three lines high all
+// print, smaller, inside the box; at the smallest size what still does not
+// fit is clipped (lines below the box left out, a long line cut) and said.
+TEST(FieldLayout, ShrinkFitsTheBoxsHeightAndClipsWhatCannotFitAtFourPoints) {
+  FieldLayout layout(2.0f);
+  MergeField f = TextField("", {10, 10, 500, 10 + 3 * 28});  // three lines of 12 pt
+  f.shrink = true;
+  const FieldDrawing three = layout.layOut(f, "Ann\nOak Lane\nLeeds");
+  EXPECT_EQ(three.texts[0].font.pixelSize, 24);
+  EXPECT_EQ(three.warning, "");
+  const FieldDrawing four = layout.layOut(f, "Ann\nFlat B\nOak Lane\nLeeds");
+  ASSERT_EQ(four.texts.size(), 4u);
+  EXPECT_LT(four.texts[0].font.pixelSize, 24);
+  EXPECT_GT(four.texts[0].font.pixelSize, 16);
+  EXPECT_EQ(four.warning, "");
+  EXPECT_LE(four.texts[3].y + four.texts[3].font.pixelSize, 94);
+
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += "line " + std::to_string(i) + "\n";
+  many += std::string(400, 'W');
+  for (const bool shrink : {true, false}) {
+    SCOPED_TRACE(shrink ? "shrink" : "none");
+    f.shrink = shrink;
+    const FieldDrawing clipped = layout.layOut(f, many);
+    EXPECT_NE(clipped.warning, "");
+    EXPECT_LT(clipped.texts.size(), 41u);
+    EXPECT_EQ(clipped.texts[0].font.pixelSize, shrink ? 8 : 24);  // 4 pt at 2 pixels each
+    EXPECT_GE(ReachOf(clipped).top, 10);
+    EXPECT_LE(ReachOf(clipped).bottom, 94 + clipped.texts[0].h);
+  }
+  f.shrink = true;
+  const FieldDrawing cut = layout.layOut(f, std::string(400, 'W'));
+  ASSERT_EQ(cut.texts.size(), 1u);
+  EXPECT_LT(cut.texts[0].text.size(), 400u);
+  EXPECT_NE(cut.warning, "");
+}
+
 TEST(FieldLayout, ABarcodeFillsItsBoxAndCentresWhatIsLeft) {
   FieldLayout layout(2.0f);
   MergeField f = TextField("", {20, 10, 420, 110});
