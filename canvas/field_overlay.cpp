@@ -60,7 +60,7 @@ const std::vector<FieldDrawing>& FieldOverlay::drawings(const EditorState& state
   const std::vector<std::string>* record = ShownRecord(state);
   drawings_.clear();
   for (const MergeField& field : merge.Fields)
-    drawings_.push_back(layout.layOut(field, FillTemplate(field.text, list, record)));
+    drawings_.push_back(layout.layOut(field, FillField(field, list, record)));
   return drawings_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,12 +48,33 @@ struct MergeField {
   friend bool operator==(const MergeField&, const MergeField&) = default;
 };
 
+// A list of numbers made without a file: COUNT numbers from START, STEP
+// apart, each as wide as START is written (zero-padded).
+struct SerialNumbers {
+  std::string start = "1";
+  std::size_t count = 1;
+  unsigned long long step = 1;
+  friend bool operator==(const SerialNumbers&, const SerialNumbers&) = default;
+};
+
+// A record of a data file that cannot be used (it has too few or too many
+// values): its line and why. It is left out of the records.
+struct MalformedRecord {
+  int line = 0;
+  std::string reason;
+};
+
 // A data list: the header's column names and the records under it.
 struct DataList {
   std::string path;                              // the file it was read from
   std::vector<std::string> columns;
   std::vector<std::vector<std::string>> records; // each as long as `columns`
   std::vector<int> lines;                        // the file line each record starts on
+  char delimiter = ',';                          // between the values of a line
+  bool delimiterChosen = false;                  // given by the user, not found in the text
+  bool header = true;                            // the first line names the columns (else 1, 2, ...)
+  std::optional<SerialNumbers> serial{};         // a list of numbers, not of a file
+  std::vector<MalformedRecord> malformed{};      // left out of `records`
 };
 
 }  // namespace vellix

@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QVariant>
+#include <algorithm>
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
@@ -26,6 +28,36 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 MergeState& Merge() { return MergeVariables(Editor()); }
+
+// The delimiter list: "found in the file" first, then each delimiter.
+constexpr char kFound = 0;
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "45 records, 4 columns"
+std::string ListCount(const DataList& list) {
+  return Plural(list.records.size(), "record", "records") + ", " +
+         Plural(list.columns.size(), "column", "columns");
+}
+
+// What follows the count: ", separated by semicolons", the numbers' start.
+std::string ListReading(const DataList& list) {
+  if (list.serial) return ": the numbers from " + list.serial->start;
+  std::string text;
+  if (list.columns.size() > 1) text += ", separated by " + DelimiterName(list.delimiter);
+  if (!list.header) text += ", the first line a record";
+  return text;
+}
+
+// The lines of the file left out.
+std::string MalformedText(const DataList& list) {
+  if (list.malformed.empty()) return {};
+  return Plural(list.malformed.size(), "malformed line is", "malformed lines are") +
+         " left out; line " + std::to_string(list.malformed.front().line) + ": " +
+         list.malformed.front().reason + ".";
+}
 
 }  // namespace
 
@@ -48,12 +80,46 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   record->addWidget(&recordcount);
   record->addWidget(&nextbutton);
   record->addStretch();
+  delimitercombo.addItem("Found in the file", QVariant(static_cast<int>(kFound)));
+  for (const char d : kDelimiters) {
+    std::string name = DelimiterName(d);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    delimitercombo.addItem(Q(name), QVariant(static_cast<int>(d)));
+  }
+  auto* reading = new QHBoxLayout;
+  reading->addWidget(&delimitercombo);
+  reading->addWidget(&noheaderbox);
+  reading->addStretch();
+  serialstart.setText("1");
+  serialstart.setMaximumWidth(110);
+  serialstart.setToolTip("The first number, written as wide as every number is to be (000100)");
+  serialcount.setRange(1, static_cast<int>(kMaxRecords));
+  serialcount.setValue(100);
+  serialcount.setPrefix("count ");
+  serialstep.setRange(1, 1000000);
+  serialstep.setPrefix("step ");
+  auto* numbers = new QHBoxLayout;
+  numbers->addWidget(&serialstart);
+  numbers->addWidget(&serialcount);
+  numbers->addWidget(&serialstep);
+  numbers->addWidget(&numbersbutton);
+  numbers->addStretch();
   columnlist.setMaximumHeight(120);
-  unknownlabel.setWordWrap(true);
-  unknownlabel.setStyleSheet("QLabel { color: #c00000; }");
+  for (QLabel* warning : {&unknownlabel, &malformedlabel}) {
+    warning->setWordWrap(true);
+    warning->setStyleSheet("QLabel { color: #c00000; }");
+  }
   auto* form = new QFormLayout;
   form->addRow(BuddyLabel("&Data file:", pathedit), file);
-  form->addRow("", &countlabel);
+  form->addRow(BuddyLabel("Se&parated by:", delimitercombo), reading);
+  form->addRow(BuddyLabel("Or n&umbers from:", serialstart), numbers);
+  auto* count = new QHBoxLayout;
+  count->setSpacing(0);
+  count->addWidget(&countlabel);
+  count->addWidget(&readinglabel);
+  count->addStretch();
+  form->addRow("", count);
+  form->addRow("", &malformedlabel);
   form->addRow("Columns:", &columnlist);
   form->addRow("", &unknownlabel);
   form->addRow("Record on the canvas:", record);
@@ -63,7 +129,7 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   all->addLayout(form);
   all->addLayout(buttons);
   // Enter in the path box reads the file; no button takes it.
-  for (QPushButton* b : {&browsebutton, &readbutton, &nolistbutton, &okbutton, &cancelbutton})
+  for (QPushButton* b : {&browsebutton, &readbutton, &numbersbutton, &nolistbutton, &okbutton, &cancelbutton})
     b->setAutoDefault(false);
   connectHandlers();
 }
@@ -73,6 +139,14 @@ void Tmergeform::connectHandlers() {
   connect(&browsebutton, &QPushButton::clicked, this, GuardedSlot([this] { BrowseClick(); }));
   connect(&readbutton, &QPushButton::clicked, this, GuardedSlot([this] { ReadClick(); }));
   connect(&pathedit, &QLineEdit::returnPressed, this, GuardedSlot([this] { ReadClick(); }));
+  connect(&numbersbutton, &QPushButton::clicked, this, GuardedSlot([this] { MakeNumbersClick(); }));
+  connect(&serialstart, &QLineEdit::returnPressed, this, GuardedSlot([this] { MakeNumbersClick(); }));
+  // Another way of reading the file reads it again.
+  const auto reread = [this] {
+    if (!pathedit.text().trimmed().isEmpty() && !(Merge().Data && Merge().Data->serial)) ReadClick();
+  };
+  connect(&delimitercombo, &QComboBox::currentIndexChanged, this, GuardedSlot(reread));
+  connect(&noheaderbox, &QCheckBox::toggled, this, GuardedSlot(reread));
   connect(&recordspin, &QSpinBox::valueChanged, this, GuardedSlot([this] { RecordChange(); }));
   connect(&previousbutton, &QToolButton::clicked, this, GuardedSlot([this] { PreviousClick(); }));
   connect(&nextbutton, &QToolButton::clicked, this, GuardedSlot([this] { NextClick(); }));
@@ -90,7 +164,19 @@ void Tmergeform::FormShow() {
   open_ = true;
   before_ = Merge().Data;
   beforeRecord_ = Merge().PreviewRecord;
-  pathedit.setText(Merge().Data ? Q(Merge().Data->path) : QString());
+  const std::optional<DataList>& data = Merge().Data;
+  pathedit.setText(data ? Q(data->path) : QString());
+  {
+    const QSignalBlocker quietDelimiter(&delimitercombo), quietHeader(&noheaderbox);
+    const char chosen = data && data->delimiterChosen ? data->delimiter : kFound;
+    delimitercombo.setCurrentIndex(std::max(0, delimitercombo.findData(static_cast<int>(chosen))));
+    noheaderbox.setChecked(data && !data->header);
+  }
+  if (data && data->serial) {
+    serialstart.setText(Q(data->serial->start));
+    serialcount.setValue(static_cast<int>(data->serial->count));
+    serialstep.setValue(static_cast<int>(data->serial->step));
+  }
   showList();
   pathedit.setFocus();
 }
@@ -99,15 +185,16 @@ void Tmergeform::showList() {
   const MergeState& merge = Merge();
   columnlist.clear();
   unknownlabel.clear();
+  readinglabel.clear();
+  malformedlabel.clear();
   const std::size_t records = merge.Data ? merge.Data->records.size() : 0;
   if (!merge.Data) {
     countlabel.setText("No list is chosen: the fields show their templates.");
   } else {
     for (const std::string& column : merge.Data->columns) columnlist.addItem(Q("${" + column + "}"));
-    const std::size_t columns = merge.Data->columns.size();
-    countlabel.setText(QString("%1 %2, %3 %4")
-                           .arg(records).arg(records == 1 ? "record" : "records")
-                           .arg(columns).arg(columns == 1 ? "column" : "columns"));
+    countlabel.setText(Q(ListCount(*merge.Data)));
+    readinglabel.setText(Q(ListReading(*merge.Data)));
+    malformedlabel.setText(Q(MalformedText(*merge.Data)));
     const std::vector<std::string> unknown = UnknownColumns(merge.Fields, *merge.Data);
     if (!unknown.empty())
       unknownlabel.setText(Q("The fields name columns this list does not have: " + ColumnList(unknown) +
@@ -133,7 +220,7 @@ void Tmergeform::BrowseClick() {
 void Tmergeform::ReadClick() {
   const std::string path = pathedit.text().trimmed().toStdString();
   if (path.empty()) return;
-  DataListResult result = ReadDataList(path);
+  DataListResult result = ReadDataList(path, listOptions());
   if (const auto* error = std::get_if<DataListError>(&result)) {
     std::string reason = error->message();
     if (!reason.ends_with('.')) reason += '.';
@@ -143,6 +230,28 @@ void Tmergeform::ReadClick() {
   EditorState& state = Editor();
   MergeVariables(state).Data = std::move(std::get<DataList>(result));
   MergeVariables(state).PreviewRecord = 0;
+  FieldsChanged(state);
+  showList();
+}
+
+ListOptions Tmergeform::listOptions() const {
+  return {static_cast<char>(delimitercombo.currentData().toInt()), !noheaderbox.isChecked()};
+}
+
+void Tmergeform::MakeNumbersClick() {
+  const std::string spec = serialstart.text().trimmed().toStdString() + "," +
+                           std::to_string(serialcount.value()) + "," + std::to_string(serialstep.value());
+  auto serial = ParseSerial(spec);
+  if (std::holds_alternative<std::string>(serial)) {
+    platform::MessageBox(platform::MessageKind::Warning,
+                         "The first number is a whole number of at most 18 digits, such as 000100.");
+    serialstart.setFocus();
+    return;
+  }
+  EditorState& state = Editor();
+  MergeVariables(state).Data = SerialList(std::get<SerialNumbers>(serial));
+  MergeVariables(state).PreviewRecord = 0;
+  pathedit.clear();
   FieldsChanged(state);
   showList();
 }

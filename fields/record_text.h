@@ -7,8 +7,9 @@
 
 namespace vellix {
 
-// Templates: `${Column}` stands for the value of that column of a record;
-// everything else is literal text. A `$` not followed by `{`, or a `${`
+// Templates: `${Column}` stands for the value of that column of a record,
+// `${#}` for the record's number in its list (from 1); everything else is
+// literal text. A `$` not followed by `{`, or a `${`
 // without its `}`, is literal too.
 
 // The column names a template uses, in order of first use.
@@ -18,6 +19,10 @@ std::vector<std::string> ColumnsUsed(std::string_view text);
 // fills in empty. Without a record the template is shown as it is.
 std::string FillTemplate(std::string_view text, const DataList* list,
                          const std::vector<std::string>* record);
+
+// A field's template filled: as FillTemplate, and with `empty = drop` a
+// line whose columns all fill in empty is left out.
+std::string FillField(const MergeField& field, const DataList* list, const std::vector<std::string>* record);
 
 // The columns the fields use that `list` does not have, each once, in order.
 std::vector<std::string> UnknownColumns(const std::vector<MergeField>& fields, const DataList& list);

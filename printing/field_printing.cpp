@@ -29,7 +29,7 @@ std::vector<FieldDrawing> LabelFieldPrinter::layOut(const std::vector<std::strin
   std::vector<FieldDrawing> drawings;
   drawings.reserve(fields_.size());
   for (const MergeField& field : fields_)
-    drawings.push_back(layout_.layOut(field, FillTemplate(field.text, list_, record)));
+    drawings.push_back(layout_.layOut(field, FillField(field, list_, record)));
   return drawings;
 }
 

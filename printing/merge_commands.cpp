@@ -24,6 +24,23 @@ bool Confirmed(const std::string& text) {
   return MessageBox(MessageKind::Confirmation, text, MessageButtons::YesNo) == MessageResult::Yes;
 }
 
+// Lines of the list with too few or too many values are left out of it;
+// the others print only after Yes.
+bool ConfirmMalformed(const std::vector<MalformedRecord>& malformed, std::size_t printable) {
+  std::vector<RefusedRecord> listed;
+  for (const MalformedRecord& m : malformed) listed.push_back({0, m.line, m.reason});
+  const std::string list = RefusedRecordsText(listed, kRefusalsListed);
+  if (printable == 0) {
+    MessageBox(MessageKind::Warning, "No record can be printed: every line of the list is malformed.\n" + list);
+    return false;
+  }
+  const std::string which = malformed.size() == 1 ? "This line of the list is malformed and is left out:\n"
+                                                  : "These lines of the list are malformed and are left out:\n";
+  const std::string rest = printable == 1 ? "Print the other record?"
+                                          : "Print the other " + std::to_string(printable) + " records?";
+  return Confirmed(which + list + rest);
+}
+
 }  // namespace
 
 bool RunMergePrint(EditorState& state, platform::Printer& printer) {
@@ -49,6 +66,8 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
     return false;
   const std::vector<RefusedRecord> refused = RefusedRecords(state);
   const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused);
+  if (!merge.Data->malformed.empty() && !ConfirmMalformed(merge.Data->malformed, records.size()))
+    return false;
   if (!refused.empty()) {
     const std::string list = RefusedRecordsText(refused, kRefusalsListed);
     if (records.empty()) {

@@ -39,5 +39,21 @@ TEST(RecordText, ListsTheColumnsAListLacks) {
   EXPECT_EQ(ColumnList(unknown), "${Street}, ${City}, ${Code}");
 }
 
+// ${#} is the record's number in the list; with empty = drop a line whose
+// columns are all empty closes up, a literal line stays.
+TEST(RecordText, NumbersRecordsAndDropsLinesWhoseColumnsAreAllEmpty) {
+  DataList list;
+  list.columns = {"Name", "Street2", "City"};
+  list.records = {{"Ann", "", "Leeds"}, {"Bo", "Flat B", ""}};
+  MergeField f;
+  f.text = "${#}. ${Name}\n${Street2}\n\nTel: ${City}";
+  EXPECT_EQ(FillField(f, &list, &list.records[1]), "2. Bo\nFlat B\n\nTel: ");
+  f.dropEmpty = true;
+  EXPECT_EQ(FillField(f, &list, &list.records[0]), "1. Ann\n\nTel: Leeds");
+  EXPECT_EQ(FillField(f, &list, &list.records[1]), "2. Bo\nFlat B\n");
+  EXPECT_EQ(FillField(f, nullptr, nullptr), f.text);
+  EXPECT_TRUE(UnknownColumns({f}, list).empty());
+}
+
 }  // namespace
 }  // namespace vellix

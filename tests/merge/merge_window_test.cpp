@@ -333,5 +333,56 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
   EXPECT_TRUE(c.ByColumns);
 }
 
+// The Merge dialog names the delimiter it found, reads the file again as
+// the user says (another delimiter, no header row), and makes a list of
+// numbers instead of a file.
+TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
+  const std::string semi = (dir.path() / "semi.csv").string();
+  testing_support::WriteFileBytes(semi, "Name;City\nAnn;Leeds\nBo;York\nshort\n");
+  {
+    platform::ScopedModalScript read([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      form.pathedit.setText(QString::fromStdString(semi));
+      form.readbutton.click();
+      EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(), "2 records, 2 columns, separated by semicolons");
+      EXPECT_EQ(form.malformedlabel.text(),
+                "1 malformed line is left out; line 4: 1 value, but the first line names 2 columns.");
+      form.noheaderbox.setChecked(true);
+      EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(),
+                "3 records, 2 columns, separated by semicolons, the first line a record");
+      EXPECT_EQ(form.columnlist.item(0)->text(), "${1}");
+      form.delimitercombo.setCurrentIndex(form.delimitercombo.findText("Commas"));
+      EXPECT_EQ(form.countlabel.text(), "4 records, 1 column");
+      form.okbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_TRUE(merge.Data);
+  EXPECT_EQ(merge.Data->delimiter, ',');
+  EXPECT_FALSE(merge.Data->header);
+  {
+    platform::ScopedModalScript numbers([&](QDialog& d) {
+      auto& form = dynamic_cast<Tmergeform&>(d);
+      EXPECT_EQ(form.delimitercombo.currentText(), "Commas");  // as chosen
+      EXPECT_TRUE(form.noheaderbox.isChecked());
+      form.serialstart.setText("0098");
+      form.serialcount.setValue(5);
+      form.serialstep.setValue(2);
+      form.numbersbutton.click();
+      EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(), "5 records, 1 column: the numbers from 0098");
+      EXPECT_EQ(form.pathedit.text(), "");
+      form.serialstart.setText("12x");
+      form.numbersbutton.click();
+      form.okbutton.click();
+    });
+    main->idm_mergeClick();
+  }
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.last().text.find("whole number"), std::string::npos);
+  ASSERT_TRUE(merge.Data && merge.Data->serial);
+  EXPECT_EQ(merge.Data->records.back()[0], "0106");
+}
+
 }  // namespace
 }  // namespace vellix
