@@ -12,6 +12,8 @@ namespace vellix {
 namespace {
 
 constexpr float kMaxPointSize = 999;
+constexpr float kMinSpacing = 0.5f;
+constexpr float kMaxSpacing = 5;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -133,6 +135,44 @@ Problem ApplyFit(MergeField& f, std::string_view v) {
   return std::nullopt;
 }
 
+Problem ApplyVAlign(MergeField& f, std::string_view v) {
+  if (v == "top") f.valign = FieldVAlign::Top;
+  else if (v == "middle") f.valign = FieldVAlign::Middle;
+  else if (v == "bottom") f.valign = FieldVAlign::Bottom;
+  else return "valign takes top, middle or bottom";
+  return std::nullopt;
+}
+
+Problem ApplySpacing(MergeField& f, std::string_view v) {
+  float spacing = 0;
+  if (!ParseNumber(v, spacing) || !std::isfinite(spacing) || spacing < kMinSpacing || spacing > kMaxSpacing)
+    return "spacing takes a factor from 0.5 to 5, such as 1.2";
+  f.spacing = spacing;
+  return std::nullopt;
+}
+
+Problem ApplyWrap(MergeField& f, std::string_view v) {
+  if (v == "on") f.wrap = true;
+  else if (v == "off") f.wrap = false;
+  else return "wrap takes on or off";
+  return std::nullopt;
+}
+
+Problem ApplyEmpty(MergeField& f, std::string_view v) {
+  if (v == "keep") f.dropEmpty = false;
+  else if (v == "drop") f.dropEmpty = true;
+  else return "empty takes keep or drop";
+  return std::nullopt;
+}
+
+Problem ApplyRotate(MergeField& f, std::string_view v) {
+  int degrees = 0;
+  if (!ParseNumber(v, degrees) || (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270))
+    return "rotate takes 0, 90, 180 or 270 (degrees counter-clockwise)";
+  f.rotation = degrees;
+  return std::nullopt;
+}
+
 Problem ApplySymbology(MergeField& f, std::string_view v) {
   const auto s = barcode::SymbologyNamed(v);
   if (!s) {
@@ -166,6 +206,11 @@ constexpr KeyRule kKeys[] = {
     {FieldKind::Text, "color", ApplyColor},
     {FieldKind::Text, "align", ApplyAlign},
     {FieldKind::Text, "fit", ApplyFit},
+    {FieldKind::Text, "valign", ApplyVAlign},
+    {FieldKind::Text, "spacing", ApplySpacing},
+    {FieldKind::Text, "wrap", ApplyWrap},
+    {FieldKind::Text, "empty", ApplyEmpty},
+    {FieldKind::Text, "rotate", ApplyRotate},
     {FieldKind::Barcode, "box", ApplyBox},
     {FieldKind::Barcode, "symbology", ApplySymbology},
     {FieldKind::Barcode, "data", ApplyTemplate},
@@ -237,6 +282,15 @@ const char* AlignText(FieldAlign a) {
     case FieldAlign::Left: break;
   }
   return "left";
+}
+
+const char* VAlignText(FieldVAlign a) {
+  switch (a) {
+    case FieldVAlign::Middle: return "middle";
+    case FieldVAlign::Bottom: return "bottom";
+    case FieldVAlign::Top: break;
+  }
+  return "top";
 }
 
 }  // namespace
@@ -321,6 +375,11 @@ std::string FormatFields(const std::vector<MergeField>& fields) {
       out << "color = " << FormatColor(f.color) << "\n";
       out << "align = " << AlignText(f.align) << "\n";
       out << "fit = " << (f.shrink ? "shrink" : "none") << "\n";
+      out << "valign = " << VAlignText(f.valign) << "\n";
+      out << "spacing = " << FormatNumber(f.spacing) << "\n";
+      out << "wrap = " << (f.wrap ? "on" : "off") << "\n";
+      out << "empty = " << (f.dropEmpty ? "drop" : "keep") << "\n";
+      out << "rotate = " << f.rotation << "\n";
     } else {
       out << "symbology = " << barcode::InfoOf(f.symbology).name << "\n";
       out << "data = " << Escape(f.text) << "\n";

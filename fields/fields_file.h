@@ -22,7 +22,12 @@ namespace vellix {
 //   style      [text] any of bold italic underline, or empty
 //   color      [text] [barcode] a colour $BBGGRR, e.g. $000000
 //   align      [text] left, center or right
-//   fit        [text] shrink (to the box's width) or none
+//   fit        [text] shrink (to the box's width and height) or none
+//   valign     [text] top, middle or bottom
+//   spacing    [text] line spacing, a factor of the font's (0.5 to 5; 1)
+//   wrap       [text] on or off: break lines between words at the box's width
+//   empty      [text] keep or drop: drop a line whose columns are all empty
+//   rotate     [text] 0, 90, 180 or 270 degrees counter-clockwise
 //   symbology  [barcode] code128 gs1-128 ean13 ean8 upca upce code39 itf14
 //              qr datamatrix pdf417 aztec
 //   data       [barcode] the data template, e.g. ${SKU}

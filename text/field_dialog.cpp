@@ -4,10 +4,14 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
+#include "fields/field_layout.h"
 #include "fields/record_text.h"
+#include "platform/ui/qt_printer.h"
 #include "platform/barcode/barcode.h"
 #include "platform/gdi/font_list.h"
 #include "platform/ui/button_row.h"
@@ -20,6 +24,8 @@ namespace {
 
 constexpr const char* kNoColumn = "Insert a column...";
 const char* const kAlignments[] = {"Left", "Center", "Right"};
+const char* const kVAlignments[] = {"Top", "Middle", "Bottom"};
+constexpr int kRotations[] = {0, 90, 180, 270};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -76,8 +82,28 @@ QWidget* Tfieldform::makeTextPage() {
   form->addRow(BuddyLabel("&Size:", sizecombo), style);
   form->addRow("&Colour:", &textcolor);
   for (const char* a : kAlignments) aligncombo.addItem(a);
-  form->addRow("&Align:", &aligncombo);
+  for (const char* a : kVAlignments) valigncombo.addItem(a);
+  auto* align = new QHBoxLayout;
+  align->addWidget(&aligncombo);
+  align->addWidget(&valigncombo);
+  align->addStretch();
+  form->addRow(BuddyLabel("&Align:", aligncombo), align);
+  spacingspin.setRange(0.5, 5);
+  spacingspin.setSingleStep(0.1);
+  spacingspin.setDecimals(2);
+  spacingspin.setSuffix(" x");
+  for (const int degrees : kRotations) rotatecombo.addItem(QString::number(degrees) + QChar(0xB0));
+  rotatecombo.setToolTip("Counter-clockwise: 90 reads from bottom to top");
+  auto* lines = new QHBoxLayout;
+  lines->addWidget(&spacingspin);
+  lines->addWidget(new QLabel("Turn:"));
+  lines->addWidget(&rotatecombo);
+  lines->addStretch();
+  form->addRow(BuddyLabel("Line s&pacing:", spacingspin), lines);
   form->addRow("", &shrinkbox);
+  form->addRow("", &wrapbox);
+  form->addRow("", &dropbox);
+  form->addRow("Prints at:", &printedlabel);
   return page;
 }
 
@@ -106,6 +132,15 @@ void Tfieldform::connectHandlers() {
   connect(&datacolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(datacolumns); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { DataChange(); }));
   connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { DataChange(); }));
+  const auto printed = GuardedSlot([this] { PrintedSizeChange(); });
+  connect(&textedit, &QPlainTextEdit::textChanged, this, printed);
+  connect(&sizecombo, &QComboBox::currentTextChanged, this, printed);
+  for (QComboBox* c : {&fontcombo, &rotatecombo, &valigncombo})
+    connect(c, &QComboBox::currentIndexChanged, this, printed);
+  connect(&spacingspin, &QDoubleSpinBox::valueChanged, this, printed);
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&boldbutton, &italicbutton, &underlinebutton,
+                                                                   &shrinkbox, &wrapbox, &dropbox})
+    connect(b, &QAbstractButton::toggled, this, printed);
   connect(&okbutton, &QPushButton::clicked, this, GuardedSlot([this] { OKClick(); }));
   connect(&deletebutton, &QPushButton::clicked, this, GuardedSlot([this] { DeleteClick(); }));
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
@@ -152,6 +187,13 @@ void Tfieldform::FormShow() {
   barcodecolor.setColor(f.color);
   aligncombo.setCurrentIndex(static_cast<int>(f.align));
   shrinkbox.setChecked(f.shrink);
+  valigncombo.setCurrentIndex(static_cast<int>(f.valign));
+  spacingspin.setValue(static_cast<double>(f.spacing));
+  const auto turn = std::find(std::begin(kRotations), std::end(kRotations), f.rotation);
+  rotatecombo.setCurrentIndex(turn == std::end(kRotations) ? 0 : static_cast<int>(turn - std::begin(kRotations)));
+  wrapbox.setChecked(f.wrap);
+  dropbox.setChecked(f.dropEmpty);
+  PrintedSizeChange();
   ShowSymbology(symbologycombo, f.symbology);
   dataedit.setText(text ? QString() : Q(f.text));
   readablebox.setChecked(f.humanReadable);
@@ -222,8 +264,14 @@ void Tfieldform::OKClick() {
     f.italic = italicbutton.isChecked();
     f.underline = underlinebutton.isChecked();
     f.color = textcolor.color();
-    f.align = static_cast<FieldAlign>(std::max(0, aligncombo.currentIndex()));
-    f.shrink = shrinkbox.isChecked();
+    const MergeField shown = textFieldShown();
+    f.align = shown.align;
+    f.shrink = shown.shrink;
+    f.valign = shown.valign;
+    f.spacing = shown.spacing;
+    f.rotation = shown.rotation;
+    f.wrap = shown.wrap;
+    f.dropEmpty = shown.dropEmpty;
   } else {
     f.symbology = SymbologyShown(symbologycombo);
     f.humanReadable = readablebox.isChecked();
@@ -231,6 +279,47 @@ void Tfieldform::OKClick() {
   }
   merge.FieldResult = FieldDialogResult::Accepted;
   accept();
+}
+
+MergeField Tfieldform::textFieldShown() const {
+  MergeField f = MergeVariables(Editor()).EditedField;
+  f.kind = FieldKind::Text;
+  f.text = textedit.toPlainText().toStdString();
+  f.font = fontcombo.currentText().toStdString();
+  bool isNumber = false;
+  const float size = sizecombo.currentText().toFloat(&isNumber);
+  if (isNumber && size > 0 && size <= 999) f.size = size;
+  f.bold = boldbutton.isChecked();
+  f.italic = italicbutton.isChecked();
+  f.underline = underlinebutton.isChecked();
+  f.align = static_cast<FieldAlign>(std::max(0, aligncombo.currentIndex()));
+  f.valign = static_cast<FieldVAlign>(std::max(0, valigncombo.currentIndex()));
+  f.spacing = static_cast<float>(spacingspin.value());
+  f.rotation = kRotations[std::clamp(rotatecombo.currentIndex(), 0, 3)];
+  f.shrink = shrinkbox.isChecked();
+  f.wrap = wrapbox.isChecked();
+  f.dropEmpty = dropbox.isChecked();
+  return f;
+}
+
+void Tfieldform::PrintedSizeChange() {
+  const EditorState& state = Editor();
+  const MergeField f = textFieldShown();
+  if (f.box.width() <= 0 || f.box.height() <= 0 || f.text.empty()) {
+    printedlabel.clear();
+    return;
+  }
+  const MergeState& merge = MergeVariables(state);
+  const float pointPixels = PointPixels(state.CanvasHeight, state.CurrentTemplate.Height);
+  FieldLayout layout(pointPixels);
+  const FieldDrawing d = layout.layOut(f, FillField(f, merge.Data ? &*merge.Data : nullptr, ShownRecord(state)));
+  const double points = d.texts.empty() ? f.size : d.texts.front().font.pixelSize / pointPixels;
+  platform::PrintFont font{f.font, points, f.bold, f.italic, f.underline, 0, 0};
+  QFont q = platform::QFontFor(font, 72);
+  const double capMm = QFontMetricsF(q).capHeight() * 25.4 / 72;
+  std::string text = QString("%1 pt, %2 mm cap height").arg(points, 0, 'f', 1).arg(capMm, 0, 'f', 1).toStdString();
+  if (!d.warning.empty()) text += "; " + d.warning;
+  printedlabel.setText(Q(text));
 }
 
 void Tfieldform::DeleteClick() {

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,14 +11,16 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "editor/merge_fields.h"
 #include "fields/dialog_parts.h"
 
 namespace vellix {
 
 // The Field dialog: what a field's box holds. A text field has a template of
 // one or more lines (`${Column}` stands for a column of the data list) in a
-// font, size, style, colour and alignment, and may shrink to fit its box's
-// width; a barcode field has a symbology and a data template. The field
+// font, size, style, colour, alignment across and down, line spacing and
+// turn, and may shrink to fit its box, wrap at its width and leave out lines
+// whose columns are empty; a barcode field has a symbology and a data template. The field
 // comes in and goes out through MergeState's EditedField; FieldResult says
 // whether the user took it, deleted it (offered for an existing field) or
 // cancelled.
@@ -37,6 +40,9 @@ class Tfieldform : public QDialog {
   // Checks the barcode's data as it is typed: data without columns must
   // be taken by the symbology, else its reason shows and OK is disabled.
   void DataChange();
+  // Any change of the text page: the size the text prints at, in points and
+  // in millimetres of cap height, for the record the canvas shows.
+  void PrintedSizeChange();
   // OK: an empty template is refused with a warning; otherwise the field
   // goes back in EditedField and the dialog closes.
   void OKClick();
@@ -57,7 +63,13 @@ class Tfieldform : public QDialog {
   QToolButton underlinebutton;
   ColorButton textcolor;
   QComboBox aligncombo;
-  QCheckBox shrinkbox{"Shrink to fit the box's &width"};
+  QComboBox valigncombo;
+  QDoubleSpinBox spacingspin;
+  QComboBox rotatecombo;
+  QCheckBox shrinkbox{"Shrink to fit the &box"};
+  QCheckBox wrapbox{"&Wrap lines at the box's width"};
+  QCheckBox dropbox{"Leave out &empty lines (all their columns empty)"};
+  QLabel printedlabel;  // the size the text prints at, for the record shown
   // the barcode page
   QComboBox symbologycombo;
   QLineEdit dataedit;
@@ -79,6 +91,8 @@ class Tfieldform : public QDialog {
   QWidget* makeBarcodePage();
   void connectHandlers();
   void fillColumns(QComboBox& list);
+  // The text page's controls as a field (the edited one's box kept).
+  MergeField textFieldShown() const;
 };
 
 }  // namespace vellix

@@ -99,6 +99,63 @@ TEST(FieldLayout, ShrinkFitsTheBoxsHeightAndClipsWhatCannotFitAtFourPoints) {
   EXPECT_NE(cut.warning, "");
 }
 
+// Bottom and middle alignment, line spacing and word wrap place the lines
+// inside the box as asked.
+TEST(FieldLayout, LinesAreAlignedDownSpacedAndWrappedInTheBox) {
+  FieldLayout layout(2.0f);
+  MergeField f = TextField("", {10, 10, 400, 300});
+  const FieldDrawing top = layout.layOut(f, "a\nb");
+  f.valign = FieldVAlign::Bottom;
+  const FieldDrawing bottom = layout.layOut(f, "a\nb");
+  f.valign = FieldVAlign::Middle;
+  const FieldDrawing middle = layout.layOut(f, "a\nb");
+  ASSERT_EQ(top.texts.size(), 2u);
+  const float lead = bottom.texts[0].y - top.texts[0].y;
+  EXPECT_GT(lead, 100);
+  EXPECT_NEAR(middle.texts[0].y - top.texts[0].y, lead / 2, 0.01);
+  EXPECT_NEAR(bottom.texts[1].y + 24 * 1.15f, 300, 3);  // the last line's letters end at the box's bottom
+
+  f.valign = FieldVAlign::Top;
+  f.spacing = 2;
+  const FieldDrawing spaced = layout.layOut(f, "a\nb");
+  EXPECT_NEAR(spaced.texts[1].y - spaced.texts[0].y, 2 * (top.texts[1].y - top.texts[0].y), 0.01);
+
+  f.spacing = 1;
+  f.box = {0, 0, 150, 300};
+  const std::string words = "the quick brown fox jumps over the lazy dog";
+  EXPECT_EQ(layout.layOut(f, words).texts.size(), 1u);  // cut at the box, not wrapped
+  f.wrap = true;
+  const FieldDrawing wrapped = layout.layOut(f, words);
+  ASSERT_GT(wrapped.texts.size(), 2u);
+  std::string joined;
+  for (const FieldText& t : wrapped.texts) joined += (joined.empty() ? "" : " ") + t.text;
+  EXPECT_EQ(joined, words);
+  EXPECT_EQ(wrapped.warning, "");
+  EXPECT_EQ(wrapped.texts[0].font.pixelSize, 24);
+}
+
+// A turned field runs along the box's height: its lines' boxes stand
+// upright inside the field's box and the font carries the turn.
+TEST(FieldLayout, ATurnedFieldLaysOutAlongTheBoxsHeight) {
+  FieldLayout layout(2.0f);
+  MergeField f = TextField("", {100, 20, 160, 420});  // a spine: narrow and tall
+  for (const int turn : {90, 270}) {
+    SCOPED_TRACE(turn);
+    f.rotation = turn;
+    const FieldDrawing d = layout.layOut(f, "Vellix spine label");
+    ASSERT_EQ(d.texts.size(), 1u);
+    EXPECT_EQ(d.warning, "");
+    const FieldText& t = d.texts[0];
+    EXPECT_EQ(t.font.rotation, turn);
+    EXPECT_EQ(t.h, 400);  // along the box's height
+    EXPECT_GE(t.x, 100);
+    EXPECT_LE(t.x + t.w, 160);
+    EXPECT_EQ(turn == 90 ? t.x : t.x + t.w, turn == 90 ? 100 : 160);  // the top of the letters at the start side
+  }
+  f.rotation = 0;
+  EXPECT_NE(layout.layOut(f, "Vellix spine label").warning, "");  // upright it does not fit
+}
+
 TEST(FieldLayout, ABarcodeFillsItsBoxAndCentresWhatIsLeft) {
   FieldLayout layout(2.0f);
   MergeField f = TextField("", {20, 10, 420, 110});

@@ -156,5 +156,44 @@ TEST(FieldsFile, LivesBesideTheDesignAndIsWrittenWhole) {
   EXPECT_FALSE(error.empty());
 }
 
+// The text keys of addresses and spine labels; a file without them reads
+// with the defaults.
+TEST(FieldsFile, ReadsAndWritesTheLayoutKeysOfTextFields) {
+  const std::string head = "# Vellix fields 1\n[text]\nbox = 1 2 300 200\ntext = a\n";
+  const std::vector<MergeField> plain = Parsed(head);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].valign, FieldVAlign::Top);
+  EXPECT_EQ(plain[0].spacing, 1.0f);
+  EXPECT_FALSE(plain[0].wrap || plain[0].dropEmpty);
+  EXPECT_EQ(plain[0].rotation, 0);
+  const std::vector<MergeField> laid =
+      Parsed(head + "valign = bottom\nspacing = 1.25\nwrap = on\nempty = drop\nrotate = 270\n");
+  ASSERT_EQ(laid.size(), 1u);
+  EXPECT_EQ(laid[0].valign, FieldVAlign::Bottom);
+  EXPECT_EQ(laid[0].spacing, 1.25f);
+  EXPECT_TRUE(laid[0].wrap && laid[0].dropEmpty);
+  EXPECT_EQ(laid[0].rotation, 270);
+  EXPECT_TRUE(laid[0].otherKeys.empty());
+  EXPECT_EQ(Parsed(FormatFields(laid)), laid);
+
+  const struct {
+    std::string line, reason;
+  } refused[] = {
+      {"valign = centre", "valign takes top, middle or bottom"},
+      {"spacing = 0.2", "spacing takes a factor from 0.5 to 5"},
+      {"spacing = nan", "spacing takes"},
+      {"wrap = yes", "wrap takes on or off"},
+      {"empty = hide", "empty takes keep or drop"},
+      {"rotate = 45", "rotate takes 0, 90, 180 or 270"},
+  };
+  for (const auto& r : refused) {
+    const FieldsResult result = ParseFields(head + r.line + "\n", kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&result);
+    ASSERT_TRUE(error) << r.line;
+    EXPECT_EQ(error->line, 5);
+    EXPECT_NE(error->reason.find(r.reason), std::string::npos) << error->reason;
+  }
+}
+
 }  // namespace
 }  // namespace vellix

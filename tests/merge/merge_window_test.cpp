@@ -384,5 +384,40 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
   EXPECT_EQ(merge.Data->records.back()[0], "0106");
 }
 
+// The Field dialog sets how the lines sit in the box and says the size
+// they print at: the size asked, or smaller when shrink must fit them.
+TEST_F(MergeWindow, TheFieldDialogLaysOutTheLinesAndSaysTheSizeTheyPrintAt) {
+  ChooseFieldTool();
+  QString asked, shrunk;
+  {
+    platform::ScopedModalScript fill([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      form.textedit.setPlainText("Ann Lee\nFlat B\nOak Lane\nLeeds");
+      form.sizecombo.setCurrentText("20");
+      asked = form.printedlabel.text();
+      form.shrinkbox.setChecked(true);
+      shrunk = form.printedlabel.text();
+      form.valigncombo.setCurrentIndex(1);
+      form.spacingspin.setValue(1.5);
+      form.rotatecombo.setCurrentIndex(3);
+      form.wrapbox.setChecked(true);
+      form.dropbox.setChecked(true);
+      form.okbutton.click();
+    });
+    Drag({40, 30}, {400, 110});
+  }
+  EXPECT_TRUE(asked.startsWith("20.0 pt, ")) << asked.toStdString();
+  EXPECT_TRUE(asked.contains("mm cap height; the text does not fit its box")) << asked.toStdString();
+  EXPECT_FALSE(shrunk.startsWith("20.0 pt")) << shrunk.toStdString();
+  EXPECT_FALSE(shrunk.contains("does not fit")) << shrunk.toStdString();
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  const MergeField& f = merge.Fields[0];
+  EXPECT_EQ(f.valign, FieldVAlign::Middle);
+  EXPECT_EQ(f.spacing, 1.5f);
+  EXPECT_EQ(f.rotation, 270);
+  EXPECT_TRUE(f.shrink && f.wrap && f.dropEmpty);
+}
+
 }  // namespace
 }  // namespace vellix
