@@ -85,6 +85,9 @@ const std::vector<MergeOption>& MergeOptionTable() {
   return table;
 }
 
+// Warnings of printed records beyond these many are counted, not listed.
+constexpr std::size_t kWarningsListed = 20;
+
 void Warn(const std::string& text) { std::cerr << "vellix: " << text << '\n' << std::flush; }
 
 // The data list read (or the serial numbers made) and chosen; a list
@@ -227,8 +230,11 @@ void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer
   const std::vector<std::size_t> records = PrintableRecords(state, options);
   std::vector<RefusedRecord> warned;
   const int pages = PrintMerge(state, records, options.choice, printer, calibration, &warned);
-  for (const RefusedRecord& r : warned)
-    Warn("warning: " + options.listName() + ": line " + std::to_string(r.line) + ": " + r.reason);
+  for (std::size_t i = 0; i < warned.size() && i < kWarningsListed; ++i)
+    Warn("warning: " + options.listName() + ": line " + std::to_string(warned[i].line) + ": " +
+         warned[i].reason);
+  if (warned.size() > kWarningsListed)
+    Warn("warning: and " + std::to_string(warned.size() - kWarningsListed) + " more records with warnings");
   if (verbose)
     std::cout << records.size() << (records.size() == 1 ? " record on " : " records on ") << pages
               << (pages == 1 ? " page" : " pages") << '\n';

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/barcode/symbology.h"
+#include "platform/barcode/barcode.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
 
@@ -41,6 +41,11 @@ struct MergeField {
   // --- barcode fields ---
   barcode::Symbology symbology = barcode::Symbology::Code128;
   bool humanReadable = true;  // the text line under the symbol
+  // The module width (X dimension) on the printed label in millimetres; 0:
+  // the symbol fills the box.
+  float moduleMm = 0;
+  barcode::ErrorCorrection ecc = barcode::ErrorCorrection::Default;  // QR
+  bool gs1 = false;           // QR and Data Matrix: GS1 data
 
   // Keys of a fields file this program does not know, kept for the rewrite.
   std::vector<std::pair<std::string, std::string>> otherKeys;

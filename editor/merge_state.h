@@ -32,6 +32,8 @@ struct BarcodeChoice {
   bool HumanReadable = true;
   int ModulePixels = 2;    // canvas pixels to the module
   gdi::Color Color = 0x000000;
+  barcode::ErrorCorrection Ecc = barcode::ErrorCorrection::Default;  // QR
+  bool Gs1 = false;        // QR and Data Matrix: GS1 data
 };
 
 // The merge's share of the editor state: the design's fields, the data list

@@ -15,6 +15,7 @@ constexpr double kMeasureSize = 1000;
 // flat for them gets a smaller symbol.
 constexpr float kMinBarModules = 8;
 constexpr float kMaxBarModules = 2000;
+constexpr float kMinBarShare = 0.15f;
 constexpr const char* kCaptionFace = "Arial";
 // Shrink to fit goes no smaller than this many points; text that does not
 // fit at it is clipped.
@@ -230,34 +231,84 @@ void FieldLayout::layOutText(const MergeField& field, const std::string& filled,
   }
 }
 
+namespace {
+
+// The symbol's size in the box: the design pixels to the module and a
+// linear symbol's bar height in modules, and what the box makes of it.
+struct SymbolFit {
+  float module = 0;
+  float barModules = 0;  // 0: as encoded
+  std::string warning;
+};
+
+std::string Millimetres(float mm) { return QString::number(mm, 'f', 2).toStdString() + " mm"; }
+
+// A linear symbol takes the module width asked (or the box's width) and
+// bars as tall as the box leaves; a box too narrow for the module or too
+// flat for the bars says so. Bars are never lower than 8 modules: the
+// module shrinks instead.
+SymbolFit FitLinear(const barcode::Symbol& symbol, float boxW, float boxH, float asked, float pixelsPerMm) {
+  SymbolFit fit;
+  const float besides = barcode::HeightBesideBars(symbol);
+  fit.module = asked > 0 ? asked : boxW / symbol.width;
+  if (symbol.width * fit.module > boxW + 1e-3f) {
+    fit.module = boxW / symbol.width;
+    fit.warning = "the box is too narrow for modules of " + Millimetres(asked / pixelsPerMm) +
+                  "; they print at " + Millimetres(fit.module / pixelsPerMm);
+  }
+  float bars = boxH / fit.module - besides;
+  // At a module width asked, the bars are at least 15 % of the symbol's
+  // length high, as the standards of the linear symbologies recommend.
+  const float wanted = std::max(kMinBarModules, kMinBarShare * symbol.width);
+  if (asked > 0 && bars < wanted && fit.warning.empty())
+    fit.warning = "the box is too flat for this symbol: its bars are " +
+                  Millimetres(std::max(bars, 0.0f) * fit.module / pixelsPerMm) + " high, at least " +
+                  Millimetres(wanted * fit.module / pixelsPerMm) + " are wanted";
+  if (bars < kMinBarModules) {
+    fit.module = std::min(fit.module, boxH / (besides + kMinBarModules));
+    bars = kMinBarModules;
+  }
+  fit.barModules = std::min(bars, kMaxBarModules);
+  return fit;
+}
+
+// A matrix, stacked or postal symbol keeps its proportions.
+SymbolFit FitFixed(const barcode::Symbol& symbol, float boxW, float boxH, float asked, float pixelsPerMm) {
+  SymbolFit fit;
+  const float fills = std::min(boxW / symbol.width, boxH / symbol.height);
+  fit.module = asked > 0 ? std::min(asked, fills) : fills;
+  if (asked > fills + 1e-3f)
+    fit.warning = "the box is too small for modules of " + Millimetres(asked / pixelsPerMm) +
+                  "; they print at " + Millimetres(fit.module / pixelsPerMm);
+  return fit;
+}
+
+}  // namespace
+
 void FieldLayout::layOutBarcode(const MergeField& field, const std::string& filled,
                                 FieldDrawing& out) {
-  barcode::EncodeOptions options{field.humanReadable, 0};
+  barcode::EncodeOptions options{field.humanReadable, 0, field.ecc, field.gs1};
   barcode::Encoded encoded = barcode::Encode(field.symbology, filled, options);
   if (!encoded.symbol) {
     out.problem = encoded.error;
     return;
   }
-  out.warning = encoded.warning;
   const float boxW = static_cast<float>(field.box.width());
   const float boxH = static_cast<float>(field.box.height());
+  const float pixelsPerMm = pointPixels_ * 72.0f / 25.4f;
+  const float asked = field.moduleMm * pixelsPerMm;
   const barcode::Symbol* symbol = &*encoded.symbol;
-  float module = 0;
   barcode::Encoded fitted;
-  if (barcode::InfoOf(field.symbology).linear) {
-    const float besides = barcode::HeightBesideBars(*symbol);
-    module = boxW / symbol->width;
-    float bars = boxH / module - besides;
-    if (bars < kMinBarModules) {
-      module = std::min(module, boxH / (besides + kMinBarModules));
-      bars = kMinBarModules;
-    }
-    options.barHeight = std::min(bars, kMaxBarModules);
+  const bool linear = barcode::InfoOf(field.symbology).linear;
+  const SymbolFit fit = linear ? FitLinear(*symbol, boxW, boxH, asked, pixelsPerMm)
+                               : FitFixed(*symbol, boxW, boxH, asked, pixelsPerMm);
+  const float module = fit.module;
+  if (linear) {
+    options.barHeight = fit.barModules;
     fitted = barcode::Encode(field.symbology, filled, options);
     if (fitted.symbol) symbol = &*fitted.symbol;
-  } else {
-    module = std::min(boxW / symbol->width, boxH / symbol->height);
   }
+  out.warning = !encoded.warning.empty() ? encoded.warning : fit.warning;
   const float x0 = static_cast<float>(field.box.left) + (boxW - symbol->width * module) / 2;
   const float y0 = static_cast<float>(field.box.top) + (boxH - symbol->height * module) / 2;
   for (const barcode::Bar& bar : symbol->bars)

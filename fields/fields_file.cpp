@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kMaxPointSize = 999;
 constexpr float kMinSpacing = 0.5f;
+constexpr float kMinModuleMm = 0.05f;
+constexpr float kMaxModuleMm = 5;
 constexpr float kMaxSpacing = 5;
 
 std::string_view Trim(std::string_view s) {
@@ -191,6 +193,37 @@ Problem ApplyHumanReadable(MergeField& f, std::string_view v) {
   return std::nullopt;
 }
 
+Problem ApplyModule(MergeField& f, std::string_view v) {
+  float mm = 0;
+  if (v == "fill") {
+    f.moduleMm = 0;
+    return std::nullopt;
+  }
+  if (!ParseNumber(v, mm) || !std::isfinite(mm) || mm < kMinModuleMm || mm > kMaxModuleMm)
+    return "module takes the module width in millimetres, from 0.05 to 5, or fill";
+  f.moduleMm = mm;
+  return std::nullopt;
+}
+
+Problem ApplyEcc(MergeField& f, std::string_view v) {
+  static constexpr std::pair<std::string_view, barcode::ErrorCorrection> kLevels[] = {
+      {"L", barcode::ErrorCorrection::L}, {"M", barcode::ErrorCorrection::M},
+      {"Q", barcode::ErrorCorrection::Q}, {"H", barcode::ErrorCorrection::H}};
+  for (const auto& [name, level] : kLevels) {
+    if (v != name) continue;
+    f.ecc = level;
+    return std::nullopt;
+  }
+  return "ecc takes L, M, Q or H";
+}
+
+Problem ApplyGs1(MergeField& f, std::string_view v) {
+  if (v == "on") f.gs1 = true;
+  else if (v == "off") f.gs1 = false;
+  else return "gs1 takes on or off";
+  return std::nullopt;
+}
+
 struct KeyRule {
   FieldKind kind;
   std::string_view key;
@@ -216,6 +249,9 @@ constexpr KeyRule kKeys[] = {
     {FieldKind::Barcode, "data", ApplyTemplate},
     {FieldKind::Barcode, "text", ApplyHumanReadable},
     {FieldKind::Barcode, "color", ApplyColor},
+    {FieldKind::Barcode, "module", ApplyModule},
+    {FieldKind::Barcode, "ecc", ApplyEcc},
+    {FieldKind::Barcode, "gs1", ApplyGs1},
 };
 
 const KeyRule* FindKey(FieldKind kind, std::string_view key) {
@@ -385,6 +421,9 @@ std::string FormatFields(const std::vector<MergeField>& fields) {
       out << "data = " << Escape(f.text) << "\n";
       out << "text = " << (f.humanReadable ? "on" : "off") << "\n";
       out << "color = " << FormatColor(f.color) << "\n";
+      out << "module = " << (f.moduleMm > 0 ? FormatNumber(f.moduleMm) : std::string("fill")) << "\n";
+      if (f.ecc != barcode::ErrorCorrection::Default) out << "ecc = " << "-LMQH"[static_cast<int>(f.ecc)] << "\n";
+      if (barcode::InfoOf(f.symbology).gs1) out << "gs1 = " << (f.gs1 ? "on" : "off") << "\n";
     }
     for (const auto& [key, value] : f.otherKeys) out << key << " = " << value << "\n";
   }

@@ -29,9 +29,15 @@ namespace vellix {
 //   empty      [text] keep or drop: drop a line whose columns are all empty
 //   rotate     [text] 0, 90, 180 or 270 degrees counter-clockwise
 //   symbology  [barcode] code128 gs1-128 ean13 ean8 upca upce code39 itf14
-//              qr datamatrix pdf417 aztec
+//              qr datamatrix pdf417 aztec code93 codabar i2of5 msi isbn
+//              usps-imail postnet; EAN and UPC data may end in +NN or
+//              +NNNNN, a 2- or 5-digit add-on
 //   data       [barcode] the data template, e.g. ${SKU}
 //   text       [barcode] on or off: the human-readable line under the symbol
+//   module     [barcode] the module width in millimetres (0.05 to 5), or fill
+//              (the symbol fills the box, as without the key)
+//   ecc        [barcode] a QR code's error correction: L, M, Q or H
+//   gs1        [barcode] on or off: QR or Data Matrix data in GS1 form
 // Unknown keys are kept and written back. A box outside the design, an
 // unknown symbology, an empty template, a value that cannot be read or a
 // key given twice is refused with its line.

@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/float_image.h"
 #include "editor/editor_state.h"
@@ -27,7 +29,21 @@ constexpr int kPreviewHeight = 200;
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 barcode::Encoded EncodeChoice(const BarcodeChoice& c) {
-  return barcode::Encode(c.Symbology, c.Data, {c.HumanReadable, 0});
+  return barcode::Encode(c.Symbology, c.Data, {c.HumanReadable, 0, c.Ecc, c.Gs1});
+}
+
+// The symbol at the largest whole number of pixels to the module that fits
+// the preview, so that every bar keeps its width; smoothly scaled when not
+// even one pixel fits.
+QPixmap PreviewPicture(const barcode::Symbol& symbol, int module, gdi::Color ink, QSize room) {
+  int fits = module;
+  while (fits > 1 && (barcode::BitmapSize(symbol, fits).cx > room.width() ||
+                      barcode::BitmapSize(symbol, fits).cy > room.height()))
+    --fits;
+  QPixmap shown = QPixmap::fromImage(platform::QImageFromBitmap(barcode::RenderBitmap(symbol, fits, ink)));
+  if (shown.width() > room.width() || shown.height() > room.height())
+    shown = shown.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return shown;
 }
 
 }  // namespace
@@ -38,6 +54,17 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   FillSymbologyList(symbologycombo);
   modulespin.setRange(1, kMaxModulePixels);
   modulespin.setSuffix(" pixels");
+  modulemm.setRange(0.05, 5);
+  modulemm.setDecimals(3);
+  modulemm.setSingleStep(0.01);
+  modulemm.setSuffix(" mm");
+  modulemm.setToolTip("The width of the narrowest bar on the printed label (the X dimension)");
+  ecccombo.addItem("Zint's choice", static_cast<int>(barcode::ErrorCorrection::Default));
+  for (const auto& [name, level] : {std::pair{"L (7 %)", barcode::ErrorCorrection::L},
+                                    std::pair{"M (15 %)", barcode::ErrorCorrection::M},
+                                    std::pair{"Q (25 %)", barcode::ErrorCorrection::Q},
+                                    std::pair{"H (30 %)", barcode::ErrorCorrection::H}})
+    ecccombo.addItem(name, static_cast<int>(level));
   targetspin.setRange(10, kMaxTargetWidth);
   targetspin.setSuffix(" pixels");
   targetspin.setValue(300);
@@ -46,8 +73,15 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   form->addRow("S&ymbology:", &symbologycombo);
   form->addRow("&Data:", &dataedit);
   form->addRow("", &readablebox);
+  auto* options = new QHBoxLayout;
+  options->addWidget(&ecccombo);
+  options->addWidget(&gs1box);
+  options->addStretch();
+  form->addRow(BuddyLabel("&Error correction:", ecccombo), options);
   auto* module = new QHBoxLayout;
   module->addWidget(&modulerb);
+  module->addWidget(&modulemm);
+  module->addWidget(new QLabel("="));
   module->addWidget(&modulespin);
   module->addSpacing(12);
   module->addWidget(&targetrb);
@@ -74,11 +108,13 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
 void Tbarcodeform::connectHandlers() {
   using platform::GuardedSlot;
   connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { SymbologyChange(); }));
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&readablebox, &modulerb, &targetrb})
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&readablebox, &modulerb, &targetrb, &gs1box})
     connect(b, &QAbstractButton::toggled, this, GuardedSlot([this] { UpdatePreview(); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { UpdatePreview(); }));
-  for (QSpinBox* s : {&modulespin, &targetspin})
-    connect(s, &QSpinBox::valueChanged, this, GuardedSlot([this] { UpdatePreview(); }));
+  connect(&targetspin, &QSpinBox::valueChanged, this, GuardedSlot([this] { UpdatePreview(); }));
+  connect(&modulespin, &QSpinBox::valueChanged, this, GuardedSlot([this] { ModulePixelsChange(); }));
+  connect(&modulemm, &QDoubleSpinBox::valueChanged, this, GuardedSlot([this] { ModuleMmChange(); }));
+  connect(&ecccombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { UpdatePreview(); }));
   connect(&colorbutton, &ColorButton::colorChanged, this, GuardedSlot([this] { UpdatePreview(); }));
   connect(&okbutton, &QPushButton::clicked, this, GuardedSlot([this] { OKClick(); }));
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
@@ -98,9 +134,16 @@ void Tbarcodeform::FormShow() {
   shownSymbology_ = c.Symbology;
   dataedit.setText(c.Data.empty() ? Q(barcode::InfoOf(c.Symbology).sample) : QString::fromStdString(c.Data));
   readablebox.setChecked(c.HumanReadable);
-  modulespin.setValue(c.ModulePixels);
+  ecccombo.setCurrentIndex(std::max(0, ecccombo.findData(static_cast<int>(c.Ecc))));
+  gs1box.setChecked(c.Gs1);
   colorbutton.setColor(c.Color);
-  UpdatePreview();
+  {
+    const QSignalBlocker quiet(&modulespin);
+    modulespin.setValue(c.ModulePixels);
+  }
+  // The first time, the module width of the symbology's standard.
+  if (c.Data.empty()) ShowStandardModule();
+  else ModulePixelsChange();
   dataedit.setFocus();
   dataedit.selectAll();
 }
@@ -110,6 +153,42 @@ void Tbarcodeform::SymbologyChange() {
   if (dataedit.text().isEmpty() || dataedit.text() == Q(barcode::InfoOf(shownSymbology_).sample))
     dataedit.setText(Q(barcode::InfoOf(now).sample));
   shownSymbology_ = now;
+  ShowStandardModule();
+}
+
+void Tbarcodeform::ShowStandardModule() {
+  modulemm.setValue(static_cast<double>(barcode::InfoOf(SymbologyShown(symbologycombo)).moduleMm));
+  ModuleMmChange();
+  // A symbol wider than the label at its standard size gets the widest
+  // whole number of pixels to the module that fits.
+  const int canvas = Editor().CanvasWidth;
+  if (!encoded_.symbol || canvas <= 0) return;
+  int pixels = modulespin.value();
+  while (pixels > 1 && barcode::BitmapSize(*encoded_.symbol, pixels).cx > canvas) --pixels;
+  if (pixels != modulespin.value()) modulespin.setValue(pixels);
+}
+
+double Tbarcodeform::pixelsPerMm() const {
+  const EditorState& state = Editor();
+  const double labelMm = static_cast<double>(state.CurrentTemplate.Width) * 25.4;
+  return labelMm > 0 && state.CanvasWidth > 0 ? state.CanvasWidth / labelMm : 96 / 25.4;
+}
+
+void Tbarcodeform::ModuleMmChange() {
+  const int pixels = std::clamp(static_cast<int>(std::lround(modulemm.value() * pixelsPerMm())), 1,
+                                kMaxModulePixels);
+  if (pixels != modulespin.value()) {
+    const QSignalBlocker quiet(&modulespin);
+    modulespin.setValue(pixels);
+  }
+  UpdatePreview();
+}
+
+void Tbarcodeform::ModulePixelsChange() {
+  {
+    const QSignalBlocker quiet(&modulemm);
+    modulemm.setValue(modulespin.value() / pixelsPerMm());
+  }
   UpdatePreview();
 }
 
@@ -121,11 +200,18 @@ int Tbarcodeform::modulePixels() const {
 
 void Tbarcodeform::UpdatePreview() {
   modulespin.setEnabled(modulerb.isChecked());
+  modulemm.setEnabled(modulerb.isChecked());
   targetspin.setEnabled(targetrb.isChecked());
   BarcodeChoice c;
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
+  const barcode::SymbologyInfo& info = barcode::InfoOf(c.Symbology);
+  readablebox.setEnabled(info.humanReadable);
+  ecccombo.setEnabled(info.errorCorrection);
+  gs1box.setEnabled(info.gs1);
   c.HumanReadable = readablebox.isChecked();
+  c.Ecc = static_cast<barcode::ErrorCorrection>(ecccombo.currentData().toInt());
+  c.Gs1 = gs1box.isChecked() && info.gs1;
   encoded_ = EncodeChoice(c);
   okbutton.setEnabled(encoded_.symbol.has_value());
   if (!encoded_.symbol) {
@@ -138,12 +224,14 @@ void Tbarcodeform::UpdatePreview() {
   problemlabel.setText(QString::fromStdString(encoded_.warning));
   const int module = modulePixels();
   const gdi::Bitmap picture = barcode::RenderBitmap(*encoded_.symbol, module, colorbutton.color());
-  sizelabel.setText(QString("%1 x %2 pixels, %3 to the module")
-                        .arg(picture.width()).arg(picture.height()).arg(module));
-  QPixmap shown = QPixmap::fromImage(platform::QImageFromBitmap(picture));
-  if (shown.width() > kPreviewWidth - 4 || shown.height() > kPreviewHeight - 4)
-    shown = shown.scaled(kPreviewWidth - 4, kPreviewHeight - 4, Qt::KeepAspectRatio, Qt::FastTransformation);
-  preview.setPixmap(shown);
+  const double mm = module / pixelsPerMm();
+  sizelabel.setText(QString("%1 x %2 pixels, %3 to the module: %4 mm modules, %5 x %6 mm printed")
+                        .arg(picture.width()).arg(picture.height()).arg(module)
+                        .arg(mm, 0, 'f', 2)
+                        .arg(picture.width() / pixelsPerMm(), 0, 'f', 1)
+                        .arg(picture.height() / pixelsPerMm(), 0, 'f', 1));
+  preview.setPixmap(PreviewPicture(*encoded_.symbol, module, colorbutton.color(),
+                                   QSize(kPreviewWidth - 4, kPreviewHeight - 4)));
 }
 
 void Tbarcodeform::OKClick() {
@@ -153,6 +241,8 @@ void Tbarcodeform::OKClick() {
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
   c.HumanReadable = readablebox.isChecked();
+  c.Ecc = static_cast<barcode::ErrorCorrection>(ecccombo.currentData().toInt());
+  c.Gs1 = gs1box.isChecked() && gs1box.isEnabled();
   c.ModulePixels = modulePixels();
   c.Color = colorbutton.color();
   c.Accepted = true;

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "editor/editor_state.h"
@@ -117,6 +119,28 @@ QWidget* Tfieldform::makeBarcodePage() {
   form->addRow("&Data:", &dataedit);
   form->addRow("", &datacolumns);
   form->addRow("", &readablebox);
+  modulespin.setRange(0, 5);
+  modulespin.setDecimals(3);
+  modulespin.setSingleStep(0.01);
+  modulespin.setSuffix(" mm");
+  modulespin.setSpecialValueText("Fill the box");
+  modulespin.setToolTip("The width of the narrowest bar on the printed label (the X dimension)");
+  auto* module = new QHBoxLayout;
+  module->addWidget(&modulespin);
+  module->addWidget(&modulepixels);
+  module->addStretch();
+  form->addRow(BuddyLabel("&Module width:", modulespin), module);
+  ecccombo.addItem("Zint's choice", static_cast<int>(barcode::ErrorCorrection::Default));
+  for (const auto& [name, level] : {std::pair{"L (7 %)", barcode::ErrorCorrection::L},
+                                    std::pair{"M (15 %)", barcode::ErrorCorrection::M},
+                                    std::pair{"Q (25 %)", barcode::ErrorCorrection::Q},
+                                    std::pair{"H (30 %)", barcode::ErrorCorrection::H}})
+    ecccombo.addItem(name, static_cast<int>(level));
+  auto* options = new QHBoxLayout;
+  options->addWidget(&ecccombo);
+  options->addWidget(&gs1box);
+  options->addStretch();
+  form->addRow(BuddyLabel("&Error correction:", ecccombo), options);
   form->addRow("&Colour:", &barcodecolor);
   problemlabel.setWordWrap(true);
   problemlabel.setStyleSheet("QLabel { color: #c00000; }");
@@ -131,7 +155,10 @@ void Tfieldform::connectHandlers() {
   connect(&textcolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(textcolumns); }));
   connect(&datacolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(datacolumns); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { DataChange(); }));
-  connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { DataChange(); }));
+  connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { SymbologyChange(); }));
+  connect(&modulespin, &QDoubleSpinBox::valueChanged, this, GuardedSlot([this] { ModuleChange(); }));
+  connect(&gs1box, &QCheckBox::toggled, this, GuardedSlot([this] { DataChange(); }));
+  connect(&ecccombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { DataChange(); }));
   const auto printed = GuardedSlot([this] { PrintedSizeChange(); });
   connect(&textedit, &QPlainTextEdit::textChanged, this, printed);
   connect(&sizecombo, &QComboBox::currentTextChanged, this, printed);
@@ -194,9 +221,20 @@ void Tfieldform::FormShow() {
   wrapbox.setChecked(f.wrap);
   dropbox.setChecked(f.dropEmpty);
   PrintedSizeChange();
-  ShowSymbology(symbologycombo, f.symbology);
+  {
+    const QSignalBlocker quiet(&symbologycombo);
+    ShowSymbology(symbologycombo, f.symbology);
+  }
   dataedit.setText(text ? QString() : Q(f.text));
   readablebox.setChecked(f.humanReadable);
+  // A new field starts at its symbology's standard module width.
+  const bool fresh = !merge.EditingExisting && f.text.empty();
+  modulespin.setValue(fresh ? static_cast<double>(barcode::InfoOf(f.symbology).moduleMm)
+                            : static_cast<double>(f.moduleMm));
+  ecccombo.setCurrentIndex(std::max(0, ecccombo.findData(static_cast<int>(f.ecc))));
+  gs1box.setChecked(f.gs1);
+  shownSymbology_ = f.symbology;
+  ShowSymbologyControls();
   deletebutton.setVisible(merge.EditingExisting);
   DataChange();
   (text ? static_cast<QWidget&>(textedit) : dataedit).setFocus();
@@ -226,7 +264,9 @@ void Tfieldform::DataChange() {
   if (!barcoderb.isChecked()) return;
   const std::string data = dataedit.text().toStdString();
   if (data.empty() || !ColumnsUsed(data).empty()) return;
-  const barcode::Encoded e = barcode::Encode(SymbologyShown(symbologycombo), data);
+  const barcode::Encoded e = barcode::Encode(
+      SymbologyShown(symbologycombo), data,
+      {true, 0, static_cast<barcode::ErrorCorrection>(ecccombo.currentData().toInt()), gs1box.isChecked()});
   problemlabel.setText(Q(e.problem()));
   if (!e.symbol) okbutton.setEnabled(false);
 }
@@ -276,9 +316,42 @@ void Tfieldform::OKClick() {
     f.symbology = SymbologyShown(symbologycombo);
     f.humanReadable = readablebox.isChecked();
     f.color = barcodecolor.color();
+    f.moduleMm = static_cast<float>(modulespin.value());
+    f.ecc = static_cast<barcode::ErrorCorrection>(ecccombo.currentData().toInt());
+    f.gs1 = gs1box.isChecked() && gs1box.isEnabled();
   }
   merge.FieldResult = FieldDialogResult::Accepted;
   accept();
+}
+
+void Tfieldform::SymbologyChange() {
+  const barcode::Symbology now = SymbologyShown(symbologycombo);
+  // A module width left at the last symbology's standard follows the new one.
+  if (std::abs(modulespin.value() - barcode::InfoOf(shownSymbology_).moduleMm) < 1e-4)
+    modulespin.setValue(static_cast<double>(barcode::InfoOf(now).moduleMm));
+  shownSymbology_ = now;
+  ShowSymbologyControls();
+  DataChange();
+}
+
+void Tfieldform::ShowSymbologyControls() {
+  const barcode::SymbologyInfo& info = barcode::InfoOf(SymbologyShown(symbologycombo));
+  readablebox.setEnabled(info.humanReadable);
+  readablebox.setToolTip(info.humanReadable ? "" : "This symbology prints no text.");
+  ecccombo.setEnabled(info.errorCorrection);
+  gs1box.setEnabled(info.gs1);
+  ModuleChange();
+}
+
+void Tfieldform::ModuleChange() {
+  const EditorState& state = Editor();
+  const double mm = modulespin.value();
+  if (mm <= 0) {
+    modulepixels.setText("the symbol fills the box");
+    return;
+  }
+  const double pixelsPerMm = PointPixels(state.CanvasHeight, state.CurrentTemplate.Height) * 72 / 25.4;
+  modulepixels.setText(QString("= %1 design pixels").arg(mm * pixelsPerMm, 0, 'f', 2));
 }
 
 MergeField Tfieldform::textFieldShown() const {

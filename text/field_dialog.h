@@ -43,6 +43,10 @@ class Tfieldform : public QDialog {
   // Any change of the text page: the size the text prints at, in points and
   // in millimetres of cap height, for the record the canvas shows.
   void PrintedSizeChange();
+  // Another symbology: its standard module width, the text, error-correction
+  // and GS1 controls only where it has them.
+  void SymbologyChange();
+  void ModuleChange();
   // OK: an empty template is refused with a warning; otherwise the field
   // goes back in EditedField and the dialog closes.
   void OKClick();
@@ -75,6 +79,10 @@ class Tfieldform : public QDialog {
   QLineEdit dataedit;
   QComboBox datacolumns;
   QCheckBox readablebox{"Show the &text under the symbol"};
+  QDoubleSpinBox modulespin;  // millimetres; its lowest value fills the box
+  QLabel modulepixels;        // what the module width comes to in design pixels
+  QComboBox ecccombo;
+  QCheckBox gs1box{"&GS1 data ([01]...)"};
   ColorButton barcodecolor;
   QLabel problemlabel;
   // the buttons
@@ -93,6 +101,8 @@ class Tfieldform : public QDialog {
   void fillColumns(QComboBox& list);
   // The text page's controls as a field (the edited one's box kept).
   MergeField textFieldShown() const;
+  void ShowSymbologyControls();
+  barcode::Symbology shownSymbology_ = barcode::Symbology::Code128;
 };
 
 }  // namespace vellix

@@ -32,6 +32,13 @@ int ZintIdOf(Symbology s) {
     case Symbology::DataMatrix: return BARCODE_DATAMATRIX;
     case Symbology::Pdf417: return BARCODE_PDF417;
     case Symbology::Aztec: return BARCODE_AZTEC;
+    case Symbology::Code93: return BARCODE_CODE93;
+    case Symbology::Codabar: return BARCODE_CODABAR;
+    case Symbology::Interleaved2of5: return BARCODE_C25INTER;
+    case Symbology::Msi: return BARCODE_MSI_PLESSEY;
+    case Symbology::Isbn: return BARCODE_ISBNX;
+    case Symbology::UspsIntelligentMail: return BARCODE_USPS_IMAIL;
+    case Symbology::Postnet: return BARCODE_POSTNET;
   }
   return BARCODE_CODE128;
 }
@@ -180,13 +187,15 @@ Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& 
   z->symbology = ZintIdFor(symbology, data);
   z->input_mode = UNICODE_MODE;
   // GS1 data in either notation: [01]... or the printed (01)...
-  if (symbology == Symbology::Gs1_128)
+  if (symbology == Symbology::Gs1_128 || (options.gs1 && InfoOf(symbology).gs1))
     z->input_mode = data.starts_with('(') ? GS1_MODE | GS1PARENS_MODE : GS1_MODE;
+  if (InfoOf(symbology).errorCorrection && options.ecc != ErrorCorrection::Default)
+    z->option_1 = static_cast<int>(options.ecc);
   // Text beyond Latin-1 is encoded as UTF-8 and says so (ECI 26), where the
   // symbology can say it; zint would otherwise pick Shift JIS unannounced.
   if (!Latin1(data) && ZBarcode_Cap(z->symbology, ZINT_CAP_ECI)) z->eci = kUtf8Eci;
   z->output_options |= BARCODE_QUIET_ZONES;
-  z->show_hrt = options.humanReadable ? 1 : 0;
+  z->show_hrt = options.humanReadable && InfoOf(symbology).humanReadable ? 1 : 0;
   z->scale = kModuleScale;
   if (options.barHeight > 0 && InfoOf(symbology).linear) z->height = options.barHeight;
   const int encoded = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(data.data()),

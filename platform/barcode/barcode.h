@@ -38,9 +38,15 @@ struct Symbol {
   std::vector<Caption> captions;
 };
 
+// A QR code's error-correction level: the share of it that may be lost and
+// still read (L 7 %, M 15 %, Q 25 %, H 30 %).
+enum class ErrorCorrection { Default = 0, L = 1, M = 2, Q = 3, H = 4 };
+
 struct EncodeOptions {
   bool humanReadable = true;  // the text line under a linear symbol
   float barHeight = 0;        // a linear symbol's bar height in modules; 0: the symbology's own
+  ErrorCorrection ecc = ErrorCorrection::Default;  // QR
+  bool gs1 = false;           // QR and Data Matrix: the data is GS1 ([01]...)
 };
 
 // The symbol for `data` (UTF-8), or the reason the symbology refuses it, as

@@ -156,6 +156,47 @@ TEST(FieldLayout, ATurnedFieldLaysOutAlongTheBoxsHeight) {
   EXPECT_NE(layout.layOut(f, "Vellix spine label").warning, "");  // upright it does not fit
 }
 
+// At 72 / 25.4 points to the millimetre and 2 pixels to the point, a
+// millimetre of the label is 5.67 design pixels.
+constexpr float kPixelsPerMm = 2.0f * 72 / 25.4f;
+
+float NarrowestBar(const FieldDrawing& d) {
+  float narrowest = 1e9f;
+  for (const FieldRect& r : d.rects) narrowest = std::min(narrowest, r.w);
+  return narrowest;
+}
+
+// A module width in millimetres prints at that width; a box too narrow for
+// it or too flat for its bars says so.
+TEST(FieldLayout, ABarcodeTakesItsModuleWidthAndSaysWhenTheBoxIsTooSmall) {
+  FieldLayout layout(2.0f);
+  MergeField f = TextField("", {0, 0, 1000, 300});
+  f.kind = FieldKind::Barcode;
+  f.symbology = barcode::Symbology::Ean13;
+  f.moduleMm = 0.33f;
+  const FieldDrawing sized = layout.layOut(f, "590123412345");
+  ASSERT_EQ(sized.problem, "");
+  EXPECT_EQ(sized.warning, "");
+  EXPECT_NEAR(NarrowestBar(sized), 0.33f * kPixelsPerMm, 0.01);
+
+  f.box = {0, 0, 150, 300};
+  const FieldDrawing narrow = layout.layOut(f, "590123412345");
+  EXPECT_NE(narrow.warning.find("the box is too narrow for modules of 0.33 mm; they print at 0.2"), std::string::npos)
+      << narrow.warning;
+  EXPECT_LT(NarrowestBar(narrow), 0.33f * kPixelsPerMm);
+
+  f.box = {0, 0, 1000, 40};
+  const FieldDrawing flat = layout.layOut(f, "590123412345");
+  EXPECT_NE(flat.warning.find("the box is too flat for this symbol"), std::string::npos) << flat.warning;
+
+  f.symbology = barcode::Symbology::Qr;
+  f.moduleMm = 0.5f;
+  f.box = {0, 0, 1000, 1000};
+  const FieldDrawing qr = layout.layOut(f, "ABC-123");
+  EXPECT_EQ(qr.warning, "");
+  EXPECT_NEAR(NarrowestBar(qr), 0.5f * kPixelsPerMm, 0.01);
+}
+
 TEST(FieldLayout, ABarcodeFillsItsBoxAndCentresWhatIsLeft) {
   FieldLayout layout(2.0f);
   MergeField f = TextField("", {20, 10, 420, 110});

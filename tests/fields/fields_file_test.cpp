@@ -195,5 +195,29 @@ TEST(FieldsFile, ReadsAndWritesTheLayoutKeysOfTextFields) {
   }
 }
 
+TEST(FieldsFile, ReadsAndWritesTheSizeAndOptionsOfBarcodes) {
+  const std::string head = "# Vellix fields 1\n[barcode]\nbox = 1 2 300 200\ndata = x\n";
+  const std::vector<MergeField> plain = Parsed(head);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].moduleMm, 0.0f);  // fills the box, as before the key
+  const std::vector<MergeField> qr = Parsed(head + "symbology = qr\nmodule = 0.5\necc = H\ngs1 = on\n");
+  ASSERT_EQ(qr.size(), 1u);
+  EXPECT_EQ(qr[0].moduleMm, 0.5f);
+  EXPECT_EQ(qr[0].ecc, barcode::ErrorCorrection::H);
+  EXPECT_TRUE(qr[0].gs1);
+  EXPECT_EQ(Parsed(FormatFields(qr)), qr);
+  EXPECT_EQ(Parsed(FormatFields(plain)), plain);
+  for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"module = 0", "module takes the module width in millimetres"},
+           {"module = 9", "from 0.05 to 5, or fill"},
+           {"ecc = X", "ecc takes L, M, Q or H"},
+           {"gs1 = 1", "gs1 takes on or off"}}) {
+    const FieldsResult r = ParseFields(head + line + "\n", kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&r);
+    ASSERT_TRUE(error) << line;
+    EXPECT_NE(error->reason.find(reason), std::string::npos) << error->reason;
+  }
+}
+
 }  // namespace
 }  // namespace vellix

@@ -14,6 +14,7 @@
 #include "editor/tool_ids.h"
 #include "labels/label_files.h"
 #include "merge_fixture.h"
+#include "platform/barcode/symbol_bitmap.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/modal.h"
@@ -417,6 +418,66 @@ TEST_F(MergeWindow, TheFieldDialogLaysOutTheLinesAndSaysTheSizeTheyPrintAt) {
   EXPECT_EQ(f.spacing, 1.5f);
   EXPECT_EQ(f.rotation, 270);
   EXPECT_TRUE(f.shrink && f.wrap && f.dropEmpty);
+}
+
+// Insert Barcode starts each symbology at its standard module width in
+// millimetres, in whole canvas pixels; symbologies without text grey the
+// text box; a symbol wider than the preview is shown with whole bars.
+TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
+  const double pixelsPerMm = Editor().CanvasWidth / (Editor().CurrentTemplate.Width * 25.4);
+  {
+    platform::ScopedModalScript look([&](QDialog& d) {
+      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
+      EXPECT_EQ(form.modulespin.value(), std::max(1, static_cast<int>(std::lround(0.33 * pixelsPerMm))));
+      EXPECT_TRUE(form.readablebox.isEnabled());
+      EXPECT_FALSE(form.ecccombo.isEnabled());
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Qr);
+      EXPECT_FALSE(form.readablebox.isEnabled());
+      EXPECT_TRUE(form.ecccombo.isEnabled() && form.gs1box.isEnabled());
+      form.modulespin.setValue(4);
+      EXPECT_NEAR(form.modulemm.value(), 4 / pixelsPerMm, 0.001);
+      EXPECT_TRUE(form.sizelabel.text().contains(QString("%1 mm modules").arg(4 / pixelsPerMm, 0, 'f', 2)))
+          << form.sizelabel.text().toStdString();
+      // Wider than the preview: the largest whole number of pixels a module that fits.
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Code128);
+      form.dataedit.setText("Vellix 128 A");
+      form.modulespin.setValue(6);
+      const barcode::Encoded e = barcode::Encode(barcode::Symbology::Code128, form.dataedit.text().toStdString());
+      const QPixmap shown = form.preview.pixmap();
+      bool whole = false;
+      for (int m = 1; m < 6; ++m) whole = whole || shown.width() == barcode::BitmapSize(*e.symbol, m).cx;
+      EXPECT_TRUE(whole) << shown.width();
+      form.cancelbutton.click();
+    });
+    main->idm_barcodeClick();
+  }
+}
+
+// A new barcode field starts at its symbology's standard module width and
+// follows the symbology chosen; the text box is greyed where there is none.
+TEST_F(MergeWindow, ANewBarcodeFieldTakesItsSymbologysModuleWidth) {
+  ChooseFieldTool();
+  {
+    platform::ScopedModalScript fill([&](QDialog& d) {
+      auto& form = dynamic_cast<Tfieldform&>(d);
+      form.barcoderb.click();
+      EXPECT_DOUBLE_EQ(form.modulespin.value(), 0.25);  // Code 128
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Qr);
+      EXPECT_DOUBLE_EQ(form.modulespin.value(), 0.5);
+      EXPECT_FALSE(form.readablebox.isEnabled());
+      EXPECT_TRUE(form.modulepixels.text().startsWith("= ")) << form.modulepixels.text().toStdString();
+      form.ecccombo.setCurrentIndex(form.ecccombo.findData(static_cast<int>(barcode::ErrorCorrection::Q)));
+      form.dataedit.setText("https://example.org");
+      form.okbutton.click();
+    });
+    Drag({40, 30}, {300, 300});
+  }
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  EXPECT_EQ(merge.Fields[0].symbology, barcode::Symbology::Qr);
+  EXPECT_EQ(merge.Fields[0].moduleMm, 0.5f);
+  EXPECT_EQ(merge.Fields[0].ecc, barcode::ErrorCorrection::Q);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ const ScanCase kScanCases[] = {
     {Symbology::Code39, "CODE 39-$", "CODE-39:CODE 39-$"},
     {Symbology::Itf14, "1234567890123", "I2/5:12345678901231"},
     {Symbology::Qr, "https://example.org/a?b=1", "QR-Code:https://example.org/a?b=1"},
+    {Symbology::Code93, "VELLIX-93", "CODE-93:VELLIX-93"},
+    {Symbology::Codabar, "A40156B", "Codabar:A40156B"},
+    {Symbology::Interleaved2of5, "12345670", "I2/5:12345670"},
+    {Symbology::Isbn, "0306406152", "EAN-13:9780306406157"},
+    {Symbology::Ean13, "590123412345+12", "EAN-13:5901234123457"},
     {Symbology::Qr, "\xE6\x97\xA5\xE6\x9C\xAC M\xC3\xBCller", "QR-Code:\xE6\x97\xA5\xE6\x9C\xAC M\xC3\xBCller"},
 };
 
@@ -162,6 +167,27 @@ TEST(Barcode, ZintsWarningsAreKeptWithTheSymbol) {
   EXPECT_EQ(Encode(Symbology::Ean8, "59012341").problem(), Encode(Symbology::Ean8, "59012341").error);
 }
 
+// A higher error-correction level makes a larger QR code of the same data;
+// GS1 mode takes GS1 data in QR and Data Matrix; symbologies without text
+// print none.
+TEST(Barcode, QrAndDataMatrixTakeTheirLevelAndGs1Mode) {
+  const std::string data = "https://example.org/vellix/a/longer/path";
+  const Encoded low = Encode(Symbology::Qr, data, {.ecc = ErrorCorrection::L});
+  const Encoded high = Encode(Symbology::Qr, data, {.ecc = ErrorCorrection::H});
+  ASSERT_TRUE(low.symbol && high.symbol);
+  EXPECT_GT(high.symbol->width, low.symbol->width);
+  for (const Symbology s : {Symbology::Qr, Symbology::DataMatrix}) {
+    EXPECT_TRUE(Encode(s, "[01]09501101530003", {.gs1 = true}).symbol) << InfoOf(s).name;
+    EXPECT_FALSE(Encode(s, "[01]0950110153000", {.gs1 = true}).symbol) << InfoOf(s).name;
+  }
+  for (const SymbologyInfo& info : Symbologies()) {
+    const Encoded e = Encode(info.id, info.sample);
+    ASSERT_TRUE(e.symbol) << info.name;
+    EXPECT_EQ(!e.symbol->captions.empty(), info.humanReadable) << info.name;
+    EXPECT_GT(info.moduleMm, 0.2f) << info.name;
+  }
+}
+
 // Data as users write it: a full 14-digit GTIN for ITF-14 (its check digit
 // checked and left to zint), GS1 AIs in the printed (01) notation.
 TEST(Barcode, TheUsualWritingsOfTheSameDataGiveTheSameSymbol) {
@@ -180,7 +206,7 @@ TEST(Barcode, TheUsualWritingsOfTheSameDataGiveTheSameSymbol) {
 }
 
 TEST(Barcode, EverySymbologyHasANameTheFieldsFileReadsBack) {
-  EXPECT_EQ(Symbologies().size(), 12u);
+  EXPECT_EQ(Symbologies().size(), 19u);
   for (const SymbologyInfo& info : Symbologies()) {
     EXPECT_EQ(SymbologyNamed(info.name), info.id);
     const Encoded e = Encode(info.id, info.sample);
