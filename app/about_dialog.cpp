@@ -46,7 +46,7 @@ void OpenMakerWebSite() {
                              ".");
 }
 
-Taboutme::Taboutme(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("About");
   setFixedSize(kClientWidth, kClientHeight);
@@ -55,67 +55,67 @@ Taboutme::Taboutme(QWidget* parent) : QDialog(parent) {
   QFont title("Courier New");
   title.setPixelSize(64);
   title.setBold(true);
-  Label1.setFont(title);
-  Label1.setText("Vellix");
-  Label1.setAlignment(Qt::AlignCenter);
-  Label1.setGeometry(0, 0, kClientWidth, 73);
-  SetTextColor(Label1, kHoverColor);
+  productLabel.setFont(title);
+  productLabel.setText("Vellix");
+  productLabel.setAlignment(Qt::AlignCenter);
+  productLabel.setGeometry(0, 0, kClientWidth, 73);
+  SetTextColor(productLabel, kHoverColor);
 
   QFont link = SansSerif(19);
   link.setUnderline(true);
-  Label2.setFont(link);
-  Label2.setText(ShownAddress(kMakerWebAddress));
-  Label2.setCursor(Qt::UpArrowCursor);
-  Label2.adjustSize();
-  Label2.move((kClientWidth - Label2.width()) / 2, 100);
-  SetTextColor(Label2, kLinkColor);
+  webLink.setFont(link);
+  webLink.setText(ShownAddress(kMakerWebAddress));
+  webLink.setCursor(Qt::UpArrowCursor);
+  webLink.adjustSize();
+  webLink.move((kClientWidth - webLink.width()) / 2, 100);
+  SetTextColor(webLink, kLinkColor);
 
-  Label3.setFont(SansSerif(11));
-  Label3.setText("Vellix, the label designer. Made by Corvanta.");
-  Label3.setAlignment(Qt::AlignCenter);
-  Label3.setGeometry(0, 202, kClientWidth, 16);
+  noticeLabel.setFont(SansSerif(11));
+  noticeLabel.setText("Vellix, the label designer. Made by Corvanta.");
+  noticeLabel.setAlignment(Qt::AlignCenter);
+  noticeLabel.setGeometry(0, 202, kClientWidth, 16);
 
-  BitBtn1.setText("OK");
-  BitBtn1.setDefault(true);
-  BitBtn1.setGeometry(140, 168, 75, 25);
+  okButton.setText("OK");
+  okButton.setDefault(true);
+  okButton.setGeometry(140, 168, 75, 25);
 
-  for (QWidget* w : {static_cast<QWidget*>(&Label1), static_cast<QWidget*>(&Label2),
-                     static_cast<QWidget*>(&Label3), static_cast<QWidget*>(&BitBtn1)}) {
+  for (QWidget* w : {static_cast<QWidget*>(&productLabel), static_cast<QWidget*>(&webLink),
+                     static_cast<QWidget*>(&noticeLabel), static_cast<QWidget*>(&okButton)}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
   }
-  connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this](bool) { BitBtn1Click(); }));
+  connect(&okButton, &QPushButton::clicked, this, platform::GuardedSlot([this](bool) { onOkClicked(); }));
 }
 
-void Taboutme::setLinkColor(const QColor& color) { SetTextColor(Label2, color); }
+void AboutDialog::setLinkColor(const QColor& color) { SetTextColor(webLink, color); }
 
-void Taboutme::Label2MouseMove() { setLinkColor(kHoverColor); }
-void Taboutme::FormMouseMove() { setLinkColor(kLinkColor); }
-void Taboutme::Label1MouseMove() { setLinkColor(kLinkColor); }
-void Taboutme::Label3MouseMove() { setLinkColor(kLinkColor); }
-void Taboutme::BitBtn1MouseMove() { setLinkColor(kLinkColor); }
+void AboutDialog::onWebLinkMouseMove() { setLinkColor(kHoverColor); }
+void AboutDialog::onMouseMove() { setLinkColor(kLinkColor); }
+void AboutDialog::onProductMouseMove() { setLinkColor(kLinkColor); }
+void AboutDialog::onNoticeMouseMove() { setLinkColor(kLinkColor); }
+void AboutDialog::onOkMouseMove() { setLinkColor(kLinkColor); }
 
-void Taboutme::Label2Click() { OpenMakerWebSite(); }
+void AboutDialog::onWebLinkClicked() { OpenMakerWebSite(); }
 
-void Taboutme::BitBtn1Click() { close(); }
+void AboutDialog::onOkClicked() { close(); }
 
-void Taboutme::mouseMoveEvent(QMouseEvent* event) {
-  platform::Guarded([this] { FormMouseMove(); });
+void AboutDialog::mouseMoveEvent(QMouseEvent* event) {
+  platform::Guarded([this] { onMouseMove(); });
   QDialog::mouseMoveEvent(event);
 }
 
-bool Taboutme::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     platform::Guarded([&] {
-      if (watched == &Label1) Label1MouseMove();
-      else if (watched == &Label2) Label2MouseMove();
-      else if (watched == &Label3) Label3MouseMove();
-      else if (watched == &BitBtn1) BitBtn1MouseMove();
+      if (watched == &productLabel) onProductMouseMove();
+      else if (watched == &webLink) onWebLinkMouseMove();
+      else if (watched == &noticeLabel) onNoticeMouseMove();
+      else if (watched == &okButton) onOkMouseMove();
     });
-  } else if (event->type() == QEvent::MouseButtonRelease && watched == &Label2) {
+  } else if (event->type() == QEvent::MouseButtonRelease && watched == &webLink) {
     const auto* release = static_cast<QMouseEvent*>(event);
-    if (release->button() == Qt::LeftButton && Label2.rect().contains(release->position().toPoint()))
-      platform::Guarded([this] { Label2Click(); });
+    if (release->button() == Qt::LeftButton && webLink.rect().contains(release->position().toPoint()))
+      platform::Guarded([this] { onWebLinkClicked(); });
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -15,27 +15,27 @@ void OpenMakerWebSite();
 
 // The about box: the product name, the maker's web address as a link, an OK
 // button and the program's notice.
-class Taboutme : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Taboutme(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 366;
   static constexpr int kClientHeight = 222;
 
-  QLabel Label1{this};       // "Vellix"
-  QLabel Label2{this};       // the web address link
-  QLabel Label3{this};       // the notice
-  QPushButton BitBtn1{this};  // "OK"
+  QLabel productLabel{this};       // "Vellix"
+  QLabel webLink{this};       // the web address link
+  QLabel noticeLabel{this};       // the notice
+  QPushButton okButton{this};  // "OK"
 
-  void FormMouseMove();
-  void Label1MouseMove();
-  void Label2MouseMove();
-  void Label3MouseMove();
-  void BitBtn1MouseMove();
-  void Label2Click();
-  void BitBtn1Click();
+  void onMouseMove();
+  void onProductMouseMove();
+  void onWebLinkMouseMove();
+  void onNoticeMouseMove();
+  void onOkMouseMove();
+  void onWebLinkClicked();
+  void onOkClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

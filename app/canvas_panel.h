@@ -8,7 +8,7 @@
 
 namespace vellix {
 
-// The canvas panel BiPict1: a white panel with a one-pixel black border
+// The canvas panel canvasPanel: a white panel with a one-pixel black border
 // whose client area shows the canvas surface's pixels. It repaints only the
 // areas the surface reports as changed, and hands mouse events on in canvas
 // coordinates (the client area's top-left is (0, 0); while a button is held

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   app.setApplicationName("Vellix");
 
-  vellix::Tmain main;
+  vellix::MainWindow main;
   vellix::Dialogs dialogs(main);
 
   main.show();

@@ -28,76 +28,76 @@ void AddItems(QMenu& menu, std::initializer_list<QAction*> items) {
 // The menu bar, its items in order (nullptr is a separator), and which
 // handler each command runs. Commands whose features are not built yet stay
 // unconnected.
-void Tmain::buildMenuBar() {
-  AddItems(idm_file, {&idm_new, &Idm_open, &idm_save, &idm_saveas, nullptr, &itm_fileproperties,
-                      &idm_print, &idm_printsetup, nullptr, &idm_exit});
+void MainWindow::buildMenuBar() {
+  AddItems(fileMenu, {&newItem, &openItem, &saveItem, &saveAsItem, nullptr, &propertiesItem,
+                      &printItem, &printSetupItem, nullptr, &exitItem});
 
-  idm_undo.setShortcut(QKeySequence("Ctrl+U"));
-  idm_copy.setShortcut(QKeySequence("Ctrl+C"));
-  idm_cut.setShortcut(QKeySequence("Ctrl+X"));
-  idm_paste.setShortcut(QKeySequence("Ctrl+V"));
-  Idm_pastetransparent.setShortcut(QKeySequence("Ctrl+T"));
-  AddItems(idm_edit, {&idm_undo, &idm_clear, nullptr, &idm_copy, &idm_cut, &idm_paste,
-                      &Idm_pastetransparent, nullptr, &idm_flip, &idm_mirror, nullptr});
-  AddItems(idm_special, {&idm_mono, &idm_lighten, &idm_darken});
-  idm_edit.addMenu(&idm_special);
+  undoItem.setShortcut(QKeySequence("Ctrl+U"));
+  copyItem.setShortcut(QKeySequence("Ctrl+C"));
+  cutItem.setShortcut(QKeySequence("Ctrl+X"));
+  pasteItem.setShortcut(QKeySequence("Ctrl+V"));
+  pasteTransparentItem.setShortcut(QKeySequence("Ctrl+T"));
+  AddItems(editMenu, {&undoItem, &clearItem, nullptr, &copyItem, &cutItem, &pasteItem,
+                      &pasteTransparentItem, nullptr, &flipItem, &mirrorItem, nullptr});
+  AddItems(specialMenu, {&monochromeItem, &lightenItem, &darkenItem});
+  editMenu.addMenu(&specialMenu);
 
-  AddItems(idm_image, {&idm_import, &idm_importwmf, &idm_barcode});
+  AddItems(imageMenu, {&importPictureItem, &importClipArtItem, &barcodeItem});
 
-  for (QAction* item : {&idm_marg1, &idm_marg2, &idm_marg3}) {
+  for (QAction* item : {&compressionItem, &clippedItem, &noPrintItem}) {
     item->setCheckable(true);
     marginItems.addAction(item);
   }
-  idm_userwarn.setCheckable(true);
-  idm_userwarn.setChecked(true);  // as designed; the first activation clears it
-  AddItems(idm_margin, {&idm_marg1, &idm_marg2, &idm_marg3, nullptr, &idm_userwarn});
-  AddItems(idm_label, {&idm_createnew, &idm_editlabel});
-  idm_label.addMenu(&idm_margin);
-  idm_label.addAction(&idm_calibration);
-  idm_label.addSeparator();
-  idm_label.addAction(&idm_merge);
+  showWarningItem.setCheckable(true);
+  showWarningItem.setChecked(true);  // as designed; the first activation clears it
+  AddItems(marginMenu, {&compressionItem, &clippedItem, &noPrintItem, nullptr, &showWarningItem});
+  AddItems(labelMenu, {&createTemplateItem, &editTemplateItem});
+  labelMenu.addMenu(&marginMenu);
+  labelMenu.addAction(&calibrationItem);
+  labelMenu.addSeparator();
+  labelMenu.addAction(&mergeItem);
 
-  AddItems(idm_help, {&idm_helpcontents, &idm_web, &idm_about});
+  AddItems(helpMenu, {&userGuideItem, &webSiteItem, &aboutItem});
 
-  for (QMenu* menu : {&idm_file, &idm_edit, &idm_image, &idm_label, &idm_help})
-    menubar.addMenu(menu);
+  for (QMenu* menu : {&fileMenu, &editMenu, &imageMenu, &labelMenu, &helpMenu})
+    menuBar.addMenu(menu);
 
-  routeMenuOpen(idm_file, &Tmain::idm_fileClick);
-  routeMenuOpen(idm_image, &Tmain::idm_imageClick);
-  routeMenuOpen(idm_label, &Tmain::idm_labelClick);
-  routeMenuOpen(idm_help, &Tmain::idm_helpClick);
+  routeMenuOpen(fileMenu, &MainWindow::onFileMenuOpening);
+  routeMenuOpen(imageMenu, &MainWindow::onImageMenuOpening);
+  routeMenuOpen(labelMenu, &MainWindow::onLabelMenuOpening);
+  routeMenuOpen(helpMenu, &MainWindow::onHelpMenuOpening);
 
-  route(idm_new, &Tmain::idm_newClick);
-  route(Idm_open, &Tmain::Idm_openClick);
-  route(idm_save, &Tmain::idm_saveClick);
-  route(idm_saveas, &Tmain::idm_saveasClick);
-  route(idm_createnew, &Tmain::idm_createnewClick);
-  route(idm_editlabel, &Tmain::idm_editlabelClick);
-  route(itm_fileproperties, &Tmain::itm_filepropertiesClick);
-  route(idm_print, &Tmain::idm_printClick);
-  route(idm_printsetup, &Tmain::idm_printsetupClick);
-  route(idm_exit, &Tmain::idm_exitClick);
-  route(idm_marg1, &Tmain::idm_marg1Click);
-  route(idm_marg2, &Tmain::idm_marg2Click);
-  route(idm_marg3, &Tmain::idm_marg3Click);
-  route(idm_calibration, &Tmain::idm_calibrationClick);
+  route(newItem, &MainWindow::onNewChosen);
+  route(openItem, &MainWindow::onOpenChosen);
+  route(saveItem, &MainWindow::onSaveChosen);
+  route(saveAsItem, &MainWindow::onSaveAsChosen);
+  route(createTemplateItem, &MainWindow::onCreateTemplateChosen);
+  route(editTemplateItem, &MainWindow::onEditTemplateChosen);
+  route(propertiesItem, &MainWindow::onPropertiesChosen);
+  route(printItem, &MainWindow::onPrintChosen);
+  route(printSetupItem, &MainWindow::onPrintSetupChosen);
+  route(exitItem, &MainWindow::onExitChosen);
+  route(compressionItem, &MainWindow::onCompressionChosen);
+  route(clippedItem, &MainWindow::onClippedChosen);
+  route(noPrintItem, &MainWindow::onNoPrintChosen);
+  route(calibrationItem, &MainWindow::onCalibrationChosen);
   // Qt ticks a check item itself before the command runs; this command
   // decides the tick from the one shown before, so that is put back first.
-  connect(&idm_userwarn, &QAction::triggered, this, platform::GuardedSlot([this](bool ticked) {
-            idm_userwarn.setChecked(!ticked);
-            idm_userwarnClick();
+  connect(&showWarningItem, &QAction::triggered, this, platform::GuardedSlot([this](bool ticked) {
+            showWarningItem.setChecked(!ticked);
+            onShowWarningChosen();
           }));
-  route(idm_helpcontents, &Tmain::idm_helpcontentsClick);
-  route(idm_web, &Tmain::idm_webClick);
-  route(idm_about, &Tmain::idm_aboutClick);
+  route(userGuideItem, &MainWindow::onUserGuideChosen);
+  route(webSiteItem, &MainWindow::onWebSiteChosen);
+  route(aboutItem, &MainWindow::onAboutChosen);
 }
 
-void Tmain::route(QAction& item, void (Tmain::*handler)()) {
+void MainWindow::route(QAction& item, void (MainWindow::*handler)()) {
   connect(&item, &QAction::triggered, this,
           platform::GuardedSlot([this, handler](bool) { (this->*handler)(); }));
 }
 
-void Tmain::routeMenuOpen(QMenu& menu, void (Tmain::*handler)()) {
+void MainWindow::routeMenuOpen(QMenu& menu, void (MainWindow::*handler)()) {
   connect(&menu, &QMenu::aboutToShow, this,
           platform::GuardedSlot([this, handler] { (this->*handler)(); }));
 }
@@ -106,75 +106,75 @@ void Tmain::routeMenuOpen(QMenu& menu, void (Tmain::*handler)()) {
 // Each first settles the canvas: a shown selection marquee is dismissed with
 // its edits kept and a pending typed text committed.
 
-void Tmain::idm_fileClick() {
+void MainWindow::onFileMenuOpening() {
   EditorState& state = Editor();
   DismissMarquee(state, kKeepSelectionEdits);
   if (state.CanvasDirty) {
-    idm_save.setEnabled(true);
-    idm_saveas.setEnabled(true);
+    saveItem.setEnabled(true);
+    saveAsItem.setEnabled(true);
   }
   DismissMarquee(state, kRemoveMarquee | kCommitPendingText);
 }
 
-void Tmain::idm_imageClick() { DismissMarquee(Editor()); }
+void MainWindow::onImageMenuOpening() { DismissMarquee(Editor()); }
 
-void Tmain::idm_labelClick() { DismissMarquee(Editor()); }
+void MainWindow::onLabelMenuOpening() { DismissMarquee(Editor()); }
 
-void Tmain::idm_helpClick() { DismissMarquee(Editor()); }
+void MainWindow::onHelpMenuOpening() { DismissMarquee(Editor()); }
 
 // --- the shell's commands ---
 
-void Tmain::itm_filepropertiesClick() {
+void MainWindow::onPropertiesChosen() {
   platform::MessageBox(platform::MessageKind::Information, PropertiesReport(Editor()));
 }
 
-void Tmain::idm_exitClick() { close(); }
+void MainWindow::onExitChosen() { close(); }
 
-void Tmain::idm_helpcontentsClick() {
+void MainWindow::onUserGuideChosen() {
   const std::string guide = Editor().AppDir + "help/vellix.htm";
   if (!platform::ShellOpen(guide))
     platform::MessageBox(platform::MessageKind::Warning,
                          "No program could open the user guide \"" + guide + "\".");
 }
 
-void Tmain::idm_webClick() { OpenMakerWebSite(); }
+void MainWindow::onWebSiteChosen() { OpenMakerWebSite(); }
 
-void Tmain::idm_aboutClick() {
+void MainWindow::onAboutChosen() {
   EditorState& state = Editor();
   SaveCanvas(state);
-  platform::ShowModal(dialogs().aboutme);
+  platform::ShowModal(dialogs().aboutBox);
   RepaintCanvasPanel();
   RestoreCanvas(state);
 }
 
 // --- "Margin Handling" ---
 
-void Tmain::idm_marg1Click() { chooseMarginMode(1); }
-void Tmain::idm_marg2Click() { chooseMarginMode(2); }
-void Tmain::idm_marg3Click() { chooseMarginMode(3); }
+void MainWindow::onCompressionChosen() { chooseMarginMode(1); }
+void MainWindow::onClippedChosen() { chooseMarginMode(2); }
+void MainWindow::onNoPrintChosen() { chooseMarginMode(3); }
 
-void Tmain::chooseMarginMode(int mode) {
+void MainWindow::chooseMarginMode(int mode) {
   Editor().MarginMode = mode;
-  setSettingsTicks(mode == 1, mode == 2, mode == 3, idm_userwarn.isChecked());
+  setSettingsTicks(mode == 1, mode == 2, mode == 3, showWarningItem.isChecked());
   WriteSettingsFile(Editor());
 }
 
-void Tmain::idm_userwarnClick() {
-  const bool ticked = idm_userwarn.isChecked();
+void MainWindow::onShowWarningChosen() {
+  const bool ticked = showWarningItem.isChecked();
   Editor().ShowMarginWarning = ticked ? 0 : 1;
-  idm_userwarn.setChecked(!ticked);
+  showWarningItem.setChecked(!ticked);
   WriteSettingsFile(Editor());
 }
 
-void Tmain::idm_calibrationClick() {
+void MainWindow::onCalibrationChosen() {
   RunCalibrationCommand(Editor(), printer(), CalibrationPrinterName(printer()), this);
 }
 
-void Tmain::setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning) {
-  idm_marg1.setChecked(compression);
-  idm_marg2.setChecked(clipped);
-  idm_marg3.setChecked(noPrint);
-  idm_userwarn.setChecked(showWarning);
+void MainWindow::setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning) {
+  compressionItem.setChecked(compression);
+  clippedItem.setChecked(clipped);
+  noPrintItem.setChecked(noPrint);
+  showWarningItem.setChecked(showWarning);
 }
 
 }  // namespace vellix

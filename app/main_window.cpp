@@ -45,53 +45,53 @@ QFont SansSerif(int pixels) {
 
 }  // namespace
 
-Tmain::Tmain() {
+MainWindow::MainWindow() {
   setWindowTitle(kUntitledCaption);
   setFont(SansSerif(13));
   buildMenuBar();
   buildToolBar();
-  flistbox.setItemDelegate(&flistboxNames);
+  fontList.setItemDelegate(&fontListNames);
   connectFeatureCommands();
   connectMergeCommands();
-  sb.setFont(SansSerif(11));
-  sb.setFixedHeight(kStatusBarHeight);
-  sb.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
-  BiPict1.setGeometry(0, kToolBarHeight, kMinCanvasPanel, kMinCanvasPanel);
-  resize(kDesignClientWidth, kDesignClientHeight + menubar.sizeHint().height());
+  statusBar.setFont(SansSerif(11));
+  statusBar.setFixedHeight(kStatusBarHeight);
+  statusBar.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
+  canvasPanel.setGeometry(0, kToolBarHeight, kMinCanvasPanel, kMinCanvasPanel);
+  resize(kDesignClientWidth, kDesignClientHeight + menuBar.sizeHint().height());
   layoutClient();
-  Timer1.setInterval(1000);
+  repaintTimer.setInterval(1000);
   connectEvents();
-  FormCreate();
-  Timer1.start();
+  onCreate();
+  repaintTimer.start();
 }
 
-Tmain::~Tmain() { FormDestroy(); }
+MainWindow::~MainWindow() { onDestroy(); }
 
-Dialogs& Tmain::dialogs() {
+Dialogs& MainWindow::dialogs() {
   if (!dialogs_) throw std::logic_error("The dialogs are not made yet.");
   return *dialogs_;
 }
 
-CanvasSize Tmain::clientSize() const {
-  return {width(), height() - menubar.sizeHint().height()};
+CanvasSize MainWindow::clientSize() const {
+  return {width(), height() - menuBar.sizeHint().height()};
 }
 
-void Tmain::RepaintCanvasPanel() { Editor().CanvasWindow.clearToWhite(); }
+void MainWindow::RepaintCanvasPanel() { Editor().CanvasWindow.clearToWhite(); }
 
 // --- start-up ---
 
-void Tmain::FormCreate() {
+void MainWindow::onCreate() {
   EditorState& state = Editor();
   // The state's share of start-up, in its order: CurrentLabelFile, colour
   // table and palette, AppDir, the start-up values of every variable, the
   // random seed, empty bitmaps and lists.
   InitEditorState(state, ExecutablePath());
   setWindowState(Qt::WindowMaximized);
-  modcombo.hide();
-  modlabel.hide();
-  idm_save.setEnabled(false);
-  idm_saveas.setEnabled(false);
-  // BiPict1 shows state.CanvasWindow, which every canvas drawing goes to.
+  modifierList.hide();
+  modifierLabel.hide();
+  saveItem.setEnabled(false);
+  saveAsItem.setEnabled(false);
+  // canvasPanel shows state.CanvasWindow, which every canvas drawing goes to.
   RegisterCanvasCursors();
   // Maximising the window above was no window command of the user's.
   state.RepaintPending = false;
@@ -102,7 +102,7 @@ void Tmain::FormCreate() {
   fillFontList();
 }
 
-void Tmain::FormActivate() {
+void MainWindow::onActivate() {
   // The first activation lets messages run; an activation arriving then
   // must not start it a second time.
   if (activating_) return;
@@ -111,7 +111,7 @@ void Tmain::FormActivate() {
   hooks.processMessages = [] { platform::ProcessMessages(); };
   hooks.clientSize = [this] { return clientSize(); };
   hooks.placeCanvasPanel = [this](const CanvasPanelBounds& b) {
-    BiPict1.setGeometry(b.x, b.y, b.width, b.height);
+    canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
   };
   hooks.uncheckSettingsItems = [this] { setSettingsTicks(false, false, false, false); };
   hooks.checkSettingsItems = [this](const SettingsMenuTicks& t) {
@@ -123,12 +123,12 @@ void Tmain::FormActivate() {
 // The canvas panel keeps its pixels while other windows cover it, so coming
 // back to the program has nothing to restore: what was drawn since the last
 // snapshot stays.
-void Tmain::AppActivate() { platform::ProcessMessages(); }
+void MainWindow::AppActivate() { platform::ProcessMessages(); }
 
 // A maximise loses nothing either; the tick only ends the wait.
-void Tmain::Timer1Timer() { Editor().RepaintPending = false; }
+void MainWindow::onRepaintTimer() { Editor().RepaintPending = false; }
 
-void Tmain::SystemCommandHook(SystemCommand command) {
+void MainWindow::SystemCommandHook(SystemCommand command) {
   switch (command) {
     case SystemCommand::Minimize:
     case SystemCommand::Restore:
@@ -137,7 +137,7 @@ void Tmain::SystemCommandHook(SystemCommand command) {
   }
 }
 
-void Tmain::FormDestroy() {
+void MainWindow::onDestroy() {
   EditorState& state = Editor();
   state.CanvasBitmap = {};
   state.TextureBitmap = {};
@@ -146,7 +146,7 @@ void Tmain::FormDestroy() {
   state.LabelPalette = {};
 }
 
-void Tmain::fillFontList() { FillFontList(flistbox, gdi::FontFamilies(), Editor().FontFace); }
+void MainWindow::fillFontList() { FillFontList(fontList, gdi::FontFamilies(), Editor().FontFace); }
 
 void FillFontList(QComboBox& list, std::vector<std::string> names, const std::string& fontFace) {
   list.clear();
@@ -162,16 +162,16 @@ void FillFontList(QComboBox& list, std::vector<std::string> names, const std::st
 
 // --- window events ---
 
-void Tmain::connectEvents() {
-  connect(&Timer1, &QTimer::timeout, this, platform::GuardedSlot([this] { Timer1Timer(); }));
-  connect(&BiPict1, &CanvasPanel::mousePressed, this,
-          platform::GuardedSlot([this](Qt::MouseButton b, int x, int y) { BiPict1MouseDown(b, x, y); }));
-  connect(&BiPict1, &CanvasPanel::mouseMoved, this,
-          platform::GuardedSlot([this](int x, int y) { BiPict1MouseMove(x, y); }));
-  connect(&BiPict1, &CanvasPanel::mouseReleased, this,
-          platform::GuardedSlot([this](Qt::MouseButton b, int x, int y) { BiPict1MouseUp(b, x, y); }));
-  for (QWidget* w : {&client, static_cast<QWidget*>(&Panel1), static_cast<QWidget*>(&darkenbutton),
-                     static_cast<QWidget*>(&lightenbutton)}) {
+void MainWindow::connectEvents() {
+  connect(&repaintTimer, &QTimer::timeout, this, platform::GuardedSlot([this] { onRepaintTimer(); }));
+  connect(&canvasPanel, &CanvasPanel::mousePressed, this,
+          platform::GuardedSlot([this](Qt::MouseButton b, int x, int y) { onCanvasMouseDown(b, x, y); }));
+  connect(&canvasPanel, &CanvasPanel::mouseMoved, this,
+          platform::GuardedSlot([this](int x, int y) { onCanvasMouseMove(x, y); }));
+  connect(&canvasPanel, &CanvasPanel::mouseReleased, this,
+          platform::GuardedSlot([this](Qt::MouseButton b, int x, int y) { onCanvasMouseUp(b, x, y); }));
+  for (QWidget* w : {&client, static_cast<QWidget*>(&toolBarPanel), static_cast<QWidget*>(&darkenButton),
+                     static_cast<QWidget*>(&lightenButton)}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
   }
@@ -181,14 +181,15 @@ void Tmain::connectEvents() {
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
 }
 
-bool Tmain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress && watched == windowHandle()) {
     platform::Guarded([&] { PreviewTextKey(Editor(), *static_cast<QKeyEvent*>(event)); });
     return false;
   }
-  if (watched == &fpanel && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-    platform::Guarded([&] { type == QEvent::MouseButtonPress ? fpanelMouseDown() : fpanelClick(); });
+  if (watched == &fillPanel && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+    platform::Guarded(
+        [&] { type == QEvent::MouseButtonPress ? onFillPanelMouseDown() : onFillPanelClicked(); });
     return false;
   }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
@@ -197,18 +198,18 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event) {
   const QPoint p = mouse->position().toPoint();
   platform::Guarded([&] {
     if (watched == &client) {
-      if (type == QEvent::MouseButtonPress) FormMouseDown(mouse->button(), p.x(), p.y());
-      else FormMouseMove(p.x(), p.y());
+      if (type == QEvent::MouseButtonPress) onMouseDown(mouse->button(), p.x(), p.y());
+      else onMouseMove(p.x(), p.y());
     } else if (type == QEvent::MouseMove) {
-      if (watched == &Panel1) Panel1MouseMove(p.x(), p.y());
-      else if (watched == &darkenbutton) darkenbuttonMouseMove();
-      else if (watched == &lightenbutton) lightenbuttonMouseMove();
+      if (watched == &toolBarPanel) onToolBarMouseMove(p.x(), p.y());
+      else if (watched == &darkenButton) onDarkenButtonMouseMove();
+      else if (watched == &lightenButton) onLightenButtonMouseMove();
     }
   });
   return QWidget::eventFilter(watched, event);
 }
 
-void Tmain::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   layoutClient();
 }
@@ -216,18 +217,18 @@ void Tmain::resizeEvent(QResizeEvent* event) {
 // The menu bar across the top; below it the client area, the tool bar along
 // its top and the status bar along its bottom. The canvas panel keeps the
 // place and size it was given.
-void Tmain::layoutClient() {
-  const int menuHeight = menubar.sizeHint().height();
-  menubar.setGeometry(0, 0, width(), menuHeight);
+void MainWindow::layoutClient() {
+  const int menuHeight = menuBar.sizeHint().height();
+  menuBar.setGeometry(0, 0, width(), menuHeight);
   client.setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
-  Panel1.setGeometry(0, 0, client.width(), kToolBarHeight);
-  sb.setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
+  toolBarPanel.setGeometry(0, 0, client.width(), kToolBarHeight);
+  statusBar.setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
 }
 
-void Tmain::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    platform::Guarded([this] { FormActivate(); });
+    platform::Guarded([this] { onActivate(); });
   } else if (event->type() == QEvent::WindowStateChange) {
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates now = windowState();

@@ -34,14 +34,14 @@ struct Dialogs;
 // The main window: tool bar, canvas, status bar and menu bar. Every user
 // command starts as one of its handlers. The window holds only its controls
 // and handlers; the editor state is Editor().
-class Tmain : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  Tmain();
-  ~Tmain() override;
-  Tmain(const Tmain&) = delete;
-  Tmain& operator=(const Tmain&) = delete;
+  MainWindow();
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   static constexpr const char* kUntitledCaption = "[untitled] -- Vellix";
   static constexpr int kDesignClientWidth = 632;
@@ -58,185 +58,185 @@ class Tmain : public QWidget {
   void RepaintCanvasPanel();
 
   // --- menu bar ---
-  QMenuBar menubar{this};
+  QMenuBar menuBar{this};
 
   // --- client area: tool bar, canvas, status bar ---
   QWidget client{this};
 
-  QFrame Panel1{&client};
-  QRadioButton drawrb{"Drawing", &Panel1};
-  QRadioButton shaperb{"Shapes", &Panel1};
-  QRadioButton textrb{"Text", &Panel1};
-  ColorSwatch Shape2{gdi::kWhite, &Panel1};
-  ColorSwatch Shape1{0xFF0000, &Panel1};  // clBlue, over Shape2
-  QLabel Label1{"Color", &Panel1};
-  QFrame fpanel{&Panel1};
-  QLabel Label2{"Fill", &Panel1};
-  QToolButton darkenbutton{&Panel1};
-  QToolButton lightenbutton{&Panel1};
-  QComboBox toolcombo{&Panel1};
-  QLabel Label3{"Tool", &Panel1};
-  QComboBox sizecombo{&Panel1};
-  QLabel sizelabel{"Size", &Panel1};
-  QComboBox modcombo{&Panel1};
-  QLabel modlabel{"Modifier", &Panel1};
-  QComboBox flistbox{&Panel1};
-  FontListDelegate flistboxNames{&flistbox};  // each name drawn in its own face
-  QToolButton sbbold{&Panel1};
-  QToolButton sbitalic{&Panel1};
-  QToolButton sbunderline{&Panel1};
+  QFrame toolBarPanel{&client};
+  QRadioButton drawingChoice{"Drawing", &toolBarPanel};
+  QRadioButton shapesChoice{"Shapes", &toolBarPanel};
+  QRadioButton textChoice{"Text", &toolBarPanel};
+  ColorSwatch secondarySwatch{gdi::kWhite, &toolBarPanel};
+  ColorSwatch primarySwatch{0xFF0000, &toolBarPanel};  // clBlue, over secondarySwatch
+  QLabel colorLabel{"Color", &toolBarPanel};
+  QFrame fillPanel{&toolBarPanel};
+  QLabel fillLabel{"Fill", &toolBarPanel};
+  QToolButton darkenButton{&toolBarPanel};
+  QToolButton lightenButton{&toolBarPanel};
+  QComboBox toolList{&toolBarPanel};
+  QLabel toolLabel{"Tool", &toolBarPanel};
+  QComboBox sizeList{&toolBarPanel};
+  QLabel sizeLabel{"Size", &toolBarPanel};
+  QComboBox modifierList{&toolBarPanel};
+  QLabel modifierLabel{"Modifier", &toolBarPanel};
+  QComboBox fontList{&toolBarPanel};
+  FontListDelegate fontListNames{&fontList};  // each name drawn in its own face
+  QToolButton boldButton{&toolBarPanel};
+  QToolButton italicButton{&toolBarPanel};
+  QToolButton underlineButton{&toolBarPanel};
 
-  CanvasPanel BiPict1{Editor().CanvasWindow, &client};
-  QStatusBar sb{&client};
+  CanvasPanel canvasPanel{Editor().CanvasWindow, &client};
+  QStatusBar statusBar{&client};
 
-  QColorDialog colordlg{this};
-  QTimer Timer1{this};
+  QColorDialog colorDialog{this};
+  QTimer repaintTimer{this};
 
   // --- menus and their items ---
-  QMenu idm_file{"&File", this};
-  QAction idm_new{"&New...", this};
-  QAction Idm_open{"&Open...", this};
-  QAction idm_save{"&Save", this};
-  QAction idm_saveas{"Save &As...", this};
-  QAction itm_fileproperties{"P&roperties...", this};
-  QAction idm_print{"&Print...", this};
-  QAction idm_printsetup{"Set&up Printer...", this};
-  QAction idm_exit{"E&xit", this};
+  QMenu fileMenu{"&File", this};
+  QAction newItem{"&New...", this};
+  QAction openItem{"&Open...", this};
+  QAction saveItem{"&Save", this};
+  QAction saveAsItem{"Save &As...", this};
+  QAction propertiesItem{"P&roperties...", this};
+  QAction printItem{"&Print...", this};
+  QAction printSetupItem{"Set&up Printer...", this};
+  QAction exitItem{"E&xit", this};
 
-  QMenu idm_edit{"&Edit", this};
-  QAction idm_undo{"U&ndo", this};
-  QAction idm_clear{"Cl&ear", this};
-  QAction idm_copy{"&Copy", this};
-  QAction idm_cut{"C&ut", this};
-  QAction idm_paste{"&Paste", this};
-  QAction Idm_pastetransparent{"Paste &Transparent", this};
-  QAction idm_flip{"&Flip", this};
-  QAction idm_mirror{"Mi&rror", this};
-  QMenu idm_special{"Special", this};
-  QAction idm_mono{"&Monochrome", this};
-  QAction idm_lighten{"&Lighten", this};
-  QAction idm_darken{"&Darken", this};
+  QMenu editMenu{"&Edit", this};
+  QAction undoItem{"U&ndo", this};
+  QAction clearItem{"Cl&ear", this};
+  QAction copyItem{"&Copy", this};
+  QAction cutItem{"C&ut", this};
+  QAction pasteItem{"&Paste", this};
+  QAction pasteTransparentItem{"Paste &Transparent", this};
+  QAction flipItem{"&Flip", this};
+  QAction mirrorItem{"Mi&rror", this};
+  QMenu specialMenu{"Special", this};
+  QAction monochromeItem{"&Monochrome", this};
+  QAction lightenItem{"&Lighten", this};
+  QAction darkenItem{"&Darken", this};
 
-  QMenu idm_image{"&Image", this};
-  QAction idm_import{"&Import...", this};
-  QAction idm_importwmf{"Import &WMF Clip Art...", this};
-  QAction idm_barcode{"Insert &Barcode...", this};
+  QMenu imageMenu{"&Image", this};
+  QAction importPictureItem{"&Import...", this};
+  QAction importClipArtItem{"Import &WMF Clip Art...", this};
+  QAction barcodeItem{"Insert &Barcode...", this};
 
-  QMenu idm_label{"&Label Mgmt", this};
-  QAction idm_createnew{"&Create New Template...", this};
-  QAction idm_editlabel{"&Edit Existing Template...", this};
-  QMenu idm_margin{"Margin Handling", this};
+  QMenu labelMenu{"&Label Mgmt", this};
+  QAction createTemplateItem{"&Create New Template...", this};
+  QAction editTemplateItem{"&Edit Existing Template...", this};
+  QMenu marginMenu{"Margin Handling", this};
   QActionGroup marginItems{this};
-  QAction idm_marg1{"Compression", this};
-  QAction idm_marg2{"Clipped", this};
-  QAction idm_marg3{"No Print", this};
-  QAction idm_userwarn{"Show Warning", this};
-  QAction idm_calibration{"Printer &Calibration...", this};
-  QAction idm_merge{"&Merge...", this};
+  QAction compressionItem{"Compression", this};
+  QAction clippedItem{"Clipped", this};
+  QAction noPrintItem{"No Print", this};
+  QAction showWarningItem{"Show Warning", this};
+  QAction calibrationItem{"Printer &Calibration...", this};
+  QAction mergeItem{"&Merge...", this};
 
-  QMenu idm_help{"&Help", this};
-  QAction idm_helpcontents{"&User Guide...", this};
-  QAction idm_web{"&Visit Corvanta", this};
-  QAction idm_about{"&About...", this};
+  QMenu helpMenu{"&Help", this};
+  QAction userGuideItem{"&User Guide...", this};
+  QAction webSiteItem{"&Visit Corvanta", this};
+  QAction aboutItem{"&About...", this};
 
   // --- start-up and window events ---
-  void FormCreate();
-  void FormActivate();
+  void onCreate();
+  void onActivate();
   void AppActivate();
-  void Timer1Timer();
-  void FormDestroy();
+  void onRepaintTimer();
+  void onDestroy();
 
   // The window commands that reach the system command hook.
   enum class SystemCommand { Minimize, Restore, Maximize, ScreenSave };
   void SystemCommandHook(SystemCommand command);
 
   // --- mouse ---
-  void BiPict1MouseDown(Qt::MouseButton button, int x, int y);
-  void BiPict1MouseMove(int x, int y);
-  void BiPict1MouseUp(Qt::MouseButton button, int x, int y);
-  void FormMouseDown(Qt::MouseButton button, int x, int y);
-  void FormMouseMove(int x, int y);
-  void Panel1MouseMove(int x, int y);
-  void darkenbuttonMouseMove();
-  void lightenbuttonMouseMove();
+  void onCanvasMouseDown(Qt::MouseButton button, int x, int y);
+  void onCanvasMouseMove(int x, int y);
+  void onCanvasMouseUp(Qt::MouseButton button, int x, int y);
+  void onMouseDown(Qt::MouseButton button, int x, int y);
+  void onMouseMove(int x, int y);
+  void onToolBarMouseMove(int x, int y);
+  void onDarkenButtonMouseMove();
+  void onLightenButtonMouseMove();
 
   // --- tool bar ---
-  void drawrbClick();
-  void shaperbClick();
-  void textrbClick();
-  void toolcomboClick();
-  void modcomboClick();
-  void sizecomboClick();
-  void sizecomboDropDown();
-  void Shape1MouseDown(Qt::MouseButton button);
-  void Shape2MouseDown(Qt::MouseButton button);
+  void onDrawingChosen();
+  void onShapesChosen();
+  void onTextChosen();
+  void onToolChosen();
+  void onModifierChosen();
+  void onSizeChosen();
+  void onSizeListOpening();
+  void onPrimarySwatchPressed(Qt::MouseButton button);
+  void onSecondarySwatchPressed(Qt::MouseButton button);
   // Fills the tool list for a mode (1 Drawing, 2 Shapes, 4 Text).
   void FillToolList(int mode);
 
   // --- menu-open handlers ---
-  void idm_fileClick();
-  void idm_imageClick();
-  void idm_labelClick();
-  void idm_helpClick();
+  void onFileMenuOpening();
+  void onImageMenuOpening();
+  void onLabelMenuOpening();
+  void onHelpMenuOpening();
 
   // --- the shell's commands ---
-  void itm_filepropertiesClick();
-  void idm_exitClick();
-  void idm_helpcontentsClick();
-  void idm_webClick();
-  void idm_aboutClick();
+  void onPropertiesChosen();
+  void onExitChosen();
+  void onUserGuideChosen();
+  void onWebSiteChosen();
+  void onAboutChosen();
 
   // --- the Edit menu and the shade buttons (app/main_window_commands.cpp) ---
-  void idm_editClick();
-  void idm_undoClick();
-  void idm_clearClick();
-  void idm_copyClick();
-  void idm_cutClick();
-  void idm_pasteClick();
-  void Idm_pastetransparentClick();
-  void idm_flipClick();
-  void idm_mirrorClick();
-  void idm_monoClick();
-  void idm_lightenClick();
-  void idm_darkenClick();
-  void lightenbuttonClick();
-  void darkenbuttonClick();
+  void onEditMenuOpening();
+  void onUndoChosen();
+  void onClearChosen();
+  void onCopyChosen();
+  void onCutChosen();
+  void onPasteChosen();
+  void onPasteTransparentChosen();
+  void onFlipChosen();
+  void onMirrorChosen();
+  void onMonochromeChosen();
+  void onLightenChosen();
+  void onDarkenChosen();
+  void onLightenButtonClicked();
+  void onDarkenButtonClicked();
 
   // --- pictures, clip art and the fill chooser (app/main_window_commands.cpp) ---
-  void idm_importClick();
-  void idm_importwmfClick();
-  void fpanelMouseDown();
-  void fpanelClick();
+  void onImportPictureChosen();
+  void onImportClipArtChosen();
+  void onFillPanelMouseDown();
+  void onFillPanelClicked();
 
   // --- templates and saved designs (app/main_window_commands.cpp) ---
-  void idm_newClick();
-  void idm_createnewClick();
-  void idm_editlabelClick();
-  void idm_saveClick();
-  void idm_saveasClick();
-  void Idm_openClick();
+  void onNewChosen();
+  void onCreateTemplateChosen();
+  void onEditTemplateChosen();
+  void onSaveChosen();
+  void onSaveAsChosen();
+  void onOpenChosen();
   // What the template and file commands need of this window.
   MainWindowLink windowLink();
 
   // --- printing (app/main_window_commands.cpp) ---
-  void idm_printClick();
-  void idm_printsetupClick();
+  void onPrintChosen();
+  void onPrintSetupChosen();
   // The program's one printer, made on first use.
   platform::QtPrinter& printer();
 
   // --- barcodes and merge fields (app/main_window_merge.cpp) ---
-  void idm_barcodeClick();
-  void idm_mergeClick();
+  void onBarcodeChosen();
+  void onMergeChosen();
   // Delete with the Field tool: the field it chose last goes.
   void DeleteFieldKey();
 
   // --- "Margin Handling" ---
-  void idm_marg1Click();
-  void idm_marg2Click();
-  void idm_marg3Click();
-  void idm_userwarnClick();
+  void onCompressionChosen();
+  void onClippedChosen();
+  void onNoPrintChosen();
+  void onShowWarningChosen();
   // "Printer &Calibration..." (printing/calibration_dialog.h)
-  void idm_calibrationClick();
+  void onCalibrationChosen();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -250,8 +250,8 @@ class Tmain : public QWidget {
   void connectFeatureCommands();
   void connectMergeCommands();
   void layoutClient();
-  void route(QAction& item, void (Tmain::*handler)());
-  void routeMenuOpen(QMenu& menu, void (Tmain::*handler)());
+  void route(QAction& item, void (MainWindow::*handler)());
+  void routeMenuOpen(QMenu& menu, void (MainWindow::*handler)());
   void fillFontList();
   void chooseMarginMode(int mode);
   void setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning);
@@ -262,8 +262,9 @@ class Tmain : public QWidget {
 
   // The tool bar and the window's parts as the canvas tools see them.
   void connectToolBar();
-  ToolBar toolBar_{drawrb,    shaperb,  textrb,   fpanel,   Label2, Label3,   toolcombo, sizecombo,
-                   sizelabel, modcombo, modlabel, flistbox, sbbold, sbitalic, sbunderline};
+  ToolBar toolBar_{drawingChoice, shapesChoice, textChoice, fillPanel,    fillLabel,
+                   toolLabel,     toolList,     sizeList,   sizeLabel,    modifierList,
+                   modifierLabel, fontList,     boldButton, italicButton, underlineButton};
   CanvasHooks canvasHooks_;
   // The fields drawn over the canvas panel.
   FieldOverlay fieldOverlay_;

@@ -18,93 +18,93 @@
 
 namespace vellix {
 
-void Tmain::connectFeatureCommands() {
-  route(idm_import, &Tmain::idm_importClick);
-  route(idm_importwmf, &Tmain::idm_importwmfClick);
-  fpanel.installEventFilter(this);
-  routeMenuOpen(idm_edit, &Tmain::idm_editClick);
-  route(idm_undo, &Tmain::idm_undoClick);
-  route(idm_clear, &Tmain::idm_clearClick);
-  route(idm_copy, &Tmain::idm_copyClick);
-  route(idm_cut, &Tmain::idm_cutClick);
-  route(idm_paste, &Tmain::idm_pasteClick);
-  route(Idm_pastetransparent, &Tmain::Idm_pastetransparentClick);
-  route(idm_flip, &Tmain::idm_flipClick);
-  route(idm_mirror, &Tmain::idm_mirrorClick);
-  route(idm_mono, &Tmain::idm_monoClick);
-  route(idm_lighten, &Tmain::idm_lightenClick);
-  route(idm_darken, &Tmain::idm_darkenClick);
-  connect(&lightenbutton, &QToolButton::clicked, this,
-          platform::GuardedSlot([this] { lightenbuttonClick(); }));
-  connect(&darkenbutton, &QToolButton::clicked, this,
-          platform::GuardedSlot([this] { darkenbuttonClick(); }));
+void MainWindow::connectFeatureCommands() {
+  route(importPictureItem, &MainWindow::onImportPictureChosen);
+  route(importClipArtItem, &MainWindow::onImportClipArtChosen);
+  fillPanel.installEventFilter(this);
+  routeMenuOpen(editMenu, &MainWindow::onEditMenuOpening);
+  route(undoItem, &MainWindow::onUndoChosen);
+  route(clearItem, &MainWindow::onClearChosen);
+  route(copyItem, &MainWindow::onCopyChosen);
+  route(cutItem, &MainWindow::onCutChosen);
+  route(pasteItem, &MainWindow::onPasteChosen);
+  route(pasteTransparentItem, &MainWindow::onPasteTransparentChosen);
+  route(flipItem, &MainWindow::onFlipChosen);
+  route(mirrorItem, &MainWindow::onMirrorChosen);
+  route(monochromeItem, &MainWindow::onMonochromeChosen);
+  route(lightenItem, &MainWindow::onLightenChosen);
+  route(darkenItem, &MainWindow::onDarkenChosen);
+  connect(&lightenButton, &QToolButton::clicked, this,
+          platform::GuardedSlot([this] { onLightenButtonClicked(); }));
+  connect(&darkenButton, &QToolButton::clicked, this,
+          platform::GuardedSlot([this] { onDarkenButtonClicked(); }));
 }
 
-void Tmain::idm_editClick() {
+void MainWindow::onEditMenuOpening() {
   const EditMenuItems m = EditMenuOpening(Editor());
-  idm_undo.setEnabled(m.undo);
-  idm_clear.setEnabled(m.clear);
-  idm_copy.setEnabled(m.copy);
-  idm_cut.setEnabled(m.cut);
-  idm_paste.setEnabled(m.paste);
-  Idm_pastetransparent.setEnabled(m.pasteTransparent);
-  idm_flip.setEnabled(m.flip);
-  idm_mirror.setEnabled(m.mirror);
-  idm_special.menuAction()->setEnabled(m.special);
+  undoItem.setEnabled(m.undo);
+  clearItem.setEnabled(m.clear);
+  copyItem.setEnabled(m.copy);
+  cutItem.setEnabled(m.cut);
+  pasteItem.setEnabled(m.paste);
+  pasteTransparentItem.setEnabled(m.pasteTransparent);
+  flipItem.setEnabled(m.flip);
+  mirrorItem.setEnabled(m.mirror);
+  specialMenu.menuAction()->setEnabled(m.special);
 }
 
-void Tmain::idm_undoClick() { UndoCommand(Editor()); }
-void Tmain::idm_clearClick() { ClearCommand(Editor()); }
-void Tmain::idm_copyClick() { CopyCommand(Editor()); }
-void Tmain::idm_cutClick() { CutCommand(Editor()); }
-void Tmain::idm_pasteClick() { PasteCommand(Editor()); }
-void Tmain::Idm_pastetransparentClick() { PasteTransparentCommand(Editor()); }
-void Tmain::idm_flipClick() { FlipCommand(Editor()); }
-void Tmain::idm_mirrorClick() { MirrorCommand(Editor()); }
-void Tmain::idm_monoClick() { MonochromeCommand(Editor()); }
-void Tmain::idm_lightenClick() { LightenAreaCommand(Editor()); }
-void Tmain::idm_darkenClick() { DarkenAreaCommand(Editor()); }
+void MainWindow::onUndoChosen() { UndoCommand(Editor()); }
+void MainWindow::onClearChosen() { ClearCommand(Editor()); }
+void MainWindow::onCopyChosen() { CopyCommand(Editor()); }
+void MainWindow::onCutChosen() { CutCommand(Editor()); }
+void MainWindow::onPasteChosen() { PasteCommand(Editor()); }
+void MainWindow::onPasteTransparentChosen() { PasteTransparentCommand(Editor()); }
+void MainWindow::onFlipChosen() { FlipCommand(Editor()); }
+void MainWindow::onMirrorChosen() { MirrorCommand(Editor()); }
+void MainWindow::onMonochromeChosen() { MonochromeCommand(Editor()); }
+void MainWindow::onLightenChosen() { LightenAreaCommand(Editor()); }
+void MainWindow::onDarkenChosen() { DarkenAreaCommand(Editor()); }
 
-void Tmain::lightenbuttonClick() {
-  ShadeButtonView view{Shape1, Shape2, [this](int fill) { ShowFillSwatch(fpanel, fill); }};
+void MainWindow::onLightenButtonClicked() {
+  ShadeButtonView view{primarySwatch, secondarySwatch, [this](int fill) { ShowFillSwatch(fillPanel, fill); }};
   LightenButtonCommand(Editor(), view);
 }
 
-void Tmain::darkenbuttonClick() {
-  ShadeButtonView view{Shape1, Shape2, [this](int fill) { ShowFillSwatch(fpanel, fill); }};
+void MainWindow::onDarkenButtonClicked() {
+  ShadeButtonView view{primarySwatch, secondarySwatch, [this](int fill) { ShowFillSwatch(fillPanel, fill); }};
   DarkenButtonCommand(Editor(), view);
 }
 
-void Tmain::idm_importClick() { ImportPictureCommand(Editor(), dialogs().openpic); }
-void Tmain::idm_importwmfClick() { ImportClipArtCommand(Editor(), dialogs().wmfimg); }
-void Tmain::fpanelMouseDown() { DismissMarquee(Editor()); }
-void Tmain::fpanelClick() { FillPanelClick(Editor(), dialogs().FillStyles, fpanel); }
+void MainWindow::onImportPictureChosen() { ImportPictureCommand(Editor(), dialogs().pictureImport); }
+void MainWindow::onImportClipArtChosen() { ImportClipArtCommand(Editor(), dialogs().clipArtImport); }
+void MainWindow::onFillPanelMouseDown() { DismissMarquee(Editor()); }
+void MainWindow::onFillPanelClicked() { FillPanelClick(Editor(), dialogs().fillChooser, fillPanel); }
 
-MainWindowLink Tmain::windowLink() {
+MainWindowLink MainWindow::windowLink() {
   return {[this] { return clientSize(); },
-          [this](const CanvasPanelBounds& b) { BiPict1.setGeometry(b.x, b.y, b.width, b.height); },
+          [this](const CanvasPanelBounds& b) { canvasPanel.setGeometry(b.x, b.y, b.width, b.height); },
           [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); }};
 }
 
-void Tmain::idm_newClick() { NewDesignCommand(Editor(), dialogs().pickone, windowLink()); }
-void Tmain::idm_createnewClick() { CreateNewTemplateCommand(Editor(), dialogs().addme); }
-void Tmain::idm_editlabelClick() {
-  EditExistingTemplateCommand(Editor(), dialogs().pickone, dialogs().addme);
+void MainWindow::onNewChosen() { NewDesignCommand(Editor(), dialogs().templateChooser, windowLink()); }
+void MainWindow::onCreateTemplateChosen() { CreateNewTemplateCommand(Editor(), dialogs().templateEditor); }
+void MainWindow::onEditTemplateChosen() {
+  EditExistingTemplateCommand(Editor(), dialogs().templateChooser, dialogs().templateEditor);
 }
-void Tmain::idm_saveClick() { SaveCommand(Editor(), dialogs().textinpt, windowLink()); }
-void Tmain::idm_saveasClick() { SaveAsCommand(Editor(), dialogs().textinpt, windowLink()); }
-void Tmain::Idm_openClick() { OpenCommand(Editor(), dialogs().thumbs, windowLink()); }
+void MainWindow::onSaveChosen() { SaveCommand(Editor(), dialogs().textInput, windowLink()); }
+void MainWindow::onSaveAsChosen() { SaveAsCommand(Editor(), dialogs().textInput, windowLink()); }
+void MainWindow::onOpenChosen() { OpenCommand(Editor(), dialogs().designBrowser, windowLink()); }
 
-platform::QtPrinter& Tmain::printer() {
+platform::QtPrinter& MainWindow::printer() {
   if (!printer_) printer_ = std::make_unique<platform::QtPrinter>(Editor().AppDir + "print/Vellix.pdf");
   return *printer_;
 }
 
-void Tmain::idm_printClick() {
-  if (RunPrintCommand(Editor(), dialogs().prnform, printer()))
-    sb.showMessage(QString::fromStdString(platform::PrintedToText(printer())));
+void MainWindow::onPrintChosen() {
+  if (RunPrintCommand(Editor(), dialogs().printDialog, printer()))
+    statusBar.showMessage(QString::fromStdString(platform::PrintedToText(printer())));
 }
 
-void Tmain::idm_printsetupClick() { RunPrinterSetupCommand(Editor(), printer(), this); }
+void MainWindow::onPrintSetupChosen() { RunPrinterSetupCommand(Editor(), printer(), this); }
 
 }  // namespace vellix

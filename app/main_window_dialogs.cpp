@@ -4,21 +4,21 @@
 
 namespace vellix {
 
-Dialogs::Dialogs(Tmain& main)
-    : thumbs(&main),
-      FillStyles(&main),
-      aboutme(&main),
-      textinpt(&main),
-      rotator(&main),
-      bordrwin(&main),
-      addme(&main),
-      pickone(&main),
-      prnform(&main),
-      openpic(&main),
-      wmfimg(&main),
-      fieldform(&main),
-      barcodeform(&main),
-      mergeform(&main),
+Dialogs::Dialogs(MainWindow& main)
+    : designBrowser(&main),
+      fillChooser(&main),
+      aboutBox(&main),
+      textInput(&main),
+      rotatedText(&main),
+      borderStyle(&main),
+      templateEditor(&main),
+      templateChooser(&main),
+      printDialog(&main),
+      pictureImport(&main),
+      clipArtImport(&main),
+      fieldDialog(&main),
+      barcodeDialog(&main),
+      mergeDialog(&main),
       main_(main) {
   main_.attachDialogs(this);
 }

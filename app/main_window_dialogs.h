@@ -16,34 +16,34 @@
 
 namespace vellix {
 
-class Tmain;
+class MainWindow;
 
 // The eleven dialogs, and those of barcodes and merge fields, made once right after the main window, in this order,
 // and kept (hidden between showings) until the program ends. The main
-// window's commands reach them through Tmain::dialogs().
+// window's commands reach them through MainWindow::dialogs().
 struct Dialogs {
-  explicit Dialogs(Tmain& main);
+  explicit Dialogs(MainWindow& main);
   ~Dialogs();
   Dialogs(const Dialogs&) = delete;
   Dialogs& operator=(const Dialogs&) = delete;
 
-  Tthumbs thumbs;
-  TFillStyles FillStyles;
-  Taboutme aboutme;
-  Ttextinpt textinpt;
-  Trotator rotator;
-  Tbordrwin bordrwin;
-  Taddme addme;
-  Tpickone pickone;
-  Tprnform prnform;
-  Topenpic openpic;
-  Twmfimg wmfimg;
-  Tfieldform fieldform;
-  Tbarcodeform barcodeform;
-  Tmergeform mergeform;
+  DesignBrowserDialog designBrowser;
+  FillChooserDialog fillChooser;
+  AboutDialog aboutBox;
+  TextInputDialog textInput;
+  RotatedTextDialog rotatedText;
+  BorderStyleDialog borderStyle;
+  TemplateEditorDialog templateEditor;
+  TemplateChooserDialog templateChooser;
+  PrintDialog printDialog;
+  PictureImportDialog pictureImport;
+  ClipArtImportDialog clipArtImport;
+  FieldDialog fieldDialog;
+  BarcodeDialog barcodeDialog;
+  MergeDialog mergeDialog;
 
  private:
-  Tmain& main_;
+  MainWindow& main_;
 };
 
 }  // namespace vellix

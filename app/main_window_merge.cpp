@@ -16,26 +16,26 @@
 
 namespace vellix {
 
-void Tmain::connectMergeCommands() {
-  route(idm_barcode, &Tmain::idm_barcodeClick);
-  route(idm_merge, &Tmain::idm_mergeClick);
-  canvasHooks_.showFieldDialog = [this] { platform::ShowModal(dialogs().fieldform); };
-  BiPict1.paintOverlay = [this](QPainter& painter) {
+void MainWindow::connectMergeCommands() {
+  route(barcodeItem, &MainWindow::onBarcodeChosen);
+  route(mergeItem, &MainWindow::onMergeChosen);
+  canvasHooks_.showFieldDialog = [this] { platform::ShowModal(dialogs().fieldDialog); };
+  canvasPanel.paintOverlay = [this](QPainter& painter) {
     fieldOverlay_.paint(painter, Editor(), {CanvasPanel::kBorder, CanvasPanel::kBorder});
   };
   auto* deleteKey = new QShortcut(QKeySequence::Delete, this);
   connect(deleteKey, &QShortcut::activated, this, platform::GuardedSlot([this] { DeleteFieldKey(); }));
   // The boxes are outlined while the Field tool is chosen.
-  connect(&toolcombo, &QComboBox::activated, &BiPict1, [this] { BiPict1.update(); });
-  for (QRadioButton* mode : {&drawrb, &shaperb, &textrb})
-    connect(mode, &QRadioButton::clicked, &BiPict1, [this] { BiPict1.update(); });
+  connect(&toolList, &QComboBox::activated, &canvasPanel, [this] { canvasPanel.update(); });
+  for (QRadioButton* mode : {&drawingChoice, &shapesChoice, &textChoice})
+    connect(mode, &QRadioButton::clicked, &canvasPanel, [this] { canvasPanel.update(); });
 }
 
-void Tmain::idm_barcodeClick() { InsertBarcodeCommand(Editor(), dialogs().barcodeform); }
+void MainWindow::onBarcodeChosen() { InsertBarcodeCommand(Editor(), dialogs().barcodeDialog); }
 
-void Tmain::idm_mergeClick() { MergeCommand(Editor(), dialogs().mergeform); }
+void MainWindow::onMergeChosen() { MergeCommand(Editor(), dialogs().mergeDialog); }
 
-void Tmain::DeleteFieldKey() {
+void MainWindow::DeleteFieldKey() {
   EditorState& state = Editor();
   if (state.CurrentTool == tool::kField) DeleteChosenField(state);
 }

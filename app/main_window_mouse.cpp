@@ -8,29 +8,29 @@ namespace vellix {
 // buttons. Away from the canvas the tool's cursor gives way to the windows'
 // own.
 
-void Tmain::BiPict1MouseDown(Qt::MouseButton button, int x, int y) {
+void MainWindow::onCanvasMouseDown(Qt::MouseButton button, int x, int y) {
   CanvasContext c{Editor(), canvasHooks_};
   CanvasPress(c, button, x, y);
 }
 
-void Tmain::BiPict1MouseMove(int x, int y) {
+void MainWindow::onCanvasMouseMove(int x, int y) {
   CanvasContext c{Editor(), canvasHooks_};
   CanvasMove(c, x, y);
 }
 
-void Tmain::BiPict1MouseUp(Qt::MouseButton button, int x, int y) {
+void MainWindow::onCanvasMouseUp(Qt::MouseButton button, int x, int y) {
   CanvasContext c{Editor(), canvasHooks_};
   CanvasRelease(c, button, x, y);
 }
 
-void Tmain::FormMouseDown(Qt::MouseButton, int, int) {
+void MainWindow::onMouseDown(Qt::MouseButton, int, int) {
   CanvasContext c{Editor(), canvasHooks_};
   PressOutsideCanvas(c);
 }
 
-void Tmain::FormMouseMove(int, int) { ResetCursor(); }
-void Tmain::Panel1MouseMove(int, int) { ResetCursor(); }
-void Tmain::darkenbuttonMouseMove() { ResetCursor(); }
-void Tmain::lightenbuttonMouseMove() { ResetCursor(); }
+void MainWindow::onMouseMove(int, int) { ResetCursor(); }
+void MainWindow::onToolBarMouseMove(int, int) { ResetCursor(); }
+void MainWindow::onDarkenButtonMouseMove() { ResetCursor(); }
+void MainWindow::onLightenButtonMouseMove() { ResetCursor(); }
 
 }  // namespace vellix

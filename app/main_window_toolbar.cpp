@@ -69,15 +69,15 @@ class ListOpeningWatcher : public QObject {
 };
 
 // flistboxClick and the style buttons' MouseDown and Click.
-void ConnectFontControls(Tmain& w) {
+void ConnectFontControls(MainWindow& w) {
   using platform::GuardedSlot;
-  QObject::connect(&w.flistbox, &QComboBox::activated, &w, GuardedSlot([&w] {
-                     ChooseFontFace(Editor(), w.flistbox.currentText().toStdString());
-                     w.textrb.setFocus();
+  QObject::connect(&w.fontList, &QComboBox::activated, &w, GuardedSlot([&w] {
+                     ChooseFontFace(Editor(), w.fontList.currentText().toStdString());
+                     w.textChoice.setFocus();
                    }));
-  const std::pair<QToolButton*, TextStyle> buttons[] = {{&w.sbbold, TextStyle::Bold},
-                                                        {&w.sbitalic, TextStyle::Italic},
-                                                        {&w.sbunderline, TextStyle::Underline}};
+  const std::pair<QToolButton*, TextStyle> buttons[] = {{&w.boldButton, TextStyle::Bold},
+                                                        {&w.italicButton, TextStyle::Italic},
+                                                        {&w.underlineButton, TextStyle::Underline}};
   for (const auto& entry : buttons) {
     QToolButton* button = entry.first;
     const TextStyle style = entry.second;
@@ -93,51 +93,51 @@ void ConnectFontControls(Tmain& w) {
 
 // The tool bar's controls at their places, as the window opens: Drawing
 // chosen, the fill, modifier and font controls hidden.
-void Tmain::buildToolBar() {
-  Panel1.setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1.setLineWidth(1);
+void MainWindow::buildToolBar() {
+  toolBarPanel.setFrameStyle(QFrame::Panel | QFrame::Raised);
+  toolBarPanel.setLineWidth(1);
 
-  drawrb.setGeometry(20, 12, 90, 17);
-  shaperb.setGeometry(20, 30, 90, 17);
-  textrb.setGeometry(20, 48, 90, 17);
-  drawrb.setChecked(true);
-  SetCaptionColor(drawrb, QColor(255, 0, 0));
+  drawingChoice.setGeometry(20, 12, 90, 17);
+  shapesChoice.setGeometry(20, 30, 90, 17);
+  textChoice.setGeometry(20, 48, 90, 17);
+  drawingChoice.setChecked(true);
+  SetCaptionColor(drawingChoice, QColor(255, 0, 0));
 
-  Shape2.setGeometry(116, 4, 29, 27);
-  Shape1.setGeometry(130, 10, 29, 27);
-  PlaceAt(Label1, 122, 37);
+  secondarySwatch.setGeometry(116, 4, 29, 27);
+  primarySwatch.setGeometry(130, 10, 29, 27);
+  PlaceAt(colorLabel, 122, 37);
 
-  fpanel.setGeometry(174, 10, 29, 27);
-  fpanel.setFrameStyle(QFrame::Box | QFrame::Plain);
-  fpanel.setAutoFillBackground(true);
-  QPalette white = fpanel.palette();
+  fillPanel.setGeometry(174, 10, 29, 27);
+  fillPanel.setFrameStyle(QFrame::Box | QFrame::Plain);
+  fillPanel.setAutoFillBackground(true);
+  QPalette white = fillPanel.palette();
   white.setColor(QPalette::Window, Qt::white);
-  fpanel.setPalette(white);
-  PlaceAt(Label2, 180, 37);
-  fpanel.hide();
-  Label2.hide();
+  fillPanel.setPalette(white);
+  PlaceAt(fillLabel, 180, 37);
+  fillPanel.hide();
+  fillLabel.hide();
 
-  darkenbutton.setGeometry(146, 52, 15, 19);
-  darkenbutton.setIcon(DarkenIcon());
-  lightenbutton.setGeometry(162, 52, 15, 19);
-  lightenbutton.setIcon(LightenIcon());
-  for (QToolButton* b : {&darkenbutton, &lightenbutton}) {
+  darkenButton.setGeometry(146, 52, 15, 19);
+  darkenButton.setIcon(DarkenIcon());
+  lightenButton.setGeometry(162, 52, 15, 19);
+  lightenButton.setIcon(LightenIcon());
+  for (QToolButton* b : {&darkenButton, &lightenButton}) {
     b->setIconSize(QSize(15, 19));
     b->setFocusPolicy(Qt::NoFocus);
   }
 
-  PlaceCombo(toolcombo, 218, 8, 113, 10);
-  PlaceCentred(Label3, 218, 38, 113);
-  PlaceCombo(sizecombo, 334, 8, 55, 50);
-  PlaceCentred(sizelabel, 334, 38, 55);
-  PlaceCombo(modcombo, 392, 8, 105, 8);
-  PlaceCentred(modlabel, 394, 38, 101);
+  PlaceCombo(toolList, 218, 8, 113, 10);
+  PlaceCentred(toolLabel, 218, 38, 113);
+  PlaceCombo(sizeList, 334, 8, 55, 50);
+  PlaceCentred(sizeLabel, 334, 38, 55);
+  PlaceCombo(modifierList, 392, 8, 105, 8);
+  PlaceCentred(modifierLabel, 394, 38, 101);
 
-  PlaceCombo(flistbox, 500, 8, 125, 8);
-  flistbox.hide();
-  PlaceStyleButton(sbbold, "B", 520);
-  PlaceStyleButton(sbitalic, "I", 546);
-  PlaceStyleButton(sbunderline, "U", 572);
+  PlaceCombo(fontList, 500, 8, 125, 8);
+  fontList.hide();
+  PlaceStyleButton(boldButton, "B", 520);
+  PlaceStyleButton(italicButton, "I", 546);
+  PlaceStyleButton(underlineButton, "U", 572);
 
   connectToolBar();
   // The window opens in Drawing mode with the pencil.
@@ -145,91 +145,91 @@ void Tmain::buildToolBar() {
 }
 
 // The tool bar's handlers, and the window's parts the canvas tools call.
-void Tmain::connectToolBar() {
-  toolBar_.showFillSwatch = [this](int fill) { ShowFillSwatch(fpanel, fill); };
-  toolBar_.showBorderDialog = [this] { platform::ShowModal(dialogs().bordrwin); };
+void MainWindow::connectToolBar() {
+  toolBar_.showFillSwatch = [this](int fill) { ShowFillSwatch(fillPanel, fill); };
+  toolBar_.showBorderDialog = [this] { platform::ShowModal(dialogs().borderStyle); };
   toolBar_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.showStatus = [this](const std::string& text) {
-    sb.showMessage(QString::fromStdString(text));
+    statusBar.showMessage(QString::fromStdString(text));
   };
   canvasHooks_.focusMainWindow = [this] {
     activateWindow();
     setFocus();
   };
-  canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textinpt); };
-  canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotator); };
+  canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textInput); };
+  canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotatedText); };
   canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.dropper = {
       [this](PickTarget which, gdi::Color c) {
-        (which == PickTarget::Primary ? Shape1 : Shape2).setBrushColor(c);
+        (which == PickTarget::Primary ? primarySwatch : secondarySwatch).setBrushColor(c);
       },
-      [this](int fill) { ShowFillSwatch(fpanel, fill); },
+      [this](int fill) { ShowFillSwatch(fillPanel, fill); },
       [this] { FillToolList(palette::kDrawing); },
   };
 
   using platform::GuardedSlot;
-  connect(&drawrb, &QRadioButton::clicked, this, GuardedSlot([this] { drawrbClick(); }));
-  connect(&shaperb, &QRadioButton::clicked, this, GuardedSlot([this] { shaperbClick(); }));
-  connect(&textrb, &QRadioButton::clicked, this, GuardedSlot([this] { textrbClick(); }));
-  connect(&toolcombo, &QComboBox::activated, this, GuardedSlot([this] { toolcomboClick(); }));
-  connect(&modcombo, &QComboBox::activated, this, GuardedSlot([this] { modcomboClick(); }));
-  connect(&sizecombo, &QComboBox::activated, this, GuardedSlot([this] { sizecomboClick(); }));
-  new ListOpeningWatcher(sizecombo, [this] { sizecomboDropDown(); });  // owned by sizecombo
-  connect(&Shape1, &ColorSwatch::pressed, this,
-          GuardedSlot([this](Qt::MouseButton b) { Shape1MouseDown(b); }));
-  connect(&Shape2, &ColorSwatch::pressed, this,
-          GuardedSlot([this](Qt::MouseButton b) { Shape2MouseDown(b); }));
+  connect(&drawingChoice, &QRadioButton::clicked, this, GuardedSlot([this] { onDrawingChosen(); }));
+  connect(&shapesChoice, &QRadioButton::clicked, this, GuardedSlot([this] { onShapesChosen(); }));
+  connect(&textChoice, &QRadioButton::clicked, this, GuardedSlot([this] { onTextChosen(); }));
+  connect(&toolList, &QComboBox::activated, this, GuardedSlot([this] { onToolChosen(); }));
+  connect(&modifierList, &QComboBox::activated, this, GuardedSlot([this] { onModifierChosen(); }));
+  connect(&sizeList, &QComboBox::activated, this, GuardedSlot([this] { onSizeChosen(); }));
+  new ListOpeningWatcher(sizeList, [this] { onSizeListOpening(); });  // owned by sizeList
+  connect(&primarySwatch, &ColorSwatch::pressed, this,
+          GuardedSlot([this](Qt::MouseButton b) { onPrimarySwatchPressed(b); }));
+  connect(&secondarySwatch, &ColorSwatch::pressed, this,
+          GuardedSlot([this](Qt::MouseButton b) { onSecondarySwatchPressed(b); }));
   ConnectFontControls(*this);
 }
 
-void Tmain::FillToolList(int mode) {
+void MainWindow::FillToolList(int mode) {
   ToolPalette p{Editor(), toolBar_};
   vellix::FillToolList(p, mode);
 }
 
-void Tmain::drawrbClick() {
+void MainWindow::onDrawingChosen() {
   ToolPalette p{Editor(), toolBar_};
   ChangeMode(p, palette::kDrawing);
 }
 
-void Tmain::shaperbClick() {
+void MainWindow::onShapesChosen() {
   ToolPalette p{Editor(), toolBar_};
   ChangeMode(p, palette::kShapes);
 }
 
-void Tmain::textrbClick() {
+void MainWindow::onTextChosen() {
   ToolPalette p{Editor(), toolBar_};
   ChangeMode(p, palette::kText);
 }
 
-void Tmain::toolcomboClick() {
+void MainWindow::onToolChosen() {
   ToolPalette p{Editor(), toolBar_};
   ChangeTool(p);
 }
 
-void Tmain::modcomboClick() {
+void MainWindow::onModifierChosen() {
   ToolPalette p{Editor(), toolBar_};
-  ChooseModifier(p, modcombo.currentIndex());
+  ChooseModifier(p, modifierList.currentIndex());
 }
 
-void Tmain::sizecomboClick() {
+void MainWindow::onSizeChosen() {
   ToolPalette p{Editor(), toolBar_};
-  ChooseSize(p, sizecombo.currentIndex());
+  ChooseSize(p, sizeList.currentIndex());
 }
 
-void Tmain::sizecomboDropDown() {
+void MainWindow::onSizeListOpening() {
   ToolPalette p{Editor(), toolBar_};
   SizeListOpening(p);
 }
 
-void Tmain::Shape1MouseDown(Qt::MouseButton) {
+void MainWindow::onPrimarySwatchPressed(Qt::MouseButton) {
   ToolPalette p{Editor(), toolBar_};
-  ChooseSwatchColor(p, colordlg, Shape1, Editor().PrimaryColor);
+  ChooseSwatchColor(p, colorDialog, primarySwatch, Editor().PrimaryColor);
 }
 
-void Tmain::Shape2MouseDown(Qt::MouseButton) {
+void MainWindow::onSecondarySwatchPressed(Qt::MouseButton) {
   ToolPalette p{Editor(), toolBar_};
-  ChooseSwatchColor(p, colordlg, Shape2, Editor().SecondaryColor);
+  ChooseSwatchColor(p, colorDialog, secondarySwatch, Editor().SecondaryColor);
 }
 
 }  // namespace vellix

@@ -17,10 +17,10 @@ std::string SettingsFilePath(const std::string& appDir);
 
 // Which items of the "Margin Handling" submenu carry a tick.
 struct SettingsMenuTicks {
-  bool compression = false;  // idm_marg1
-  bool clipped = false;      // idm_marg2
-  bool noPrint = false;      // idm_marg3
-  bool showWarning = false;  // idm_userwarn
+  bool compression = false;  // compressionItem
+  bool clipped = false;      // clippedItem
+  bool noPrint = false;      // noPrintItem
+  bool showWarning = false;  // showWarningItem
   friend bool operator==(const SettingsMenuTicks&, const SettingsMenuTicks&) = default;
 };
 
@@ -42,9 +42,9 @@ void ReadSettingsFile(EditorState& state);
 
 // Replaces the file with the two current values, atomically. The menu
 // commands call it after changing the value and the ticks:
-//   idm_marg1Click..idm_marg3Click: MarginMode = 1..3, tick that item and
+//   onCompressionChosen..onNoPrintChosen: MarginMode = 1..3, tick that item and
 //     untick the other two, then WriteSettingsFile;
-//   idm_userwarnClick: if "Show Warning" is ticked, ShowMarginWarning = 0 and
+//   onShowWarningChosen: if "Show Warning" is ticked, ShowMarginWarning = 0 and
 //     untick it, else ShowMarginWarning = 1 and tick it; then WriteSettingsFile.
 // On failure platform::Error is thrown ("Cannot create file ..."); the new
 // values and ticks stay for the rest of the run and the old file stays whole.

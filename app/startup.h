@@ -55,7 +55,7 @@ std::string ResolveAppDir(std::string_view exePath);
 // own names, only files older than a minute (files::RemoveStalePartialFiles).
 void RemoveStalePartials(const std::string& appDir);
 
-// The start-up work of Tmain.FormCreate that is not window work, in its
+// The start-up work of MainWindow.onCreate that is not window work, in its
 // order: clears CurrentLabelFile; builds ColorTable and LabelPalette;
 // computes AppDir from `exePath` (ResolveAppDir), removes stale partial
 // files there (RemoveStalePartials) and finds the product database's folder
@@ -65,9 +65,9 @@ void RemoveStalePartials(const std::string& appDir);
 // CanvasBitmap, TextureBitmap, TemplateCatalogue and FoundFiles,
 // RepaintPending cleared); seeds the random numbers from the clock.
 // CanvasWindow (the canvas panel's pixels and its repaint hook) is kept.
-// The window does the rest: maximise, hide modcombo and modlabel, disable
-// idm_save and idm_saveas, register the cursors, install AppActivate, fill
-// flistbox and the tool list.
+// The window does the rest: maximise, hide modifierList and modifierLabel, disable
+// saveItem and saveAsItem, register the cursors, install AppActivate, fill
+// fontList and the tool list.
 void InitEditorState(EditorState& state, std::string_view exePath);
 
 // The window's parts of the first activation. Each may be left empty
@@ -75,12 +75,12 @@ void InitEditorState(EditorState& state, std::string_view exePath);
 struct FirstActivationHooks {
   std::function<void()> processMessages;               // let pending messages run
   std::function<CanvasSize()> clientSize;              // main window's client size now
-  std::function<void(const CanvasPanelBounds&)> placeCanvasPanel;  // BiPict1's bounds
-  std::function<void()> uncheckSettingsItems;          // untick idm_marg1..3, idm_userwarn
+  std::function<void(const CanvasPanelBounds&)> placeCanvasPanel;  // canvasPanel's bounds
+  std::function<void()> uncheckSettingsItems;          // untick compressionItem..3, showWarningItem
   std::function<void(const SettingsMenuTicks&)> checkSettingsItems;  // after reading settings
 };
 
-// Tmain.FormActivate: the first-activation step, once (later calls do
+// MainWindow.onActivate: the first-activation step, once (later calls do
 // nothing), in its order:
 //  1. let pending messages run;
 //  2. FitCanvas to the client size and place the panel;

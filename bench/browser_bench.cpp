@@ -49,12 +49,13 @@ void BM_OpenBrowserOn250Designs(benchmark::State& run) {
   vellix::EditorState& state = vellix::Editor();
   state.AppDir = folder.appDir();
   state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
-  vellix::Tthumbs thumbs;
+  vellix::DesignBrowserDialog designBrowser;
   // The user looks at the first page and cancels.
-  const platform::ScopedModalScript look([](QDialog& d) { static_cast<vellix::Tthumbs&>(d).BitBtn3Click(); });
+  const platform::ScopedModalScript look(
+      [](QDialog& d) { static_cast<vellix::DesignBrowserDialog&>(d).onCancelClicked(); });
   for (auto _ : run) {
-    platform::ShowModal(thumbs);
-    benchmark::DoNotOptimize(thumbs.Image1.picture().width());
+    platform::ShowModal(designBrowser);
+    benchmark::DoNotOptimize(designBrowser.thumb1.picture().width());
   }
   vellix::LabelFileVariables(state) = {};
 }

@@ -32,11 +32,12 @@ std::vector<std::string> Catalogue(int lines) {
 }
 
 void OpenChooser(benchmark::State& run) {
-  vellix::Tpickone pickone;
-  const platform::ScopedModalScript cancel([](QDialog& d) { static_cast<vellix::Tpickone&>(d).BitBtn2Click(); });
+  vellix::TemplateChooserDialog templateChooser;
+  const platform::ScopedModalScript cancel(
+      [](QDialog& d) { static_cast<vellix::TemplateChooserDialog&>(d).onCancelClicked(); });
   for (auto _ : run) {
-    platform::ShowModal(pickone);
-    benchmark::DoNotOptimize(pickone.rowCount());
+    platform::ShowModal(templateChooser);
+    benchmark::DoNotOptimize(templateChooser.rowCount());
   }
 }
 
@@ -65,12 +66,12 @@ BENCHMARK(BM_OpenChooserWithTheProductDatabase)->Unit(benchmark::kMillisecond);
 void BM_FilterChooserOn100000Lines(benchmark::State& run) {
   vellix::ResetEditor();
   vellix::Editor().TemplateCatalogue = Catalogue(100000);
-  vellix::Tpickone pickone;
-  pickone.FormActivate();
+  vellix::TemplateChooserDialog templateChooser;
+  templateChooser.onActivate();
   int typed = 0;
   for (auto _ : run) {
-    pickone.filterbox.setText(QString("sheet %1").arg(typed++ % 1000));
-    benchmark::DoNotOptimize(pickone.rowCount());
+    templateChooser.filterBox.setText(QString("sheet %1").arg(typed++ % 1000));
+    benchmark::DoNotOptimize(templateChooser.rowCount());
   }
 }
 BENCHMARK(BM_FilterChooserOn100000Lines)->Unit(benchmark::kMillisecond);

@@ -18,12 +18,12 @@ PickTarget PickTargetFor(Qt::MouseButton button);
 
 // The parts of the window a pick refreshes; any may be left empty (tests).
 struct DropperHooks {
-  std::function<void(PickTarget, gdi::Color)> paintSwatch;  // Shape1 or Shape2
+  std::function<void(PickTarget, gdi::Color)> paintSwatch;  // primarySwatch or secondarySwatch
   std::function<void(int fill)> showFillSwatch;             // the fill panel
   std::function<void()> showDrawingList;                    // FillToolList (Drawing)
 };
 
-// The main window's hooks: the swatches Shape1 and Shape2, the palette's
+// The main window's hooks: the swatches primarySwatch and secondarySwatch, the palette's
 // fill panel and its Drawing list.
 DropperHooks MakeDropperHooks(ToolPalette& palette, ColorSwatch& shape1, ColorSwatch& shape2);
 

@@ -99,10 +99,10 @@ int ModifierSelection(const EditorState& state, ModifierListKind kind) {
 }
 
 void ShowModifierList(ToolPalette& p, ModifierListKind kind) {
-  QComboBox& combo = p.bar.modcombo;
+  QComboBox& combo = p.bar.modifierList;
   combo.show();
-  p.bar.modlabel.setText(QString::fromStdString(ModifierTitle(kind, p.state.CurrentTool)));
-  p.bar.modlabel.show();
+  p.bar.modifierLabel.setText(QString::fromStdString(ModifierTitle(kind, p.state.CurrentTool)));
+  p.bar.modifierLabel.show();
   combo.clear();
   for (const ModifierItem& item : ModifierItems(kind)) combo.addItem(QString::fromUtf8(item.text));
   // Filling chooses the first item by itself; the list shows only the

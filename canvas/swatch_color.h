@@ -11,8 +11,8 @@ namespace vellix {
 // shown, solid colours only (no alpha).
 void PrepareColorDialog(QColorDialog& dialog);
 
-// A press on a colour swatch (Shape1MouseDown for PrimaryColor,
-// Shape2MouseDown for SecondaryColor): the colour dialog opens on `color`;
+// A press on a colour swatch (onPrimarySwatchPressed for PrimaryColor,
+// onSecondarySwatchPressed for SecondaryColor): the colour dialog opens on `color`;
 // confirmed, `color` takes its choice, cancelled it stays. The swatch, the
 // canvas and the fill panel are refreshed either way.
 void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch,

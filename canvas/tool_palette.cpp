@@ -46,7 +46,7 @@ struct ToolChoice {
   int tool = 0;
   int EditorState::*toolFrom = nullptr;
   SizeList size = SizeList::Keep;
-  bool hideFillPanel = false;    // fpanel and Label2 hidden, fill-panel flag off
+  bool hideFillPanel = false;    // fillPanel and fillLabel hidden, fill-panel flag off
   bool wantFillPanel = false;    // fill-panel flag on
   bool hideSizeList = false;     // size-hidden flag on
   ModifierListKind modifier = ModifierListKind::None;
@@ -97,17 +97,17 @@ const ToolChoice* FindToolChoice(int mode, int index) {
 // --- showing and hiding groups of controls ---
 
 void SetSizeListVisible(ToolBar& bar, bool visible) {
-  bar.sizecombo.setVisible(visible);
-  bar.sizelabel.setVisible(visible);
+  bar.sizeList.setVisible(visible);
+  bar.sizeLabel.setVisible(visible);
 }
 
 void SetFillPanelVisible(ToolBar& bar, bool visible) {
-  bar.fpanel.setVisible(visible);
-  bar.Label2.setVisible(visible);
+  bar.fillPanel.setVisible(visible);
+  bar.fillLabel.setVisible(visible);
 }
 
 void SetFontControlsVisible(ToolBar& bar, bool visible) {
-  for (QWidget* w : {&bar.flistbox, &bar.sbbold, &bar.sbitalic, &bar.sbunderline})
+  for (QWidget* w : {&bar.fontList, &bar.boldButton, &bar.italicButton, &bar.underlineButton})
     w->setVisible(visible);
 }
 
@@ -178,27 +178,27 @@ void ShowToolControls(ToolPalette& p) {
 // keeps a copy of it.
 void MirrorShownSize(ToolPalette& p) {
   bool isNumber = false;
-  const int shown = p.bar.sizecombo.currentText().toInt(&isNumber);
+  const int shown = p.bar.sizeList.currentText().toInt(&isNumber);
   if (isNumber) TextVariables(p.state).TextSize = shown;
 }
 
 void FocusTextEntry(ToolPalette& p) {
-  if (p.state.CurrentTool == tool::kStandardText) p.bar.textrb.setFocus();
+  if (p.state.CurrentTool == tool::kStandardText) p.bar.textChoice.setFocus();
 }
 
 }  // namespace
 
-void FillSizeList(EditorState& state, QComboBox& sizecombo) {
-  sizecombo.clear();
-  for (int size = 1; size <= kToolSizes; ++size) sizecombo.addItem(QString::number(size));
-  sizecombo.setCurrentIndex(kFirstToolSize - 1);
+void FillSizeList(EditorState& state, QComboBox& sizeList) {
+  sizeList.clear();
+  for (int size = 1; size <= kToolSizes; ++size) sizeList.addItem(QString::number(size));
+  sizeList.setCurrentIndex(kFirstToolSize - 1);
   state.ToolSize = kFirstToolSize;
 }
 
-void FillPointSizeList(QComboBox& sizecombo) {
-  sizecombo.clear();
-  for (int i = 0; i < kPointSizes; ++i) sizecombo.addItem(QString::number(8 + 2 * i));
-  sizecombo.setCurrentIndex(kFirstPointSizeIndex);
+void FillPointSizeList(QComboBox& sizeList) {
+  sizeList.clear();
+  for (int i = 0; i < kPointSizes; ++i) sizeList.addItem(QString::number(8 + 2 * i));
+  sizeList.setCurrentIndex(kFirstPointSizeIndex);
 }
 
 void FillToolList(ToolPalette& p, int mode) {
@@ -206,42 +206,42 @@ void FillToolList(ToolPalette& p, int mode) {
   EditorState& s = p.state;
   switch (mode) {
     case palette::kDrawing:
-      FillList(bar.toolcombo, kDrawingTools);
-      bar.Label3.setText("Tool");
+      FillList(bar.toolList, kDrawingTools);
+      bar.toolLabel.setText("Tool");
       SetFontControlsVisible(bar, false);
       SetSizeListVisible(bar, true);
-      FillSizeList(s, bar.sizecombo);
+      FillSizeList(s, bar.sizeList);
       MirrorShownSize(p);
       s.CurrentTool = tool::kPencil;
-      bar.toolcombo.setCurrentIndex(0);
+      bar.toolList.setCurrentIndex(0);
       ChangeTool(p);
       break;
     case palette::kShapes:
-      FillList(bar.toolcombo, kShapeTools);
-      bar.Label3.setText("Shape");
+      FillList(bar.toolList, kShapeTools);
+      bar.toolLabel.setText("Shape");
       s.CurrentTool = tool::kEllipse;
       SetFillPanelVisible(bar, true);
       ShowFillSwatch(p);
       SetSizeListVisible(bar, true);
-      FillSizeList(s, bar.sizecombo);
+      FillSizeList(s, bar.sizeList);
       MirrorShownSize(p);
-      bar.toolcombo.setCurrentIndex(0);
+      bar.toolList.setCurrentIndex(0);
       ChangeTool(p);
       break;
     case palette::kText:
-      FillList(bar.toolcombo, kTextStyles);
-      bar.Label3.setText("Style");
+      FillList(bar.toolList, kTextStyles);
+      bar.toolLabel.setText("Style");
       SetSizeListVisible(bar, true);
-      FillPointSizeList(bar.sizecombo);
+      FillPointSizeList(bar.sizeList);
       MirrorShownSize(p);
       SetFontControlsVisible(bar, true);
-      bar.modcombo.hide();
-      bar.modlabel.hide();
+      bar.modifierList.hide();
+      bar.modifierLabel.hide();
       SetFillPanelVisible(bar, false);
       s.ModifierList = ModifierListKind::None;
       p.canvas.FillPanelWanted = false;
       p.canvas.SizeListHidden = false;
-      bar.toolcombo.setCurrentIndex(0);
+      bar.toolList.setCurrentIndex(0);
       break;
     default: break;
   }
@@ -255,8 +255,8 @@ void ChangeMode(ToolPalette& p, int mode) {
   p.state.PaletteMode = mode;
   FillToolList(p, mode);
   const std::array<std::pair<QRadioButton*, int>, 3> buttons = {
-      {{&p.bar.drawrb, palette::kDrawing}, {&p.bar.shaperb, palette::kShapes},
-       {&p.bar.textrb, palette::kText}}};
+      {{&p.bar.drawingChoice, palette::kDrawing}, {&p.bar.shapesChoice, palette::kShapes},
+       {&p.bar.textChoice, palette::kText}}};
   for (const auto& [button, buttonMode] : buttons)
     SetCaptionColor(*button, buttonMode == mode ? kChosenCaption : QColor(Qt::black));
   if (mode == palette::kText) p.state.CurrentTool = tool::kStandardText;
@@ -269,15 +269,15 @@ void ChangeTool(ToolPalette& p) {
 
   ToolBar& bar = p.bar;
   SetFillPanelVisible(bar, false);
-  bar.modcombo.hide();
-  bar.modlabel.hide();
+  bar.modifierList.hide();
+  bar.modifierLabel.hide();
   SetSizeListVisible(bar, false);
   p.state.ModifierList = ModifierListKind::None;
   p.canvas.FillPanelWanted = false;
   p.canvas.SizeListHidden = false;
 
   ApplyModeDefaults(p);
-  if (const ToolChoice* c = FindToolChoice(p.state.PaletteMode, bar.toolcombo.currentIndex()))
+  if (const ToolChoice* c = FindToolChoice(p.state.PaletteMode, bar.toolList.currentIndex()))
     ApplyToolChoice(p, *c);
   ShowToolControls(p);
   FocusTextEntry(p);

@@ -25,8 +25,8 @@ void ShadeColours(EditorState& state, ShadeButtonView& view, ShadeRule rule) {
     state.SecondaryColor = ApplyShadeRule(rule, state.SecondaryColor);
   }
   if (view.showFillSwatch) view.showFillSwatch(state.FillStyle);
-  view.Shape1.setBrushColor(state.PrimaryColor);
-  view.Shape2.setBrushColor(state.SecondaryColor);
+  view.primarySwatch.setBrushColor(state.PrimaryColor);
+  view.secondarySwatch.setBrushColor(state.SecondaryColor);
 }
 
 constexpr gdi::Color kInk = gdi::kBlack;

@@ -15,12 +15,12 @@ class ColorSwatch;
 
 // The tool-bar parts the buttons refresh.
 struct ShadeButtonView {
-  ColorSwatch& Shape1;                       // PrimaryColor's swatch
-  ColorSwatch& Shape2;                       // SecondaryColor's swatch
+  ColorSwatch& primarySwatch;                       // PrimaryColor's swatch
+  ColorSwatch& secondarySwatch;                       // SecondaryColor's swatch
   std::function<void(int fill)> showFillSwatch = {};  // paints the fill panel for a fill
 };
 
-// lightenbuttonClick and darkenbuttonClick: the marquee is dismissed (its
+// onLightenButtonClicked and onDarkenButtonClicked: the marquee is dismissed (its
 // edits kept) and an open text entry drawn; then one step of 10 on every
 // pixel of TextureBitmap when FillStyle is the texture fill, else on
 // PrimaryColor and SecondaryColor (components close to the end of their

@@ -5,8 +5,8 @@ namespace vellix {
 struct EditorState;
 
 // The text tools' own variables. The style controls of the Text palette
-// (the number shown in sizecombo, the down state of sbbold, sbitalic and
-// sbunderline) are mirrored here by the main window, so that every text
+// (the number shown in sizeList, the down state of boldButton, italicButton and
+// underlineButton) are mirrored here by the main window, so that every text
 // drawing reads them without reaching into the window.
 struct TextState {
   // The open Standard text entry: left end and baseline of the text.
@@ -20,7 +20,7 @@ struct TextState {
   int RotatorTicks = 0;
 
   // Mirrors of the font controls.
-  int TextSize = 14;  // point size shown in sizecombo
+  int TextSize = 14;  // point size shown in sizeList
   bool BoldDown = false;
   bool ItalicDown = false;
   bool UnderlineDown = false;

@@ -61,7 +61,7 @@ std::string MalformedText(const DataList& list) {
 
 }  // namespace
 
-Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
+MergeDialog::MergeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Merge");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
@@ -134,7 +134,7 @@ Tmergeform::Tmergeform(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-void Tmergeform::connectHandlers() {
+void MergeDialog::connectHandlers() {
   using platform::GuardedSlot;
   connect(&browsebutton, &QPushButton::clicked, this, GuardedSlot([this] { BrowseClick(); }));
   connect(&readbutton, &QPushButton::clicked, this, GuardedSlot([this] { ReadClick(); }));
@@ -155,12 +155,12 @@ void Tmergeform::connectHandlers() {
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
 }
 
-void Tmergeform::showEvent(QShowEvent* event) {
+void MergeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
-void Tmergeform::FormShow() {
+void MergeDialog::onShow() {
   open_ = true;
   before_ = Merge().Data;
   beforeRecord_ = Merge().PreviewRecord;
@@ -181,7 +181,7 @@ void Tmergeform::FormShow() {
   pathedit.setFocus();
 }
 
-void Tmergeform::showList() {
+void MergeDialog::showList() {
   const MergeState& merge = Merge();
   columnlist.clear();
   unknownlabel.clear();
@@ -208,7 +208,7 @@ void Tmergeform::showList() {
     w->setEnabled(records > 0);
 }
 
-void Tmergeform::BrowseClick() {
+void MergeDialog::BrowseClick() {
   const QString start = pathedit.text().isEmpty() ? QString() : QFileInfo(pathedit.text()).absolutePath();
   const QString chosen = QFileDialog::getOpenFileName(
       this, "Choose a Data List", start, "Data lists (*.csv *.tsv *.tab *.txt);;All files (*)");
@@ -217,7 +217,7 @@ void Tmergeform::BrowseClick() {
   ReadClick();
 }
 
-void Tmergeform::ReadClick() {
+void MergeDialog::ReadClick() {
   const std::string path = pathedit.text().trimmed().toStdString();
   if (path.empty()) return;
   DataListResult result = ReadDataList(path, listOptions());
@@ -234,11 +234,11 @@ void Tmergeform::ReadClick() {
   showList();
 }
 
-ListOptions Tmergeform::listOptions() const {
+ListOptions MergeDialog::listOptions() const {
   return {static_cast<char>(delimitercombo.currentData().toInt()), !noheaderbox.isChecked()};
 }
 
-void Tmergeform::MakeNumbersClick() {
+void MergeDialog::MakeNumbersClick() {
   const std::string spec = serialstart.text().trimmed().toStdString() + "," +
                            std::to_string(serialcount.value()) + "," + std::to_string(serialstep.value());
   auto serial = ParseSerial(spec);
@@ -256,22 +256,22 @@ void Tmergeform::MakeNumbersClick() {
   showList();
 }
 
-void Tmergeform::RecordChange() {
+void MergeDialog::RecordChange() {
   if (recordspin.value() < 1) return;
   Merge().PreviewRecord = recordspin.value() - 1;
   FieldsChanged(Editor());
 }
 
-void Tmergeform::PreviousClick() { recordspin.stepBy(-1); }
-void Tmergeform::NextClick() { recordspin.stepBy(1); }
+void MergeDialog::PreviousClick() { recordspin.stepBy(-1); }
+void MergeDialog::NextClick() { recordspin.stepBy(1); }
 
-void Tmergeform::OKClick() {
+void MergeDialog::OKClick() {
   open_ = false;
   before_.reset();
   accept();
 }
 
-void Tmergeform::NoListClick() {
+void MergeDialog::NoListClick() {
   Merge().Data.reset();
   Merge().PreviewRecord = 0;
   open_ = false;
@@ -280,9 +280,9 @@ void Tmergeform::NoListClick() {
   accept();
 }
 
-void Tmergeform::CancelClick() { reject(); }
+void MergeDialog::CancelClick() { reject(); }
 
-void Tmergeform::reject() {
+void MergeDialog::reject() {
   if (open_) {
     open_ = false;
     Merge().Data = std::move(before_);
@@ -293,7 +293,7 @@ void Tmergeform::reject() {
   QDialog::reject();
 }
 
-void MergeCommand(EditorState& state, Tmergeform& dialog) {
+void MergeCommand(EditorState& state, MergeDialog& dialog) {
   SaveCanvas(state);
   platform::ProcessMessages();
   platform::ShowModal(dialog);

@@ -26,14 +26,14 @@ struct EditorState;
 // its line and the reason, and changes nothing. OK keeps the list shown,
 // "No List" leaves the design without one, Cancel puts back what was
 // chosen before.
-class Tmergeform : public QDialog {
+class MergeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tmergeform(QWidget* parent = nullptr);
+  explicit MergeDialog(QWidget* parent = nullptr);
 
   // --- handlers ---
-  void FormShow();
+  void onShow();
   void BrowseClick();
   // Reads the file named in the path box.
   void ReadClick();
@@ -89,6 +89,6 @@ class Tmergeform : public QDialog {
 
 // Label Mgmt > "&Merge...": SaveCanvas; the dialog, modally; repaint the
 // canvas panel; RestoreCanvas.
-void MergeCommand(EditorState& state, Tmergeform& dialog);
+void MergeCommand(EditorState& state, MergeDialog& dialog);
 
 }  // namespace vellix

@@ -48,7 +48,7 @@ QPixmap PreviewPicture(const barcode::Symbol& symbol, int module, gdi::Color ink
 
 }  // namespace
 
-Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
+BarcodeDialog::BarcodeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Insert Barcode");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   FillSymbologyList(symbologycombo);
@@ -68,7 +68,7 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   targetspin.setRange(10, kMaxTargetWidth);
   targetspin.setSuffix(" pixels");
   targetspin.setValue(300);
-  modulerb.setChecked(true);
+  moduleWidthChoice.setChecked(true);
   auto* form = new QFormLayout;
   form->addRow("S&ymbology:", &symbologycombo);
   form->addRow("&Data:", &dataedit);
@@ -79,12 +79,12 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   options->addStretch();
   form->addRow(BuddyLabel("&Error correction:", ecccombo), options);
   auto* module = new QHBoxLayout;
-  module->addWidget(&modulerb);
+  module->addWidget(&moduleWidthChoice);
   module->addWidget(&modulemm);
   module->addWidget(new QLabel("="));
   module->addWidget(&modulespin);
   module->addSpacing(12);
-  module->addWidget(&targetrb);
+  module->addWidget(&targetWidthChoice);
   module->addWidget(&targetspin);
   module->addStretch();
   form->addRow(BuddyLabel("Si&ze:", modulespin), module);
@@ -95,20 +95,23 @@ Tbarcodeform::Tbarcodeform(QWidget* parent) : QDialog(parent) {
   preview.setStyleSheet("QLabel { background: white; }");
   problemlabel.setWordWrap(true);
   problemlabel.setStyleSheet("QLabel { color: #c00000; }");
-  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &sizelabel, platform::OkDefault::Yes);
+  QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &sizeLabel, platform::OkDefault::Yes);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
   all->addLayout(form);
   all->addWidget(&preview, 0, Qt::AlignHCenter);
+  // A fixed size, so that the dialog keeps its size whatever the symbol.
+  printedlabel.setFixedSize(kPreviewWidth, printedlabel.fontMetrics().height() + 2);
+  all->addWidget(&printedlabel, 0, Qt::AlignHCenter);
   all->addWidget(&problemlabel);
   all->addLayout(buttons);
   connectHandlers();
 }
 
-void Tbarcodeform::connectHandlers() {
+void BarcodeDialog::connectHandlers() {
   using platform::GuardedSlot;
   connect(&symbologycombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { SymbologyChange(); }));
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&readablebox, &modulerb, &targetrb, &gs1box})
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&readablebox, &moduleWidthChoice, &targetWidthChoice, &gs1box})
     connect(b, &QAbstractButton::toggled, this, GuardedSlot([this] { UpdatePreview(); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { UpdatePreview(); }));
   connect(&targetspin, &QSpinBox::valueChanged, this, GuardedSlot([this] { UpdatePreview(); }));
@@ -120,12 +123,12 @@ void Tbarcodeform::connectHandlers() {
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
 }
 
-void Tbarcodeform::showEvent(QShowEvent* event) {
+void BarcodeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
-void Tbarcodeform::FormShow() {
+void BarcodeDialog::onShow() {
   const BarcodeChoice& c = MergeVariables(Editor()).Barcode;
   {
     const QSignalBlocker quiet(&symbologycombo);
@@ -148,7 +151,7 @@ void Tbarcodeform::FormShow() {
   dataedit.selectAll();
 }
 
-void Tbarcodeform::SymbologyChange() {
+void BarcodeDialog::SymbologyChange() {
   const barcode::Symbology now = SymbologyShown(symbologycombo);
   if (dataedit.text().isEmpty() || dataedit.text() == Q(barcode::InfoOf(shownSymbology_).sample))
     dataedit.setText(Q(barcode::InfoOf(now).sample));
@@ -156,7 +159,7 @@ void Tbarcodeform::SymbologyChange() {
   ShowStandardModule();
 }
 
-void Tbarcodeform::ShowStandardModule() {
+void BarcodeDialog::ShowStandardModule() {
   modulemm.setValue(static_cast<double>(barcode::InfoOf(SymbologyShown(symbologycombo)).moduleMm));
   ModuleMmChange();
   // A symbol wider than the label at its standard size gets the widest
@@ -168,13 +171,13 @@ void Tbarcodeform::ShowStandardModule() {
   if (pixels != modulespin.value()) modulespin.setValue(pixels);
 }
 
-double Tbarcodeform::pixelsPerMm() const {
+double BarcodeDialog::pixelsPerMm() const {
   const EditorState& state = Editor();
   const double labelMm = static_cast<double>(state.CurrentTemplate.Width) * 25.4;
   return labelMm > 0 && state.CanvasWidth > 0 ? state.CanvasWidth / labelMm : 96 / 25.4;
 }
 
-void Tbarcodeform::ModuleMmChange() {
+void BarcodeDialog::ModuleMmChange() {
   const int pixels = std::clamp(static_cast<int>(std::lround(modulemm.value() * pixelsPerMm())), 1,
                                 kMaxModulePixels);
   if (pixels != modulespin.value()) {
@@ -184,7 +187,7 @@ void Tbarcodeform::ModuleMmChange() {
   UpdatePreview();
 }
 
-void Tbarcodeform::ModulePixelsChange() {
+void BarcodeDialog::ModulePixelsChange() {
   {
     const QSignalBlocker quiet(&modulemm);
     modulemm.setValue(modulespin.value() / pixelsPerMm());
@@ -192,16 +195,16 @@ void Tbarcodeform::ModulePixelsChange() {
   UpdatePreview();
 }
 
-int Tbarcodeform::modulePixels() const {
-  if (modulerb.isChecked() || !encoded_.symbol) return modulespin.value();
+int BarcodeDialog::modulePixels() const {
+  if (moduleWidthChoice.isChecked() || !encoded_.symbol) return modulespin.value();
   const float modules = encoded_.symbol->width;
   return std::clamp(static_cast<int>(static_cast<float>(targetspin.value()) / modules), 1, kMaxModulePixels);
 }
 
-void Tbarcodeform::UpdatePreview() {
-  modulespin.setEnabled(modulerb.isChecked());
-  modulemm.setEnabled(modulerb.isChecked());
-  targetspin.setEnabled(targetrb.isChecked());
+void BarcodeDialog::UpdatePreview() {
+  modulespin.setEnabled(moduleWidthChoice.isChecked());
+  modulemm.setEnabled(moduleWidthChoice.isChecked());
+  targetspin.setEnabled(targetWidthChoice.isChecked());
   BarcodeChoice c;
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
@@ -217,7 +220,8 @@ void Tbarcodeform::UpdatePreview() {
   if (!encoded_.symbol) {
     problemlabel.setText(QString::fromStdString(encoded_.error));
     preview.clear();
-    sizelabel.clear();
+    sizeLabel.clear();
+    printedlabel.clear();
     return;
   }
   // A symbol zint warns about is shown with the warning: it breaks its standard.
@@ -225,16 +229,17 @@ void Tbarcodeform::UpdatePreview() {
   const int module = modulePixels();
   const gdi::Bitmap picture = barcode::RenderBitmap(*encoded_.symbol, module, colorbutton.color());
   const double mm = module / pixelsPerMm();
-  sizelabel.setText(QString("%1 x %2 pixels, %3 to the module: %4 mm modules, %5 x %6 mm printed")
-                        .arg(picture.width()).arg(picture.height()).arg(module)
-                        .arg(mm, 0, 'f', 2)
-                        .arg(picture.width() / pixelsPerMm(), 0, 'f', 1)
-                        .arg(picture.height() / pixelsPerMm(), 0, 'f', 1));
+  sizeLabel.setText(QString("%1 x %2 pixels, %3 to the module")
+                        .arg(picture.width()).arg(picture.height()).arg(module));
+  printedlabel.setText(QString("Printed: %1 mm modules, %2 x %3 mm")
+                           .arg(mm, 0, 'f', 2)
+                           .arg(picture.width() / pixelsPerMm(), 0, 'f', 1)
+                           .arg(picture.height() / pixelsPerMm(), 0, 'f', 1));
   preview.setPixmap(PreviewPicture(*encoded_.symbol, module, colorbutton.color(),
                                    QSize(kPreviewWidth - 4, kPreviewHeight - 4)));
 }
 
-void Tbarcodeform::OKClick() {
+void BarcodeDialog::OKClick() {
   UpdatePreview();
   if (!encoded_.symbol) return;
   BarcodeChoice& c = MergeVariables(Editor()).Barcode;
@@ -249,9 +254,9 @@ void Tbarcodeform::OKClick() {
   accept();
 }
 
-void Tbarcodeform::CancelClick() { reject(); }
+void BarcodeDialog::CancelClick() { reject(); }
 
-void Tbarcodeform::reject() {
+void BarcodeDialog::reject() {
   MergeVariables(Editor()).Barcode.Accepted = false;
   QDialog::reject();
 }
@@ -263,7 +268,7 @@ gdi::Bitmap BarcodePicture(const EditorState& state) {
   return barcode::RenderBitmap(*e.symbol, c.ModulePixels, c.Color);
 }
 
-void InsertBarcodeCommand(EditorState& state, Tbarcodeform& dialog) {
+void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog) {
   MergeVariables(state).Barcode.Accepted = false;
   SaveCanvas(state);
   platform::ProcessMessages();

@@ -23,18 +23,18 @@ struct EditorState;
 // the symbology's standard, and the whole canvas pixels it comes to; or a
 // target width), the colour, and a live preview. Data the symbology refuses shows
 // its reason and disables OK. OK leaves the choice in MergeState's Barcode.
-class Tbarcodeform : public QDialog {
+class BarcodeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tbarcodeform(QWidget* parent = nullptr);
+  explicit BarcodeDialog(QWidget* parent = nullptr);
 
   static constexpr int kMaxModulePixels = 20;
   static constexpr int kMaxTargetWidth = 2000;
 
   // --- handlers ---
   // Every showing: the last choice, checked and previewed again.
-  void FormShow();
+  void onShow();
   // Another symbology: data that was its predecessor's sample becomes the
   // new one's sample; then the preview.
   void SymbologyChange();
@@ -54,15 +54,16 @@ class Tbarcodeform : public QDialog {
   QComboBox symbologycombo;
   QLineEdit dataedit;
   QCheckBox readablebox{"Show the &text under the symbol"};
-  QRadioButton modulerb{"&Module width:"};
+  QRadioButton moduleWidthChoice{"&Module width:"};
   QDoubleSpinBox modulemm;  // on the printed label; the canvas pixels below follow it
   QSpinBox modulespin;
-  QRadioButton targetrb{"Target &width:"};
+  QRadioButton targetWidthChoice{"Target &width:"};
   QSpinBox targetspin;
   QComboBox ecccombo;
   QCheckBox gs1box{"&GS1 data ([01]...)"};
   ColorButton colorbutton;
-  QLabel sizelabel;
+  QLabel sizeLabel;
+  QLabel printedlabel;  // the module width and the symbol's size on the printed label
   QLabel preview;
   QLabel problemlabel;
   QPushButton okbutton{"OK"};
@@ -86,7 +87,7 @@ class Tbarcodeform : public QDialog {
 // Image > "Insert &Barcode...": SaveCanvas; the dialog, modally; repaint the
 // canvas panel; RestoreCanvas. OK makes the symbol the floating image, as
 // Paste does, so the user places it and drops it on the canvas.
-void InsertBarcodeCommand(EditorState& state, Tbarcodeform& dialog);
+void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog);
 
 // The symbol of a choice drawn for the canvas: white quiet zones around it.
 gdi::Bitmap BarcodePicture(const EditorState& state);

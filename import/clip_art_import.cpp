@@ -72,12 +72,12 @@ bool BuildClipArtFloat(EditorState& state) {
   return PrepareFloat(state, halves.colour, halves.mask);
 }
 
-void ImportClipArtCommand(EditorState& state, Twmfimg& wmfimg) {
+void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport) {
   ImportState& import = ImportVariables(state);
   SaveCanvas(state);
   platform::ProcessMessages();
   import.ChosenFile.clear();
-  platform::ShowModal(wmfimg);
+  platform::ShowModal(clipArtImport);
   state.CanvasWindow.clearToWhite();
   platform::ProcessMessages();
   RestoreCanvas(state);

@@ -4,7 +4,7 @@
 namespace vellix {
 
 struct EditorState;
-class Twmfimg;
+class ClipArtImportDialog;
 
 // The longer side of the preview area the clip art is fitted to.
 constexpr int kClipArtFit = 450;
@@ -28,10 +28,10 @@ FloatHalves WhiteSeeThrough(const gdi::Bitmap& picture);
 // warning and leaves the floating image and the tool as they were.
 bool BuildClipArtFloat(EditorState& state);
 
-// Tmain.idm_importwmfClick ("Import &WMF Clip Art..."): SaveCanvas;
+// MainWindow.onImportClipArtChosen ("Import &WMF Clip Art..."): SaveCanvas;
 // ChosenFile emptied; the clip-art dialog modally; the canvas panel
 // repainted and RestoreCanvas; with a metafile chosen, BuildClipArtFloat
 // makes it the floating image (tool 51).
-void ImportClipArtCommand(EditorState& state, Twmfimg& wmfimg);
+void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport);
 
 }  // namespace vellix

@@ -72,12 +72,12 @@ bool BuildPictureFloat(EditorState& state) {
   return PrepareFloat(state, halves.colour, halves.mask);
 }
 
-void ImportPictureCommand(EditorState& state, Topenpic& openpic) {
+void ImportPictureCommand(EditorState& state, PictureImportDialog& pictureImport) {
   ImportState& import = ImportVariables(state);
   SaveCanvas(state);
   platform::ProcessMessages();
   import.ChosenFile.clear();
-  platform::ShowModal(openpic);
+  platform::ShowModal(pictureImport);
   state.CanvasWindow.clearToWhite();
   platform::ProcessMessages();
   RestoreCanvas(state);

@@ -6,7 +6,7 @@
 namespace vellix {
 
 struct EditorState;
-class Topenpic;
+class PictureImportDialog;
 
 struct PictureSize {
   int width = 0;
@@ -37,10 +37,10 @@ FloatHalves TopLeftSeeThrough(const gdi::Bitmap& picture);
 // image and the tool as they were; returns whether a picture was prepared.
 bool BuildPictureFloat(EditorState& state);
 
-// Tmain.idm_importClick ("&Import..."): SaveCanvas; ChosenFile emptied; the
+// MainWindow.onImportPictureChosen ("&Import..."): SaveCanvas; ChosenFile emptied; the
 // picture dialog modally; the canvas panel repainted and RestoreCanvas; with
 // a file chosen, BuildPictureFloat makes it the floating image (tool 51,
 // the tool before it kept in ToolBeforeFloat).
-void ImportPictureCommand(EditorState& state, Topenpic& openpic);
+void ImportPictureCommand(EditorState& state, PictureImportDialog& pictureImport);
 
 }  // namespace vellix

@@ -13,7 +13,8 @@
 
 namespace vellix {
 
-Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new platform::FittedTextLabel) {
+PictureImportDialog::PictureImportDialog(QWidget* parent)
+    : QDialog(parent), preview(new platform::FittedTextLabel) {
   platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import Picture (JPG, GIF, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
@@ -23,54 +24,54 @@ Topenpic::Topenpic(QWidget* parent) : QDialog(parent), Image3(new platform::Fitt
   connectHandlers();
 }
 
-void Topenpic::placeControls() {
-  DriveComboBox1.setGeometry(8, 12, 190, 22);
-  dirlist.setGeometry(8, 40, 190, 130);
-  filelist.setGeometry(8, 176, 190, 130);
-  filelist.setMask(kMask);
-  ScrollBox1.setGeometry(206, 12, 421, 341);
-  ScrollBox1.setBackgroundRole(QPalette::Base);
-  QPalette white = ScrollBox1.palette();
+void PictureImportDialog::placeControls() {
+  driveBox.setGeometry(8, 12, 190, 22);
+  folderList.setGeometry(8, 40, 190, 130);
+  fileList.setGeometry(8, 176, 190, 130);
+  fileList.setMask(kMask);
+  previewArea.setGeometry(206, 12, 421, 341);
+  previewArea.setBackgroundRole(QPalette::Base);
+  QPalette white = previewArea.palette();
   white.setColor(QPalette::Base, Qt::white);
-  ScrollBox1.setPalette(white);
-  Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ScrollBox1.setWidget(Image3);
-  ScrollBox1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont bold = Label1.font();
+  previewArea.setPalette(white);
+  preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  previewArea.setWidget(preview);
+  previewArea.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont bold = sizeLabel.font();
   bold.setPixelSize(13);
   bold.setBold(true);
-  Label1.setFont(bold);
-  Label1.setGeometry(8, 310, 190, 18);
-  BitBtn2.setGeometry(8, 332, 90, 25);
-  BitBtn2.setDefault(true);
-  BitBtn1.setGeometry(108, 332, 90, 25);
+  sizeLabel.setFont(bold);
+  sizeLabel.setGeometry(8, 310, 190, 18);
+  okButton.setGeometry(8, 332, 90, 25);
+  okButton.setDefault(true);
+  cancelButton.setGeometry(108, 332, 90, 25);
 }
 
-void Topenpic::connectHandlers() {
-  DriveComboBox1.onChange = [this](const std::string& drive) { dirlist.setDirectory(drive); };
-  dirlist.onChange = [this](const std::string& directory) { filelist.setDirectory(directory); };
-  dirlist.setDirectory(DriveComboBox1.drive());
-  connect(&filelist, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { filelistClick(); }));
-  filelist.onKeySelect = platform::GuardedSlot([this] { filelistClick(); });
-  connect(&filelist, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { filelistClick(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
-  connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
+void PictureImportDialog::connectHandlers() {
+  driveBox.onChange = [this](const std::string& drive) { folderList.setDirectory(drive); };
+  folderList.onChange = [this](const std::string& directory) { fileList.setDirectory(directory); };
+  folderList.setDirectory(driveBox.drive());
+  connect(&fileList, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { onFileClicked(); }));
+  fileList.onKeySelect = platform::GuardedSlot([this] { onFileClicked(); });
+  connect(&fileList, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { onFileClicked(); }));
+  connect(&okButton, &QPushButton::clicked, this, platform::GuardedSlot([this] { onOkClicked(); }));
+  connect(&cancelButton, &QPushButton::clicked, this, platform::GuardedSlot([this] { onCancelClicked(); }));
 }
 
-void Topenpic::FormActivate() {
-  DriveComboBox1.setDrive("/");
-  dirlist.refresh();
+void PictureImportDialog::onActivate() {
+  driveBox.setDrive("/");
+  folderList.refresh();
   ImportVariables(Editor()).PicturePath.clear();
 }
 
-void Topenpic::filelistClick() {
-  const std::string path = filelist.filePath();
+void PictureImportDialog::onFileClicked() {
+  const std::string path = fileList.filePath();
   if (path.empty()) return;
   ImportVariables(Editor()).PicturePath = path;
   PreviewPicture(path);
 }
 
-void Topenpic::PreviewPicture(const std::string& path) {
+void PictureImportDialog::PreviewPicture(const std::string& path) {
   // A picture is shown at its own size, but one larger than kPreviewSide a
   // side (a JPEG or BMP) is decoded smaller, so no preview costs hundreds of
   // megabytes; the size written under it is the file's.
@@ -80,49 +81,49 @@ void Topenpic::PreviewPicture(const std::string& path) {
   if (!picture) {
     // The message fills the visible preview area, wherever a large picture
     // before had scrolled it.
-    Image3->setPixmap({});
-    Image3->setMargin(6);
-    Image3->setText(ShownName(error));
-    Image3->resize(ScrollBox1.viewport()->size());
-    ScrollBox1.ensureVisible(0, 0);
-    Label1.clear();
+    preview->setPixmap({});
+    preview->setMargin(6);
+    preview->setText(ShownName(error));
+    preview->resize(previewArea.viewport()->size());
+    previewArea.ensureVisible(0, 0);
+    sizeLabel.clear();
     return;
   }
-  Image3->clear();
-  Image3->setMargin(0);
-  Image3->setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture->bitmap)));
-  Image3->resize(picture->bitmap.width(), picture->bitmap.height());
-  Label1.setText(QString("%1 x %2").arg(picture->naturalWidth).arg(picture->naturalHeight));
+  preview->clear();
+  preview->setMargin(0);
+  preview->setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture->bitmap)));
+  preview->resize(picture->bitmap.width(), picture->bitmap.height());
+  sizeLabel.setText(QString("%1 x %2").arg(picture->naturalWidth).arg(picture->naturalHeight));
 }
 
-void Topenpic::FormResize() {
-  ScrollBox1.resize(width() - ScrollBox1.x() - 5, height() - ScrollBox1.y() - 13);
+void PictureImportDialog::onResize() {
+  previewArea.resize(width() - previewArea.x() - 5, height() - previewArea.y() - 13);
 }
 
-void Topenpic::BitBtn2Click() {
+void PictureImportDialog::onOkClicked() {
   ImportState& import = ImportVariables(Editor());
   if (!import.PicturePath.empty()) import.ChosenFile = import.PicturePath;
   QDialog::reject();
 }
 
-void Topenpic::BitBtn1Click() { QDialog::reject(); }
+void PictureImportDialog::onCancelClicked() { QDialog::reject(); }
 
-void Topenpic::showEvent(QShowEvent* event) {
+void PictureImportDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormActivate(); });
+  platform::Guarded([this] { onActivate(); });
 }
 
-void Topenpic::changeEvent(QEvent* event) {
+void PictureImportDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    platform::Guarded([this] { FormActivate(); });
+    platform::Guarded([this] { onActivate(); });
 }
 
-void Topenpic::resizeEvent(QResizeEvent* event) {
+void PictureImportDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  FormResize();
+  onResize();
 }
 
-void Topenpic::reject() { BitBtn1Click(); }
+void PictureImportDialog::reject() { onCancelClicked(); }
 
 }  // namespace vellix

@@ -13,11 +13,11 @@ namespace vellix {
 // The picture import dialog: a JPEG, GIF, PNG or BMP file picked from the
 // drives, with a preview at its natural size. OK hands the clicked file to
 // the command in ChosenFile.
-class Topenpic : public QDialog {
+class PictureImportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Topenpic(QWidget* parent = nullptr);
+  explicit PictureImportDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 366;
@@ -27,27 +27,27 @@ class Topenpic : public QDialog {
   // --- handlers ---
   // The drive list back on "/" and its folder read again (files made
   // meanwhile show); PicturePath forgotten.
-  void FormActivate();
+  void onActivate();
   // PicturePath := the file list's folder and selected file; its preview.
-  void filelistClick();
-  // Decodes `path` into Image3 at its natural size; Label1 shows the size,
+  void onFileClicked();
+  // Decodes `path` into preview at its natural size; sizeLabel shows the size,
   // e.g. "640 x 480". A file that cannot be decoded shows why instead, all
   // of it, wrapped in the preview area.
   void PreviewPicture(const std::string& path);
   // The preview area follows the dialog's size.
-  void FormResize();
-  void BitBtn2Click();  // OK
-  void BitBtn1Click();  // Cancel
+  void onResize();
+  void onOkClicked();  // OK
+  void onCancelClicked();  // Cancel
 
   // --- controls ---
-  DriveComboBox DriveComboBox1{this};
-  DirectoryListBox dirlist{this};
-  FileListBox filelist{this};
-  QScrollArea ScrollBox1{this};
-  platform::FittedTextLabel* Image3;  // owned by ScrollBox1
-  QLabel Label1{this};
-  QPushButton BitBtn2{"OK", this};
-  QPushButton BitBtn1{"Cancel", this};
+  DriveComboBox driveBox{this};
+  DirectoryListBox folderList{this};
+  FileListBox fileList{this};
+  QScrollArea previewArea{this};
+  platform::FittedTextLabel* preview;  // owned by previewArea
+  QLabel sizeLabel{this};
+  QPushButton okButton{"OK", this};
+  QPushButton cancelButton{"Cancel", this};
 
  protected:
   void showEvent(QShowEvent* event) override;

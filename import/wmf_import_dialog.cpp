@@ -38,7 +38,7 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-Twmfimg::Twmfimg(QWidget* parent) : QDialog(parent) {
+ClipArtImportDialog::ClipArtImportDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import WMF Clip Art");
   setFixedSize(kClientWidth, kClientHeight);
@@ -46,8 +46,8 @@ Twmfimg::Twmfimg(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-void Twmfimg::placeTab(DriveComboBox& drives, QLabel& size, QScrollBar& bar, QLabel& preview, QLabel& native,
-                       QPushButton& ok, QPushButton& cancel) {
+void ClipArtImportDialog::placeTab(DriveComboBox& drives, QLabel& size, QScrollBar& bar, QLabel& preview,
+                                   QLabel& native, QPushButton& ok, QPushButton& cancel) {
   drives.setGeometry(4, 6, 162, 22);
   size.setGeometry(4, 292, 162, 16);
   size.setText(SizeText(50));
@@ -64,92 +64,104 @@ void Twmfimg::placeTab(DriveComboBox& drives, QLabel& size, QScrollBar& bar, QLa
   cancel.setGeometry(88, 392, 78, 25);
 }
 
-void Twmfimg::placeControls() {
-  PageControl1.setGeometry(2, 2, 174, 449);
-  PageControl1.addTab(&TabManual, "Manual");
-  PageControl1.addTab(&TabAutomatic, "Automatic");
-  PageControl1.setCurrentWidget(&TabAutomatic);
-  Panel1.setGeometry(180, 2, 450, 450);
-  Panel1.setAutoFillBackground(true);
-  QPalette white = Panel1.palette();
+void ClipArtImportDialog::placeControls() {
+  tabs.setGeometry(2, 2, 174, 449);
+  tabs.addTab(&manualTab, "Manual");
+  tabs.addTab(&automaticTab, "Automatic");
+  tabs.setCurrentWidget(&automaticTab);
+  previewPanel.setGeometry(180, 2, 450, 450);
+  previewPanel.setAutoFillBackground(true);
+  QPalette white = previewPanel.palette();
   white.setColor(QPalette::Window, Qt::white);
-  Panel1.setPalette(white);
-  Image1.move(0, 0);
-  placeTab(DriveComboBox1, Label1, ScrollBar1, Label2, Label3, BitBtn2, BitBtn1);
-  DirectoryListBox1.setGeometry(4, 32, 162, 120);
-  FileListBox1.setGeometry(4, 156, 162, 132);
-  FileListBox1.setMask(kMask);
-  placeTab(DriveComboBox2, Label4, ScrollBar2, Label5, Label6, BitBtn4, BitBtn3);
-  ListBox1.setGeometry(4, 32, 162, 226);
-  SearchLine.setGeometry(4, 260, 162, 30);
-  SearchLine.setAlignment(Qt::AlignCenter);
-  QFont small = SearchLine.font();
+  previewPanel.setPalette(white);
+  preview.move(0, 0);
+  placeTab(manualDriveBox, manualScaleLabel, manualScaleBar, manualPreviewSizeLabel, manualNativeSizeLabel,
+           manualOkButton, manualCancelButton);
+  manualFolderList.setGeometry(4, 32, 162, 120);
+  manualFileList.setGeometry(4, 156, 162, 132);
+  manualFileList.setMask(kMask);
+  placeTab(automaticDriveBox, automaticScaleLabel, automaticScaleBar, automaticPreviewSizeLabel,
+           automaticNativeSizeLabel, automaticOkButton, automaticCancelButton);
+  foundList.setGeometry(4, 32, 162, 226);
+  searchLine.setGeometry(4, 260, 162, 30);
+  searchLine.setAlignment(Qt::AlignCenter);
+  QFont small = searchLine.font();
   small.setPixelSize(11);
-  SearchLine.setFont(small);
+  searchLine.setFont(small);
   showSizeControls(false);
 }
 
-void Twmfimg::connectHandlers() {
-  DriveComboBox1.onChange = [this](const std::string& drive) { DirectoryListBox1.setDirectory(drive); };
-  DirectoryListBox1.onChange = [this](const std::string& dir) { FileListBox1.setDirectory(dir); };
-  DirectoryListBox1.setDirectory(DriveComboBox1.drive());
+void ClipArtImportDialog::connectHandlers() {
+  manualDriveBox.onChange = [this](const std::string& drive) { manualFolderList.setDirectory(drive); };
+  manualFolderList.onChange = [this](const std::string& dir) { manualFileList.setDirectory(dir); };
+  manualFolderList.setDirectory(manualDriveBox.drive());
   // Picking a drive searches it, even when it is the drive shown already.
-  connect(&DriveComboBox2, &QComboBox::activated, this, platform::GuardedSlot([this] {
+  connect(&automaticDriveBox, &QComboBox::activated, this, platform::GuardedSlot([this] {
             if (searching_) return;
-            DirectoryListBox1.setDirectory(DriveComboBox2.drive());
-            DriveComboBox2Change();
+            manualFolderList.setDirectory(automaticDriveBox.drive());
+            onAutomaticDriveChanged();
           }));
-  connect(&FileListBox1, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { FileListBox1Click(); }));
-  connect(&FileListBox1, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { FileListBox1Click(); }));
-  FileListBox1.onKeySelect = platform::GuardedSlot([this] { FileListBox1Click(); });
-  connect(&ListBox1, &QListWidget::itemClicked, this, platform::GuardedSlot([this] { ListBox1Click(); }));
-  ListBox1.onKeySelect = platform::GuardedSlot([this] { ListBox1Click(); });
-  connect(&ListBox1, &QListWidget::itemActivated, this, platform::GuardedSlot([this] { ListBox1Click(); }));
-  connect(&ScrollBar1, &QScrollBar::valueChanged, this, platform::GuardedSlot([this] { ScrollBar1Change(); }));
-  connect(&ScrollBar2, &QScrollBar::valueChanged, this, platform::GuardedSlot([this] { ScrollBar2Change(); }));
-  for (QPushButton* ok : {&BitBtn2, &BitBtn4})
-    connect(ok, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
-  for (QPushButton* cancel : {&BitBtn1, &BitBtn3})
-    connect(cancel, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
+  connect(&manualFileList, &QListWidget::itemClicked, this,
+          platform::GuardedSlot([this] { onManualFileClicked(); }));
+  connect(&manualFileList, &QListWidget::itemActivated, this,
+          platform::GuardedSlot([this] { onManualFileClicked(); }));
+  manualFileList.onKeySelect = platform::GuardedSlot([this] { onManualFileClicked(); });
+  connect(&foundList, &QListWidget::itemClicked, this,
+          platform::GuardedSlot([this] { onFoundFileClicked(); }));
+  foundList.onKeySelect = platform::GuardedSlot([this] { onFoundFileClicked(); });
+  connect(&foundList, &QListWidget::itemActivated, this,
+          platform::GuardedSlot([this] { onFoundFileClicked(); }));
+  connect(&manualScaleBar, &QScrollBar::valueChanged, this,
+          platform::GuardedSlot([this] { onManualScaleChanged(); }));
+  connect(&automaticScaleBar, &QScrollBar::valueChanged, this,
+          platform::GuardedSlot([this] { onAutomaticScaleChanged(); }));
+  for (QPushButton* ok : {&manualOkButton, &automaticOkButton})
+    connect(ok, &QPushButton::clicked, this, platform::GuardedSlot([this] { onOkClicked(); }));
+  for (QPushButton* cancel : {&manualCancelButton, &automaticCancelButton})
+    connect(cancel, &QPushButton::clicked, this, platform::GuardedSlot([this] { onCancelClicked(); }));
 }
 
-QString Twmfimg::SizeText(int percent) { return QString("Size: %1%").arg(percent); }
+QString ClipArtImportDialog::SizeText(int percent) { return QString("Size: %1%").arg(percent); }
 
-void Twmfimg::showSizeControls(bool shown) {
-  for (QWidget* w : std::initializer_list<QWidget*>{&ScrollBar1, &Label1, &Label2, &ScrollBar2, &Label4, &Label5})
+void ClipArtImportDialog::showSizeControls(bool shown) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{&manualScaleBar, &manualScaleLabel, &manualPreviewSizeLabel,
+                                       &automaticScaleBar, &automaticScaleLabel, &automaticPreviewSizeLabel})
     w->setVisible(shown);
 }
 
-void Twmfimg::FormActivate() {
+void ClipArtImportDialog::onActivate() {
   if (searching_) return;
   ImportState& import = ImportVariables(Editor());
   // Files made since the last look show: the folder is read again.
-  DirectoryListBox1.refresh();
-  FileListBox1.setMask(kMask);
-  Label1.setText(SizeText(ScrollBar1.value()));
+  manualFolderList.refresh();
+  manualFileList.setMask(kMask);
+  manualScaleLabel.setText(SizeText(manualScaleBar.value()));
   import.WmfLoaded = false;
-  for (QWidget* w : std::initializer_list<QWidget*>{&ScrollBar1, &Label1, &Label2}) w->hide();
-  if (FileListBox1.count() > 0) {
-    FileListBox1.setCurrentRow(0);
-    FileListBox1Click();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{&manualScaleBar, &manualScaleLabel, &manualPreviewSizeLabel})
+    w->hide();
+  if (manualFileList.count() > 0) {
+    manualFileList.setCurrentRow(0);
+    onManualFileClicked();
   }
 }
 
-void Twmfimg::FileListBox1Click() {
-  const std::string path = FileListBox1.filePath();
+void ClipArtImportDialog::onManualFileClicked() {
+  const std::string path = manualFileList.filePath();
   if (!path.empty()) ShowMetafile(path);
 }
 
-void Twmfimg::ListBox1Click() {
-  const int row = ListBox1.currentRow();
-  if (ListBox1.count() == 0 || row < 0 || row >= static_cast<int>(FoundClipArt.size())) return;
+void ClipArtImportDialog::onFoundFileClicked() {
+  const int row = foundList.currentRow();
+  if (foundList.count() == 0 || row < 0 || row >= static_cast<int>(FoundClipArt.size())) return;
   ShowMetafile(FoundClipArt[static_cast<std::size_t>(row)]);
 }
 
-void Twmfimg::DriveComboBox2Change() {
+void ClipArtImportDialog::onAutomaticDriveChanged() {
   if (searching_) return;
   EditorState& state = Editor();
-  ListBox1.clear();
+  foundList.clear();
   FoundClipArt.clear();
   state.FoundFiles.clear();
   setSearching(true);
@@ -166,33 +178,33 @@ void Twmfimg::DriveComboBox2Change() {
   int folders = 0;
   {
     struct EndOfSearch {
-      Twmfimg& dialog;
+      ClipArtImportDialog& dialog;
       ~EndOfSearch() { dialog.setSearching(false); }
     } end{*this};
-    folders = FindFiles(state.FoundFiles, DriveComboBox2.drive(), kMask, options);
+    folders = FindFiles(state.FoundFiles, automaticDriveBox.drive(), kMask, options);
   }
   const bool stopped = stopSearch_;
   showSearchProgress(folders, state.FoundFiles.size(),
                      stopped ? "Search stopped. Folders searched: %1, files found: %2"
                              : "Folders searched: %1, files found: %2");
   for (const std::string& path : state.FoundFiles) {
-    AddNameItem(ListBox1, FileNamePart(path));
+    AddNameItem(foundList, FileNamePart(path));
     FoundClipArt.push_back(path);
   }
   if (state.FoundFiles.empty()) ImportVariables(state).WmfLoaded = false;
 }
 
-void Twmfimg::showSearchProgress(int folders, std::size_t files, const char* format) {
-  SearchLine.setText(QString(format).arg(folders).arg(files));
-  SearchLine.repaint();
+void ClipArtImportDialog::showSearchProgress(int folders, std::size_t files, const char* format) {
+  searchLine.setText(QString(format).arg(folders).arg(files));
+  searchLine.repaint();
 }
 
 // While a search runs only its Cancel button answers; the cursor says it is busy.
-void Twmfimg::setSearching(bool searching) {
+void ClipArtImportDialog::setSearching(bool searching) {
   searching_ = searching;
   if (searching) stopSearch_ = false;
-  for (QWidget* w : std::initializer_list<QWidget*>{PageControl1.tabBar(), &DriveComboBox2, &ListBox1, &ScrollBar2,
-                                                    &BitBtn4})
+  for (QWidget* w : std::initializer_list<QWidget*>{tabs.tabBar(), &automaticDriveBox, &foundList,
+                                                    &automaticScaleBar, &automaticOkButton})
     w->setEnabled(!searching);
   if (searching) {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -201,9 +213,9 @@ void Twmfimg::setSearching(bool searching) {
   }
 }
 
-void Twmfimg::ShowMetafile(const std::string& path) {
+void ClipArtImportDialog::ShowMetafile(const std::string& path) {
   ImportState& import = ImportVariables(Editor());
-  Image1.hide();
+  preview.hide();
   import.WmfPath = path;
   setWindowTitle(ShownName(path));
   std::string error;
@@ -225,52 +237,53 @@ void Twmfimg::ShowMetafile(const std::string& path) {
 }
 
 // A message takes the place of the hidden size controls, wrapped.
-void Twmfimg::showNativeText(const QString& text, bool isError) {
-  for (QLabel* label : {static_cast<QLabel*>(&Label3), static_cast<QLabel*>(&Label6)}) {
+void ClipArtImportDialog::showNativeText(const QString& text, bool isError) {
+  for (QLabel* label :
+       {static_cast<QLabel*>(&manualNativeSizeLabel), static_cast<QLabel*>(&automaticNativeSizeLabel)}) {
     label->setGeometry(isError ? kMessageBox : kNativeLine);
     label->setAlignment(isError ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
     label->setText(text);
   }
 }
 
-void Twmfimg::FitPreview() {
+void ClipArtImportDialog::FitPreview() {
   ImportState& import = ImportVariables(Editor());
-  Image1.hide();
-  const PictureSize size = FitClipArt(import.NativeWidth, import.NativeHeight, ScrollBar1.value());
+  preview.hide();
+  const PictureSize size = FitClipArt(import.NativeWidth, import.NativeHeight, manualScaleBar.value());
   import.PreviewWidth = size.width;
   import.PreviewHeight = size.height;
   drawPreview(size.width, size.height);
   const QString text = DimensionsText("", size.width, " x ", size.height);
-  Label2.setText(text);
-  Label5.setText(text);
-  Image1.show();
+  manualPreviewSizeLabel.setText(text);
+  automaticPreviewSizeLabel.setText(text);
+  preview.show();
 }
 
-void Twmfimg::drawPreview(int width, int height) {
+void ClipArtImportDialog::drawPreview(int width, int height) {
   gdi::Bitmap picture(std::max(width, 1), std::max(height, 1));
   if (metafile_) {
     gdi::DeviceContext dc(picture);
     wmf::PlayMetafile(*metafile_, dc, picture.bounds());
   }
-  Image1.setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture)));
-  Image1.resize(width, height);
+  preview.setPixmap(QPixmap::fromImage(platform::QImageFromBitmap(picture)));
+  preview.resize(width, height);
 }
 
-void Twmfimg::ScrollBar1Change() {
+void ClipArtImportDialog::onManualScaleChanged() {
   if (!ImportVariables(Editor()).WmfLoaded) return;
   FitPreview();
-  Label1.setText(SizeText(ScrollBar1.value()));
-  ScrollBar2.setValue(ScrollBar1.value());
+  manualScaleLabel.setText(SizeText(manualScaleBar.value()));
+  automaticScaleBar.setValue(manualScaleBar.value());
 }
 
-void Twmfimg::ScrollBar2Change() {
+void ClipArtImportDialog::onAutomaticScaleChanged() {
   if (!ImportVariables(Editor()).WmfLoaded) return;
   FitPreview();
-  Label4.setText(SizeText(ScrollBar2.value()));
-  ScrollBar1.setValue(ScrollBar2.value());
+  automaticScaleLabel.setText(SizeText(automaticScaleBar.value()));
+  manualScaleBar.setValue(automaticScaleBar.value());
 }
 
-void Twmfimg::BitBtn2Click() {
+void ClipArtImportDialog::onOkClicked() {
   EditorState& state = Editor();
   ImportState& import = ImportVariables(state);
   if (import.WmfLoaded) {
@@ -281,7 +294,7 @@ void Twmfimg::BitBtn2Click() {
   QDialog::reject();
 }
 
-void Twmfimg::BitBtn1Click() {
+void ClipArtImportDialog::onCancelClicked() {
   if (searching_) {
     stopSearch_ = true;
     return;
@@ -289,17 +302,17 @@ void Twmfimg::BitBtn1Click() {
   QDialog::reject();
 }
 
-void Twmfimg::showEvent(QShowEvent* event) {
+void ClipArtImportDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormActivate(); });
+  platform::Guarded([this] { onActivate(); });
 }
 
-void Twmfimg::changeEvent(QEvent* event) {
+void ClipArtImportDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    platform::Guarded([this] { FormActivate(); });
+    platform::Guarded([this] { onActivate(); });
 }
 
-void Twmfimg::reject() { BitBtn1Click(); }
+void ClipArtImportDialog::reject() { onCancelClicked(); }
 
 }  // namespace vellix

@@ -19,62 +19,63 @@ namespace vellix {
 // the files found on a drive ("Automatic"), previewed at a chosen size. OK
 // hands the metafile and its size to the command in ChosenFile, FloatWidth
 // and FloatHeight.
-class Twmfimg : public QDialog {
+class ClipArtImportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Twmfimg(QWidget* parent = nullptr);
+  explicit ClipArtImportDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 453;
 
   // --- handlers ---
-  void FormActivate();
-  void FileListBox1Click();
-  void ListBox1Click();
-  // Searches the drive chosen in DriveComboBox2 for metafiles. The search
+  void onActivate();
+  void onManualFileClicked();
+  void onFoundFileClicked();
+  // Searches the drive chosen in automaticDriveBox for metafiles. The search
   // line under the list counts the folders searched and the files found as
   // it goes; Cancel (or Escape, or the close box) stops it, keeping what was
   // found so far. The rest of the dialog waits meanwhile.
-  void DriveComboBox2Change();
-  void ScrollBar1Change();
-  void ScrollBar2Change();
-  void BitBtn2Click();  // OK on either tab
-  void BitBtn1Click();  // Cancel on either tab; during a drive search it stops the search
+  void onAutomaticDriveChanged();
+  void onManualScaleChanged();
+  void onAutomaticScaleChanged();
+  void onOkClicked();  // OK on either tab
+  void onCancelClicked();  // Cancel on either tab; during a drive search it stops the search
   bool searching() const { return searching_; }
 
   // Loads `path` into the preview at the chosen size. A metafile that
   // cannot be read shows why under the preview and leaves nothing loaded.
   void ShowMetafile(const std::string& path);
-  // The preview size from the native size and ScrollBar1.
+  // The preview size from the native size and manualScaleBar.
   void FitPreview();
 
   // --- controls ---
-  QTabWidget PageControl1{this};
-  QWidget TabManual;
-  QWidget TabAutomatic;
-  QLabel Panel1{this};  // white, holds the preview
-  QLabel Image1{&Panel1};
-  DriveComboBox DriveComboBox1{&TabManual};
-  DirectoryListBox DirectoryListBox1{&TabManual};
-  FileListBox FileListBox1{&TabManual};
-  QLabel Label1{&TabManual};
-  QLabel Label2{&TabManual};
-  platform::FittedTextLabel Label3{&TabManual};  // the native size, or why the file cannot be read
-  QScrollBar ScrollBar1{Qt::Horizontal, &TabManual};
-  QPushButton BitBtn2{"OK", &TabManual};
-  QPushButton BitBtn1{"Cancel", &TabManual};
-  DriveComboBox DriveComboBox2{&TabAutomatic};
-  SelectListBox ListBox1{&TabAutomatic};
-  QLabel Label4{&TabAutomatic};
-  QLabel Label5{&TabAutomatic};
-  platform::FittedTextLabel Label6{&TabAutomatic};
-  platform::FittedTextLabel SearchLine{&TabAutomatic};  // the drive search's progress
-  QScrollBar ScrollBar2{Qt::Horizontal, &TabAutomatic};
-  QPushButton BitBtn4{"OK", &TabAutomatic};
-  QPushButton BitBtn3{"Cancel", &TabAutomatic};
+  QTabWidget tabs{this};
+  QWidget manualTab;
+  QWidget automaticTab;
+  QLabel previewPanel{this};  // white, holds the preview
+  QLabel preview{&previewPanel};
+  DriveComboBox manualDriveBox{&manualTab};
+  DirectoryListBox manualFolderList{&manualTab};
+  FileListBox manualFileList{&manualTab};
+  QLabel manualScaleLabel{&manualTab};
+  QLabel manualPreviewSizeLabel{&manualTab};
+  platform::FittedTextLabel manualNativeSizeLabel{
+      &manualTab};  // the native size, or why the file cannot be read
+  QScrollBar manualScaleBar{Qt::Horizontal, &manualTab};
+  QPushButton manualOkButton{"OK", &manualTab};
+  QPushButton manualCancelButton{"Cancel", &manualTab};
+  DriveComboBox automaticDriveBox{&automaticTab};
+  SelectListBox foundList{&automaticTab};
+  QLabel automaticScaleLabel{&automaticTab};
+  QLabel automaticPreviewSizeLabel{&automaticTab};
+  platform::FittedTextLabel automaticNativeSizeLabel{&automaticTab};
+  platform::FittedTextLabel searchLine{&automaticTab};  // the drive search's progress
+  QScrollBar automaticScaleBar{Qt::Horizontal, &automaticTab};
+  QPushButton automaticOkButton{"OK", &automaticTab};
+  QPushButton automaticCancelButton{"Cancel", &automaticTab};
 
-  // Full paths of the metafiles in ListBox1, in the same order.
+  // Full paths of the metafiles in foundList, in the same order.
   std::vector<std::string> FoundClipArt;
 
  protected:

@@ -45,8 +45,9 @@ bool ReplaceConfirmed() {
 
 }  // namespace
 
-void NewDesignCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window) {
-  NewCommand(state, pickone, window);
+void NewDesignCommand(EditorState& state, TemplateChooserDialog& templateChooser,
+                      const MainWindowLink& window) {
+  NewCommand(state, templateChooser, window);
   if (state.DialogMode == kNothingChosen) return;
   state.CurrentLabelFile.clear();
   SetWindowTitle(window, kUntitledWindowTitle);
@@ -58,20 +59,20 @@ bool CanSaveInPlace(const EditorState& state) {
              UpperCaseNumber(state.CurrentTemplate.Number);
 }
 
-void SaveCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window) {
+void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window) {
   SaveCanvas(state);
   if (CanSaveInPlace(state)) {
     WriteLabelFile(state);
   } else {
-    SaveAsCommand(state, textinpt, window);
+    SaveAsCommand(state, textInput, window);
   }
 }
 
-void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window) {
+void SaveAsCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window) {
   LabelFilesState& files = LabelFileVariables(state);
   SaveCanvas(state);
   state.DialogMode = kFileNameMode;
-  platform::ShowModal(textinpt);
+  platform::ShowModal(textInput);
   RepaintAndRestore(state);
   const std::string name = files.EnteredFileName;
   if (name.empty()) return;
@@ -95,7 +96,7 @@ void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(state.CurrentLabelFile)));
 }
 
-void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& window) {
+void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const MainWindowLink& window) {
   if (FindSavedLabels(state.AppDir, 1).empty()) {
     platform::MessageBox(platform::MessageKind::Information, "There are no saved labels available.",
                          platform::MessageButtons::Ok, "Vellix");
@@ -104,7 +105,7 @@ void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& wind
   SaveCanvas(state);
   LabelFilesState& files = LabelFileVariables(state);
   files.BrowserPicked = false;
-  platform::ShowModal(thumbs);
+  platform::ShowModal(designBrowser);
   if (!files.BrowserPicked || state.DialogMode == kNoTemplate) return RepaintAndRestore(state);
   // The design and its template are read before anything changes, so a file
   // that cannot be read leaves the template, the canvas and the title as

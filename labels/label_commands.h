@@ -4,10 +4,10 @@
 namespace vellix {
 
 struct EditorState;
-class Ttextinpt;
-class Tthumbs;
+class TextInputDialog;
+class DesignBrowserDialog;
 
-// The File menu's commands for saved designs, as Tmain's handlers run them.
+// The File menu's commands for saved designs, as MainWindow's handlers run them.
 
 // The result of the browser for a design whose template is not in the
 // catalogue.
@@ -16,31 +16,32 @@ constexpr int kNoTemplate = -2;  // no index: a catalogue may hold 2000 lines
 // The window title of a design that has no file yet.
 constexpr const char* kUntitledWindowTitle = "[untitled] -- Vellix";
 
-// Tmain.idm_newClick ("&New..."): the template chooser's New (NewCommand);
+// MainWindow.onNewChosen ("&New..."): the template chooser's New (NewCommand);
 // when a template was chosen the blank label is a new, untitled design:
 // CurrentLabelFile is emptied and the title says "[untitled] -- Vellix", so
 // "&Save" asks for a name instead of writing over the design shown before.
-void NewDesignCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window);
+void NewDesignCommand(EditorState& state, TemplateChooserDialog& templateChooser,
+                      const MainWindowLink& window);
 
 // Whether "&Save" may write CurrentLabelFile: it names a design and its
 // template number is CurrentTemplate's (after New on another template it is
 // not, and Save asks for a name instead).
 bool CanSaveInPlace(const EditorState& state);
 
-// Tmain.idm_saveClick ("&Save"): SaveCanvas; writes CurrentLabelFile when it
+// MainWindow.onSaveChosen ("&Save"): SaveCanvas; writes CurrentLabelFile when it
 // may (CanSaveInPlace), otherwise runs Save As.
-void SaveCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window);
+void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window);
 
-// Tmain.idm_saveasClick ("Save &As..."): SaveCanvas; the text input dialog in
+// MainWindow.onSaveAsChosen ("Save &As..."): SaveCanvas; the text input dialog in
 // file-name mode; repaint the canvas panel; RestoreCanvas. An empty name does
 // nothing; a refused name (or a template number that cannot be part of a
 // file name) is warned about. Otherwise CurrentLabelFile becomes
 // AppDir + "user/" + Number + "K" + name + ".BMP"; an existing file is
 // replaced only after Yes to the question (No puts CurrentLabelFile back);
 // after the write the title becomes "[" + name + "] -- Vellix".
-void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink& window);
+void SaveAsCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window);
 
-// Tmain.Idm_openClick ("&Open..."): with no design in the user folder it says
+// MainWindow.onOpenChosen ("&Open..."): with no design in the user folder it says
 // "There are no saved labels available."; otherwise SaveCanvas and the
 // browser, modally. A picked design whose template is known is read first;
 // then LoadTemplate, FitCanvas, the design stretched onto the canvas,
@@ -49,6 +50,6 @@ void SaveAsCommand(EditorState& state, Ttextinpt& textinpt, const MainWindowLink
 // about and the design opens without fields. A file that cannot be read is
 // reported and changes nothing. Without a pick the
 // canvas is repainted and restored.
-void OpenCommand(EditorState& state, Tthumbs& thumbs, const MainWindowLink& window);
+void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const MainWindowLink& window);
 
 }  // namespace vellix

@@ -65,7 +65,7 @@ void ThumbImage::mousePressEvent(QMouseEvent* event) {
   FittedTextLabel::mousePressEvent(event);
 }
 
-Tthumbs::Tthumbs(QWidget* parent) : QDialog(parent) {
+DesignBrowserDialog::DesignBrowserDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::At(82, 94));
   setWindowTitle("Click on a Label to Open...");
   setFixedSize(kClientWidth, kClientHeight);
@@ -73,41 +73,41 @@ Tthumbs::Tthumbs(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-void Tthumbs::placeControls() {
+void DesignBrowserDialog::placeControls() {
   QFont uiFont = font();
   uiFont.setPixelSize(13);
   setFont(uiFont);
   // Long page texts ("247 - 250 of 250") wrap onto a second line.
-  Label1.setGeometry(420, 3, 74, 34);
-  Label1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1.setWordWrap(true);
-  BitBtn1.setGeometry(416, 90, 75, 25);
-  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-  BitBtn2.setGeometry(416, 138, 75, 25);
-  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-  BitBtn3.setGeometry(414, 248, 75, 25);
-  BitBtn3.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  pageLabel.setGeometry(420, 3, 74, 34);
+  pageLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pageLabel.setWordWrap(true);
+  previousButton.setGeometry(416, 90, 75, 25);
+  previousButton.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  nextButton.setGeometry(416, 138, 75, 25);
+  nextButton.setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  cancelButton.setGeometry(414, 248, 75, 25);
+  cancelButton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   for (int k = 0; k < kBrowserSlots; ++k)
     images()[k]->setGeometry(kSlotPlaces[k].x(), kSlotPlaces[k].y(), kSlotWidth, kSlotHeight);
 }
 
-void Tthumbs::connectHandlers() {
+void DesignBrowserDialog::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
-  connect(&BitBtn3, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn3Click(); }));
-  Image1.onClick = [this] { Image1Click(); };
-  Image2.onClick = [this] { Image2Click(); };
-  Image3.onClick = [this] { Image3Click(); };
-  Image4.onClick = [this] { Image4Click(); };
+  connect(&previousButton, &QPushButton::clicked, this, GuardedSlot([this] { onPreviousClicked(); }));
+  connect(&nextButton, &QPushButton::clicked, this, GuardedSlot([this] { onNextClicked(); }));
+  connect(&cancelButton, &QPushButton::clicked, this, GuardedSlot([this] { onCancelClicked(); }));
+  thumb1.onClick = [this] { onThumb1Clicked(); };
+  thumb2.onClick = [this] { onThumb2Clicked(); };
+  thumb3.onClick = [this] { onThumb3Clicked(); };
+  thumb4.onClick = [this] { onThumb4Clicked(); };
 }
 
-void Tthumbs::showEvent(QShowEvent* event) {
+void DesignBrowserDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
-void Tthumbs::FormShow() {
+void DesignBrowserDialog::onShow() {
   // The window (placed at (82, 94) on every showing by its frame; the client
   // height makes the outer height 330 under a usual title bar) and its four
   // boxes, as on every showing.
@@ -125,7 +125,7 @@ void Tthumbs::FormShow() {
   ShowPage();
 }
 
-void Tthumbs::ShowPage() {
+void DesignBrowserDialog::ShowPage() {
   LabelFilesState& files = LabelFileVariables(Editor());
   files.SlotOpenable.fill(true);
   for (ThumbImage* box : images()) showDataPicture(*box, emptySlot_, "a920.bmp");
@@ -135,10 +135,10 @@ void Tthumbs::ShowPage() {
         entry < static_cast<int>(files.SavedFileList.size()))
       showDesign(k, files.SavedFileList[static_cast<std::size_t>(entry)]);
   }
-  Label1.setText(QString::fromStdString(BrowserPageText(files)));
+  pageLabel.setText(QString::fromStdString(BrowserPageText(files)));
 }
 
-void Tthumbs::showDesign(int slot, const std::string& entry) {
+void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
   EditorState& state = Editor();
   LabelFilesState& files = LabelFileVariables(state);
   ThumbImage& box = *images()[slot];
@@ -167,7 +167,8 @@ void Tthumbs::showDesign(int slot, const std::string& entry) {
   }
 }
 
-void Tthumbs::showDataPicture(ThumbImage& box, std::optional<DataPicture>& cache, const char* name) {
+void DesignBrowserDialog::showDataPicture(ThumbImage& box, std::optional<DataPicture>& cache,
+                                          const char* name) {
   if (!cache) {
     cache.emplace();
     cache->picture = codecs::ReadBmpFile(Editor().AppDir + name, cache->error);
@@ -179,19 +180,19 @@ void Tthumbs::showDataPicture(ThumbImage& box, std::optional<DataPicture>& cache
   }
 }
 
-void Tthumbs::BitBtn1Click() {
+void DesignBrowserDialog::onPreviousClicked() {
   PreviousBrowserPage(LabelFileVariables(Editor()));
   ShowPage();
 }
 
-void Tthumbs::BitBtn2Click() {
+void DesignBrowserDialog::onNextClicked() {
   NextBrowserPage(LabelFileVariables(Editor()));
   ShowPage();
 }
 
-void Tthumbs::BitBtn3Click() { reject(); }
+void DesignBrowserDialog::onCancelClicked() { reject(); }
 
-void Tthumbs::ImageClick(int slot) {
+void DesignBrowserDialog::onThumbClicked(int slot) {
   EditorState& state = Editor();
   LabelFilesState& files = LabelFileVariables(state);
   if (!files.SlotOpenable[slot]) return;
@@ -207,12 +208,12 @@ void Tthumbs::ImageClick(int slot) {
   accept();
 }
 
-void Tthumbs::reject() {
+void DesignBrowserDialog::reject() {
   closeBrowser();
   QDialog::reject();
 }
 
-void Tthumbs::closeBrowser() {
+void DesignBrowserDialog::closeBrowser() {
   LabelFileVariables(Editor()).SavedFileList.clear();
   emptySlot_.reset();
   unknownTemplate_.reset();

@@ -39,25 +39,25 @@ class ThumbImage : public platform::FittedTextLabel {
 // four at a time; a click opens one. It returns through the editor state:
 // BrowserPicked, ChosenFile (relative to AppDir) and DialogMode (the
 // catalogue index of the design's template, kNoTemplate for none).
-class Tthumbs : public QDialog {
+class DesignBrowserDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tthumbs(QWidget* parent = nullptr);
+  explicit DesignBrowserDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 496;
   static constexpr int kClientHeight = 304;
 
   // --- handlers ---
   // Lists AppDir + "user/*.bmp" (any case, at most 250) and shows the first page.
-  void FormShow();
-  void Image1Click() { ImageClick(0); }
-  void Image2Click() { ImageClick(1); }
-  void Image3Click() { ImageClick(2); }
-  void Image4Click() { ImageClick(3); }
-  void BitBtn1Click();  // "Previous"
-  void BitBtn2Click();  // "Next"
-  void BitBtn3Click();  // "Cancel"
+  void onShow();
+  void onThumb1Clicked() { onThumbClicked(0); }
+  void onThumb2Clicked() { onThumbClicked(1); }
+  void onThumb3Clicked() { onThumbClicked(2); }
+  void onThumb4Clicked() { onThumbClicked(3); }
+  void onPreviousClicked();  // "Previous"
+  void onNextClicked();  // "Next"
+  void onCancelClicked();  // "Cancel"
 
   // Shows the page PageFirst..PageLast. A design's box takes its thumbnail
   // size; a design whose template is unknown shows a921.bmp at 128 by 64 and
@@ -66,16 +66,16 @@ class Tthumbs : public QDialog {
   void ShowPage();
 
   // --- controls ---
-  ThumbImage Image1{this};
-  ThumbImage Image2{this};
-  ThumbImage Image3{this};
-  ThumbImage Image4{this};
-  QLabel Label1{this};
-  QPushButton BitBtn1{"Previous", this};
-  QPushButton BitBtn2{"Next", this};
-  QPushButton BitBtn3{"Cancel", this};
+  ThumbImage thumb1{this};
+  ThumbImage thumb2{this};
+  ThumbImage thumb3{this};
+  ThumbImage thumb4{this};
+  QLabel pageLabel{this};
+  QPushButton previousButton{"Previous", this};
+  QPushButton nextButton{"Next", this};
+  QPushButton cancelButton{"Cancel", this};
 
-  std::array<ThumbImage*, 4> images() { return {&Image1, &Image2, &Image3, &Image4}; }
+  std::array<ThumbImage*, 4> images() { return {&thumb1, &thumb2, &thumb3, &thumb4}; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -85,7 +85,7 @@ class Tthumbs : public QDialog {
  private:
   void placeControls();
   void connectHandlers();
-  void ImageClick(int slot);
+  void onThumbClicked(int slot);
   void closeBrowser();
   void showDesign(int slot, const std::string& entry);
 

@@ -19,7 +19,7 @@ void SetUpBox(QDoubleSpinBox& box, double low, double high, double step, int dec
 
 }  // namespace
 
-Tcalibrate::Tcalibrate(QWidget* parent) : QDialog(parent) {
+CalibrationDialog::CalibrationDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Calibration");
   SetUpBox(OffsetXEdit, -kMaxCalibrationOffset, kMaxCalibrationOffset, 0.1, 1);
@@ -36,7 +36,7 @@ Tcalibrate::Tcalibrate(QWidget* parent) : QDialog(parent) {
           platform::GuardedSlot([this](bool) { CancelButtonClick(); }));
 }
 
-void Tcalibrate::placeControls() {
+void CalibrationDialog::placeControls() {
   setFixedSize(330, 220);
   PrinterLabel.setGeometry(12, 10, 306, 20);
   QLabel* labels[] = {&OffsetXLabel, &OffsetYLabel, &ScaleXLabel, &ScaleYLabel};
@@ -50,7 +50,7 @@ void Tcalibrate::placeControls() {
   CancelButton.setGeometry(243, 180, 75, 26);
 }
 
-void Tcalibrate::setPrinter(const std::string& printerName, const PrinterCalibration& v) {
+void CalibrationDialog::setPrinter(const std::string& printerName, const PrinterCalibration& v) {
   PrinterLabel.setText(QString::fromStdString("Printer: " + printerName));
   OffsetXEdit.setValue(v.OffsetX);
   OffsetYEdit.setValue(v.OffsetY);
@@ -59,23 +59,23 @@ void Tcalibrate::setPrinter(const std::string& printerName, const PrinterCalibra
   chosen_.reset();
 }
 
-PrinterCalibration Tcalibrate::values() const {
+PrinterCalibration CalibrationDialog::values() const {
   return {static_cast<float>(OffsetXEdit.value()), static_cast<float>(OffsetYEdit.value()),
           static_cast<float>(ScaleXEdit.value()), static_cast<float>(ScaleYEdit.value())};
 }
 
-void Tcalibrate::AlignButtonClick() {
+void CalibrationDialog::AlignButtonClick() {
   if (onPrintAlignment) onPrintAlignment(values());
 }
 
-void Tcalibrate::OkButtonClick() {
+void CalibrationDialog::OkButtonClick() {
   chosen_ = values();
   accept();
 }
 
-void Tcalibrate::CancelButtonClick() { reject(); }
+void CalibrationDialog::CancelButtonClick() { reject(); }
 
-void Tcalibrate::reject() {
+void CalibrationDialog::reject() {
   chosen_.reset();
   QDialog::reject();
 }
@@ -89,7 +89,7 @@ bool RunCalibrationCommand(EditorState& state, platform::Printer& printer,
   }
   SaveCanvas(state);
   platform::ProcessMessages();
-  Tcalibrate dialog(parent);
+  CalibrationDialog dialog(parent);
   dialog.setPrinter(printerName, ReadCalibration(state.AppDir, printerName));
   dialog.onPrintAlignment = [&](const PrinterCalibration& values) {
     PrintAlignmentSheet(state, printer, values, printerName);

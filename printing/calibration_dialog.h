@@ -23,11 +23,11 @@ struct EditorState;
 // 0.1) and scales (per cent, 95 to 105 in steps of 0.01) of the printer
 // currently chosen, with "Print Alignment Sheet", OK and Cancel. OK leaves
 // the values in chosen(); Cancel and the close box leave nothing there.
-class Tcalibrate : public QDialog {
+class CalibrationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tcalibrate(QWidget* parent = nullptr);
+  explicit CalibrationDialog(QWidget* parent = nullptr);
 
   // Shows the printer's name and its values; clears chosen().
   void setPrinter(const std::string& printerName, const PrinterCalibration& values);

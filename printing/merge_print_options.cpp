@@ -26,66 +26,72 @@ std::size_t RecordCount(const EditorState& state) {
 }  // namespace
 
 MergePrintOptions::MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel)
-    : RadioButton5("One label per record", &dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
-  for (QWidget* w : std::initializer_list<QWidget*>{&Label6, &Edit6, &Label7, &Edit7, &Label8,
-                                                    &Edit8, &Label9, &ordercombo})
+    : perRecordChoice("One label per record", &dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{&startRowLabel, &startRowBox, &startColumnLabel, &startColumnBox,
+                                       &copiesEachLabel, &copiesEachBox, &orderLabel, &orderList})
     w->setParent(&dialog);
-  ordercombo.addItems({"Row by row", "Column by column"});
+  orderList.addItems({"Row by row", "Column by column"});
   place();
-  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8})
+  for (QLineEdit* box : {&startRowBox, &startColumnBox, &copiesEachBox})
     QObject::connect(box, &QLineEdit::textChanged, &dialog, platform::GuardedSlot([this] { preview(); }));
-  QObject::connect(&ordercombo, &QComboBox::currentIndexChanged, &dialog,
+  QObject::connect(&orderList, &QComboBox::currentIndexChanged, &dialog,
                    platform::GuardedSlot([this] { preview(); }));
 }
 
 void MergePrintOptions::place() {
-  RadioButton5.setGeometry(233, 255, 185, 17);
+  perRecordChoice.setGeometry(233, 255, 185, 17);
   const struct {
     QLabel& label;
     int x, y;
-  } labels[] = {{Label6, 251, 283}, {Label7, 251, 307}, {Label8, 251, 331}, {Label9, 251, 357}};
+  } labels[] = {{startRowLabel, 251, 283},
+                {startColumnLabel, 251, 307},
+                {copiesEachLabel, 251, 331},
+                {orderLabel, 251, 357}};
   for (const auto& l : labels) {
     l.label.setFont(dialog_.font());
     l.label.adjustSize();
     l.label.move(l.x, l.y);
   }
-  Edit6.setGeometry(360, 280, 37, 21);
-  Edit7.setGeometry(360, 304, 37, 21);
-  Edit8.setGeometry(360, 328, 37, 21);
-  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) box->setMaxLength(2);
-  ordercombo.setGeometry(297, 353, 133, 22);
+  startRowBox.setGeometry(360, 280, 37, 21);
+  startColumnBox.setGeometry(360, 304, 37, 21);
+  copiesEachBox.setGeometry(360, 328, 37, 21);
+  for (QLineEdit* box : {&startRowBox, &startColumnBox, &copiesEachBox}) box->setMaxLength(2);
+  orderList.setGeometry(297, 353, 133, 22);
 }
 
 void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
   place();
   offered_ = RecordCount(Editor()) > 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{&RadioButton5, &Label6, &Edit6, &Label7, &Edit7,
-                                                    &Label8, &Edit8, &Label9, &ordercombo})
+  for (QWidget* w : std::initializer_list<QWidget*>{&perRecordChoice, &startRowLabel, &startRowBox,
+                                                    &startColumnLabel, &startColumnBox, &copiesEachLabel,
+                                                    &copiesEachBox, &orderLabel, &orderList})
     w->setVisible(offered_);
   const int extra = offered_ ? kExtraHeight : 0;
   dialog_.setFixedSize(dialogWidth, dialogHeight + extra);
   ok_.move(ok_.x(), kButtonsY + extra);
   cancel_.move(cancel_.x(), kButtonsY + extra);
-  for (QLineEdit* box : {&Edit6, &Edit7, &Edit8}) {
+  for (QLineEdit* box : {&startRowBox, &startColumnBox, &copiesEachBox}) {
     const QSignalBlocker quiet(box);
     box->setText("1");
   }
-  const QSignalBlocker quiet(&ordercombo);
-  ordercombo.setCurrentIndex(0);
+  const QSignalBlocker quiet(&orderList);
+  orderList.setCurrentIndex(0);
   enableBoxes(false);
 }
 
 void MergePrintOptions::enableBoxes(bool enabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{&Edit6, &Edit7, &Edit8, &ordercombo})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{&startRowBox, &startColumnBox, &copiesEachBox, &orderList})
     w->setEnabled(enabled);
 }
 
 MergePrintChoice MergePrintOptions::choice() const {
   MergePrintChoice c;
-  c.StartRow = StrictNumber(Edit6);
-  c.StartColumn = StrictNumber(Edit7);
-  c.Copies = StrictNumber(Edit8);
-  c.ByColumns = ordercombo.currentIndex() == 1;
+  c.StartRow = StrictNumber(startRowBox);
+  c.StartColumn = StrictNumber(startColumnBox);
+  c.Copies = StrictNumber(copiesEachBox);
+  c.ByColumns = orderList.currentIndex() == 1;
   return c;
 }
 
@@ -99,9 +105,9 @@ void MergePrintOptions::preview() {
     int& value;
     int most;
     const char* illegal;
-  } boxes[] = {{Edit6, c.StartRow, t.Rows, kIllegalRow},
-               {Edit7, c.StartColumn, t.Columns, kIllegalColumn},
-               {Edit8, c.Copies, 99, kTooFewCopies}};
+  } boxes[] = {{startRowBox, c.StartRow, t.Rows, kIllegalRow},
+               {startColumnBox, c.StartColumn, t.Columns, kIllegalColumn},
+               {copiesEachBox, c.Copies, 99, kTooFewCopies}};
   for (const auto& b : boxes) {
     if (b.box.text().isEmpty()) return;
     const std::optional<int> n = BoxNumber(b.box);
@@ -117,7 +123,7 @@ void MergePrintOptions::preview() {
     }
     b.value = *n;
   }
-  c.ByColumns = ordercombo.currentIndex() == 1;
+  c.ByColumns = orderList.currentIndex() == 1;
   if (showMarks) showMarks(FirstPageOfMerge(t, c, RecordCount(state) * static_cast<std::size_t>(c.Copies)));
 }
 

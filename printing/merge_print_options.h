@@ -30,7 +30,7 @@ class MergePrintOptions {
   void activate(int dialogWidth, int dialogHeight);
   // The radio button chosen or another: the boxes follow.
   void enableBoxes(bool enabled);
-  bool chosen() const { return RadioButton5.isChecked(); }
+  bool chosen() const { return perRecordChoice.isChecked(); }
   // The choice in the boxes, converted strictly: an empty or non-numeric
   // box throws the conversion error.
   MergePrintChoice choice() const;
@@ -41,15 +41,15 @@ class MergePrintOptions {
   // Draws the miniature with these labels marked.
   std::function<void(const SelectionGrid&)> showMarks;
 
-  QRadioButton RadioButton5;
-  QLabel Label6{"Start at row:"};
-  QLineEdit Edit6;
-  QLabel Label7{"Start at column:"};
-  QLineEdit Edit7;
-  QLabel Label8{"Copies of each:"};
-  QLineEdit Edit8;
-  QLabel Label9{"Order:"};
-  QComboBox ordercombo;
+  QRadioButton perRecordChoice;
+  QLabel startRowLabel{"Start at row:"};
+  QLineEdit startRowBox;
+  QLabel startColumnLabel{"Start at column:"};
+  QLineEdit startColumnBox;
+  QLabel copiesEachLabel{"Copies of each:"};
+  QLineEdit copiesEachBox;
+  QLabel orderLabel{"Order:"};
+  QComboBox orderList;
 
  private:
   void place();

@@ -12,10 +12,10 @@
 
 namespace vellix {
 
-bool RunPrintCommand(EditorState& state, Tprnform& prnform, platform::Printer& printer) {
+bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer) {
   SaveCanvas(state);
   platform::ProcessMessages();
-  platform::ShowModal(prnform);
+  platform::ShowModal(printDialog);
   state.CanvasWindow.clearToWhite();
   platform::ProcessMessages();
   RestoreCanvas(state);

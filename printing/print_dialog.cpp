@@ -21,8 +21,8 @@ namespace {
 // What the preview reads from a box that does not hold a whole number.
 constexpr int kNotANumber = 1000;
 
-// The mode each box belongs to: Edit1 copies, Edit2 column, Edit3 row,
-// Edit4 and Edit5 the label's row and column.
+// The mode each box belongs to: copiesBox copies, columnBox column, rowBox row,
+// labelRowBox and labelColumnBox the label's row and column.
 constexpr std::array<int, 5> kModeOfBox = {1, 2, 3, 4, 4};
 
 int PreviewNumber(const QLineEdit& box) {
@@ -33,7 +33,7 @@ gdi::Color ColorOf(const QColor& c) { return gdi::Rgb(c.red(), c.green(), c.blue
 
 }  // namespace
 
-Tprnform::Tprnform(QWidget* parent) : QDialog(parent) {
+PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Control");
   setFixedSize(kClientWidth, kClientHeight);
@@ -41,26 +41,27 @@ Tprnform::Tprnform(QWidget* parent) : QDialog(parent) {
   placeControls();
   connectHandlers();
   merge.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
-  connect(&merge.RadioButton5, &QRadioButton::clicked, this, platform::GuardedSlot([this] { chooseMode(5); }));
+  connect(&merge.perRecordChoice, &QRadioButton::clicked, this,
+          platform::GuardedSlot([this] { chooseMode(5); }));
 }
 
-void Tprnform::placeControls() {
+void PrintDialog::placeControls() {
   QFont uiFont = font();
   uiFont.setPixelSize(13);
   setFont(uiFont);
-  RadioButton1.setGeometry(233, 45, 185, 17);
-  RadioButton2.setGeometry(233, 99, 185, 17);
-  RadioButton3.setGeometry(233, 149, 185, 17);
-  RadioButton4.setGeometry(233, 201, 185, 17);
-  RadioButton1.setChecked(true);
+  wholeSheetChoice.setGeometry(233, 45, 185, 17);
+  columnChoice.setGeometry(233, 99, 185, 17);
+  rowChoice.setGeometry(233, 149, 185, 17);
+  oneLabelChoice.setGeometry(233, 201, 185, 17);
+  wholeSheetChoice.setChecked(true);
   const struct {
     QLabel& label;
     int x, y;
-  } labels[] = {{Label1, 261, 67},
-                {Label2, 259, 122},
-                {Label3, 279, 175},
-                {Label5, 226, 231},
-                {Label4, 309, 231}};
+  } labels[] = {{copiesLabel, 261, 67},
+                {columnLabel, 259, 122},
+                {rowLabel, 279, 175},
+                {labelRowLabel, 226, 231},
+                {labelColumnLabel, 309, 231}};
   for (const auto& l : labels) {
     l.label.adjustSize();
     l.label.move(l.x, l.y);
@@ -68,61 +69,64 @@ void Tprnform::placeControls() {
   const struct {
     QLineEdit& box;
     int x, y;
-  } boxes[] = {
-      {Edit1, 319, 64}, {Edit2, 319, 119}, {Edit3, 319, 170}, {Edit4, 266, 227}, {Edit5, 368, 227}};
+  } boxes[] = {{copiesBox, 319, 64},
+               {columnBox, 319, 119},
+               {rowBox, 319, 170},
+               {labelRowBox, 266, 227},
+               {labelColumnBox, 368, 227}};
   for (const auto& b : boxes) {
     b.box.setGeometry(b.x, b.y, 37, 21);
     b.box.setMaxLength(2);
     b.box.setText("1");
   }
-  BitBtn1.setGeometry(234, 284, 75, 25);
-  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn1.setDefault(true);
-  BitBtn2.setGeometry(314, 284, 75, 25);
-  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  okButton.setGeometry(234, 284, 75, 25);
+  okButton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okButton.setDefault(true);
+  cancelButton.setGeometry(314, 284, 75, 25);
+  cancelButton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
-void Tprnform::connectHandlers() {
+void PrintDialog::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&RadioButton1, &QRadioButton::clicked, this,
-          GuardedSlot([this] { RadioButton1Click(); }));
-  connect(&RadioButton2, &QRadioButton::clicked, this,
-          GuardedSlot([this] { RadioButton2Click(); }));
-  connect(&RadioButton3, &QRadioButton::clicked, this,
-          GuardedSlot([this] { RadioButton3Click(); }));
-  connect(&RadioButton4, &QRadioButton::clicked, this,
-          GuardedSlot([this] { RadioButton4Click(); }));
-  connect(&Edit1, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit1Change(); }));
-  connect(&Edit2, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit2Change(); }));
-  connect(&Edit3, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit3Change(); }));
-  connect(&Edit4, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit4Change(); }));
-  connect(&Edit5, &QLineEdit::textChanged, this, GuardedSlot([this] { Edit5Change(); }));
-  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
+  connect(&wholeSheetChoice, &QRadioButton::clicked, this,
+          GuardedSlot([this] { onWholeSheetChosen(); }));
+  connect(&columnChoice, &QRadioButton::clicked, this,
+          GuardedSlot([this] { onColumnChosen(); }));
+  connect(&rowChoice, &QRadioButton::clicked, this,
+          GuardedSlot([this] { onRowChosen(); }));
+  connect(&oneLabelChoice, &QRadioButton::clicked, this,
+          GuardedSlot([this] { onOneLabelChosen(); }));
+  connect(&copiesBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onCopiesChanged(); }));
+  connect(&columnBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onColumnChanged(); }));
+  connect(&rowBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onRowChanged(); }));
+  connect(&labelRowBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onLabelRowChanged(); }));
+  connect(&labelColumnBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onLabelColumnChanged(); }));
+  connect(&okButton, &QPushButton::clicked, this, GuardedSlot([this] { onOkClicked(); }));
+  connect(&cancelButton, &QPushButton::clicked, this, GuardedSlot([this] { onCancelClicked(); }));
 }
 
-void Tprnform::showEvent(QShowEvent* event) {
+void PrintDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // the dialog frame centres it before its first showing
-  platform::Guarded([this] { FormActivate(); });
+  platform::Guarded([this] { onActivate(); });
 }
 
-void Tprnform::FormActivate() {
-  RadioButton1.setChecked(true);
+void PrintDialog::onActivate() {
+  wholeSheetChoice.setChecked(true);
   // The boxes are reset quietly: checking them one by one against each
   // other's old text could warn about numbers of an earlier sheet.
   for (QLineEdit* box : boxes_) {
     const QSignalBlocker quiet(box);
     box->setText("1");
   }
-  Edit1.setEnabled(true);
-  for (QLineEdit* box : {&Edit2, &Edit3, &Edit4, &Edit5}) box->setEnabled(false);
+  copiesBox.setEnabled(true);
+  for (QLineEdit* box : {&columnBox, &rowBox, &labelRowBox, &labelColumnBox}) box->setEnabled(false);
   merge.activate(kClientWidth, kClientHeight);
   UpdatePrintPreview(1);
 }
 
 // A radio button: its boxes enabled and set to "1", the others disabled,
 // then the preview of its mode.
-void Tprnform::chooseMode(int mode) {
+void PrintDialog::chooseMode(int mode) {
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     QLineEdit& box = *boxes_[i];
     const bool mine = kModeOfBox[i] == mode;
@@ -133,31 +137,31 @@ void Tprnform::chooseMode(int mode) {
   UpdatePrintPreview(mode);
 }
 
-void Tprnform::RadioButton1Click() { chooseMode(1); }
-void Tprnform::RadioButton2Click() { chooseMode(2); }
-void Tprnform::RadioButton3Click() { chooseMode(3); }
-void Tprnform::RadioButton4Click() { chooseMode(4); }
+void PrintDialog::onWholeSheetChosen() { chooseMode(1); }
+void PrintDialog::onColumnChosen() { chooseMode(2); }
+void PrintDialog::onRowChosen() { chooseMode(3); }
+void PrintDialog::onOneLabelChosen() { chooseMode(4); }
 
-void Tprnform::Edit1Change() { UpdatePrintPreview(1); }
-void Tprnform::Edit2Change() { UpdatePrintPreview(2); }
-void Tprnform::Edit3Change() { UpdatePrintPreview(3); }
-void Tprnform::Edit4Change() { UpdatePrintPreview(4); }
-void Tprnform::Edit5Change() { UpdatePrintPreview(4); }
+void PrintDialog::onCopiesChanged() { UpdatePrintPreview(1); }
+void PrintDialog::onColumnChanged() { UpdatePrintPreview(2); }
+void PrintDialog::onRowChanged() { UpdatePrintPreview(3); }
+void PrintDialog::onLabelRowChanged() { UpdatePrintPreview(4); }
+void PrintDialog::onLabelColumnChanged() { UpdatePrintPreview(4); }
 
 // Setting a box from the program is a change too: the reset redraws the
 // miniature with "1" before the caller stops.
-void Tprnform::resetBox(QLineEdit& box) { box.setText("1"); }
+void PrintDialog::resetBox(QLineEdit& box) { box.setText("1"); }
 
-void Tprnform::UpdatePrintPreview(int mode) {
+void PrintDialog::UpdatePrintPreview(int mode) {
   switch (mode) {
     case 1:
       previewCopies();
       break;
     case 2:
-      previewLine(Edit2, Editor().CurrentTemplate.Columns, kIllegalColumn, true);
+      previewLine(columnBox, Editor().CurrentTemplate.Columns, kIllegalColumn, true);
       break;
     case 3:
-      previewLine(Edit3, Editor().CurrentTemplate.Rows, kIllegalRow, false);
+      previewLine(rowBox, Editor().CurrentTemplate.Rows, kIllegalRow, false);
       break;
     case 4:
       previewLabel();
@@ -170,23 +174,23 @@ void Tprnform::UpdatePrintPreview(int mode) {
   }
 }
 
-void Tprnform::previewCopies() {
+void PrintDialog::previewCopies() {
   const LabelTemplate& t = Editor().CurrentTemplate;
   SelectionGrid marks(t.Columns, t.Rows);
   marks.markAll();
-  const int copies = PreviewNumber(Edit1);
+  const int copies = PreviewNumber(copiesBox);
   if (copies == kNotANumber) {
-    resetBox(Edit1);
+    resetBox(copiesBox);
   } else if (copies < 1) {
     PrintWarning(kTooFewCopies);
-    resetBox(Edit1);
+    resetBox(copiesBox);
     return;
   }
   drawMiniature(marks);
 }
 
 // Mode 2 or 3: one column or one row of the sheet, `count` of them.
-void Tprnform::previewLine(QLineEdit& box, int count, const char* illegal, bool column) {
+void PrintDialog::previewLine(QLineEdit& box, int count, const char* illegal, bool column) {
   if (box.text().isEmpty()) return;
   const int n = PreviewNumber(box);
   if (n >= kNotANumber) {
@@ -209,29 +213,29 @@ void Tprnform::previewLine(QLineEdit& box, int count, const char* illegal, bool 
   drawMiniature(marks);
 }
 
-void Tprnform::previewLabel() {
-  if (Edit4.text().isEmpty() || Edit5.text().isEmpty()) return;
+void PrintDialog::previewLabel() {
+  if (labelRowBox.text().isEmpty() || labelColumnBox.text().isEmpty()) return;
   const LabelTemplate& t = Editor().CurrentTemplate;
-  const int r = PreviewNumber(Edit4);
+  const int r = PreviewNumber(labelRowBox);
   if (r >= kNotANumber) {
     PrintWarning("Enter a number.");
-    resetBox(Edit4);
+    resetBox(labelRowBox);
     return;
   }
-  const int c = PreviewNumber(Edit5);
+  const int c = PreviewNumber(labelColumnBox);
   if (c >= kNotANumber) {
     PrintWarning("Enter a number.");
-    resetBox(Edit5);
+    resetBox(labelColumnBox);
     return;
   }
   if (r > t.Rows || r < 1) {
     PrintWarning(kIllegalRow);
-    resetBox(Edit4);
+    resetBox(labelRowBox);
     return;
   }
   if (c > t.Columns || c < 1) {
     PrintWarning(kIllegalColumn);
-    resetBox(Edit5);
+    resetBox(labelColumnBox);
     return;
   }
   SelectionGrid marks(t.Columns, t.Rows);
@@ -239,35 +243,35 @@ void Tprnform::previewLabel() {
   drawMiniature(marks);
 }
 
-void Tprnform::drawMiniature(const SelectionGrid& marks) {
+void PrintDialog::drawMiniature(const SelectionGrid& marks) {
   DrawPrintMiniature(miniature_, Editor().CurrentTemplate, marks,
                      ColorOf(palette().color(QPalette::Button)));
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
 
-void Tprnform::paintEvent(QPaintEvent* event) {
+void PrintDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
   painter.drawImage(0, 0, platform::QImageFromBitmap(miniature_));
 }
 
-void Tprnform::BitBtn1Click() {
+void PrintDialog::onOkClicked() {
   PrintState& result = PrintVariables(Editor());
-  if (RadioButton1.isChecked()) {
-    result.PrintValue = StrictNumber(Edit1);
+  if (wholeSheetChoice.isChecked()) {
+    result.PrintValue = StrictNumber(copiesBox);
     result.PrintMode = 1;
-  } else if (RadioButton2.isChecked()) {
-    result.PrintValue = StrictNumber(Edit2);
+  } else if (columnChoice.isChecked()) {
+    result.PrintValue = StrictNumber(columnBox);
     result.PrintMode = 2;
-  } else if (RadioButton3.isChecked()) {
-    result.PrintValue = StrictNumber(Edit3);
+  } else if (rowChoice.isChecked()) {
+    result.PrintValue = StrictNumber(rowBox);
     result.PrintMode = 3;
   } else if (merge.chosen()) {
     MergeVariables(Editor()).PrintChoice = merge.choice();
     result.PrintMode = kPrintPerRecord;
   } else {
-    const int row = StrictNumber(Edit4);
-    const int column = StrictNumber(Edit5);
+    const int row = StrictNumber(labelRowBox);
+    const int column = StrictNumber(labelColumnBox);
     result.PrintMode = 4;
     result.PrintValue = row;
     result.PrintColumn = column;
@@ -275,14 +279,14 @@ void Tprnform::BitBtn1Click() {
   accept();
 }
 
-void Tprnform::BitBtn2Click() {
+void PrintDialog::onCancelClicked() {
   PrintState& result = PrintVariables(Editor());
   result.PrintMode = 0;
   result.PrintValue = 0;
   reject();
 }
 
-void Tprnform::reject() {
+void PrintDialog::reject() {
   PrintVariables(Editor()).PrintMode = 0;
   QDialog::reject();
 }

@@ -17,32 +17,32 @@ namespace vellix {
 // each number is checked as it is typed. The choice goes to the editor
 // state's print variables (PrintVariables) when the dialog closes: OK sets
 // PrintMode 1..4 and its numbers, Cancel and the close box PrintMode 0.
-class Tprnform : public QDialog {
+class PrintDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tprnform(QWidget* parent = nullptr);
+  explicit PrintDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 434;
   static constexpr int kClientHeight = 342;
 
   // --- handlers ---
   // Every showing: whole sheet, all boxes "1", only the copies box enabled.
-  void FormActivate();
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioButton3Click();
-  void RadioButton4Click();
-  void Edit1Change();
-  void Edit2Change();
-  void Edit3Change();
-  void Edit4Change();
-  void Edit5Change();
+  void onActivate();
+  void onWholeSheetChosen();
+  void onColumnChosen();
+  void onRowChosen();
+  void onOneLabelChosen();
+  void onCopiesChanged();
+  void onColumnChanged();
+  void onRowChanged();
+  void onLabelRowChanged();
+  void onLabelColumnChanged();
   // OK: the checked choice and its numbers, converted strictly (an empty box
   // fails with the conversion error and the dialog stays open).
-  void BitBtn1Click();
+  void onOkClicked();
   // Cancel: PrintMode and PrintValue 0.
-  void BitBtn2Click();
+  void onCancelClicked();
 
   // Checks the numbers of a mode (1 copies, 2 column, 3 row, 4 label),
   // warns and resets a wrong box to "1", and redraws the miniature.
@@ -52,24 +52,24 @@ class Tprnform : public QDialog {
   const gdi::Bitmap& miniature() const { return miniature_; }
 
   // --- controls ---
-  QRadioButton RadioButton1{"Print Whole Sheet", this};
-  QLabel Label1{"Copies:", this};
-  QLineEdit Edit1{this};
-  QRadioButton RadioButton2{"Print Column", this};
-  QLabel Label2{"Column:", this};
-  QLineEdit Edit2{this};
-  QRadioButton RadioButton3{"Print Row", this};
-  QLabel Label3{"Row:", this};
-  QLineEdit Edit3{this};
-  QRadioButton RadioButton4{"Print Single Label", this};
-  QLabel Label5{"Row:", this};
-  QLineEdit Edit4{this};
-  QLabel Label4{"Column:", this};
-  QLineEdit Edit5{this};
-  QPushButton BitBtn1{"OK", this};
-  QPushButton BitBtn2{"Cancel", this};
+  QRadioButton wholeSheetChoice{"Print Whole Sheet", this};
+  QLabel copiesLabel{"Copies:", this};
+  QLineEdit copiesBox{this};
+  QRadioButton columnChoice{"Print Column", this};
+  QLabel columnLabel{"Column:", this};
+  QLineEdit columnBox{this};
+  QRadioButton rowChoice{"Print Row", this};
+  QLabel rowLabel{"Row:", this};
+  QLineEdit rowBox{this};
+  QRadioButton oneLabelChoice{"Print Single Label", this};
+  QLabel labelRowLabel{"Row:", this};
+  QLineEdit labelRowBox{this};
+  QLabel labelColumnLabel{"Column:", this};
+  QLineEdit labelColumnBox{this};
+  QPushButton okButton{"OK", this};
+  QPushButton cancelButton{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
-  MergePrintOptions merge{*this, BitBtn1, BitBtn2};
+  MergePrintOptions merge{*this, okButton, cancelButton};
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -87,7 +87,7 @@ class Tprnform : public QDialog {
   void previewLine(QLineEdit& box, int count, const char* illegal, bool column);
   void previewLabel();
 
-  std::array<QLineEdit*, 5> boxes_{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+  std::array<QLineEdit*, 5> boxes_{&copiesBox, &columnBox, &rowBox, &labelRowBox, &labelColumnBox};
   gdi::Bitmap miniature_;
 };
 

@@ -60,7 +60,7 @@ gdi::Bitmap LoadPicture(const std::string& path) {
 
 }  // namespace
 
-Tbordrwin::Tbordrwin(QWidget* parent)
+BorderStyleDialog::BorderStyleDialog(QWidget* parent)
     : QDialog(parent), face_(kClientWidth, kClientHeight, gdi::kBlack) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(80, 100));
   setWindowTitle("Border Style");
@@ -70,29 +70,29 @@ Tbordrwin::Tbordrwin(QWidget* parent)
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
 
-  BitBtn1 = new QPushButton("OK", this);
-  BitBtn1->setGeometry(302, 170, 75, 25);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { BitBtn1Click(); }); });
+  okButton = new QPushButton("OK", this);
+  okButton->setGeometry(302, 170, 75, 25);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, [this] { platform::Guarded([this] { onOkClicked(); }); });
 }
 
-void Tbordrwin::FormActivate() {
+void BorderStyleDialog::onActivate() {
   const std::string& dir = Editor().AppDir;
   BorderBackdrop = LoadPicture(dir + "a30.kdt");
   BorderSprites = LoadPicture(dir + "a32.kdt");
   setFixedSize(kClientWidth, kClientHeight);
   // Its frame puts it at (80, 100) on every showing.
-  FormPaint();
+  onPaint();
 }
 
-void Tbordrwin::FormPaint() {
+void BorderStyleDialog::onPaint() {
   face_.fill(gdi::kBlack);
   gdi::DeviceContext dc(face_);
   dc.BitBlt(0, 0, 400, 155, BorderBackdrop, 0, 0, gdi::Rop3::SrcCopy);
   PaintState();
 }
 
-void Tbordrwin::FormMouseDown(int x, int y) {
+void BorderStyleDialog::onMouseDown(int x, int y) {
   EditorState& state = Editor();
   if (Within(x, 90, 176) && Within(y, 65, 87)) {
     state.OuterLineStyle = StyleAt(x);
@@ -128,13 +128,13 @@ void Tbordrwin::FormMouseDown(int x, int y) {
   }
 }
 
-void Tbordrwin::BitBtn1Click() {
+void BorderStyleDialog::onOkClicked() {
   BorderBackdrop = gdi::Bitmap();
   BorderSprites = gdi::Bitmap();
   accept();
 }
 
-void Tbordrwin::PaintState() {
+void BorderStyleDialog::PaintState() {
   const EditorState& state = Editor();
   const bool lines = state.BorderKind == 1;
   CopySprite(80, 4, 212, 99, lines ? 1 : 215, 103);
@@ -149,7 +149,7 @@ void Tbordrwin::PaintState() {
     PaintMarker(m);
 }
 
-void Tbordrwin::PaintMarker(Marker marker) {
+void BorderStyleDialog::PaintMarker(Marker marker) {
   const EditorState& state = Editor();
   const auto [track, value, stops] = [&]() -> std::tuple<Track, int, std::span<const int>> {
     switch (marker) {
@@ -165,31 +165,31 @@ void Tbordrwin::PaintMarker(Marker marker) {
     CopySprite(stops[value - 1] - 5, track.y, 11, 9, 33, 83);
 }
 
-void Tbordrwin::CopySprite(int dx, int dy, int w, int h, int sx, int sy) {
+void BorderStyleDialog::CopySprite(int dx, int dy, int w, int h, int sx, int sy) {
   gdi::DeviceContext dc(face_);
   dc.BitBlt(dx, dy, w, h, BorderSprites, sx, sy, gdi::Rop3::SrcCopy);
   update(dx, dy, w, h);
 }
 
-void Tbordrwin::BlackOut(int x, int y, int w, int h) {
+void BorderStyleDialog::BlackOut(int x, int y, int w, int h) {
   gdi::DeviceContext dc(face_);
   dc.PatBlt(x, y, w, h, gdi::Rop3::Blackness);
   update(x, y, w, h);
 }
 
-void Tbordrwin::showEvent(QShowEvent* event) {
+void BorderStyleDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormActivate(); });
+  platform::Guarded([this] { onActivate(); });
 }
 
-void Tbordrwin::paintEvent(QPaintEvent*) {
+void BorderStyleDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, platform::QImageFromBitmap(face_));
 }
 
-void Tbordrwin::mousePressEvent(QMouseEvent* event) {
+void BorderStyleDialog::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  platform::Guarded([this, p] { FormMouseDown(p.x(), p.y()); });
+  platform::Guarded([this, p] { onMouseDown(p.x(), p.y()); });
 }
 
 }  // namespace vellix

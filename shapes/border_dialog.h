@@ -10,25 +10,25 @@ namespace vellix {
 // The border style dialog: a picture-driven choice of the decorative
 // frame's lines or bevel. Every click changes the border settings of the
 // editor state at once; there is no cancel.
-class Tbordrwin : public QDialog {
+class BorderStyleDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tbordrwin(QWidget* parent = nullptr);
+  explicit BorderStyleDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 400;
   static constexpr int kClientHeight = 200;
 
-  QPushButton* BitBtn1 = nullptr;  // "OK"
+  QPushButton* okButton = nullptr;  // "OK"
 
   // Loads the two pictures from AppDir and places the window.
-  void FormActivate();
+  void onActivate();
   // Paints the backdrop and the state of every control.
-  void FormPaint();
+  void onPaint();
   // A click at (x, y) of the client area: every region hit changes its setting.
-  void FormMouseDown(int x, int y);
+  void onMouseDown(int x, int y);
   // Releases the pictures and closes the dialog.
-  void BitBtn1Click();
+  void onOkClicked();
 
   // The dialog's painted client area (what the window shows).
   const gdi::Bitmap& face() const { return face_; }

@@ -52,25 +52,27 @@ void ChooserImage::mousePressEvent(QMouseEvent* event) {
   if (!window()->isVisible()) platform::SwallowRestOfClick();
 }
 
-TFillStyles::TFillStyles(QWidget* parent) : QDialog(parent) {
+FillChooserDialog::FillChooserDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(82, 100));
   setWindowTitle("FillStyles");
   setFixedSize(kClientWidth, kClientHeight);
-  Image1.setGeometry(0, 0, kClientWidth, kImageHeight);
-  BitBtn1.setGeometry(8, 191, 24, 124);
-  BitBtn2.setGeometry(225, 191, 24, 124);
-  Image1.onPress = [this](int x, int y) { Image1MouseDown(x, y); };
-  connect(&BitBtn1, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, platform::GuardedSlot([this] { BitBtn2Click(); }));
+  chooserPicture.setGeometry(0, 0, kClientWidth, kImageHeight);
+  previousPageButton.setGeometry(8, 191, 24, 124);
+  nextPageButton.setGeometry(225, 191, 24, 124);
+  chooserPicture.onPress = [this](int x, int y) { onChooserPressed(x, y); };
+  connect(&previousPageButton, &QPushButton::clicked, this,
+          platform::GuardedSlot([this] { onPreviousPageClicked(); }));
+  connect(&nextPageButton, &QPushButton::clicked, this,
+          platform::GuardedSlot([this] { onNextPageClicked(); }));
 }
 
-void TFillStyles::FormShow() {
+void FillChooserDialog::onShow() {
   // Its frame puts it at (82, 100) on every showing.
   const bool floodFill = Editor().CurrentTool == tool::kFloodFill;
   setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
 }
 
-void TFillStyles::FormActivate() {
+void FillChooserDialog::onActivate() {
   EditorState& state = Editor();
   if (chart_.empty()) chart_ = FillChartPicture(state);
   BuildTextureList(state);
@@ -78,7 +80,7 @@ void TFillStyles::FormActivate() {
   DrawTexturePage();
 }
 
-void TFillStyles::DrawTexturePage() {
+void FillChooserDialog::DrawTexturePage() {
   const ImportState& import = ImportVariables(Editor());
   gdi::Bitmap picture(kClientWidth, kImageHeight, ButtonFace(*this));
   gdi::DeviceContext dc(picture);
@@ -92,33 +94,33 @@ void TFillStyles::DrawTexturePage() {
     dc.BitBlt(at.x, at.y, std::min(texture->width(), kThumbnail), std::min(texture->height(), kThumbnail),
               *texture, 0, 0, gdi::Rop3::SrcCopy);
   }
-  Image1.showPicture(picture);
+  chooserPicture.showPicture(picture);
 }
 
-void TFillStyles::Image1MouseDown(int x, int y) {
+void FillChooserDialog::onChooserPressed(int x, int y) {
   ChooseFillAt(Editor(), x, y);
   QDialog::reject();
 }
 
-void TFillStyles::BitBtn1Click() {
+void FillChooserDialog::onPreviousPageClicked() {
   PreviousTexturePage(ImportVariables(Editor()));
   DrawTexturePage();
 }
 
-void TFillStyles::BitBtn2Click() {
+void FillChooserDialog::onNextPageClicked() {
   NextTexturePage(ImportVariables(Editor()));
   DrawTexturePage();
 }
 
-void TFillStyles::showEvent(QShowEvent* event) {
+void FillChooserDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   platform::Guarded([this] {
-    FormShow();
-    FormActivate();
+    onShow();
+    onActivate();
   });
 }
 
-void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel) {
+void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fillPanel) {
   ImportState& import = ImportVariables(state);
   if (state.TextPending) CommitText(state);
   SaveCanvas(state);
@@ -140,7 +142,7 @@ void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel) {
       platform::MessageBox(platform::MessageKind::Warning, error);
     }
   }
-  ShowFillSwatch(fpanel, state.FillStyle);
+  ShowFillSwatch(fillPanel, state.FillStyle);
 }
 
 }  // namespace vellix

@@ -34,11 +34,11 @@ class ChooserImage : public QLabel {
 // The fill chooser: the chart of fills 0..39 and pages of texture
 // thumbnails for fill 40. A click anywhere chooses (or not) and closes it;
 // the result is FillStyle, and TextureFile for a texture.
-class TFillStyles : public QDialog {
+class FillChooserDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFillStyles(QWidget* parent = nullptr);
+  explicit FillChooserDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 255;
   static constexpr int kClientHeight = 369;
@@ -46,19 +46,19 @@ class TFillStyles : public QDialog {
   static constexpr int kFloodFillHeight = 130;
 
   // --- handlers ---
-  void FormShow();
-  void FormActivate();
-  void Image1MouseDown(int x, int y);
-  void BitBtn1Click();  // the previous page
-  void BitBtn2Click();  // the next page
+  void onShow();
+  void onActivate();
+  void onChooserPressed(int x, int y);
+  void onPreviousPageClicked();  // the previous page
+  void onNextPageClicked();  // the next page
 
   // Draws the page TextureFirstShown..TextureLastShown under the chart.
   void DrawTexturePage();
 
   // --- controls ---
-  ChooserImage Image1{this};
-  QPushButton BitBtn1{"<", this};
-  QPushButton BitBtn2{">", this};
+  ChooserImage chooserPicture{this};
+  QPushButton previousPageButton{"<", this};
+  QPushButton nextPageButton{">", this};
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,11 +67,11 @@ class TFillStyles : public QDialog {
   gdi::Bitmap chart_;
 };
 
-// Tmain.fpanelClick: a pending text is committed; SaveCanvas; the chooser
+// MainWindow.onFillPanelClicked: a pending text is committed; SaveCanvas; the chooser
 // modally; the canvas panel repainted and RestoreCanvas. For the texture
 // fill TextureBitmap becomes the picture of TextureFile; one that cannot be
 // decoded is warned about and the fill, the texture and its picture stay as
 // they were before. Last the panel shows the fill's swatch.
-void FillPanelClick(EditorState& state, TFillStyles& chooser, QWidget& fpanel);
+void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fillPanel);
 
 }  // namespace vellix

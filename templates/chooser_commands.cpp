@@ -18,11 +18,11 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title) {
   if (window.setTitle) window.setTitle(title);
 }
 
-void NewCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window) {
+void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window) {
   state.DialogMode = kNothingChosen;
   SaveCanvas(state);
   platform::ProcessMessages();
-  platform::ShowModal(pickone);
+  platform::ShowModal(templateChooser);
   state.CanvasWindow.clearToWhite();
   platform::ProcessMessages();
   RestoreCanvas(state);

@@ -7,14 +7,14 @@
 namespace vellix {
 
 struct EditorState;
-class Tpickone;
+class TemplateChooserDialog;
 
 // What the file and template commands need of the main window. Every part
 // may be left empty (tests): the client size then counts as 0 by 0, and
 // nothing is placed or titled.
 struct MainWindowLink {
   std::function<CanvasSize()> clientSize;                          // the client area now
-  std::function<void(const CanvasPanelBounds&)> placeCanvasPanel;  // BiPict1's bounds
+  std::function<void(const CanvasPanelBounds&)> placeCanvasPanel;  // canvasPanel's bounds
   std::function<void(const std::string&)> setTitle;                // the window title
 };
 
@@ -26,11 +26,11 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title);
 // index at all: with the product database, entry 999 is a real template.
 constexpr int kNothingChosen = -1;
 
-// Tmain.idm_newClick ("&New..."): DialogMode kNothingChosen; SaveCanvas; let pending
+// MainWindow.onNewChosen ("&New..."): DialogMode kNothingChosen; SaveCanvas; let pending
 // messages run; the chooser, modally; repaint the canvas panel; let pending
 // messages run; RestoreCanvas. When a template was chosen: LoadTemplate;
 // the design's fields cleared (a new design has none); FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let
 // pending messages run. CurrentLabelFile and the title stay as they were.
-void NewCommand(EditorState& state, Tpickone& pickone, const MainWindowLink& window);
+void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window);
 
 }  // namespace vellix

@@ -10,16 +10,16 @@ namespace vellix {
 
 // What the template editor's ten fields and three radio buttons hold.
 struct TemplateEntry {
-  std::string TopMargin;    // Edit1
-  std::string LeftMargin;   // Edit2
-  std::string Width;        // Edit3, "Horizontal Size"
-  std::string Height;       // Edit4, "Vertical Size"
-  std::string HSpace;       // Edit5
-  std::string VSpace;       // Edit6
-  std::string Rows;         // Edit7
-  std::string Columns;      // Edit8
-  std::string Number;       // Edit9
-  std::string Description;  // Edit10
+  std::string TopMargin;    // topMarginBox
+  std::string LeftMargin;   // leftMarginBox
+  std::string Width;        // widthBox, "Horizontal Size"
+  std::string Height;       // heightBox, "Vertical Size"
+  std::string HSpace;       // hSpaceBox
+  std::string VSpace;       // vSpaceBox
+  std::string Rows;         // rowsBox
+  std::string Columns;      // columnsBox
+  std::string Number;       // numberBox
+  std::string Description;  // descriptionBox
   int Shape = kShapeRounded;
 };
 

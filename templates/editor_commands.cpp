@@ -17,23 +17,24 @@ void RepaintAndRestore(EditorState& state) {
 
 }  // namespace
 
-void CreateNewTemplateCommand(EditorState& state, Taddme& addme) {
+void CreateNewTemplateCommand(EditorState& state, TemplateEditorDialog& templateEditor) {
   SaveCanvas(state);
   platform::ProcessMessages();
   state.DialogMode = kNothingChosen;
-  platform::ShowModal(addme);
+  platform::ShowModal(templateEditor);
   RepaintAndRestore(state);
 }
 
-void EditExistingTemplateCommand(EditorState& state, Tpickone& pickone, Taddme& addme) {
+void EditExistingTemplateCommand(EditorState& state, TemplateChooserDialog& templateChooser,
+                                 TemplateEditorDialog& templateEditor) {
   state.DialogMode = kNothingChosen;
   SaveCanvas(state);
   platform::ProcessMessages();
-  platform::ShowModal(pickone);
+  platform::ShowModal(templateChooser);
   RepaintAndRestore(state);
   if (state.DialogMode == kNothingChosen) return;
   platform::ProcessMessages();
-  platform::ShowModal(addme);
+  platform::ShowModal(templateEditor);
   RepaintAndRestore(state);
 }
 

@@ -3,22 +3,23 @@
 namespace vellix {
 
 struct EditorState;
-class Taddme;
-class Tpickone;
+class TemplateEditorDialog;
+class TemplateChooserDialog;
 
-// The "&Label Mgmt" menu's template commands, as Tmain's handlers run them.
+// The "&Label Mgmt" menu's template commands, as MainWindow's handlers run them.
 // Neither changes the template in force or the design.
 
-// Tmain.idm_createnewClick ("&Create New Template..."): SaveCanvas; let
+// MainWindow.onCreateTemplateChosen ("&Create New Template..."): SaveCanvas; let
 // pending messages run; DialogMode kNothingChosen; the editor, modally;
 // repaint the canvas panel; let pending messages run; RestoreCanvas.
-void CreateNewTemplateCommand(EditorState& state, Taddme& addme);
+void CreateNewTemplateCommand(EditorState& state, TemplateEditorDialog& templateEditor);
 
-// Tmain.idm_editlabelClick ("&Edit Existing Template..."): DialogMode
+// MainWindow.onEditTemplateChosen ("&Edit Existing Template..."): DialogMode
 // kNothingChosen; SaveCanvas; let pending messages run; the chooser,
 // modally; repaint, let pending messages run, RestoreCanvas; when a
 // template was chosen, let pending messages run, the editor on it, modally,
 // then repaint, let pending messages run and RestoreCanvas again.
-void EditExistingTemplateCommand(EditorState& state, Tpickone& pickone, Taddme& addme);
+void EditExistingTemplateCommand(EditorState& state, TemplateChooserDialog& templateChooser,
+                                 TemplateEditorDialog& templateEditor);
 
 }  // namespace vellix

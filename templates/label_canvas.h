@@ -41,7 +41,7 @@ CanvasSize CanvasSizeFor(const LabelTemplate& t, int clientWidth, int clientHeig
 // resizes CanvasBitmap to them and the canvas surface to the client area
 // inside the border (CanvasWidth - 2 by CanvasHeight - 2; both pictures are
 // white afterwards). Returns the panel's bounds, which the main window gives
-// to BiPict1. Callers paint or load the canvas and SaveCanvas afterwards.
+// to canvasPanel. Callers paint or load the canvas and SaveCanvas afterwards.
 CanvasPanelBounds FitCanvas(EditorState& state, int clientWidth, int clientHeight);
 
 // Paints the blank label for CurrentTemplate.Shape on the canvas window:

@@ -26,60 +26,60 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 
 }  // namespace
 
-Tpickone::Tpickone(QWidget* parent) : QDialog(parent) {
+TemplateChooserDialog::TemplateChooserDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
   setFixedSize(kClientWidth, kClientHeight);
   sketch_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
-  ListBox1.setModel(&model_);
+  templateList.setModel(&model_);
   placeControls();
   connectHandlers();
 }
 
-void Tpickone::placeControls() {
+void TemplateChooserDialog::placeControls() {
   QFont listFont = font();
   listFont.setPixelSize(13);
-  filterbox.setFont(listFont);
-  filterbox.setGeometry(234, 5, 393, 21);
-  filterbox.setPlaceholderText("Filter: brand, number or description");
-  filterbox.setClearButtonEnabled(true);
-  ListBox1.setFont(listFont);
-  ListBox1.setGeometry(234, 30, 393, 157);
+  filterBox.setFont(listFont);
+  filterBox.setGeometry(234, 5, 393, 21);
+  filterBox.setPlaceholderText("Filter: brand, number or description");
+  filterBox.setClearButtonEnabled(true);
+  templateList.setFont(listFont);
+  templateList.setGeometry(234, 30, 393, 157);
   // Every row is one line of the same height, so a list of many thousand
   // rows is laid out without measuring them.
-  ListBox1.setUniformItemSizes(true);
-  ListBox1.setSelectionMode(QAbstractItemView::SingleSelection);
-  ListBox1.setEditTriggers(QAbstractItemView::NoEditTriggers);
-  BitBtn1.setGeometry(250, 194, 75, 25);
-  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn1.setDefault(true);
-  BitBtn2.setGeometry(334, 194, 75, 25);
-  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  setTabOrder(&filterbox, &ListBox1);
-  setTabOrder(&ListBox1, &BitBtn1);
-  setTabOrder(&BitBtn1, &BitBtn2);
+  templateList.setUniformItemSizes(true);
+  templateList.setSelectionMode(QAbstractItemView::SingleSelection);
+  templateList.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  okButton.setGeometry(250, 194, 75, 25);
+  okButton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okButton.setDefault(true);
+  cancelButton.setGeometry(334, 194, 75, 25);
+  cancelButton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  setTabOrder(&filterBox, &templateList);
+  setTabOrder(&templateList, &okButton);
+  setTabOrder(&okButton, &cancelButton);
 }
 
-void Tpickone::connectHandlers() {
+void TemplateChooserDialog::connectHandlers() {
   using platform::GuardedSlot;
-  connect(ListBox1.selectionModel(), &QItemSelectionModel::currentChanged, this,
-          GuardedSlot([this] { ListBox1Click(); }));
-  connect(&ListBox1, &QListView::doubleClicked, this, GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&filterbox, &QLineEdit::textChanged, this, GuardedSlot([this] { filterboxChange(); }));
-  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
+  connect(templateList.selectionModel(), &QItemSelectionModel::currentChanged, this,
+          GuardedSlot([this] { onTemplateSelected(); }));
+  connect(&templateList, &QListView::doubleClicked, this, GuardedSlot([this] { onOkClicked(); }));
+  connect(&filterBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onFilterChanged(); }));
+  connect(&okButton, &QPushButton::clicked, this, GuardedSlot([this] { onOkClicked(); }));
+  connect(&cancelButton, &QPushButton::clicked, this, GuardedSlot([this] { onCancelClicked(); }));
   // Up and down in the filter box move through the list.
-  filterbox.installEventFilter(this);
+  filterBox.installEventFilter(this);
 }
 
-bool Tpickone::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &filterbox && event->type() == QEvent::KeyPress) {
+bool TemplateChooserDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &filterBox && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:
       case Qt::Key_PageDown:
-        QCoreApplication::sendEvent(&ListBox1, event);
+        QCoreApplication::sendEvent(&templateList, event);
         return true;
       default:
         break;
@@ -88,51 +88,51 @@ bool Tpickone::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void Tpickone::showEvent(QShowEvent* event) {
+void TemplateChooserDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // the dialog frame centres it before its first showing
-  platform::Guarded([this] { FormActivate(); });
+  platform::Guarded([this] { onActivate(); });
 }
 
-void Tpickone::FormActivate() {
+void TemplateChooserDialog::onActivate() {
   {
-    const QSignalBlocker quiet(&filterbox);
-    filterbox.clear();
+    const QSignalBlocker quiet(&filterBox);
+    filterBox.clear();
   }
   model_.refill(Editor());
   setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
-  ListBox1Click();
-  filterbox.setFocus();
+  onTemplateSelected();
+  filterBox.setFocus();
 }
 
-void Tpickone::filterboxChange() {
+void TemplateChooserDialog::onFilterChanged() {
   const std::optional<std::size_t> before = model_.offeredIndex(currentRow());
-  model_.setFilter(filterbox.text().toStdString());
+  model_.setFilter(filterBox.text().toStdString());
   const int kept = before ? model_.rowOf(*before) : -1;
   setCurrentRow(kept >= 0 ? kept : (model_.templateRows() > 0 ? 0 : -1));
-  ListBox1Click();
+  onTemplateSelected();
 }
 
-QString Tpickone::rowText(int row) const {
+QString TemplateChooserDialog::rowText(int row) const {
   return model_.data(model_.index(row), Qt::DisplayRole).toString();
 }
 
-int Tpickone::currentRow() const {
-  const QModelIndex current = ListBox1.currentIndex();
+int TemplateChooserDialog::currentRow() const {
+  const QModelIndex current = templateList.currentIndex();
   return current.isValid() && model_.offeredIndex(current.row()) ? current.row() : -1;
 }
 
-void Tpickone::setCurrentRow(int row) {
+void TemplateChooserDialog::setCurrentRow(int row) {
   if (row < 0 || !model_.offeredIndex(row)) {
-    ListBox1.setCurrentIndex({});
-    ListBox1.clearSelection();
+    templateList.setCurrentIndex({});
+    templateList.clearSelection();
     return;
   }
   const QModelIndex index = model_.index(row);
-  ListBox1.setCurrentIndex(index);
-  ListBox1.scrollTo(index);
+  templateList.setCurrentIndex(index);
+  templateList.scrollTo(index);
 }
 
-void Tpickone::ListBox1Click() {
+void TemplateChooserDialog::onTemplateSelected() {
   const EditorState& state = Editor();
   gdi::DeviceContext dc(sketch_);
   const SketchStyle style = ChooserStyle(FaceColor(*this));
@@ -148,15 +148,15 @@ void Tpickone::ListBox1Click() {
   update(0, 0, kSketchAreaWidth, kClientHeight);
 }
 
-void Tpickone::BitBtn1Click() {
+void TemplateChooserDialog::onOkClicked() {
   if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
     Editor().DialogMode = static_cast<int>(*offered);
   accept();
 }
 
-void Tpickone::BitBtn2Click() { reject(); }
+void TemplateChooserDialog::onCancelClicked() { reject(); }
 
-void Tpickone::paintEvent(QPaintEvent* event) {
+void TemplateChooserDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
   painter.drawImage(0, 0, platform::QImageFromBitmap(sketch_));

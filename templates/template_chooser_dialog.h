@@ -16,11 +16,11 @@ namespace vellix {
 // kNothingChosen when nothing was chosen, else the chosen template's
 // offered index (offered_templates.h), which is its catalogue index for a
 // catalogue template.
-class Tpickone : public QDialog {
+class TemplateChooserDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tpickone(QWidget* parent = nullptr);
+  explicit TemplateChooserDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 637;
   static constexpr int kClientHeight = 232;
@@ -30,17 +30,17 @@ class Tpickone : public QDialog {
   // --- handlers ---
   // One row per offered template (number, three spaces, description), the
   // filter emptied, the first row selected and sketched.
-  void FormActivate();
+  void onActivate();
   // Sketches the selected row; runs on every change of selection.
-  void ListBox1Click();
+  void onTemplateSelected();
   // The filter's text changed: the list keeps the matching rows, the first
   // of them selected (the one selected before, when it still shows).
-  void filterboxChange();
+  void onFilterChanged();
   // OK: DialogMode := the selected row's offered index (untouched when no
   // template is selected).
-  void BitBtn1Click();
+  void onOkClicked();
   // Cancel: closes, DialogMode untouched.
-  void BitBtn2Click();
+  void onCancelClicked();
 
   // The list's rows: how many (a note row counts), a row's text, the
   // selected row (-1 for none) and selecting one.
@@ -53,10 +53,10 @@ class Tpickone : public QDialog {
   const gdi::Bitmap& sketch() const { return sketch_; }
 
   // --- controls ---
-  QLineEdit filterbox{this};
-  QListView ListBox1{this};
-  QPushButton BitBtn1{"OK", this};
-  QPushButton BitBtn2{"&Cancel", this};
+  QLineEdit filterBox{this};
+  QListView templateList{this};
+  QPushButton okButton{"OK", this};
+  QPushButton cancelButton{"&Cancel", this};
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -28,7 +28,7 @@ namespace vellix {
 namespace {
 
 constexpr int kBlackAreaWidth = 200;
-// What may be typed in Edit1 .. Edit10.
+// What may be typed in topMarginBox .. descriptionBox.
 constexpr std::array<int, 10> kFieldLimits = {6, 6, 6, 6, 6, 6, 2, 2, 4, 25};
 constexpr int kDescriptionLimit = kFieldLimits[9];
 const SketchStyle kEditorSketch{{35, 5}, {14, 43}, gdi::kBlack, gdi::kBlack};
@@ -115,7 +115,7 @@ void ShapePreview::paintEvent(QPaintEvent*) {
   }
 }
 
-Taddme::Taddme(QWidget* parent) : QDialog(parent) {
+TemplateEditorDialog::TemplateEditorDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Create New Label");
   setFixedSize(kClientWidth, kClientHeight);
@@ -126,12 +126,12 @@ Taddme::Taddme(QWidget* parent) : QDialog(parent) {
 
 // The dialog's own face with the black area, as a fresh showing paints it:
 // a sketch of the last showing reaches past the illustrations and must go.
-void Taddme::clearPicture() {
+void TemplateEditorDialog::clearPicture() {
   picture_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
   gdi::DeviceContext(picture_).PatBlt(0, 0, kBlackAreaWidth, kClientHeight, gdi::Rop3::Blackness);
 }
 
-void Taddme::placeControls() {
+void TemplateEditorDialog::placeControls() {
   QFont uiFont = font();
   uiFont.setPixelSize(13);
   setFont(uiFont);
@@ -140,11 +140,11 @@ void Taddme::placeControls() {
     QLineEdit& edit;
     int x, y, width, limit;
   } fields[] = {
-      {Label1, Edit1, 234, 23, 78, 6},    {Label2, Edit2, 234, 72, 78, 6},
-      {Label3, Edit3, 234, 120, 78, 6},   {Label4, Edit4, 234, 168, 78, 6},
-      {Label5, Edit5, 235, 219, 78, 6},   {Label6, Edit6, 234, 268, 78, 6},
-      {Label7, Edit7, 373, 24, 38, 2},    {Label8, Edit8, 446, 24, 36, 2},
-      {Label9, Edit9, 373, 168, 78, 4},   {Label10, Edit10, 373, 219, 172, 25},
+      {topMarginLabel, topMarginBox, 234, 23, 78, 6},    {leftMarginLabel, leftMarginBox, 234, 72, 78, 6},
+      {widthLabel, widthBox, 234, 120, 78, 6},   {heightLabel, heightBox, 234, 168, 78, 6},
+      {hSpaceLabel, hSpaceBox, 235, 219, 78, 6},   {vSpaceLabel, vSpaceBox, 234, 268, 78, 6},
+      {rowsLabel, rowsBox, 373, 24, 38, 2},    {columnsLabel, columnsBox, 446, 24, 36, 2},
+      {numberLabel, numberBox, 373, 168, 78, 4},   {descriptionLabel, descriptionBox, 373, 219, 172, 25},
   };
   for (const auto& f : fields) {
     f.edit.setGeometry(f.x, f.y, f.width, 21);
@@ -152,37 +152,39 @@ void Taddme::placeControls() {
     f.caption.adjustSize();
     f.caption.move(f.x, f.y - f.caption.height() - 1);
   }
-  RadioButton1.setGeometry(458, 64, 100, 17);
-  RadioButton2.setGeometry(458, 86, 100, 17);
-  RadioButton3.setGeometry(458, 108, 100, 17);
-  RadioButton2.setChecked(true);
-  Shape2.setGeometry(374, 64, 65, 65);
-  BitBtn1.setGeometry(378, 268, 75, 25);
-  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn1.setDefault(true);
-  BitBtn2.setGeometry(464, 268, 75, 25);
-  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  delbutton.setGeometry(468, 166, 75, 25);
-  delbutton.hide();
+  squaredChoice.setGeometry(458, 64, 100, 17);
+  roundedChoice.setGeometry(458, 86, 100, 17);
+  roundChoice.setGeometry(458, 108, 100, 17);
+  roundedChoice.setChecked(true);
+  shapePreview.setGeometry(374, 64, 65, 65);
+  okButton.setGeometry(378, 268, 75, 25);
+  okButton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okButton.setDefault(true);
+  cancelButton.setGeometry(464, 268, 75, 25);
+  cancelButton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  deleteButton.setGeometry(468, 166, 75, 25);
+  deleteButton.hide();
 
-  QWidget* order[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9,
-                      &RadioButton1, &RadioButton2, &RadioButton3, &Edit10, &BitBtn1, &BitBtn2,
-                      &delbutton};
+  QWidget* order[] = {&topMarginBox,   &leftMarginBox, &widthBox,      &heightBox,
+                      &hSpaceBox,      &vSpaceBox,     &rowsBox,       &columnsBox,
+                      &numberBox,      &squaredChoice, &roundedChoice, &roundChoice,
+                      &descriptionBox, &okButton,      &cancelButton,  &deleteButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void Taddme::connectHandlers() {
+void TemplateEditorDialog::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&RadioButton1, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton1Click(); }));
-  connect(&RadioButton2, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton2Click(); }));
-  connect(&RadioButton3, &QRadioButton::clicked, this, GuardedSlot([this] { RadioButton3Click(); }));
-  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
-  connect(&delbutton, &QPushButton::clicked, this, GuardedSlot([this] { delbuttonClick(); }));
-  for (QLineEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6}) edit->installEventFilter(this);
+  connect(&squaredChoice, &QRadioButton::clicked, this, GuardedSlot([this] { onSquaredChosen(); }));
+  connect(&roundedChoice, &QRadioButton::clicked, this, GuardedSlot([this] { onRoundedChosen(); }));
+  connect(&roundChoice, &QRadioButton::clicked, this, GuardedSlot([this] { onRoundChosen(); }));
+  connect(&okButton, &QPushButton::clicked, this, GuardedSlot([this] { onOkClicked(); }));
+  connect(&cancelButton, &QPushButton::clicked, this, GuardedSlot([this] { onCancelClicked(); }));
+  connect(&deleteButton, &QPushButton::clicked, this, GuardedSlot([this] { onDeleteClicked(); }));
+  for (QLineEdit* edit : {&topMarginBox, &leftMarginBox, &widthBox, &heightBox, &hSpaceBox, &vSpaceBox})
+    edit->installEventFilter(this);
 }
 
-bool Taddme::eventFilter(QObject* watched, QEvent* event) {
+bool TemplateEditorDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (int n = 1; n <= 6; ++n)
       if (watched == edits_[static_cast<std::size_t>(n - 1)])
@@ -191,12 +193,12 @@ bool Taddme::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void Taddme::showEvent(QShowEvent* event) {
+void TemplateEditorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormActivate(); });
+  platform::Guarded([this] { onActivate(); });
 }
 
-void Taddme::FormActivate() {
+void TemplateEditorDialog::onActivate() {
   // A missing illustration is reported (once in this showing); the dialog
   // is prepared all the same, so that it never acts on the last showing's
   // mode.
@@ -214,8 +216,8 @@ void Taddme::FormActivate() {
   } else {
     setWindowTitle("Create New Label");
     vars.EditorCreating = true;
-    delbutton.hide();
-    Edit9.setEnabled(true);
+    deleteButton.hide();
+    numberBox.setEnabled(true);
     for (std::size_t i = 0; i < edits_.size(); ++i) {
       edits_[i]->clear();
       edits_[i]->setMaxLength(kFieldLimits[i]);
@@ -223,10 +225,10 @@ void Taddme::FormActivate() {
     selectShape(kShapeRounded);
     if (product) fillFromProduct(*product);
   }
-  Edit1.setFocus();
+  topMarginBox.setFocus();
 }
 
-void Taddme::fillFromCatalogue(int index) {
+void TemplateEditorDialog::fillFromCatalogue(int index) {
   EditorState& state = Editor();
   LabelFilesState& vars = LabelFileVariables(state);
   if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
@@ -236,15 +238,15 @@ void Taddme::fillFromCatalogue(int index) {
   setWindowTitle("Edit Existing Label");
   showEntry(EntryOfCatalogueLine(line));
   vars.EditorCreating = false;
-  delbutton.show();
-  Edit9.setEnabled(false);
+  deleteButton.show();
+  numberBox.setEnabled(false);
   const std::string shapeText = TemplateField(line, 11);
   const std::optional<int> shape = ParseInteger(shapeText);
   if (!shape) throw platform::NotAnInteger(shapeText);
   selectShape(*shape);
 }
 
-void Taddme::fillFromProduct(const ProductTemplate& product) {
+void TemplateEditorDialog::fillFromProduct(const ProductTemplate& product) {
   const LabelTemplate& t = product.Sheet;
   TemplateEntry e;
   e.TopMargin = FieldInches(t.TopMargin);
@@ -260,35 +262,35 @@ void Taddme::fillFromProduct(const ProductTemplate& product) {
   selectShape(t.Shape);
 }
 
-void Taddme::selectShape(int shape) {
-  QRadioButton* button = shape == kShapeSquared   ? &RadioButton1
-                         : shape == kShapeRounded ? &RadioButton2
-                         : shape == kShapeRound   ? &RadioButton3
+void TemplateEditorDialog::selectShape(int shape) {
+  QRadioButton* button = shape == kShapeSquared   ? &squaredChoice
+                         : shape == kShapeRounded ? &roundedChoice
+                         : shape == kShapeRound   ? &roundChoice
                                                   : nullptr;
   if (!button) return;
   button->setChecked(true);
-  Shape2.setShape(shape);
+  shapePreview.setShape(shape);
 }
 
-TemplateEntry Taddme::entry() const {
+TemplateEntry TemplateEditorDialog::entry() const {
   TemplateEntry e;
-  e.TopMargin = TextOf(Edit1);
-  e.LeftMargin = TextOf(Edit2);
-  e.Width = TextOf(Edit3);
-  e.Height = TextOf(Edit4);
-  e.HSpace = TextOf(Edit5);
-  e.VSpace = TextOf(Edit6);
-  e.Rows = TextOf(Edit7);
-  e.Columns = TextOf(Edit8);
-  e.Number = TextOf(Edit9);
-  e.Description = TextOf(Edit10);
-  e.Shape = RadioButton1.isChecked()   ? kShapeSquared
-            : RadioButton3.isChecked() ? kShapeRound
+  e.TopMargin = TextOf(topMarginBox);
+  e.LeftMargin = TextOf(leftMarginBox);
+  e.Width = TextOf(widthBox);
+  e.Height = TextOf(heightBox);
+  e.HSpace = TextOf(hSpaceBox);
+  e.VSpace = TextOf(vSpaceBox);
+  e.Rows = TextOf(rowsBox);
+  e.Columns = TextOf(columnsBox);
+  e.Number = TextOf(numberBox);
+  e.Description = TextOf(descriptionBox);
+  e.Shape = squaredChoice.isChecked()   ? kShapeSquared
+            : roundChoice.isChecked() ? kShapeRound
                                        : kShapeRounded;
   return e;
 }
 
-void Taddme::showEntry(const TemplateEntry& e) {
+void TemplateEditorDialog::showEntry(const TemplateEntry& e) {
   const std::array<const std::string*, 10> texts = {&e.TopMargin, &e.LeftMargin, &e.Width,
                                                     &e.Height,    &e.HSpace,     &e.VSpace,
                                                     &e.Rows,      &e.Columns,    &e.Number,
@@ -296,7 +298,7 @@ void Taddme::showEntry(const TemplateEntry& e) {
   for (std::size_t i = 0; i < edits_.size(); ++i) SetText(*edits_[i], *texts[i], kFieldLimits[i]);
 }
 
-void Taddme::DrawIllustration(int n) {
+void TemplateEditorDialog::DrawIllustration(int n) {
   const std::string path = Editor().AppDir + IllustrationName(n);
   std::string error;
   const std::optional<gdi::Bitmap> illustration = codecs::ReadBmpFile(path, error);
@@ -311,13 +313,13 @@ void Taddme::DrawIllustration(int n) {
   update(0, 0, kSketchAreaWidth, kClientHeight);
 }
 
-void Taddme::DrawSketch(const TemplateEntry& entry) {
+void TemplateEditorDialog::DrawSketch(const TemplateEntry& entry) {
   gdi::DeviceContext dc(picture_);
   DrawSheetSketch(dc, kClientHeight, TemplateOfEntry(entry), kEditorSketch);
   update(0, 0, kSketchAreaWidth, kClientHeight);
 }
 
-void Taddme::BitBtn1Click() {
+void TemplateEditorDialog::onOkClicked() {
   EditorState& state = Editor();
   const LabelFilesState& vars = LabelFileVariables(state);
   TemplateEntry e = entry();
@@ -341,20 +343,20 @@ void Taddme::BitBtn1Click() {
   accept();
 }
 
-void Taddme::BitBtn2Click() { reject(); }
+void TemplateEditorDialog::onCancelClicked() { reject(); }
 
-void Taddme::delbuttonClick() {
+void TemplateEditorDialog::onDeleteClicked() {
   EditorState& state = Editor();
   const LabelFilesState& vars = LabelFileVariables(state);
   if (vars.EditorCreating) return;
   if (!Agreed(kDeleteQuestion)) return;
-  if (AnySavedLabelStartsWith(state.AppDir, TextOf(Edit9)) && !Agreed(kSavedLabelsQuestion)) return;
+  if (AnySavedLabelStartsWith(state.AppDir, TextOf(numberBox)) && !Agreed(kSavedLabelsQuestion)) return;
   ApplyCatalogueChange(state, {CatalogueChange::Kind::Delete, {}, editedLine()});
   Inform("Current label template has been deleted.");
   accept();
 }
 
-const std::string& Taddme::editedLine() const {
+const std::string& TemplateEditorDialog::editedLine() const {
   const EditorState& state = Editor();
   const int index = LabelFileVariables(Editor()).EditedIndex;
   if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
@@ -362,7 +364,7 @@ const std::string& Taddme::editedLine() const {
   return state.TemplateCatalogue[static_cast<std::size_t>(index)];
 }
 
-void Taddme::paintEvent(QPaintEvent* event) {
+void TemplateEditorDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
   painter.drawImage(0, 0, platform::QImageFromBitmap(picture_));

@@ -36,11 +36,11 @@ class ShapePreview : public QWidget {
 // catalogue) creates a new template with the product's measures filled in. It writes
 // the catalogue file itself, one change at a time (ApplyCatalogueChange);
 // the template in force and the design never change.
-class Taddme : public QDialog {
+class TemplateEditorDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Taddme(QWidget* parent = nullptr);
+  explicit TemplateEditorDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 568;
   static constexpr int kClientHeight = 315;
@@ -51,21 +51,21 @@ class Taddme : public QDialog {
   // "Delete" shown; creating: caption "Create New Label", all fields empty
   // (a product's measures and name when it comes from the database),
   // "Rounded", no "Delete".
-  void FormActivate();
-  void Edit1Enter() { DrawIllustration(1); }
-  void Edit2Enter() { DrawIllustration(2); }
-  void Edit3Enter() { DrawIllustration(3); }
-  void Edit4Enter() { DrawIllustration(4); }
-  void Edit5Enter() { DrawIllustration(5); }
-  void Edit6Enter() { DrawIllustration(6); }
-  void RadioButton1Click() { Shape2.setShape(kShapeSquared); }
-  void RadioButton2Click() { Shape2.setShape(kShapeRounded); }
-  void RadioButton3Click() { Shape2.setShape(kShapeRound); }
+  void onActivate();
+  void onTopMarginEntered() { DrawIllustration(1); }
+  void onLeftMarginEntered() { DrawIllustration(2); }
+  void onWidthEntered() { DrawIllustration(3); }
+  void onHeightEntered() { DrawIllustration(4); }
+  void onHSpaceEntered() { DrawIllustration(5); }
+  void onVSpaceEntered() { DrawIllustration(6); }
+  void onSquaredChosen() { shapePreview.setShape(kShapeSquared); }
+  void onRoundedChosen() { shapePreview.setShape(kShapeRounded); }
+  void onRoundChosen() { shapePreview.setShape(kShapeRound); }
   // Checks, sketches the sheet, asks, then writes the catalogue and closes.
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void onOkClicked();
+  void onCancelClicked();
   // Deletes the edited template after one or two questions.
-  void delbuttonClick();
+  void onDeleteClicked();
 
   // Copies AppDir + "a70" + n + ".KDT" onto the black area at (0, 0). A
   // picture that cannot be read is reported once in a showing (the error
@@ -83,33 +83,33 @@ class Taddme : public QDialog {
   const gdi::Bitmap& picture() const { return picture_; }
 
   // --- controls ---
-  QLabel Label1{"Page Top Margin", this};
-  QLineEdit Edit1{this};
-  QLabel Label2{"Page Left Margin", this};
-  QLineEdit Edit2{this};
-  QLabel Label3{"Horizontal Size", this};
-  QLineEdit Edit3{this};
-  QLabel Label4{"Vertical Size", this};
-  QLineEdit Edit4{this};
-  QLabel Label5{"Horizontal Space", this};
-  QLineEdit Edit5{this};
-  QLabel Label6{"Vertical Space", this};
-  QLineEdit Edit6{this};
-  QLabel Label7{"# Rows ", this};
-  QLineEdit Edit7{this};
-  QLabel Label8{"# Columns ", this};
-  QLineEdit Edit8{this};
-  QLabel Label9{"Label Number", this};
-  QLineEdit Edit9{this};
-  QLabel Label10{"Label Description", this};
-  QLineEdit Edit10{this};
-  QRadioButton RadioButton1{"Squared", this};
-  QRadioButton RadioButton2{"Rounded", this};
-  QRadioButton RadioButton3{"Round", this};
-  ShapePreview Shape2{this};
-  QPushButton BitBtn1{"OK", this};
-  QPushButton BitBtn2{"Cancel", this};
-  QPushButton delbutton{"Delete", this};
+  QLabel topMarginLabel{"Page Top Margin", this};
+  QLineEdit topMarginBox{this};
+  QLabel leftMarginLabel{"Page Left Margin", this};
+  QLineEdit leftMarginBox{this};
+  QLabel widthLabel{"Horizontal Size", this};
+  QLineEdit widthBox{this};
+  QLabel heightLabel{"Vertical Size", this};
+  QLineEdit heightBox{this};
+  QLabel hSpaceLabel{"Horizontal Space", this};
+  QLineEdit hSpaceBox{this};
+  QLabel vSpaceLabel{"Vertical Space", this};
+  QLineEdit vSpaceBox{this};
+  QLabel rowsLabel{"# Rows ", this};
+  QLineEdit rowsBox{this};
+  QLabel columnsLabel{"# Columns ", this};
+  QLineEdit columnsBox{this};
+  QLabel numberLabel{"Label Number", this};
+  QLineEdit numberBox{this};
+  QLabel descriptionLabel{"Label Description", this};
+  QLineEdit descriptionBox{this};
+  QRadioButton squaredChoice{"Squared", this};
+  QRadioButton roundedChoice{"Rounded", this};
+  QRadioButton roundChoice{"Round", this};
+  ShapePreview shapePreview{this};
+  QPushButton okButton{"OK", this};
+  QPushButton cancelButton{"Cancel", this};
+  QPushButton deleteButton{"Delete", this};
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -126,8 +126,8 @@ class Taddme : public QDialog {
   // The catalogue line being edited, as read.
   const std::string& editedLine() const;
 
-  std::array<QLineEdit*, 10> edits_{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5,
-                                    &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
+  std::array<QLineEdit*, 10> edits_{&topMarginBox, &leftMarginBox, &widthBox, &heightBox, &hSpaceBox,
+                                    &vSpaceBox, &rowsBox, &columnsBox, &numberBox, &descriptionBox};
   gdi::Bitmap picture_;
   std::set<int> reportedIllustrations_;  // missing pictures reported in this showing
 };

@@ -42,13 +42,13 @@ void SetStyleButton(QToolButton& b, const char* caption, void (QFont::*style)(bo
 
 }  // namespace
 
-Tfieldform::Tfieldform(QWidget* parent) : QDialog(parent) {
+FieldDialog::FieldDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Field");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   auto* kinds = new QHBoxLayout;
   kinds->addWidget(new QLabel("Kind:"));
-  kinds->addWidget(&textrb);
-  kinds->addWidget(&barcoderb);
+  kinds->addWidget(&textChoice);
+  kinds->addWidget(&barcodeChoice);
   kinds->addStretch();
   pages.addWidget(makeTextPage());
   pages.addWidget(makeBarcodePage());
@@ -61,7 +61,7 @@ Tfieldform::Tfieldform(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-QWidget* Tfieldform::makeTextPage() {
+QWidget* FieldDialog::makeTextPage() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   form->setContentsMargins(0, 0, 0, 0);
@@ -72,16 +72,16 @@ QWidget* Tfieldform::makeTextPage() {
   form->addRow("", &textcolumns);
   for (const std::string& family : gdi::FontFamilies()) fontcombo.addItem(Q(family));
   form->addRow("&Font:", &fontcombo);
-  for (int size = 8; size <= 66; size += 2) sizecombo.addItem(QString::number(size));
-  sizecombo.setEditable(true);
+  for (int size = 8; size <= 66; size += 2) sizeList.addItem(QString::number(size));
+  sizeList.setEditable(true);
   auto* style = new QHBoxLayout;
-  style->addWidget(&sizecombo);
+  style->addWidget(&sizeList);
   SetStyleButton(boldbutton, "B", &QFont::setBold);
   SetStyleButton(italicbutton, "I", &QFont::setItalic);
   SetStyleButton(underlinebutton, "U", &QFont::setUnderline);
   for (QToolButton* b : {&boldbutton, &italicbutton, &underlinebutton}) style->addWidget(b);
   style->addStretch();
-  form->addRow(BuddyLabel("&Size:", sizecombo), style);
+  form->addRow(BuddyLabel("&Size:", sizeList), style);
   form->addRow("&Colour:", &textcolor);
   for (const char* a : kAlignments) aligncombo.addItem(a);
   for (const char* a : kVAlignments) valigncombo.addItem(a);
@@ -105,11 +105,15 @@ QWidget* Tfieldform::makeTextPage() {
   form->addRow("", &shrinkbox);
   form->addRow("", &wrapbox);
   form->addRow("", &dropbox);
+  // A fixed size, so that the dialog keeps its size whatever the text.
+  printedlabel.setWordWrap(true);
+  printedlabel.setFixedSize(320, printedlabel.fontMetrics().lineSpacing() * 2 + 2);
+  printedlabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   form->addRow("Prints at:", &printedlabel);
   return page;
 }
 
-QWidget* Tfieldform::makeBarcodePage() {
+QWidget* FieldDialog::makeBarcodePage() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   form->setContentsMargins(0, 0, 0, 0);
@@ -148,10 +152,10 @@ QWidget* Tfieldform::makeBarcodePage() {
   return page;
 }
 
-void Tfieldform::connectHandlers() {
+void FieldDialog::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&textrb, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
-  connect(&barcoderb, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
+  connect(&textChoice, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
+  connect(&barcodeChoice, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
   connect(&textcolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(textcolumns); }));
   connect(&datacolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(datacolumns); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { DataChange(); }));
@@ -161,7 +165,7 @@ void Tfieldform::connectHandlers() {
   connect(&ecccombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { DataChange(); }));
   const auto printed = GuardedSlot([this] { PrintedSizeChange(); });
   connect(&textedit, &QPlainTextEdit::textChanged, this, printed);
-  connect(&sizecombo, &QComboBox::currentTextChanged, this, printed);
+  connect(&sizeList, &QComboBox::currentTextChanged, this, printed);
   for (QComboBox* c : {&fontcombo, &rotatecombo, &valigncombo})
     connect(c, &QComboBox::currentIndexChanged, this, printed);
   connect(&spacingspin, &QDoubleSpinBox::valueChanged, this, printed);
@@ -173,12 +177,12 @@ void Tfieldform::connectHandlers() {
   connect(&cancelbutton, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
 }
 
-void Tfieldform::showEvent(QShowEvent* event) {
+void FieldDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
-void Tfieldform::fillColumns(QComboBox& list) {
+void FieldDialog::fillColumns(QComboBox& list) {
   list.clear();
   list.addItem(kNoColumn);
   const MergeState& merge = MergeVariables(Editor());
@@ -189,13 +193,13 @@ void Tfieldform::fillColumns(QComboBox& list) {
   list.setToolTip(list.count() > 1 ? "" : "Choose a data list with Label Mgmt > Merge... to pick its columns.");
 }
 
-void Tfieldform::FormShow() {
+void FieldDialog::onShow() {
   const MergeState& merge = MergeVariables(Editor());
   const MergeField& f = merge.EditedField;
   const bool text = f.kind == FieldKind::Text;
   setWindowTitle(merge.EditingExisting ? "Edit Field" : "New Field");
-  textrb.setChecked(text);
-  barcoderb.setChecked(!text);
+  textChoice.setChecked(text);
+  barcodeChoice.setChecked(!text);
   pages.setCurrentIndex(text ? 0 : 1);
   fillColumns(textcolumns);
   fillColumns(datacolumns);
@@ -206,7 +210,7 @@ void Tfieldform::FormShow() {
     face = fontcombo.count() - 1;
   }
   fontcombo.setCurrentIndex(face);
-  sizecombo.setCurrentText(QString::number(static_cast<double>(f.size)));
+  sizeList.setCurrentText(QString::number(static_cast<double>(f.size)));
   boldbutton.setChecked(f.bold);
   italicbutton.setChecked(f.italic);
   underlinebutton.setChecked(f.underline);
@@ -240,12 +244,12 @@ void Tfieldform::FormShow() {
   (text ? static_cast<QWidget&>(textedit) : dataedit).setFocus();
 }
 
-void Tfieldform::KindClick() {
-  pages.setCurrentIndex(textrb.isChecked() ? 0 : 1);
+void FieldDialog::KindClick() {
+  pages.setCurrentIndex(textChoice.isChecked() ? 0 : 1);
   DataChange();
 }
 
-void Tfieldform::ColumnChosen(QComboBox& list) {
+void FieldDialog::ColumnChosen(QComboBox& list) {
   if (list.currentIndex() <= 0) return;
   const QString column = "${" + list.currentText() + "}";
   list.setCurrentIndex(0);
@@ -258,10 +262,10 @@ void Tfieldform::ColumnChosen(QComboBox& list) {
   }
 }
 
-void Tfieldform::DataChange() {
+void FieldDialog::DataChange() {
   problemlabel.clear();
   okbutton.setEnabled(true);
-  if (!barcoderb.isChecked()) return;
+  if (!barcodeChoice.isChecked()) return;
   const std::string data = dataedit.text().toStdString();
   if (data.empty() || !ColumnsUsed(data).empty()) return;
   const barcode::Encoded e = barcode::Encode(
@@ -271,10 +275,10 @@ void Tfieldform::DataChange() {
   if (!e.symbol) okbutton.setEnabled(false);
 }
 
-void Tfieldform::OKClick() {
+void FieldDialog::OKClick() {
   MergeState& merge = MergeVariables(Editor());
   MergeField& f = merge.EditedField;
-  const bool text = textrb.isChecked();
+  const bool text = textChoice.isChecked();
   const std::string content = (text ? textedit.toPlainText() : dataedit.text()).toStdString();
   if (content.empty()) {
     platform::MessageBox(platform::MessageKind::Warning,
@@ -289,10 +293,10 @@ void Tfieldform::OKClick() {
     return;
   }
   bool isNumber = false;
-  const float size = sizecombo.currentText().toFloat(&isNumber);
+  const float size = sizeList.currentText().toFloat(&isNumber);
   if (text && (!isNumber || size <= 0 || size > 999)) {
     platform::MessageBox(platform::MessageKind::Warning, "Enter a size in points from 1 to 999.");
-    sizecombo.setFocus();
+    sizeList.setFocus();
     return;
   }
   f.kind = text ? FieldKind::Text : FieldKind::Barcode;
@@ -324,7 +328,7 @@ void Tfieldform::OKClick() {
   accept();
 }
 
-void Tfieldform::SymbologyChange() {
+void FieldDialog::SymbologyChange() {
   const barcode::Symbology now = SymbologyShown(symbologycombo);
   // A module width left at the last symbology's standard follows the new one.
   if (std::abs(modulespin.value() - barcode::InfoOf(shownSymbology_).moduleMm) < 1e-4)
@@ -334,7 +338,7 @@ void Tfieldform::SymbologyChange() {
   DataChange();
 }
 
-void Tfieldform::ShowSymbologyControls() {
+void FieldDialog::ShowSymbologyControls() {
   const barcode::SymbologyInfo& info = barcode::InfoOf(SymbologyShown(symbologycombo));
   readablebox.setEnabled(info.humanReadable);
   readablebox.setToolTip(info.humanReadable ? "" : "This symbology prints no text.");
@@ -343,7 +347,7 @@ void Tfieldform::ShowSymbologyControls() {
   ModuleChange();
 }
 
-void Tfieldform::ModuleChange() {
+void FieldDialog::ModuleChange() {
   const EditorState& state = Editor();
   const double mm = modulespin.value();
   if (mm <= 0) {
@@ -354,13 +358,13 @@ void Tfieldform::ModuleChange() {
   modulepixels.setText(QString("= %1 design pixels").arg(mm * pixelsPerMm, 0, 'f', 2));
 }
 
-MergeField Tfieldform::textFieldShown() const {
+MergeField FieldDialog::textFieldShown() const {
   MergeField f = MergeVariables(Editor()).EditedField;
   f.kind = FieldKind::Text;
   f.text = textedit.toPlainText().toStdString();
   f.font = fontcombo.currentText().toStdString();
   bool isNumber = false;
-  const float size = sizecombo.currentText().toFloat(&isNumber);
+  const float size = sizeList.currentText().toFloat(&isNumber);
   if (isNumber && size > 0 && size <= 999) f.size = size;
   f.bold = boldbutton.isChecked();
   f.italic = italicbutton.isChecked();
@@ -375,7 +379,7 @@ MergeField Tfieldform::textFieldShown() const {
   return f;
 }
 
-void Tfieldform::PrintedSizeChange() {
+void FieldDialog::PrintedSizeChange() {
   const EditorState& state = Editor();
   const MergeField f = textFieldShown();
   if (f.box.width() <= 0 || f.box.height() <= 0 || f.text.empty()) {
@@ -395,14 +399,14 @@ void Tfieldform::PrintedSizeChange() {
   printedlabel.setText(Q(text));
 }
 
-void Tfieldform::DeleteClick() {
+void FieldDialog::DeleteClick() {
   MergeVariables(Editor()).FieldResult = FieldDialogResult::Deleted;
   accept();
 }
 
-void Tfieldform::CancelClick() { reject(); }
+void FieldDialog::CancelClick() { reject(); }
 
-void Tfieldform::reject() {
+void FieldDialog::reject() {
   MergeVariables(Editor()).FieldResult = FieldDialogResult::Cancelled;
   QDialog::reject();
 }

@@ -24,16 +24,16 @@ namespace vellix {
 // comes in and goes out through MergeState's EditedField; FieldResult says
 // whether the user took it, deleted it (offered for an existing field) or
 // cancelled.
-class Tfieldform : public QDialog {
+class FieldDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tfieldform(QWidget* parent = nullptr);
+  explicit FieldDialog(QWidget* parent = nullptr);
 
   // --- handlers ---
   // Every showing: the controls show EditedField; Delete only for a field
   // that exists; the column lists offer the data list's columns.
-  void FormShow();
+  void onShow();
   void KindClick();
   // A column chosen in a column list: "${Column}" goes in at the cursor.
   void ColumnChosen(QComboBox& list);
@@ -54,14 +54,14 @@ class Tfieldform : public QDialog {
   void CancelClick();
 
   // --- controls ---
-  QRadioButton textrb{"&Text"};
-  QRadioButton barcoderb{"&Barcode"};
+  QRadioButton textChoice{"&Text"};
+  QRadioButton barcodeChoice{"&Barcode"};
   QStackedWidget pages;
   // the text page
   QPlainTextEdit textedit;
   QComboBox textcolumns;
   QComboBox fontcombo;
-  QComboBox sizecombo;
+  QComboBox sizeList;
   QToolButton boldbutton;
   QToolButton italicbutton;
   QToolButton underlinebutton;

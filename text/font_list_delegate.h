@@ -3,7 +3,7 @@
 
 namespace vellix {
 
-// Draws each entry of the font list flistbox in its own typeface: the item
+// Draws each entry of the font list fontList in its own typeface: the item
 // rectangle filled with the list's brush (the selection colour for the
 // selected entry), the name at (left + 2, top) in that face, 13 pixels high.
 // Items are a fixed 16 pixels high.

@@ -17,7 +17,7 @@ std::string TypedBytesOf(const QKeyEvent& event) {
 }
 
 void PreviewTextKey(EditorState& state, const QKeyEvent& event) {
-  for (char byte : TypedBytesOf(event)) FormKeyPress(state, static_cast<unsigned char>(byte));
+  for (char byte : TypedBytesOf(event)) HandleTypedKey(state, static_cast<unsigned char>(byte));
 }
 
 }  // namespace vellix

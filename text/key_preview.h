@@ -12,7 +12,7 @@ struct EditorState;
 // for keys that type nothing.
 std::string TypedBytesOf(const QKeyEvent& event);
 
-// The main window's key preview: each typed byte goes to FormKeyPress. The
+// The main window's key preview: each typed byte goes to HandleTypedKey. The
 // event is left for the focused control (returns nothing, consumes nothing).
 void PreviewTextKey(EditorState& state, const QKeyEvent& event);
 

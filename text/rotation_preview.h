@@ -15,7 +15,7 @@ constexpr int kPreviewHeight = 100;
 // Arial turned `angle` degrees about the anchor, in `colour`.
 void PaintRotationPreview(gdi::Bitmap& panel, int angle, gdi::Color colour);
 
-// The angle as Label1 shows it: decimal digits and the degree sign (code-page byte 176).
+// The angle as angleLabel shows it: decimal digits and the degree sign (code-page byte 176).
 std::string AngleCaption(int angle);
 
 }  // namespace vellix

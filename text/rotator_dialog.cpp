@@ -36,86 +36,86 @@ void RotationPreviewPanel::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, platform::QImageFromBitmap(pixels_));
 }
 
-Trotator::Trotator(QWidget* parent) : QDialog(parent) {
+RotatedTextDialog::RotatedTextDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Angle And Text");
   setFixedSize(kClientWidth, kClientHeight);
 
-  ScrollBar1.setGeometry(344, 8, 17, 153);
-  ScrollBar1.setRange(0, 359);
-  ScrollBar1.setPageStep(10);
-  Panel1.move(200, 16);
-  Label1.setGeometry(200, 124, 125, 24);
-  Label1.setAlignment(Qt::AlignCenter);
-  Label1.setFont(PixelFont(19));
-  Label1.setText(QString("45") + QChar(0xB0));
-  Label2.setGeometry(16, 24, 120, 16);
-  Edit1.setGeometry(16, 44, 169, 24);
-  Edit1.setFont(PixelFont(16));
-  // Enter in Edit1 acts as OK: the default button takes it.
-  BitBtn1.setGeometry(96, 180, 75, 25);
-  BitBtn1.setDefault(true);
-  BitBtn2.setGeometry(200, 180, 75, 25);
-  Timer1.setInterval(kTimerInterval);
+  angleBar.setGeometry(344, 8, 17, 153);
+  angleBar.setRange(0, 359);
+  angleBar.setPageStep(10);
+  previewPanel.move(200, 16);
+  angleLabel.setGeometry(200, 124, 125, 24);
+  angleLabel.setAlignment(Qt::AlignCenter);
+  angleLabel.setFont(PixelFont(19));
+  angleLabel.setText(QString("45") + QChar(0xB0));
+  textLabel.setGeometry(16, 24, 120, 16);
+  textBox.setGeometry(16, 44, 169, 24);
+  textBox.setFont(PixelFont(16));
+  // Enter in textBox acts as OK: the default button takes it.
+  okButton.setGeometry(96, 180, 75, 25);
+  okButton.setDefault(true);
+  cancelButton.setGeometry(200, 180, 75, 25);
+  previewTimer.setInterval(kTimerInterval);
 
-  connect(&BitBtn1, &QPushButton::clicked, this, &Trotator::BitBtn1Click);
-  connect(&BitBtn2, &QPushButton::clicked, this, &Trotator::BitBtn2Click);
-  connect(&ScrollBar1, &QScrollBar::valueChanged, this, &Trotator::ScrollBar1Scroll);
-  connect(&Timer1, &QTimer::timeout, this, &Trotator::Timer1Timer);
+  connect(&okButton, &QPushButton::clicked, this, &RotatedTextDialog::onOkClicked);
+  connect(&cancelButton, &QPushButton::clicked, this, &RotatedTextDialog::onCancelClicked);
+  connect(&angleBar, &QScrollBar::valueChanged, this, &RotatedTextDialog::onAngleScrolled);
+  connect(&previewTimer, &QTimer::timeout, this, &RotatedTextDialog::onPreviewTimer);
 }
 
-void Trotator::showEvent(QShowEvent* event) {
+void RotatedTextDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormShow();
+  onShow();
 }
 
 // The text box takes the keys on every showing, not the button pressed last.
-void Trotator::FormShow() {
-  Edit1.setFocus();
-  Timer1.start();
+void RotatedTextDialog::onShow() {
+  textBox.setFocus();
+  previewTimer.start();
 }
 
-void Trotator::Timer1Timer() {
+void RotatedTextDialog::onPreviewTimer() {
   EditorState& state = Editor();
   if (++TextVariables(state).RotatorTicks < 3) return;
-  Edit1.setText(QStringFromAnsi(state.TextBuffer));
-  Edit1.selectAll();
+  textBox.setText(QStringFromAnsi(state.TextBuffer));
+  textBox.selectAll();
   {
-    const QSignalBlocker quiet(ScrollBar1);
-    ScrollBar1.setValue(state.RotationAngle);
+    const QSignalBlocker quiet(angleBar);
+    angleBar.setValue(state.RotationAngle);
   }
   DrawRotationPreview();
-  Timer1.stop();
+  previewTimer.stop();
 }
 
-void Trotator::ScrollBar1Scroll(int position) {
+void RotatedTextDialog::onAngleScrolled(int position) {
   Editor().RotationAngle = position;
   DrawRotationPreview();
 }
 
-void Trotator::BitBtn1Click() {
+void RotatedTextDialog::onOkClicked() {
   EditorState& state = Editor();
   // TextBuffer holds at most 255 characters: longer input is cut there.
-  state.TextBuffer = AnsiFromCodePoints(Edit1.text().toStdU32String(), kTextBufferMax);
-  state.RotationAngle = ScrollBar1.value();
+  state.TextBuffer = AnsiFromCodePoints(textBox.text().toStdU32String(), kTextBufferMax);
+  state.RotationAngle = angleBar.value();
   accept();
 }
 
-void Trotator::BitBtn2Click() { reject(); }
+void RotatedTextDialog::onCancelClicked() { reject(); }
 
 // Cancel, Escape and the close box all end here: no text, so nothing is drawn.
-void Trotator::reject() {
+void RotatedTextDialog::reject() {
   Editor().TextBuffer.clear();
-  Edit1.clear();
+  textBox.clear();
   QDialog::reject();
 }
 
-void Trotator::DrawRotationPreview() {
+void RotatedTextDialog::DrawRotationPreview() {
   const EditorState& state = Editor();
   setWindowTitle("Text Rotation");
-  PaintRotationPreview(Panel1.pixels(), state.RotationAngle, state.PrimaryColor);
-  Panel1.update();
-  Label1.setText(QStringFromAnsi(AngleCaption(state.RotationAngle)));
+  PaintRotationPreview(previewPanel.pixels(), state.RotationAngle, state.PrimaryColor);
+  previewPanel.update();
+  angleLabel.setText(QStringFromAnsi(AngleCaption(state.RotationAngle)));
 }
 
 }  // namespace vellix

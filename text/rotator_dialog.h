@@ -26,31 +26,31 @@ class RotationPreviewPanel : public QWidget {
 
 // The rotated-text dialog: the angle and the text of rotated text. Results
 // go to TextBuffer and RotationAngle of the editor state.
-class Trotator : public QDialog {
+class RotatedTextDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Trotator(QWidget* parent = nullptr);
+  explicit RotatedTextDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 377;
   static constexpr int kClientHeight = 222;
   static constexpr int kTimerInterval = 200;  // ms
 
-  QScrollBar ScrollBar1{Qt::Vertical, this};
-  RotationPreviewPanel Panel1{this};
-  QLabel Label1{this};
-  QLabel Label2{"Enter Text:", this};
-  QLineEdit Edit1{this};
-  QPushButton BitBtn1{"OK", this};
-  QPushButton BitBtn2{"Cancel", this};
-  QTimer Timer1{this};
+  QScrollBar angleBar{Qt::Vertical, this};
+  RotationPreviewPanel previewPanel{this};
+  QLabel angleLabel{this};
+  QLabel textLabel{"Enter Text:", this};
+  QLineEdit textBox{this};
+  QPushButton okButton{"OK", this};
+  QPushButton cancelButton{"Cancel", this};
+  QTimer previewTimer{this};
 
-  void FormShow();
-  void Timer1Timer();
-  void ScrollBar1Scroll(int position);
-  void BitBtn1Click();
-  void BitBtn2Click();
-  // Paints the preview for RotationAngle and shows the angle in Label1.
+  void onShow();
+  void onPreviewTimer();
+  void onAngleScrolled(int position);
+  void onOkClicked();
+  void onCancelClicked();
+  // Paints the preview for RotationAngle and shows the angle in angleLabel.
   void DrawRotationPreview();
 
  protected:

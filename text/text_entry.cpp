@@ -80,7 +80,7 @@ void DrawTextCaret(EditorState& state) {
   dc->LineTo(text.CaretX, text.CaretTop + text.CaretHeight);
 }
 
-void FormKeyPress(EditorState& state, unsigned char key) {
+void HandleTypedKey(EditorState& state, unsigned char key) {
   if (state.TextPending) TypeTextKey(state, key);
 }
 

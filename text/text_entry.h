@@ -29,6 +29,6 @@ void DrawTextCaret(EditorState& state);
 
 // The main window's key preview: hands the character to TypeTextKey while
 // an entry is open, else does nothing. The key is not consumed.
-void FormKeyPress(EditorState& state, unsigned char key);
+void HandleTypedKey(EditorState& state, unsigned char key);
 
 }  // namespace vellix

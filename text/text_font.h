@@ -20,7 +20,7 @@ int PointsToPixels(int size);
 // buttons, face FontFace.
 gdi::LogFont TextFont(EditorState& state, int height, int escapement = 0);
 
-// TextFont for the size shown in sizecombo: character height of that size.
+// TextFont for the size shown in sizeList: character height of that size.
 gdi::LogFont SizedTextFont(EditorState& state, int escapement = 0);
 
 }  // namespace vellix

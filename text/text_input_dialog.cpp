@@ -31,7 +31,7 @@ QString TextOfAnsi(const std::string& text) {
 
 }  // namespace
 
-Ttextinpt::Ttextinpt(QWidget* parent) : QDialog(parent) {
+TextInputDialog::TextInputDialog(QWidget* parent) : QDialog(parent) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle(kTextCaption);
   setFixedSize(kClientWidth, kClientHeight);
@@ -39,91 +39,91 @@ Ttextinpt::Ttextinpt(QWidget* parent) : QDialog(parent) {
   connectHandlers();
 }
 
-void Ttextinpt::placeControls() {
+void TextInputDialog::placeControls() {
   QFont uiFont = font();
   uiFont.setPixelSize(13);
-  Edit1.setFont(uiFont);
-  Edit1.setGeometry(8, 16, 353, 21);
-  Edit1.setFrame(false);
-  Edit1.setStyleSheet("QLineEdit { background: white; }");
-  BitBtn1.setGeometry(196, 52, 75, 25);
-  BitBtn1.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn1.setDefault(true);
-  BitBtn2.setGeometry(280, 52, 75, 25);
-  BitBtn2.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  textBox.setFont(uiFont);
+  textBox.setGeometry(8, 16, 353, 21);
+  textBox.setFrame(false);
+  textBox.setStyleSheet("QLineEdit { background: white; }");
+  okButton.setGeometry(196, 52, 75, 25);
+  okButton.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  okButton.setDefault(true);
+  cancelButton.setGeometry(280, 52, 75, 25);
+  cancelButton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
-void Ttextinpt::connectHandlers() {
+void TextInputDialog::connectHandlers() {
   using platform::GuardedSlot;
-  connect(&BitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
-  connect(&BitBtn2, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn2Click(); }));
-  Edit1.installEventFilter(this);
+  connect(&okButton, &QPushButton::clicked, this, GuardedSlot([this] { onOkClicked(); }));
+  connect(&cancelButton, &QPushButton::clicked, this, GuardedSlot([this] { onCancelClicked(); }));
+  textBox.installEventFilter(this);
 }
 
-void Ttextinpt::showEvent(QShowEvent* event) {
+void TextInputDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::Guarded([this] { FormShow(); });
+  platform::Guarded([this] { onShow(); });
 }
 
 // Enter in the edit box is OK once, on its release: the press is kept from
 // the default button.
-bool Ttextinpt::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &Edit1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+bool TextInputDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &textBox && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (IsEnter(key)) {
       if (event->type() == QEvent::KeyRelease && !key.isAutoRepeat())
-        platform::Guarded([this] { Edit1KeyUp(kEnterKey); });
+        platform::Guarded([this] { onTextKeyUp(kEnterKey); });
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void Ttextinpt::FormShow() {
+void TextInputDialog::onShow() {
   if (TextMode()) {
     setWindowTitle(kTextCaption);
-    Edit1.setText(TextOfAnsi(Editor().TextBuffer));
-    Edit1.setSelection(0, static_cast<int>(Edit1.text().size()));
+    textBox.setText(TextOfAnsi(Editor().TextBuffer));
+    textBox.setSelection(0, static_cast<int>(textBox.text().size()));
   } else {
     setWindowTitle(kFileNameCaption);
-    Edit1.clear();
+    textBox.clear();
   }
-  Edit1.setFocus();
+  textBox.setFocus();
 }
 
-void Ttextinpt::Edit1KeyUp(int key) {
-  if (key == kEnterKey) BitBtn1Click();
+void TextInputDialog::onTextKeyUp(int key) {
+  if (key == kEnterKey) onOkClicked();
 }
 
-void Ttextinpt::BitBtn1Click() {
+void TextInputDialog::onOkClicked() {
   EditorState& state = Editor();
   if (TextMode()) {
     // Single-byte characters, zero-terminated, at most 255 of them.
-    std::string text = AnsiFromCodePoints(Edit1.text().toStdU32String(), kMaxTextLength);
+    std::string text = AnsiFromCodePoints(textBox.text().toStdU32String(), kMaxTextLength);
     text.resize(std::min(text.find('\0'), text.size()));
     state.TextBuffer = std::move(text);
   } else {
-    LabelFileVariables(state).EnteredFileName = Edit1.text().toStdString();
-    Edit1.clear();
+    LabelFileVariables(state).EnteredFileName = textBox.text().toStdString();
+    textBox.clear();
   }
   accept();
 }
 
-void Ttextinpt::BitBtn2Click() { reject(); }
+void TextInputDialog::onCancelClicked() { reject(); }
 
-void Ttextinpt::reject() {
+void TextInputDialog::reject() {
   platform::Guarded([this] { clearResult(); });
   QDialog::reject();
 }
 
-void Ttextinpt::clearResult() {
+void TextInputDialog::clearResult() {
   EditorState& state = Editor();
   if (TextMode()) {
     state.TextBuffer.clear();
   } else {
     LabelFileVariables(state).EnteredFileName.clear();
   }
-  Edit1.clear();
+  textBox.clear();
 }
 
 }  // namespace vellix

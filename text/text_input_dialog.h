@@ -10,11 +10,11 @@ namespace vellix {
 // or a file name for Save As (any other DialogMode). The caller sets
 // DialogMode, shows it modally and reads TextBuffer or EnteredFileName
 // afterwards.
-class Ttextinpt : public QDialog {
+class TextInputDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Ttextinpt(QWidget* parent = nullptr);
+  explicit TextInputDialog(QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 369;
   static constexpr int kClientHeight = 88;
@@ -22,23 +22,23 @@ class Ttextinpt : public QDialog {
   static constexpr std::size_t kMaxTextLength = 255;
 
   // --- handlers ---
-  // Text mode: caption "Enter Text to be Displayed:", Edit1 shows TextBuffer
-  // all selected, focus on Edit1. File-name mode: caption "Enter File
-  // Name:", Edit1 empty.
-  void FormShow();
+  // Text mode: caption "Enter Text to be Displayed:", textBox shows TextBuffer
+  // all selected, focus on textBox. File-name mode: caption "Enter File
+  // Name:", textBox empty.
+  void onShow();
   // Enter (key code 13) acts as OK.
-  void Edit1KeyUp(int key);
-  // Text mode: TextBuffer := Edit1's text (cut at 255 characters). File-name
-  // mode: EnteredFileName := Edit1's text, Edit1 emptied. Closes.
-  void BitBtn1Click();
+  void onTextKeyUp(int key);
+  // Text mode: TextBuffer := textBox's text (cut at 255 characters). File-name
+  // mode: EnteredFileName := textBox's text, textBox emptied. Closes.
+  void onOkClicked();
   // Text mode: TextBuffer emptied; file-name mode: EnteredFileName emptied;
-  // Edit1 emptied either way. Closes.
-  void BitBtn2Click();
+  // textBox emptied either way. Closes.
+  void onCancelClicked();
 
   // --- controls ---
-  QLineEdit Edit1{this};
-  QPushButton BitBtn1{"OK", this};
-  QPushButton BitBtn2{"Cancel", this};
+  QLineEdit textBox{this};
+  QPushButton okButton{"OK", this};
+  QPushButton cancelButton{"Cancel", this};
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -22,6 +22,7 @@ packages=(
   libzint-dev zbar-tools
   xvfb openbox xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
+  dpkg-dev lintian appstream desktop-file-utils man-db bash-completion
 )
 
 missing=()

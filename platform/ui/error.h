@@ -43,7 +43,7 @@ void Guarded(F&& handler) {
 }
 
 // A slot that runs `handler` through Guarded, for connecting to signals:
-//   connect(button, &QPushButton::clicked, this, GuardedSlot([this] { BitBtn1Click(); }));
+//   connect(button, &QPushButton::clicked, this, GuardedSlot([this] { onOkClicked(); }));
 // The signal's arguments are passed on to the handler, as many as it takes.
 template <class F>
 auto GuardedSlot(F handler) {

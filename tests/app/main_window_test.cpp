@@ -36,11 +36,11 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetEditor();
-    main = std::make_unique<Tmain>();
+    main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
     Editor().AppDir = dir.appDir();
     main->setWindowState(Qt::WindowNoState);
-    main->resize(1000, 700 + main->menubar.sizeHint().height());
+    main->resize(1000, 700 + main->menuBar.sizeHint().height());
   }
   void TearDown() override {
     dialogs.reset();
@@ -56,24 +56,24 @@ class MainWindowTest : public ::testing::Test {
   }
   // An activation as the window's event delivers it.
   void ActivateAgain() {
-    platform::Guarded([this] { main->FormActivate(); });
+    platform::Guarded([this] { main->onActivate(); });
   }
 
   TempDir dir{"vellix-window-"};
   platform::ScriptedMessages messages;
-  std::unique_ptr<Tmain> main;
+  std::unique_ptr<MainWindow> main;
   std::unique_ptr<Dialogs> dialogs;
 };
 
 TEST_F(MainWindowTest, OpensUntitledMaximisedWithSaveDisabled) {
   dialogs.reset();
   main.reset();
-  Tmain fresh;
+  MainWindow fresh;
   EXPECT_EQ(fresh.windowTitle().toStdString(), "[untitled] -- Vellix");
   EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
-  EXPECT_FALSE(fresh.idm_save.isEnabled());
-  EXPECT_FALSE(fresh.idm_saveas.isEnabled());
-  EXPECT_TRUE(fresh.idm_new.isEnabled());
+  EXPECT_FALSE(fresh.saveItem.isEnabled());
+  EXPECT_FALSE(fresh.saveAsItem.isEnabled());
+  EXPECT_TRUE(fresh.newItem.isEnabled());
   EXPECT_FALSE(Editor().RepaintPending);
   EXPECT_EQ(Editor().AppDir.back(), '/');
 }
@@ -85,24 +85,24 @@ TEST_F(MainWindowTest, ToolBarControlsSitAtTheirPlaces) {
     QRect geometry;  // an empty height: only the place and width are fixed
     bool shown;
   } cases[] = {
-      {"drawrb", &main->drawrb, {20, 12, 90, 17}, true},
-      {"shaperb", &main->shaperb, {20, 30, 90, 17}, true},
-      {"textrb", &main->textrb, {20, 48, 90, 17}, true},
-      {"Shape2", &main->Shape2, {116, 4, 29, 27}, true},
-      {"Shape1", &main->Shape1, {130, 10, 29, 27}, true},
-      {"fpanel", &main->fpanel, {174, 10, 29, 27}, false},
-      {"darkenbutton", &main->darkenbutton, {146, 52, 15, 19}, true},
-      {"lightenbutton", &main->lightenbutton, {162, 52, 15, 19}, true},
-      {"toolcombo", &main->toolcombo, {218, 8, 113, 0}, true},
-      {"Label3", &main->Label3, {218, 38, 113, 0}, true},
-      {"sizecombo", &main->sizecombo, {334, 8, 55, 0}, true},
-      {"sizelabel", &main->sizelabel, {334, 38, 55, 0}, true},
-      {"modcombo", &main->modcombo, {392, 8, 105, 0}, false},
-      {"modlabel", &main->modlabel, {394, 38, 101, 0}, false},
-      {"flistbox", &main->flistbox, {500, 8, 125, 0}, false},
-      {"sbbold", &main->sbbold, {520, 36, 25, 25}, false},
-      {"sbitalic", &main->sbitalic, {546, 36, 25, 25}, false},
-      {"sbunderline", &main->sbunderline, {572, 36, 25, 25}, false},
+      {"drawingChoice", &main->drawingChoice, {20, 12, 90, 17}, true},
+      {"shapesChoice", &main->shapesChoice, {20, 30, 90, 17}, true},
+      {"textChoice", &main->textChoice, {20, 48, 90, 17}, true},
+      {"secondarySwatch", &main->secondarySwatch, {116, 4, 29, 27}, true},
+      {"primarySwatch", &main->primarySwatch, {130, 10, 29, 27}, true},
+      {"fillPanel", &main->fillPanel, {174, 10, 29, 27}, false},
+      {"darkenButton", &main->darkenButton, {146, 52, 15, 19}, true},
+      {"lightenButton", &main->lightenButton, {162, 52, 15, 19}, true},
+      {"toolList", &main->toolList, {218, 8, 113, 0}, true},
+      {"toolLabel", &main->toolLabel, {218, 38, 113, 0}, true},
+      {"sizeList", &main->sizeList, {334, 8, 55, 0}, true},
+      {"sizeLabel", &main->sizeLabel, {334, 38, 55, 0}, true},
+      {"modifierList", &main->modifierList, {392, 8, 105, 0}, false},
+      {"modifierLabel", &main->modifierLabel, {394, 38, 101, 0}, false},
+      {"fontList", &main->fontList, {500, 8, 125, 0}, false},
+      {"boldButton", &main->boldButton, {520, 36, 25, 25}, false},
+      {"italicButton", &main->italicButton, {546, 36, 25, 25}, false},
+      {"underlineButton", &main->underlineButton, {572, 36, 25, 25}, false},
   };
   for (const auto& c : cases) {
     QRect actual = c.control->geometry();
@@ -110,20 +110,21 @@ TEST_F(MainWindowTest, ToolBarControlsSitAtTheirPlaces) {
     EXPECT_EQ(actual, c.geometry) << c.name;
     EXPECT_EQ(!c.control->isHidden(), c.shown) << c.name;
   }
-  EXPECT_TRUE(main->drawrb.isChecked());
-  EXPECT_EQ(main->drawrb.palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(main->Shape1.brushColor(), 0xFF0000u);
-  EXPECT_EQ(main->Shape2.brushColor(), 0xFFFFFFu);
-  for (QToolButton* b : {&main->sbbold, &main->sbitalic, &main->sbunderline}) EXPECT_TRUE(b->isCheckable());
-  EXPECT_EQ(main->toolcombo.maxVisibleItems(), 10);
-  EXPECT_EQ(main->sizecombo.maxVisibleItems(), 50);
+  EXPECT_TRUE(main->drawingChoice.isChecked());
+  EXPECT_EQ(main->drawingChoice.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(main->primarySwatch.brushColor(), 0xFF0000u);
+  EXPECT_EQ(main->secondarySwatch.brushColor(), 0xFFFFFFu);
+  for (QToolButton* b : {&main->boldButton, &main->italicButton, &main->underlineButton})
+    EXPECT_TRUE(b->isCheckable());
+  EXPECT_EQ(main->toolList.maxVisibleItems(), 10);
+  EXPECT_EQ(main->sizeList.maxVisibleItems(), 50);
 
   main->show();
-  EXPECT_EQ(main->Panel1.geometry(), QRect(0, 0, 1000, 72));
-  EXPECT_EQ(main->sb.geometry(), QRect(0, 700 - 19, 1000, 19));
-  EXPECT_EQ(main->BiPict1.pos(), QPoint(0, 72));
-  EXPECT_EQ(main->Timer1.interval(), 1000);
-  EXPECT_TRUE(main->Timer1.isActive());
+  EXPECT_EQ(main->toolBarPanel.geometry(), QRect(0, 0, 1000, 72));
+  EXPECT_EQ(main->statusBar.geometry(), QRect(0, 700 - 19, 1000, 19));
+  EXPECT_EQ(main->canvasPanel.pos(), QPoint(0, 72));
+  EXPECT_EQ(main->repaintTimer.interval(), 1000);
+  EXPECT_TRUE(main->repaintTimer.isActive());
 }
 
 // One line per menu entry: the path of captions, then the shortcut and the
@@ -144,7 +145,7 @@ void DescribeMenu(const QMenu& menu, const std::string& path, std::vector<std::s
 
 TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsShortcut) {
   std::vector<std::string> lines;
-  for (QAction* top : main->menubar.actions()) {
+  for (QAction* top : main->menuBar.actions()) {
     lines.push_back(top->text().toStdString());
     DescribeMenu(*top->menu(), top->text().toStdString(), lines);
   }
@@ -199,7 +200,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsShortcut) {
   };
   EXPECT_EQ(lines, expected);
   // As designed, before the settings are read.
-  EXPECT_TRUE(main->idm_userwarn.isChecked());
+  EXPECT_TRUE(main->showWarningItem.isChecked());
 }
 
 TEST_F(MainWindowTest, FirstActivationFitsTheCanvasAndReadsCatalogueAndSettings) {
@@ -209,13 +210,13 @@ TEST_F(MainWindowTest, FirstActivationFitsTheCanvasAndReadsCatalogueAndSettings)
   EXPECT_FALSE(state.FirstActivation);
   EXPECT_EQ(state.CanvasWidth, 1000);
   EXPECT_EQ(state.CanvasHeight, 381);
-  EXPECT_EQ(main->BiPict1.geometry(), QRect(0, 72, 1000, 381));
+  EXPECT_EQ(main->canvasPanel.geometry(), QRect(0, 72, 1000, 381));
   EXPECT_EQ(state.CanvasBitmap.width(), 1000);
   EXPECT_EQ(state.TemplateCatalogue.size(), 2u);
-  EXPECT_FALSE(main->idm_marg1.isChecked());
-  EXPECT_FALSE(main->idm_marg2.isChecked());
-  EXPECT_TRUE(main->idm_marg3.isChecked());
-  EXPECT_FALSE(main->idm_userwarn.isChecked());
+  EXPECT_FALSE(main->compressionItem.isChecked());
+  EXPECT_FALSE(main->clippedItem.isChecked());
+  EXPECT_TRUE(main->noPrintItem.isChecked());
+  EXPECT_FALSE(main->showWarningItem.isChecked());
 }
 
 TEST_F(MainWindowTest, SecondActivationReadsNothingAgain) {
@@ -224,8 +225,8 @@ TEST_F(MainWindowTest, SecondActivationReadsNothingAgain) {
   dir.write("Vellix.ini", "1\r\n1\r\n");
   ActivateAgain();
   EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
-  EXPECT_TRUE(main->idm_marg3.isChecked());
-  EXPECT_FALSE(main->idm_marg1.isChecked());
+  EXPECT_TRUE(main->noPrintItem.isChecked());
+  EXPECT_FALSE(main->compressionItem.isChecked());
   EXPECT_EQ(Editor().MarginMode, 3);
 }
 
@@ -236,8 +237,8 @@ TEST_F(MainWindowTest, ShowingTheWindowActivatesItOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
   QTest::qWait(10);
   EXPECT_FALSE(Editor().FirstActivation);
-  EXPECT_TRUE(main->idm_marg2.isChecked());
-  EXPECT_TRUE(main->idm_userwarn.isChecked());
+  EXPECT_TRUE(main->clippedItem.isChecked());
+  EXPECT_TRUE(main->showWarningItem.isChecked());
   EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
 }
 
@@ -248,7 +249,8 @@ TEST_F(MainWindowTest, UnreadableSettingsAreReportedAndTheRestIsSkippedForGood) 
   EXPECT_EQ(messages.last().text, "'x' is not a valid integer value");
   EXPECT_FALSE(Editor().FirstActivation);
   EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
-  for (QAction* item : {&main->idm_marg1, &main->idm_marg2, &main->idm_marg3, &main->idm_userwarn})
+  for (QAction* item :
+       {&main->compressionItem, &main->clippedItem, &main->noPrintItem, &main->showWarningItem})
     EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
 
   messages.clear();
@@ -258,7 +260,7 @@ TEST_F(MainWindowTest, UnreadableSettingsAreReportedAndTheRestIsSkippedForGood) 
 
 TEST_F(MainWindowTest, PropertiesShowsTheReportInAnInformationBox) {
   Activate();
-  main->itm_fileproperties.trigger();
+  main->propertiesItem.trigger();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, MessageKind::Information);
   EXPECT_EQ(messages.last().buttons, MessageButtons::Ok);
@@ -269,16 +271,16 @@ TEST_F(MainWindowTest, PropertiesShowsTheReportInAnInformationBox) {
 TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheProgramGoesOn) {
   Activate();
   Editor().AppDir = dir.appDir() + "missing/";
-  main->idm_marg2.trigger();
+  main->clippedItem.trigger();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, MessageKind::Error);
   EXPECT_NE(messages.last().text.find("Cannot create file"), std::string::npos) << messages.last().text;
   // The change holds for the rest of the run.
   EXPECT_EQ(Editor().MarginMode, 2);
-  EXPECT_TRUE(main->idm_marg2.isChecked());
+  EXPECT_TRUE(main->clippedItem.isChecked());
 
   Editor().AppDir = dir.appDir();
-  main->idm_marg1.trigger();
+  main->compressionItem.trigger();
   EXPECT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(dir.read("Vellix.ini"), "1\r\n0\r\n");
 }
@@ -290,36 +292,36 @@ TEST_F(MainWindowTest, MarginItemsTickAndWriteTheSettings) {
     std::string file;
     bool ticks[4];  // Compression, Clipped, No Print, Show Warning
   } steps[] = {
-      {&main->idm_marg1, "1\r\n0\r\n", {true, false, false, false}},
-      {&main->idm_userwarn, "1\r\n1\r\n", {true, false, false, true}},
-      {&main->idm_marg2, "2\r\n1\r\n", {false, true, false, true}},
-      {&main->idm_marg2, "2\r\n1\r\n", {false, true, false, true}},  // again: stays ticked
-      {&main->idm_userwarn, "2\r\n0\r\n", {false, true, false, false}},
-      {&main->idm_marg3, "3\r\n0\r\n", {false, false, true, false}},
+      {&main->compressionItem, "1\r\n0\r\n", {true, false, false, false}},
+      {&main->showWarningItem, "1\r\n1\r\n", {true, false, false, true}},
+      {&main->clippedItem, "2\r\n1\r\n", {false, true, false, true}},
+      {&main->clippedItem, "2\r\n1\r\n", {false, true, false, true}},  // again: stays ticked
+      {&main->showWarningItem, "2\r\n0\r\n", {false, true, false, false}},
+      {&main->noPrintItem, "3\r\n0\r\n", {false, false, true, false}},
   };
   for (const auto& s : steps) {
     s.item->trigger();
     const std::string what = s.item->text().toStdString();
     EXPECT_EQ(dir.read("Vellix.ini"), s.file) << what;
-    EXPECT_EQ(main->idm_marg1.isChecked(), s.ticks[0]) << what;
-    EXPECT_EQ(main->idm_marg2.isChecked(), s.ticks[1]) << what;
-    EXPECT_EQ(main->idm_marg3.isChecked(), s.ticks[2]) << what;
-    EXPECT_EQ(main->idm_userwarn.isChecked(), s.ticks[3]) << what;
+    EXPECT_EQ(main->compressionItem.isChecked(), s.ticks[0]) << what;
+    EXPECT_EQ(main->clippedItem.isChecked(), s.ticks[1]) << what;
+    EXPECT_EQ(main->noPrintItem.isChecked(), s.ticks[2]) << what;
+    EXPECT_EQ(main->showWarningItem.isChecked(), s.ticks[3]) << what;
   }
   EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainWindowTest, OpeningTheFileMenuEnablesSaveOnceTheCanvasChanged) {
-  emit main->idm_file.aboutToShow();
-  EXPECT_FALSE(main->idm_save.isEnabled());
+  emit main->fileMenu.aboutToShow();
+  EXPECT_FALSE(main->saveItem.isEnabled());
   Editor().CanvasDirty = true;
-  emit main->idm_file.aboutToShow();
-  EXPECT_TRUE(main->idm_save.isEnabled());
-  EXPECT_TRUE(main->idm_saveas.isEnabled());
+  emit main->fileMenu.aboutToShow();
+  EXPECT_TRUE(main->saveItem.isEnabled());
+  EXPECT_TRUE(main->saveAsItem.isEnabled());
   Editor().CanvasDirty = false;
-  main->idm_fileClick();
-  EXPECT_TRUE(main->idm_save.isEnabled());
-  EXPECT_TRUE(main->idm_saveas.isEnabled());
+  main->onFileMenuOpening();
+  EXPECT_TRUE(main->saveItem.isEnabled());
+  EXPECT_TRUE(main->saveAsItem.isEnabled());
 }
 
 TEST_F(MainWindowTest, HelpCommandsOpenTheGuideAndTheWebSite) {
@@ -329,15 +331,15 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheGuideAndTheWebSite) {
     opened.push_back(what);
     return opens;
   });
-  main->idm_helpcontents.trigger();
-  main->idm_web.trigger();
+  main->userGuideItem.trigger();
+  main->webSiteItem.trigger();
   EXPECT_EQ(opened, (std::vector<std::string>{dir.appDir() + "help/vellix.htm", kMakerWebAddress}));
   EXPECT_TRUE(messages.shown().empty());
 
   // Nothing could open them: the user is told.
   opens = false;
-  main->idm_helpcontents.trigger();
-  main->idm_web.trigger();
+  main->userGuideItem.trigger();
+  main->webSiteItem.trigger();
   ASSERT_EQ(messages.shown().size(), 2u);
   EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
   EXPECT_NE(messages.shown()[0].text.find("help/vellix.htm"), std::string::npos);
@@ -352,23 +354,23 @@ TEST_F(MainWindowTest, AboutBoxClosesWithOkAndTheDrawingComesBack) {
 
   bool shown = false;
   platform::ScopedModalScript script([&](QDialog& dialog) {
-    auto* about = dynamic_cast<Taboutme*>(&dialog);
+    auto* about = dynamic_cast<AboutDialog*>(&dialog);
     ASSERT_NE(about, nullptr);
     shown = true;
     EXPECT_EQ(about->windowTitle().toStdString(), "About");
     EXPECT_EQ(about->size(), QSize(366, 222));
-    EXPECT_EQ(about->Label1.text().toStdString(), "Vellix");
-    EXPECT_EQ(about->BitBtn1.geometry(), QRect(140, 168, 75, 25));
-    EXPECT_TRUE(about->BitBtn1.isDefault());
+    EXPECT_EQ(about->productLabel.text().toStdString(), "Vellix");
+    EXPECT_EQ(about->okButton.geometry(), QRect(140, 168, 75, 25));
+    EXPECT_TRUE(about->okButton.isDefault());
     // The link turns red under the mouse and blue again elsewhere.
-    about->Label2MouseMove();
-    EXPECT_EQ(about->Label2.palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    about->Label1MouseMove();
-    EXPECT_EQ(about->Label2.palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    about->BitBtn1.click();
+    about->onWebLinkMouseMove();
+    EXPECT_EQ(about->webLink.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    about->onProductMouseMove();
+    EXPECT_EQ(about->webLink.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    about->okButton.click();
     EXPECT_FALSE(about->isVisible());
   });
-  main->idm_about.trigger();
+  main->aboutItem.trigger();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(Editor().CanvasWindow.pixels() == before);
   EXPECT_EQ(Editor().CanvasBitmap.at(500, 100), 0x123456u);
@@ -377,7 +379,7 @@ TEST_F(MainWindowTest, AboutBoxClosesWithOkAndTheDrawingComesBack) {
 TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAsking) {
   main->show();
   Editor().CanvasDirty = true;
-  main->idm_exit.trigger();
+  main->exitItem.trigger();
   EXPECT_FALSE(main->isVisible());
   EXPECT_TRUE(messages.shown().empty());
 }
@@ -389,7 +391,7 @@ TEST_F(MainWindowTest, WindowCommandsKeepTheDrawing) {
 
   main->setWindowState(Qt::WindowMaximized);
   EXPECT_TRUE(Editor().RepaintPending);
-  main->Timer1Timer();
+  main->onRepaintTimer();
   EXPECT_FALSE(Editor().RepaintPending);
   EXPECT_TRUE(Editor().CanvasWindow.pixels() == drawn);
 
@@ -411,7 +413,7 @@ TEST_F(MainWindowTest, CanvasPanelShowsTheSurfaceInsideItsBorder) {
     dc->SetPixel(0, 0, 0x0000FF);  // red
     dc->SetPixel(400, 200, 0xFF0000);
   }
-  const QImage shown = main->BiPict1.grab().toImage();
+  const QImage shown = main->canvasPanel.grab().toImage();
   ASSERT_EQ(shown.size(), QSize(1000, 381));
   EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(shown.pixel(999, 380), qRgb(0, 0, 0));
@@ -422,10 +424,10 @@ TEST_F(MainWindowTest, CanvasPanelShowsTheSurfaceInsideItsBorder) {
 TEST_F(MainWindowTest, CanvasMouseEventsArriveInCanvasCoordinates) {
   Activate();
   main->show();
-  QSignalSpy pressed(&main->BiPict1, &CanvasPanel::mousePressed);
-  QSignalSpy released(&main->BiPict1, &CanvasPanel::mouseReleased);
-  QTest::mousePress(&main->BiPict1, Qt::RightButton, {}, QPoint(11, 21));
-  QTest::mouseRelease(&main->BiPict1, Qt::RightButton, {}, QPoint(1, 1));
+  QSignalSpy pressed(&main->canvasPanel, &CanvasPanel::mousePressed);
+  QSignalSpy released(&main->canvasPanel, &CanvasPanel::mouseReleased);
+  QTest::mousePress(&main->canvasPanel, Qt::RightButton, {}, QPoint(11, 21));
+  QTest::mouseRelease(&main->canvasPanel, Qt::RightButton, {}, QPoint(1, 1));
   ASSERT_EQ(pressed.count(), 1);
   EXPECT_EQ(pressed[0][0].value<Qt::MouseButton>(), Qt::RightButton);
   EXPECT_EQ(pressed[0][1].toInt(), 10);
@@ -461,10 +463,10 @@ TEST(FontList, IsSortedAndSelectsTheFontFace) {
 }
 
 TEST_F(MainWindowTest, FontListHoldsTheScreenFonts) {
-  EXPECT_GT(main->flistbox.count(), 0);
-  EXPECT_GE(main->flistbox.currentIndex(), 0);
-  if (main->flistbox.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
-    EXPECT_EQ(main->flistbox.currentText().toStdString(), "Arial");
+  EXPECT_GT(main->fontList.count(), 0);
+  EXPECT_GE(main->fontList.currentIndex(), 0);
+  if (main->fontList.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+    EXPECT_EQ(main->fontList.currentText().toStdString(), "Arial");
   }
 }
 
@@ -474,17 +476,17 @@ TEST_F(MainWindowTest, DialogsHaveTheirCaptionsAndClientSizes) {
     const char* caption;  // nullptr: the browser titles itself
     QSize client;
   } cases[] = {
-      {&dialogs->thumbs, nullptr, {496, 304}},
-      {&dialogs->FillStyles, "FillStyles", {255, 369}},
-      {&dialogs->aboutme, "About", {366, 222}},
-      {&dialogs->textinpt, "Enter Text to be Displayed:", {369, 88}},
-      {&dialogs->rotator, "Choose Angle And Text", {377, 222}},
-      {&dialogs->bordrwin, "Border Style", {400, 200}},
-      {&dialogs->addme, "Create New Label", {568, 315}},
-      {&dialogs->pickone, "Choose Label Type", {637, 232}},
-      {&dialogs->prnform, "Printer Control", {434, 342}},
-      {&dialogs->openpic, "Import Picture (JPG, GIF, BMP)", {632, 366}},
-      {&dialogs->wmfimg, "Import WMF Clip Art", {632, 453}},
+      {&dialogs->designBrowser, nullptr, {496, 304}},
+      {&dialogs->fillChooser, "FillStyles", {255, 369}},
+      {&dialogs->aboutBox, "About", {366, 222}},
+      {&dialogs->textInput, "Enter Text to be Displayed:", {369, 88}},
+      {&dialogs->rotatedText, "Choose Angle And Text", {377, 222}},
+      {&dialogs->borderStyle, "Border Style", {400, 200}},
+      {&dialogs->templateEditor, "Create New Label", {568, 315}},
+      {&dialogs->templateChooser, "Choose Label Type", {637, 232}},
+      {&dialogs->printDialog, "Printer Control", {434, 342}},
+      {&dialogs->pictureImport, "Import Picture (JPG, GIF, BMP)", {632, 366}},
+      {&dialogs->clipArtImport, "Import WMF Clip Art", {632, 453}},
   };
   for (const auto& c : cases) {
     const std::string name = c.dialog->metaObject()->className();

@@ -32,52 +32,52 @@ class MainWindowToolsTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(MainWindowToolsTest, OpensInDrawingModeWithThePencil) {
-  EXPECT_EQ(main->toolcombo.count(), 7);
-  EXPECT_EQ(main->toolcombo.currentText(), "Pencil");
-  EXPECT_EQ(main->sizecombo.currentText(), "4");
+  EXPECT_EQ(main->toolList.count(), 7);
+  EXPECT_EQ(main->toolList.currentText(), "Pencil");
+  EXPECT_EQ(main->sizeList.currentText(), "4");
   EXPECT_EQ(Editor().CurrentTool, tool::kPencil);
-  EXPECT_TRUE(main->modcombo.isHidden());
-  EXPECT_TRUE(main->fpanel.isHidden());
+  EXPECT_TRUE(main->modifierList.isHidden());
+  EXPECT_TRUE(main->fillPanel.isHidden());
 }
 
 TEST_F(MainWindowToolsTest, ToolBarControlsReachTheirHandlers) {
-  main->shaperb.click();
+  main->shapesChoice.click();
   EXPECT_EQ(Editor().PaletteMode, 2);
-  EXPECT_EQ(main->Label3.text(), "Shape");
-  EXPECT_FALSE(main->fpanel.isHidden());
-  Choose(main->toolcombo, 1);
+  EXPECT_EQ(main->toolLabel.text(), "Shape");
+  EXPECT_FALSE(main->fillPanel.isHidden());
+  Choose(main->toolList, 1);
   EXPECT_EQ(Editor().CurrentTool, tool::kRectangle);
-  Choose(main->sizecombo, 7);
+  Choose(main->sizeList, 7);
   EXPECT_EQ(Editor().ToolSize, 8);
 
   int shown = 0;
   const platform::ScopedModalScript borderUser([&](QDialog&) { ++shown; });
-  Choose(main->toolcombo, 5);
-  Choose(main->modcombo, 2);
+  Choose(main->toolList, 5);
+  Choose(main->modifierList, 2);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(Editor().CurrentTool, tool::kRoundRectBorder);
 
-  main->textrb.click();
+  main->textChoice.click();
   EXPECT_EQ(Editor().CurrentTool, tool::kStandardText);
-  EXPECT_FALSE(main->flistbox.isHidden());
+  EXPECT_FALSE(main->fontList.isHidden());
 }
 
 TEST_F(MainWindowToolsTest, OpeningTheSizeListCommitsAnOpenText) {
   Editor().TextPending = true;
   main->show();
-  main->sizecombo.showPopup();
+  main->sizeList.showPopup();
   QCoreApplication::processEvents();
   EXPECT_FALSE(Editor().TextPending);
-  main->sizecombo.hidePopup();
+  main->sizeList.hidePopup();
 }
 
 TEST_F(MainWindowToolsTest, AShapeDragOnTheCanvasShowsItsExtentAndDraws) {
-  main->shaperb.click();
-  Choose(main->toolcombo, 1);  // Rectangle
+  main->shapesChoice.click();
+  Choose(main->toolList, 1);  // Rectangle
   const gdi::Bitmap before = Editor().CanvasWindow.pixels();
   Mouse(QEvent::MouseButtonPress, 10, 20, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, 110, 70, Qt::NoButton, Qt::LeftButton);
-  EXPECT_EQ(main->sb.currentMessage(), "10,20 to 110,70 : 100 x 50");
+  EXPECT_EQ(main->statusBar.currentMessage(), "10,20 to 110,70 : 100 x 50");
   Mouse(QEvent::MouseButtonRelease, 110, 70, Qt::LeftButton, Qt::NoButton);
   EXPECT_NE(Editor().CanvasWindow.pixels(), before);
   EXPECT_TRUE(Editor().CanvasDirty);
@@ -85,21 +85,21 @@ TEST_F(MainWindowToolsTest, AShapeDragOnTheCanvasShowsItsExtentAndDraws) {
 
 TEST_F(MainWindowToolsTest, ScissorsMarqueeGoesWithTheNextToolChange) {
   const gdi::Bitmap label = Editor().CanvasWindow.pixels();
-  Choose(main->toolcombo, 6);  // Scissors
+  Choose(main->toolList, 6);  // Scissors
   Drag({60, 50}, {20, 10});
   EXPECT_TRUE(Editor().MarqueeShown);
   EXPECT_EQ(Editor().Canvas.SelectionRect, (SelectionBounds{20, 10, 60, 50}));
-  Choose(main->toolcombo, 0);
+  Choose(main->toolList, 0);
   EXPECT_FALSE(Editor().MarqueeShown);
   EXPECT_EQ(Editor().CanvasWindow.pixels(), label);
 }
 
 TEST_F(MainWindowToolsTest, TheCursorFollowsTheToolOverTheCanvasOnly) {
-  Choose(main->toolcombo, 6);  // Scissors
+  Choose(main->toolList, 6);  // Scissors
   Mouse(QEvent::MouseMove, 30, 30, Qt::NoButton, Qt::NoButton);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(*QGuiApplication::overrideCursor(), CanvasCursor(15));
-  main->Panel1MouseMove(5, 5);
+  main->onToolBarMouseMove(5, 5);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -109,9 +109,9 @@ TEST_F(MainWindowToolsTest, ASwatchPressOpensTheColourDialog) {
     dialog.setCurrentColor(QColor(0, 128, 0));
     dialog.accept();
   });
-  emit main->Shape2.pressed(Qt::RightButton);
+  emit main->secondarySwatch.pressed(Qt::RightButton);
   EXPECT_EQ(Editor().SecondaryColor, 0x008000u);
-  EXPECT_EQ(main->Shape2.brushColor(), 0x008000u);
+  EXPECT_EQ(main->secondarySwatch.brushColor(), 0x008000u);
 }
 
 TEST_F(MainWindowToolsTest, APressOnTheBareWindowAbandonsAFloatingImage) {
@@ -125,25 +125,25 @@ TEST_F(MainWindowToolsTest, APressOnTheBareWindowAbandonsAFloatingImage) {
 }
 
 TEST_F(MainWindowToolsTest, FontControlsReachTheTextFont) {
-  main->textrb.click();
-  main->sbbold.click();
-  main->sbunderline.click();
+  main->textChoice.click();
+  main->boldButton.click();
+  main->underlineButton.click();
   EXPECT_TRUE(TextVariables(Editor()).BoldDown);
   EXPECT_FALSE(TextVariables(Editor()).ItalicDown);
   EXPECT_TRUE(TextVariables(Editor()).UnderlineDown);
-  main->sbbold.click();
+  main->boldButton.click();
   EXPECT_FALSE(TextVariables(Editor()).BoldDown);
 
   // A press on a style button commits the open entry first.
   Mouse(QEvent::MouseButtonPress, 40, 60, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, 40, 60, Qt::LeftButton, Qt::NoButton);
   ASSERT_TRUE(Editor().TextPending);
-  main->sbitalic.click();
+  main->italicButton.click();
   EXPECT_FALSE(Editor().TextPending);
   EXPECT_TRUE(TextVariables(Editor()).ItalicDown);
 
-  main->flistbox.addItem("Some Face");
-  Choose(main->flistbox, main->flistbox.count() - 1);
+  main->fontList.addItem("Some Face");
+  Choose(main->fontList, main->fontList.count() - 1);
   EXPECT_EQ(Editor().FontFace, "Some Face");
 }
 

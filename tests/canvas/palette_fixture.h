@@ -20,12 +20,12 @@ class PaletteFixture : public CanvasFixture {
     bar.showFillSwatch = [this](int fill) { swatches.push_back(fill); };
     bar.showBorderDialog = [this] { ++borderDialogs; };
     bar.repaintCanvasPanel = [this] { state.CanvasWindow.clearToWhite(); };
-    modcombo.hide();
-    modlabel.hide();
-    fpanel.hide();
-    Label2.hide();
-    for (QWidget* w : {static_cast<QWidget*>(&flistbox), static_cast<QWidget*>(&sbbold),
-                       static_cast<QWidget*>(&sbitalic), static_cast<QWidget*>(&sbunderline)})
+    modifierList.hide();
+    modifierLabel.hide();
+    fillPanel.hide();
+    fillLabel.hide();
+    for (QWidget* w : {static_cast<QWidget*>(&fontList), static_cast<QWidget*>(&boldButton),
+                       static_cast<QWidget*>(&italicButton), static_cast<QWidget*>(&underlineButton)})
       w->hide();
   }
 
@@ -38,28 +38,29 @@ class PaletteFixture : public CanvasFixture {
 
   // The user chooses item `index` of the tool list.
   void ChooseTool(int index) {
-    toolcombo.setCurrentIndex(index);
+    toolList.setCurrentIndex(index);
     ChangeTool(palette);
   }
 
   QWidget panel;
-  QRadioButton drawrb{"Drawing", &panel};
-  QRadioButton shaperb{"Shapes", &panel};
-  QRadioButton textrb{"Text", &panel};
-  QWidget fpanel{&panel};
-  QLabel Label2{"Fill", &panel};
-  QLabel Label3{"Tool", &panel};
-  QComboBox toolcombo{&panel};
-  QComboBox sizecombo{&panel};
-  QLabel sizelabel{"Size", &panel};
-  QComboBox modcombo{&panel};
-  QLabel modlabel{"Modifier", &panel};
-  QComboBox flistbox{&panel};
-  QToolButton sbbold{&panel};
-  QToolButton sbitalic{&panel};
-  QToolButton sbunderline{&panel};
-  ToolBar bar{drawrb,    shaperb,  textrb,   fpanel,   Label2, Label3,   toolcombo,  sizecombo,
-              sizelabel, modcombo, modlabel, flistbox, sbbold, sbitalic, sbunderline};
+  QRadioButton drawingChoice{"Drawing", &panel};
+  QRadioButton shapesChoice{"Shapes", &panel};
+  QRadioButton textChoice{"Text", &panel};
+  QWidget fillPanel{&panel};
+  QLabel fillLabel{"Fill", &panel};
+  QLabel toolLabel{"Tool", &panel};
+  QComboBox toolList{&panel};
+  QComboBox sizeList{&panel};
+  QLabel sizeLabel{"Size", &panel};
+  QComboBox modifierList{&panel};
+  QLabel modifierLabel{"Modifier", &panel};
+  QComboBox fontList{&panel};
+  QToolButton boldButton{&panel};
+  QToolButton italicButton{&panel};
+  QToolButton underlineButton{&panel};
+  ToolBar bar{drawingChoice, shapesChoice, textChoice, fillPanel,    fillLabel,
+              toolLabel,     toolList,     sizeList,   sizeLabel,    modifierList,
+              modifierLabel, fontList,     boldButton, italicButton, underlineButton};
   ToolPalette palette{state, bar};
   std::vector<int> swatches;
   int borderDialogs = 0;

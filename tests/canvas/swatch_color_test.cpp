@@ -28,8 +28,8 @@ class SwatchColorTest : public testing_support::PaletteFixture {
     });
   }
 
-  QColorDialog colordlg;
-  ColorSwatch Shape1{0xFF0000};
+  QColorDialog colorDialog;
+  ColorSwatch primarySwatch{0xFF0000};
   QColor preset;
   bool alpha = true;
 };
@@ -38,11 +38,11 @@ TEST_F(SwatchColorTest, AConfirmedChoiceBecomesTheColourAndItsSwatch) {
   PaintPattern();
   const gdi::Bitmap design = pixels();
   const auto user = User(QColor(0x12, 0x34, 0x56), true);
-  ChooseSwatchColor(palette, colordlg, Shape1, state.PrimaryColor);
+  ChooseSwatchColor(palette, colorDialog, primarySwatch, state.PrimaryColor);
   EXPECT_EQ(preset, QColor(0, 0, 255));
   EXPECT_FALSE(alpha);
   EXPECT_EQ(state.PrimaryColor, 0x563412u);
-  EXPECT_EQ(Shape1.brushColor(), 0x563412u);
+  EXPECT_EQ(primarySwatch.brushColor(), 0x563412u);
   EXPECT_EQ(pixels(), design);
   EXPECT_EQ(swatches, (std::vector<int>{state.FillStyle}));
 }
@@ -50,12 +50,12 @@ TEST_F(SwatchColorTest, AConfirmedChoiceBecomesTheColourAndItsSwatch) {
 TEST_F(SwatchColorTest, ACancelledDialogKeepsTheColourButRefreshesEverything) {
   PaintPattern();
   const gdi::Bitmap design = pixels();
-  Shape1.setBrushColor(0x00FF00);
+  primarySwatch.setBrushColor(0x00FF00);
   const auto user = User(QColor(0x12, 0x34, 0x56), false);
-  ChooseSwatchColor(palette, colordlg, Shape1, state.SecondaryColor);
+  ChooseSwatchColor(palette, colorDialog, primarySwatch, state.SecondaryColor);
   EXPECT_EQ(preset, QColor(255, 255, 255));
   EXPECT_EQ(state.SecondaryColor, 0xFFFFFFu);
-  EXPECT_EQ(Shape1.brushColor(), 0xFFFFFFu);
+  EXPECT_EQ(primarySwatch.brushColor(), 0xFFFFFFu);
   EXPECT_EQ(pixels(), design);
   EXPECT_EQ(swatches.size(), 1u);
 }

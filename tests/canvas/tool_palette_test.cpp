@@ -18,18 +18,18 @@ class ToolPaletteTest : public PaletteFixture {};
 TEST_F(ToolPaletteTest, TheWindowOpensOnThePencilOfTheDrawingList) {
   state.ToolSize = 9;
   FillToolList(palette, palette::kDrawing);
-  EXPECT_EQ(Items(toolcombo), (QStringList{"Pencil", "Eraser", "Dropper", "Line", "Flood Fill",
+  EXPECT_EQ(Items(toolList), (QStringList{"Pencil", "Eraser", "Dropper", "Line", "Flood Fill",
                                            "Spray", "Scissors"}));
-  EXPECT_EQ(toolcombo.currentIndex(), 0);
-  EXPECT_EQ(Label3.text(), "Tool");
-  EXPECT_EQ(Items(sizecombo), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-  EXPECT_EQ(sizecombo.currentText(), "4");
+  EXPECT_EQ(toolList.currentIndex(), 0);
+  EXPECT_EQ(toolLabel.text(), "Tool");
+  EXPECT_EQ(Items(sizeList), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(sizeList.currentText(), "4");
   EXPECT_EQ(state.ToolSize, 4);
   EXPECT_EQ(state.CurrentTool, tool::kPencil);
-  EXPECT_TRUE(Shown(sizecombo));
-  EXPECT_FALSE(Shown(modcombo));
-  EXPECT_FALSE(Shown(fpanel));
-  EXPECT_FALSE(Shown(flistbox));
+  EXPECT_TRUE(Shown(sizeList));
+  EXPECT_FALSE(Shown(modifierList));
+  EXPECT_FALSE(Shown(fillPanel));
+  EXPECT_FALSE(Shown(fontList));
   EXPECT_EQ(state.ModifierList, ModifierListKind::None);
 }
 
@@ -71,18 +71,18 @@ TEST_F(ToolPaletteTest, EachToolListItemSetsItsToolAndControls) {
     swatches.clear();
     ChooseTool(r.index);
     EXPECT_EQ(state.CurrentTool, r.tool);
-    EXPECT_EQ(Shown(sizecombo), r.size);
-    EXPECT_EQ(Shown(sizelabel), r.size);
-    EXPECT_EQ(Shown(fpanel), r.fill);
-    EXPECT_EQ(Shown(Label2), r.fill);
+    EXPECT_EQ(Shown(sizeList), r.size);
+    EXPECT_EQ(Shown(sizeLabel), r.size);
+    EXPECT_EQ(Shown(fillPanel), r.fill);
+    EXPECT_EQ(Shown(fillLabel), r.fill);
     EXPECT_EQ(swatches.size(), r.fill ? 1u : 0u);
     EXPECT_EQ(state.ModifierList, r.list);
     const bool listed = r.list != ModifierListKind::None;
-    EXPECT_EQ(Shown(modcombo), listed);
-    EXPECT_EQ(Shown(modlabel), listed);
+    EXPECT_EQ(Shown(modifierList), listed);
+    EXPECT_EQ(Shown(modifierLabel), listed);
     if (listed) {
-      EXPECT_EQ(modlabel.text(), r.title);
-      EXPECT_EQ(modcombo.count(), static_cast<int>(ModifierItems(r.list).size()));
+      EXPECT_EQ(modifierLabel.text(), r.title);
+      EXPECT_EQ(modifierList.count(), static_cast<int>(ModifierItems(r.list).size()));
     }
   }
 }
@@ -94,10 +94,10 @@ TEST_F(ToolPaletteTest, ModeChangesTakeASnapshotAndMarkTheirButton) {
   EXPECT_EQ(state.CanvasBitmap.at(1, 1), 0x102030u);
   EXPECT_EQ(state.PaletteMode, palette::kShapes);
   EXPECT_EQ(state.CurrentTool, tool::kEllipse);
-  EXPECT_EQ(Label3.text(), "Shape");
-  EXPECT_EQ(shaperb.palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(drawrb.palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(textrb.palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(toolLabel.text(), "Shape");
+  EXPECT_EQ(shapesChoice.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(drawingChoice.palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(textChoice.palette().color(QPalette::WindowText), QColor(Qt::black));
 
   pixels().set(1, 1, 0x405060);
   ChooseTool(1);
@@ -107,15 +107,15 @@ TEST_F(ToolPaletteTest, ModeChangesTakeASnapshotAndMarkTheirButton) {
 TEST_F(ToolPaletteTest, LineRemembersThe3DType) {
   ChangeMode(palette, palette::kDrawing);
   ChooseTool(3);
-  EXPECT_EQ(Items(modcombo), (QStringList{"Plain", "3D"}));
-  EXPECT_EQ(modcombo.currentIndex(), 0);
+  EXPECT_EQ(Items(modifierList), (QStringList{"Plain", "3D"}));
+  EXPECT_EQ(modifierList.currentIndex(), 0);
   ChooseModifier(palette, 1);
   EXPECT_EQ(state.CurrentTool, tool::k3DLine);
   ChooseTool(0);
-  EXPECT_FALSE(Shown(modcombo));
+  EXPECT_FALSE(Shown(modifierList));
   ChooseTool(3);
   EXPECT_EQ(state.CurrentTool, tool::k3DLine);
-  EXPECT_EQ(modcombo.currentText(), "3D");
+  EXPECT_EQ(modifierList.currentText(), "3D");
 }
 
 TEST_F(ToolPaletteTest, FloodFillKeepsOnlyTheFillsItCanPaint) {
@@ -140,24 +140,24 @@ TEST_F(ToolPaletteTest, TextModeShowsThePointSizesAndTheFontControls) {
   state.ToolSize = 7;
   ChangeMode(palette, palette::kText);
   EXPECT_EQ(state.CurrentTool, tool::kStandardText);
-  EXPECT_EQ(toolcombo.currentText(), "Standard");
-  EXPECT_EQ(Label3.text(), "Style");
-  EXPECT_FALSE(Shown(modcombo));
-  EXPECT_FALSE(Shown(modlabel));
+  EXPECT_EQ(toolList.currentText(), "Standard");
+  EXPECT_EQ(toolLabel.text(), "Style");
+  EXPECT_FALSE(Shown(modifierList));
+  EXPECT_FALSE(Shown(modifierLabel));
   EXPECT_EQ(state.ModifierList, ModifierListKind::None);
-  EXPECT_EQ(sizecombo.count(), 30);
-  EXPECT_EQ(sizecombo.itemText(0), "8");
-  EXPECT_EQ(sizecombo.itemText(29), "66");
-  EXPECT_EQ(sizecombo.currentText(), "14");
+  EXPECT_EQ(sizeList.count(), 30);
+  EXPECT_EQ(sizeList.itemText(0), "8");
+  EXPECT_EQ(sizeList.itemText(29), "66");
+  EXPECT_EQ(sizeList.currentText(), "14");
   EXPECT_EQ(state.ToolSize, 7);
-  for (const QWidget* w : {static_cast<QWidget*>(&flistbox), static_cast<QWidget*>(&sbbold),
-                           static_cast<QWidget*>(&sbitalic), static_cast<QWidget*>(&sbunderline)})
+  for (const QWidget* w : {static_cast<QWidget*>(&fontList), static_cast<QWidget*>(&boldButton),
+                           static_cast<QWidget*>(&italicButton), static_cast<QWidget*>(&underlineButton)})
     EXPECT_TRUE(Shown(*w));
   // Shapes mode leaves the font controls as they were, Drawing hides them.
   ChangeMode(palette, palette::kShapes);
-  EXPECT_TRUE(Shown(flistbox));
+  EXPECT_TRUE(Shown(fontList));
   ChangeMode(palette, palette::kDrawing);
-  EXPECT_FALSE(Shown(flistbox));
+  EXPECT_FALSE(Shown(fontList));
 }
 
 TEST_F(ToolPaletteTest, SwitchingToTextLeavesAnOpenTextEntryOpen) {
@@ -172,12 +172,12 @@ TEST_F(ToolPaletteTest, TextDirectionListIsTitledByItsTool) {
   ChangeMode(palette, palette::kText);
   state.TextEffectDirection = 6;
   ChooseTool(1);
-  EXPECT_EQ(modlabel.text(), "Shadow Dir");
-  EXPECT_EQ(Items(modcombo),
+  EXPECT_EQ(modifierLabel.text(), "Shadow Dir");
+  EXPECT_EQ(Items(modifierList),
             (QStringList{"up left", "up", "up right", "down left", "down", "down right"}));
-  EXPECT_EQ(modcombo.currentIndex(), 4);
+  EXPECT_EQ(modifierList.currentIndex(), 4);
   ChooseTool(4);
-  EXPECT_EQ(modlabel.text(), "Lighting Dir");
+  EXPECT_EQ(modifierLabel.text(), "Lighting Dir");
   ChooseModifier(palette, 2);
   EXPECT_EQ(state.TextEffectDirection, 4);
   ChooseModifier(palette, 6);
@@ -203,9 +203,9 @@ TEST_F(ToolPaletteTest, ModifierListsShowTheCurrentChoice) {
   for (const auto& c : cases) {
     state.*c.variable = c.value;
     ShowModifierList(palette, c.list);
-    EXPECT_EQ(modcombo.currentIndex(), c.shown) << ModifierTitle(c.list, 0) << " " << c.value;
+    EXPECT_EQ(modifierList.currentIndex(), c.shown) << ModifierTitle(c.list, 0) << " " << c.value;
   }
-  EXPECT_EQ(Items(modcombo), (QStringList{"Up", "Down"}));
+  EXPECT_EQ(Items(modifierList), (QStringList{"Up", "Down"}));
 }
 
 TEST_F(ToolPaletteTest, ModifierChoicesSetTheirVariables) {
@@ -227,8 +227,8 @@ TEST_F(ToolPaletteTest, ModifierChoicesSetTheirVariables) {
 TEST_F(ToolPaletteTest, EveryBorderTypeChoiceOpensTheBorderDialog) {
   ChangeMode(palette, palette::kShapes);
   ChooseTool(5);
-  EXPECT_FALSE(Shown(sizecombo));
-  EXPECT_EQ(Items(modcombo), (QStringList{"Ellipse", "Rectangle", "RoundRect"}));
+  EXPECT_FALSE(Shown(sizeList));
+  EXPECT_EQ(Items(modifierList), (QStringList{"Ellipse", "Rectangle", "RoundRect"}));
   PaintPattern();
   const gdi::Bitmap design = pixels();
   ChooseModifier(palette, 1);
@@ -257,7 +257,7 @@ TEST_F(ToolPaletteTest, ASizeChoiceSetsTheToolSize) {
   // The text tools read the point size shown.
   ChangeMode(palette, palette::kText);
   EXPECT_EQ(TextVariables(state).TextSize, 14);
-  sizecombo.setCurrentIndex(5);
+  sizeList.setCurrentIndex(5);
   ChooseSize(palette, 5);
   EXPECT_EQ(TextVariables(state).TextSize, 18);
   EXPECT_EQ(state.ToolSize, 6);

@@ -78,30 +78,31 @@ class DropperPaletteTest : public DropperTest {
  protected:
   DropperPaletteTest() {
     bar.showFillSwatch = [this](int fill) { swatches.push_back(fill); };
-    toolcombo.addItems({"Ellipse", "Rectangle"});
+    toolList.addItems({"Ellipse", "Rectangle"});
   }
   QWidget panel;
-  QRadioButton drawrb{"Drawing", &panel}, shaperb{"Shapes", &panel}, textrb{"Text", &panel};
-  QWidget fpanel{&panel};
-  QLabel Label2{"Fill", &panel}, Label3{"Shape", &panel};
-  QComboBox toolcombo{&panel}, sizecombo{&panel};
-  QLabel sizelabel{"Size", &panel};
-  QComboBox modcombo{&panel};
-  QLabel modlabel{"Modifier", &panel};
-  QComboBox flistbox{&panel};
-  QToolButton sbbold{&panel}, sbitalic{&panel}, sbunderline{&panel};
-  ToolBar bar{drawrb,    shaperb,  textrb,   fpanel, Label2,   Label3,     toolcombo, sizecombo,
-              sizelabel, modcombo, modlabel, flistbox, sbbold, sbitalic, sbunderline};
+  QRadioButton drawingChoice{"Drawing", &panel}, shapesChoice{"Shapes", &panel}, textChoice{"Text", &panel};
+  QWidget fillPanel{&panel};
+  QLabel fillLabel{"Fill", &panel}, toolLabel{"Shape", &panel};
+  QComboBox toolList{&panel}, sizeList{&panel};
+  QLabel sizeLabel{"Size", &panel};
+  QComboBox modifierList{&panel};
+  QLabel modifierLabel{"Modifier", &panel};
+  QComboBox fontList{&panel};
+  QToolButton boldButton{&panel}, italicButton{&panel}, underlineButton{&panel};
+  ToolBar bar{drawingChoice, shapesChoice, textChoice, fillPanel,    fillLabel,
+              toolLabel,     toolList,     sizeList,   sizeLabel,    modifierList,
+              modifierLabel, fontList,     boldButton, italicButton, underlineButton};
   ToolPalette palette{state, bar};
-  ColorSwatch Shape1{kBlue}, Shape2{gdi::kWhite};
+  ColorSwatch primarySwatch{kBlue}, secondarySwatch{gdi::kWhite};
   std::vector<int> swatches;
 };
 
 TEST_F(DropperPaletteTest, APickPaintsItsSwatchAndLeavesThePaletteOnThePencil) {
-  PickColor(state, 15, 15, PickTarget::Secondary, MakeDropperHooks(palette, Shape1, Shape2));
-  EXPECT_EQ(Shape2.brushColor(), kRed);
-  EXPECT_EQ(Shape1.brushColor(), kBlue);
-  EXPECT_EQ(toolcombo.currentText().toStdString(), "Pencil");
+  PickColor(state, 15, 15, PickTarget::Secondary, MakeDropperHooks(palette, primarySwatch, secondarySwatch));
+  EXPECT_EQ(secondarySwatch.brushColor(), kRed);
+  EXPECT_EQ(primarySwatch.brushColor(), kBlue);
+  EXPECT_EQ(toolList.currentText().toStdString(), "Pencil");
   EXPECT_EQ(state.CurrentTool, tool::kPencil);
   ASSERT_FALSE(swatches.empty());
   EXPECT_EQ(swatches.front(), 5);

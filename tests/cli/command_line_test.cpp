@@ -140,13 +140,13 @@ TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
   SaveCanvas(state);
   SaveDesign("5260KWindow.BMP", CanvasPicture(state));
 
-  Tprnform prnform;
+  PrintDialog printDialog;
   platform::QtPrinter printer(TempPath("unused.pdf"));
   printer.printToFile(TempPath("window.pdf"));
   {
-    platform::ScopedModalScript ok([](QDialog& shown) { static_cast<Tprnform&>(shown).BitBtn1.click(); });
+    platform::ScopedModalScript ok([](QDialog& shown) { static_cast<PrintDialog&>(shown).okButton.click(); });
     platform::ScriptedMessages messages;
-    ASSERT_TRUE(RunPrintCommand(state, prnform, printer));
+    ASSERT_TRUE(RunPrintCommand(state, printDialog, printer));
   }
 
   const ProgramRun run = Vellix({"print", QString::fromStdString(TempPath("5260KWindow.BMP")), "--pdf",

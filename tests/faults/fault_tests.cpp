@@ -109,13 +109,13 @@ class WriterTest : public ::testing::Test {
   const fs::path& dir() const { return dir_; }
   MainWindowLink& window() { return window_; }
   std::vector<std::string>& titles() { return titles_; }
-  Ttextinpt& textinpt() { return textinpt_; }
+  TextInputDialog& textInput() { return textinpt_; }
 
  private:
   fs::path dir_;
   MainWindowLink window_;
   std::vector<std::string> titles_;
-  Ttextinpt textinpt_;
+  TextInputDialog textinpt_;
 };
 
 // A design file's bytes: a small blue picture.
@@ -133,11 +133,11 @@ std::string DesignBytes() {
 void SaveAsInvoice(WriterTest& t) {
   t.state().CurrentLabelFile = t.state().AppDir + "user/5260KOld.BMP";
   platform::ScopedModalScript script([](QDialog& d) {
-    auto& dialog = dynamic_cast<Ttextinpt&>(d);
-    dialog.Edit1.setText("Invoice");
-    dialog.BitBtn1.click();
+    auto& dialog = dynamic_cast<TextInputDialog&>(d);
+    dialog.textBox.setText("Invoice");
+    dialog.okButton.click();
   });
-  platform::Guarded([&] { SaveAsCommand(t.state(), t.textinpt(), t.window()); });
+  platform::Guarded([&] { SaveAsCommand(t.state(), t.textInput(), t.window()); });
   EXPECT_EQ(t.state().CurrentLabelFile, t.state().AppDir + "user/5260KOld.BMP")
       << "Save would now write a file the title does not name";
   EXPECT_TRUE(t.titles().empty());
@@ -147,7 +147,7 @@ void SaveAsInvoice(WriterTest& t) {
 void SaveInvoice(WriterTest& t) {
   const std::string open = t.state().AppDir + "user/5260KInvoice.BMP";
   t.state().CurrentLabelFile = open;
-  platform::Guarded([&] { SaveCommand(t.state(), t.textinpt(), t.window()); });
+  platform::Guarded([&] { SaveCommand(t.state(), t.textInput(), t.window()); });
   EXPECT_EQ(t.state().CurrentLabelFile, open);
   EXPECT_TRUE(t.titles().empty());
 }

@@ -120,14 +120,14 @@ class FillChooser : public ::testing::Test {
   // The fill panel clicked; `act` stands in for the user in the chooser.
   void clickPanel(const std::function<void()>& act) {
     platform::ScopedModalScript script([&](QDialog&) { act(); });
-    FillPanelClick(state(), chooser_, fpanel_);
+    FillPanelClick(state(), chooser_, fillPanel_);
   }
-  gdi::Color shownAt(int x, int y) const { return chooser_.Image1.picture().at(x, y); }
+  gdi::Color shownAt(int x, int y) const { return chooser_.chooserPicture.picture().at(x, y); }
 
   testing_support::TempDir dir_;
   platform::ScriptedMessages messages_;
-  QFrame fpanel_;
-  TFillStyles chooser_;
+  QFrame fillPanel_;
+  FillChooserDialog chooser_;
 };
 
 TEST_F(FillChooser, TexturePageShowsTheFoundFilesAndAClickChoosesOne) {
@@ -138,16 +138,16 @@ TEST_F(FillChooser, TexturePageShowsTheFoundFilesAndAClickChoosesOne) {
   std::string chosenBefore;
   clickPanel([&] {
     EXPECT_EQ(import().TextureList, expected);
-    EXPECT_EQ(chooser_.height(), TFillStyles::kClientHeight);
+    EXPECT_EQ(chooser_.height(), FillChooserDialog::kClientHeight);
     // Slot 0 shows the top-left 54 x 54 of the first texture (40 high).
     std::string error;
     const gdi::Bitmap first = *codecs::ReadBmpFile(expected[0], error);
     EXPECT_EQ(shownAt(39, 163), first.at(0, 0));
     EXPECT_EQ(shownAt(39 + 53, 163 + 39), first.at(0, 0));
     EXPECT_NE(shownAt(39 + 54, 163), first.at(0, 0));
-    chooser_.BitBtn2.click();  // ten textures: the last nine, 1..9
+    chooser_.nextPageButton.click();  // ten textures: the last nine, 1..9
     EXPECT_EQ(Shown(import()), std::make_pair(1, 9));
-    chooser_.Image1MouseDown(130, 230);  // slot 4: entry 5
+    chooser_.onChooserPressed(130, 230);  // slot 4: entry 5
   });
   ASSERT_EQ(expected.size(), 10u);
   EXPECT_EQ(state().FillStyle, 40);
@@ -166,11 +166,11 @@ TEST_F(FillChooser, EmptySlotsAndPlacesOutsideLeaveTheFillAndClose) {
   for (int i = 0; i < 5; ++i) writeTexture("t" + std::to_string(i) + ".bmp", 0x123456);
   for (const auto& at : std::vector<std::pair<int, int>>{{200, 300}, {240, 300}, {100, 162}}) {
     state().FillStyle = 3;
-    clickPanel([&] { chooser_.Image1MouseDown(at.first, at.second); });
+    clickPanel([&] { chooser_.onChooserPressed(at.first, at.second); });
     EXPECT_EQ(state().FillStyle, 3);
     EXPECT_FALSE(chooser_.isVisible());
   }
-  clickPanel([&] { chooser_.Image1MouseDown(70, 40); });
+  clickPanel([&] { chooser_.onChooserPressed(70, 40); });
   EXPECT_EQ(state().FillStyle, 10);
   EXPECT_TRUE(messages_.shown().empty());
 }
@@ -179,9 +179,9 @@ TEST_F(FillChooser, WithoutATextureFolderTheGridIsEmptyAndFloodFillShowsTheChart
   state().CurrentTool = tool::kFloodFill;
   state().FillStyle = 2;
   clickPanel([&] {
-    EXPECT_EQ(chooser_.height(), TFillStyles::kFloodFillHeight);
+    EXPECT_EQ(chooser_.height(), FillChooserDialog::kFloodFillHeight);
     EXPECT_TRUE(import().TextureList.empty());
-    chooser_.Image1MouseDown(50, 170);
+    chooser_.onChooserPressed(50, 170);
   });
   EXPECT_EQ(state().FillStyle, 2);
 }
@@ -192,7 +192,7 @@ TEST_F(FillChooser, AnUnreadableTextureIsReportedAndKeepsTheFillBefore) {
     state().FillStyle = before;
     state().TextureBitmap = gdi::Bitmap(3, 3, 0x123456);
     import().TextureFile = "earlier.bmp";
-    clickPanel([&] { chooser_.Image1MouseDown(50, 170); });
+    clickPanel([&] { chooser_.onChooserPressed(50, 170); });
     EXPECT_EQ(state().FillStyle, before);
     EXPECT_EQ(state().TextureBitmap, gdi::Bitmap(3, 3, 0x123456));
     EXPECT_EQ(import().TextureFile, "earlier.bmp");
@@ -200,7 +200,7 @@ TEST_F(FillChooser, AnUnreadableTextureIsReportedAndKeepsTheFillBefore) {
     EXPECT_NE(messages_.last().text.find("bad.jpg"), std::string::npos);
   }
   // The swatch shows the fill kept, not the texture that failed.
-  const QImage swatch = fpanel_.palette().brush(QPalette::Window).textureImage();
+  const QImage swatch = fillPanel_.palette().brush(QPalette::Window).textureImage();
   ASSERT_FALSE(swatch.isNull());
   EXPECT_EQ(swatch.pixel(1, 1) & 0xFFFFFF, 0x563412u);  // the kept 3 x 3 texture, $00123456 as RGB
 }
@@ -216,7 +216,7 @@ TEST_F(FillChooser, TheRestOfTheClickThatChoseDoesNotReachTheWindowBelow) {
   const int interval = hints.mouseDoubleClickInterval();
   hints.setMouseDoubleClickInterval(100);
   state().FillStyle = 3;
-  clickPanel([&] { QTest::mouseClick(&chooser_.Image1, Qt::LeftButton, {}, QPoint(47, 20)); });
+  clickPanel([&] { QTest::mouseClick(&chooser_.chooserPicture, Qt::LeftButton, {}, QPoint(47, 20)); });
   EXPECT_EQ(state().FillStyle, 1);  // solid, and the chooser closed
   QTest::mouseClick(&below, Qt::LeftButton, {}, QPoint(10, 10));  // a double click's second click
   EXPECT_EQ(below.presses, 0);
@@ -233,7 +233,7 @@ TEST_F(FillChooser, WithTheFloodFillOnlyTheChartRowsShownCanBeChosen) {
   };
   for (const Case c : {Case{40, 126, 25}, Case{40, 127, 2}, Case{40, 129, 2}, Case{5, 5, 0}}) {
     state().FillStyle = 2;
-    clickPanel([&] { chooser_.Image1MouseDown(c.x, c.y); });
+    clickPanel([&] { chooser_.onChooserPressed(c.x, c.y); });
     EXPECT_EQ(state().FillStyle, c.fill) << c.y;
   }
 }
@@ -250,14 +250,14 @@ TEST_F(FillChooser, TheTextureFolderIsReadOneLevelDownNotThroughLinksAndBounded)
     std::sort(listed.begin(), listed.end());
     const std::string t = state().AppDir + "textures/";
     EXPECT_EQ(listed, (std::vector<std::string>{t + "sub/one.bmp", t + "top.bmp"}));
-    chooser_.Image1MouseDown(5, 5);
+    chooser_.onChooserPressed(5, 5);
   });
   // A folder of more entries than the limit gives no more than the limit.
   for (std::size_t i = 0; i < kMaxTextureEntries + 5; ++i) dir_.write("textures/many/f" + std::to_string(i), "");
   clickPanel([&] {
     EXPECT_LE(import().TextureList.size(), kMaxTextureEntries);
     EXPECT_GT(import().TextureList.size(), kMaxTextureEntries - 10);
-    chooser_.Image1MouseDown(5, 5);
+    chooser_.onChooserPressed(5, 5);
   });
 }
 

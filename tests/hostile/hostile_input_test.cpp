@@ -264,12 +264,12 @@ TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
       EXPECT_FALSE(LabelWindowTitle(FileNameOf(entry)).empty());
     }
     platform::ScriptedMessages messages;
-    Tthumbs thumbs;
-    thumbs.FormShow();
-    for (int page = 0; page < 70; ++page) thumbs.BitBtn2Click();
-    for (int page = 0; page < 70; ++page) thumbs.BitBtn1Click();
-    thumbs.Image1Click();
-    thumbs.Image4Click();
+    DesignBrowserDialog designBrowser;
+    designBrowser.onShow();
+    for (int page = 0; page < 70; ++page) designBrowser.onNextClicked();
+    for (int page = 0; page < 70; ++page) designBrowser.onPreviousClicked();
+    designBrowser.onThumb1Clicked();
+    designBrowser.onThumb4Clicked();
   });
 }
 
@@ -396,8 +396,8 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
 
   ExpectBounded([&] {
     platform::ScriptedMessages messages;
-    Tthumbs thumbs;
-    thumbs.FormShow();
+    DesignBrowserDialog designBrowser;
+    designBrowser.onShow();
     EXPECT_TRUE(LabelFileVariables(state()).SlotOpenable[3]);
   });
   ExpectBounded([&] {

@@ -53,36 +53,36 @@ class ClipArtImport : public testing_support::ImportTest {
     ImportClipArtCommand(state(), wmfimg_);
   }
   void openClipsFolder() {
-    wmfimg_.DirectoryListBox1.setDirectory(files().str() + "/clips");
-    wmfimg_.FormActivate();
+    wmfimg_.manualFolderList.setDirectory(files().str() + "/clips");
+    wmfimg_.onActivate();
   }
   std::string text(const QLabel& label) const { return label.text().toStdString(); }
 
   std::string clip_;
-  Twmfimg wmfimg_;
+  ClipArtImportDialog wmfimg_;
 };
 
 TEST_F(ClipArtImport, PreviewSizeBarsStayTogetherAndThePlacedArtHasTheShownSize) {
   state().CurrentTool = 31;
   runImport([&] {
-    EXPECT_EQ(wmfimg_.PageControl1.currentWidget(), &wmfimg_.TabAutomatic);
+    EXPECT_EQ(wmfimg_.tabs.currentWidget(), &wmfimg_.automaticTab);
     openClipsFolder();
     EXPECT_TRUE(import().WmfLoaded);
     EXPECT_EQ(import().WmfPath, clip_);
     EXPECT_EQ(wmfimg_.windowTitle().toStdString(), clip_);
-    EXPECT_EQ(text(wmfimg_.Label3), "Native: 300x150");
-    EXPECT_EQ(text(wmfimg_.Label2), "225 x 112");
-    wmfimg_.ScrollBar1.setValue(100);
-    EXPECT_EQ(text(wmfimg_.Label2), "450 x 225");
-    EXPECT_EQ(text(wmfimg_.Label1), "Size: 100%");
-    EXPECT_EQ(wmfimg_.ScrollBar2.value(), 100);
-    wmfimg_.ScrollBar2.setValue(40);
-    EXPECT_EQ(wmfimg_.ScrollBar1.value(), 40);
-    EXPECT_EQ(text(wmfimg_.Label4), "Size: 40%");
-    EXPECT_EQ(text(wmfimg_.Label1), "Size: 40%");
-    EXPECT_EQ(text(wmfimg_.Label5), "180 x 90");
-    EXPECT_EQ(wmfimg_.Image1.size(), QSize(180, 90));
-    wmfimg_.BitBtn2.click();
+    EXPECT_EQ(text(wmfimg_.manualNativeSizeLabel), "Native: 300x150");
+    EXPECT_EQ(text(wmfimg_.manualPreviewSizeLabel), "225 x 112");
+    wmfimg_.manualScaleBar.setValue(100);
+    EXPECT_EQ(text(wmfimg_.manualPreviewSizeLabel), "450 x 225");
+    EXPECT_EQ(text(wmfimg_.manualScaleLabel), "Size: 100%");
+    EXPECT_EQ(wmfimg_.automaticScaleBar.value(), 100);
+    wmfimg_.automaticScaleBar.setValue(40);
+    EXPECT_EQ(wmfimg_.manualScaleBar.value(), 40);
+    EXPECT_EQ(text(wmfimg_.automaticScaleLabel), "Size: 40%");
+    EXPECT_EQ(text(wmfimg_.manualScaleLabel), "Size: 40%");
+    EXPECT_EQ(text(wmfimg_.automaticPreviewSizeLabel), "180 x 90");
+    EXPECT_EQ(wmfimg_.preview.size(), QSize(180, 90));
+    wmfimg_.manualOkButton.click();
   });
   EXPECT_EQ(import().ChosenFile, clip_);
   EXPECT_EQ(state().CurrentTool, tool::kFloatingImage);
@@ -101,8 +101,15 @@ TEST_F(ClipArtImport, OkWithoutAPreviewOrCancelPlacesNothing) {
   SaveCanvas(state());
   const gdi::Bitmap before = state().CanvasWindow.pixels();
   const std::vector<std::function<void()>> users{
-      [&] { wmfimg_.DirectoryListBox1.setDirectory(files().str()); wmfimg_.FormActivate(); wmfimg_.BitBtn4.click(); },
-      [&] { openClipsFolder(); wmfimg_.BitBtn3.click(); },
+      [&] {
+        wmfimg_.manualFolderList.setDirectory(files().str());
+        wmfimg_.onActivate();
+        wmfimg_.automaticOkButton.click();
+      },
+      [&] {
+        openClipsFolder();
+        wmfimg_.automaticCancelButton.click();
+      },
   };
   for (const auto& user : users) {
     runImport(user);
@@ -116,56 +123,56 @@ TEST_F(ClipArtImport, TheDriveSearchListsEveryMetafileInFinderOrder) {
   files().write("clips/deeper/Second.wmf",
                 testing_support::MetafileWriter(100, 200).solidBrush(kRed).rectangle(0, 0, 50, 50).bytes());
   files().write("clips/note.txt");
-  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips"});
-  wmfimg_.DriveComboBox2Change();
-  ASSERT_EQ(wmfimg_.ListBox1.count(), 2);
-  EXPECT_EQ(wmfimg_.ListBox1.item(0)->text(), "Box.WMF");
-  EXPECT_EQ(wmfimg_.ListBox1.item(1)->text(), "Second.wmf");
+  wmfimg_.automaticDriveBox.setDrives({files().str() + "/clips"});
+  wmfimg_.onAutomaticDriveChanged();
+  ASSERT_EQ(wmfimg_.foundList.count(), 2);
+  EXPECT_EQ(wmfimg_.foundList.item(0)->text(), "Box.WMF");
+  EXPECT_EQ(wmfimg_.foundList.item(1)->text(), "Second.wmf");
   EXPECT_EQ(wmfimg_.FoundClipArt[1], files().str() + "/clips/deeper/Second.wmf");
   EXPECT_EQ(state().FoundFiles, wmfimg_.FoundClipArt);
-  wmfimg_.ListBox1.setCurrentRow(0);
-  wmfimg_.ListBox1Click();
+  wmfimg_.foundList.setCurrentRow(0);
+  wmfimg_.onFoundFileClicked();
   // The keyboard's Down previews the next metafile, as a click on it does.
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QCoreApplication::sendEvent(&wmfimg_.ListBox1, &down);
+  QCoreApplication::sendEvent(&wmfimg_.foundList, &down);
   EXPECT_EQ(import().WmfPath, files().str() + "/clips/deeper/Second.wmf");
-  EXPECT_EQ(text(wmfimg_.Label6), "Native: 100x200");
+  EXPECT_EQ(text(wmfimg_.automaticNativeSizeLabel), "Native: 100x200");
   // A drive without metafiles leaves the list empty and nothing loaded.
-  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips/deeper/none"});
-  wmfimg_.DriveComboBox2Change();
-  EXPECT_EQ(wmfimg_.ListBox1.count(), 0);
+  wmfimg_.automaticDriveBox.setDrives({files().str() + "/clips/deeper/none"});
+  wmfimg_.onAutomaticDriveChanged();
+  EXPECT_EQ(wmfimg_.foundList.count(), 0);
   EXPECT_FALSE(import().WmfLoaded);
 }
 
 TEST_F(ClipArtImport, TheDriveSearchCountsAsItGoesAndCancelStopsIt) {
   for (int i = 0; i < 30; ++i) files().write("clips/f" + std::to_string(i) + "/n.wmf", "x");
-  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips"});
-  wmfimg_.DriveComboBox2Change();
-  EXPECT_EQ(wmfimg_.ListBox1.count(), 31);
-  EXPECT_EQ(wmfimg_.SearchLine.text(), "Folders searched: 31, files found: 31");
+  wmfimg_.automaticDriveBox.setDrives({files().str() + "/clips"});
+  wmfimg_.onAutomaticDriveChanged();
+  EXPECT_EQ(wmfimg_.foundList.count(), 31);
+  EXPECT_EQ(wmfimg_.searchLine.text(), "Folders searched: 31, files found: 31");
 
   // Cancel while the search looks at its first folder: it stops there, the
   // dialog stays, and what was found is listed.
   bool searchingWhenClicked = false;
   QTimer::singleShot(0, &wmfimg_, [&] {
     searchingWhenClicked = wmfimg_.searching();
-    EXPECT_EQ(wmfimg_.SearchLine.text(), "Searching... Folders searched: 1, files found: 0");
-    EXPECT_FALSE(wmfimg_.ListBox1.isEnabled());
-    EXPECT_TRUE(wmfimg_.BitBtn3.isEnabled());
-    wmfimg_.BitBtn3.click();
+    EXPECT_EQ(wmfimg_.searchLine.text(), "Searching... Folders searched: 1, files found: 0");
+    EXPECT_FALSE(wmfimg_.foundList.isEnabled());
+    EXPECT_TRUE(wmfimg_.automaticCancelButton.isEnabled());
+    wmfimg_.automaticCancelButton.click();
   });
   platform::ScopedModalScript script([&](QDialog&) {
-    wmfimg_.PageControl1.setCurrentWidget(&wmfimg_.TabAutomatic);
-    wmfimg_.DriveComboBox2Change();
+    wmfimg_.tabs.setCurrentWidget(&wmfimg_.automaticTab);
+    wmfimg_.onAutomaticDriveChanged();
     EXPECT_TRUE(wmfimg_.isVisible());
-    wmfimg_.BitBtn3.click();  // now it closes the dialog
+    wmfimg_.automaticCancelButton.click();  // now it closes the dialog
     EXPECT_FALSE(wmfimg_.isVisible());
   });
   platform::ShowModal(wmfimg_);
   EXPECT_TRUE(searchingWhenClicked);
-  EXPECT_EQ(wmfimg_.ListBox1.count(), 1);  // Box.WMF, in the first folder
-  EXPECT_EQ(wmfimg_.SearchLine.text(), "Search stopped. Folders searched: 1, files found: 1");
-  EXPECT_TRUE(wmfimg_.ListBox1.isEnabled());
+  EXPECT_EQ(wmfimg_.foundList.count(), 1);  // Box.WMF, in the first folder
+  EXPECT_EQ(wmfimg_.searchLine.text(), "Search stopped. Folders searched: 1, files found: 1");
+  EXPECT_TRUE(wmfimg_.foundList.isEnabled());
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -175,38 +182,38 @@ TEST_F(ClipArtImport, AFileNameThatIsNoUtf8IsShownEscapedAndOpens) {
                                         testing_support::MetafileWriter(40, 20).solidBrush(kRed).rectangle(0, 0, 9, 9).bytes());
   std::filesystem::remove(clip_);
   openClipsFolder();
-  ASSERT_EQ(wmfimg_.FileListBox1.count(), 1);
-  EXPECT_EQ(wmfimg_.FileListBox1.item(0)->text(), "bad\\xFFname.wmf");
-  EXPECT_EQ(wmfimg_.FileListBox1.fileName(), "bad\xffname.wmf");
+  ASSERT_EQ(wmfimg_.manualFileList.count(), 1);
+  EXPECT_EQ(wmfimg_.manualFileList.item(0)->text(), "bad\\xFFname.wmf");
+  EXPECT_EQ(wmfimg_.manualFileList.fileName(), "bad\xffname.wmf");
   EXPECT_TRUE(import().WmfLoaded);
   EXPECT_EQ(import().WmfPath, odd);
   EXPECT_TRUE(wmfimg_.windowTitle().endsWith("/clips/bad\\xFFname.wmf"));
-  EXPECT_EQ(text(wmfimg_.Label3), "Native: 40x20");
+  EXPECT_EQ(text(wmfimg_.manualNativeSizeLabel), "Native: 40x20");
   // The Automatic list shows it the same way.
-  wmfimg_.DriveComboBox2.setDrives({files().str() + "/clips"});
-  wmfimg_.DriveComboBox2Change();
-  ASSERT_EQ(wmfimg_.ListBox1.count(), 1);
-  EXPECT_EQ(wmfimg_.ListBox1.item(0)->text(), "bad\\xFFname.wmf");
+  wmfimg_.automaticDriveBox.setDrives({files().str() + "/clips"});
+  wmfimg_.onAutomaticDriveChanged();
+  ASSERT_EQ(wmfimg_.foundList.count(), 1);
+  EXPECT_EQ(wmfimg_.foundList.item(0)->text(), "bad\\xFFname.wmf");
   EXPECT_EQ(wmfimg_.FoundClipArt[0], odd);
 }
 
 TEST_F(ClipArtImport, EveryActivationReadsTheFolderAgain) {
   openClipsFolder();
-  EXPECT_EQ(wmfimg_.FileListBox1.count(), 1);
+  EXPECT_EQ(wmfimg_.manualFileList.count(), 1);
   files().write("clips/Later.wmf", testing_support::MetafileWriter(10, 10).bytes());
-  wmfimg_.FormActivate();
-  ASSERT_EQ(wmfimg_.FileListBox1.count(), 2);
-  EXPECT_EQ(wmfimg_.FileListBox1.item(1)->text(), "Later.wmf");
+  wmfimg_.onActivate();
+  ASSERT_EQ(wmfimg_.manualFileList.count(), 2);
+  EXPECT_EQ(wmfimg_.manualFileList.item(1)->text(), "Later.wmf");
 }
 
 TEST_F(ClipArtImport, TypingAFolderNamesFirstLettersGoesToIt) {
   for (const char* folder : {"clips/alpha", "clips/tmp", "clips/zeta"}) files().mkdir(folder);
-  wmfimg_.DirectoryListBox1.setDirectory(files().str() + "/clips");
-  QTest::keyClicks(&wmfimg_.DirectoryListBox1, "tm");
-  ASSERT_NE(wmfimg_.DirectoryListBox1.currentItem(), nullptr);
-  EXPECT_EQ(wmfimg_.DirectoryListBox1.currentItem()->text(), "tmp");
-  QTest::keyClick(&wmfimg_.DirectoryListBox1, Qt::Key_Return);
-  EXPECT_EQ(wmfimg_.DirectoryListBox1.directory(), files().str() + "/clips/tmp");
+  wmfimg_.manualFolderList.setDirectory(files().str() + "/clips");
+  QTest::keyClicks(&wmfimg_.manualFolderList, "tm");
+  ASSERT_NE(wmfimg_.manualFolderList.currentItem(), nullptr);
+  EXPECT_EQ(wmfimg_.manualFolderList.currentItem()->text(), "tmp");
+  QTest::keyClick(&wmfimg_.manualFolderList, Qt::Key_Return);
+  EXPECT_EQ(wmfimg_.manualFolderList.directory(), files().str() + "/clips/tmp");
 }
 
 TEST_F(ClipArtImport, UnreadableFilesAreExplainedAndPlaceNothing) {
@@ -214,20 +221,21 @@ TEST_F(ClipArtImport, UnreadableFilesAreExplainedAndPlaceNothing) {
   wmfimg_.ShowMetafile(clip_);
   wmfimg_.ShowMetafile(broken);
   EXPECT_FALSE(import().WmfLoaded);
-  EXPECT_FALSE(wmfimg_.Label3.text().isEmpty());
-  EXPECT_FALSE(wmfimg_.ScrollBar1.isVisibleTo(&wmfimg_));
+  EXPECT_FALSE(wmfimg_.manualNativeSizeLabel.text().isEmpty());
+  EXPECT_FALSE(wmfimg_.manualScaleBar.isVisibleTo(&wmfimg_));
   // The whole reason shows, the long path included, in the place of the
   // hidden size controls.
   const std::string longName = "clips/" + std::string(90, 'w') + ".wmf";
   wmfimg_.ShowMetafile(files().write(longName, "not a metafile either"));
-  for (const platform::FittedTextLabel* label : {&wmfimg_.Label3, &wmfimg_.Label6}) {
+  for (const platform::FittedTextLabel* label :
+       {&wmfimg_.manualNativeSizeLabel, &wmfimg_.automaticNativeSizeLabel}) {
     EXPECT_NE(text(*label).find(std::string(90, 'w')), std::string::npos);
     EXPECT_GE(label->height(), 90);
     EXPECT_LE(platform::WrappedTextHeight(label->text(), label->fittedFont(), label->width()), label->height());
   }
   wmfimg_.ShowMetafile(clip_);
-  EXPECT_EQ(text(wmfimg_.Label3), "Native: 300x150");
-  EXPECT_EQ(wmfimg_.Label3.height(), 16);
+  EXPECT_EQ(text(wmfimg_.manualNativeSizeLabel), "Native: 300x150");
+  EXPECT_EQ(wmfimg_.manualNativeSizeLabel.height(), 16);
 
   import().ChosenFile = broken;
   state().FloatWidth = 10;

@@ -96,19 +96,20 @@ class PictureDialog : public testing_support::ImportTest {
   }
   // Opens the test folder in the dialog's lists and clicks `name`.
   void clickFile(const std::string& name) {
-    openpic_.dirlist.setDirectory(files().str());
-    const auto items = openpic_.filelist.findItems(QString::fromStdString(name), Qt::MatchExactly);
+    openpic_.folderList.setDirectory(files().str());
+    const auto items = openpic_.fileList.findItems(QString::fromStdString(name), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    openpic_.filelist.setCurrentItem(items.front());
-    openpic_.filelistClick();
+    openpic_.fileList.setCurrentItem(items.front());
+    openpic_.onFileClicked();
   }
   std::vector<std::string> listed() const {
     std::vector<std::string> names;
-    for (int i = 0; i < openpic_.filelist.count(); ++i) names.push_back(openpic_.filelist.item(i)->text().toStdString());
+    for (int i = 0; i < openpic_.fileList.count(); ++i)
+      names.push_back(openpic_.fileList.item(i)->text().toStdString());
     return names;
   }
 
-  Topenpic openpic_;
+  PictureImportDialog openpic_;
 };
 
 TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {
@@ -116,12 +117,12 @@ TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {
   state().CurrentTool = 31;
   runImport([&] {
     EXPECT_EQ(openpic_.windowTitle(), "Import Picture (JPG, GIF, BMP)");
-    EXPECT_EQ(openpic_.DriveComboBox1.drive(), "/");
+    EXPECT_EQ(openpic_.driveBox.drive(), "/");
     clickFile("Tall.BMP");
     EXPECT_EQ(import().PicturePath, files().str() + "/Tall.BMP");
-    EXPECT_EQ(openpic_.Label1.text(), "300 x 900");
-    EXPECT_EQ(openpic_.Image3->size(), QSize(300, 900));
-    openpic_.BitBtn2.click();
+    EXPECT_EQ(openpic_.sizeLabel.text(), "300 x 900");
+    EXPECT_EQ(openpic_.preview->size(), QSize(300, 900));
+    openpic_.okButton.click();
   });
   EXPECT_EQ(import().ChosenFile, files().str() + "/Tall.BMP");
   EXPECT_EQ(state().FloatWidth, 80);
@@ -136,9 +137,9 @@ TEST_F(PictureDialog, CancelOrOkWithoutAClickImportsNothing) {
   SaveCanvas(state());
   const gdi::Bitmap before = state().CanvasWindow.pixels();
   const std::vector<std::function<void()>> users{
-      [&] { openpic_.BitBtn2.click(); },
-      [&] { clickFile("a.bmp"); openpic_.BitBtn1.click(); },
-      [&] { clickFile("a.bmp"); openpic_.FormActivate(); openpic_.BitBtn2.click(); },  // activation forgets it
+      [&] { openpic_.okButton.click(); },
+      [&] { clickFile("a.bmp"); openpic_.cancelButton.click(); },
+      [&] { clickFile("a.bmp"); openpic_.onActivate(); openpic_.okButton.click(); },  // activation forgets it
   };
   for (const auto& user : users) {
     runImport(user);
@@ -152,7 +153,7 @@ TEST_F(PictureDialog, ListsEveryPictureTheDecoderReadsWhateverTheLetterCase) {
   for (const char* name : {"a.JPG", "b.gif", "C.Bmp", "d.PNG", "e.wmf", "f.jpeg", "g.Jpe", "h.txt"})
     files().write(name, "junk");
   files().mkdir("folder.jpg");
-  openpic_.dirlist.setDirectory(files().str());
+  openpic_.folderList.setDirectory(files().str());
   EXPECT_EQ(listed(), (std::vector<std::string>{"a.JPG", "b.gif", "C.Bmp", "d.PNG", "f.jpeg", "g.Jpe"}));
 }
 
@@ -164,21 +165,22 @@ TEST_F(PictureDialog, WhyAFileCannotBeReadShowsWholeAfterALargePreview) {
   files().write(bad, "junk");
   runImport([&] {
     clickFile("large.bmp");
-    openpic_.ScrollBox1.ensureVisible(1999, 1499);
+    openpic_.previewArea.ensureVisible(1999, 1499);
     clickFile(bad);
-    EXPECT_TRUE(openpic_.Label1.text().isEmpty());
-    const std::string message = openpic_.Image3->text().toStdString();
+    EXPECT_TRUE(openpic_.sizeLabel.text().isEmpty());
+    const std::string message = openpic_.preview->text().toStdString();
     EXPECT_NE(message.find(bad), std::string::npos) << message;
-    EXPECT_EQ(openpic_.Image3->size(), openpic_.ScrollBox1.viewport()->size());
-    EXPECT_EQ(openpic_.Image3->pos(), QPoint(0, 0));
-    const QSize room = openpic_.Image3->size() - QSize(12, 12);  // inside its margin
+    EXPECT_EQ(openpic_.preview->size(), openpic_.previewArea.viewport()->size());
+    EXPECT_EQ(openpic_.preview->pos(), QPoint(0, 0));
+    const QSize room = openpic_.preview->size() - QSize(12, 12);  // inside its margin
     EXPECT_GT(room.height(), 200);
-    EXPECT_LE(platform::WrappedTextHeight(openpic_.Image3->text(), openpic_.Image3->fittedFont(), room.width()),
-              room.height());
+    EXPECT_LE(
+        platform::WrappedTextHeight(openpic_.preview->text(), openpic_.preview->fittedFont(), room.width()),
+        room.height());
     clickFile("large.bmp");  // a picture again: no message left over
-    EXPECT_TRUE(openpic_.Image3->text().isEmpty());
-    EXPECT_EQ(openpic_.Image3->size(), QSize(2000, 1500));
-    openpic_.BitBtn1.click();
+    EXPECT_TRUE(openpic_.preview->text().isEmpty());
+    EXPECT_EQ(openpic_.preview->size(), QSize(2000, 1500));
+    openpic_.cancelButton.click();
   });
 }
 
@@ -186,42 +188,42 @@ TEST_F(PictureDialog, WhyAFileCannotBeReadShowsWholeAfterALargePreview) {
 TEST_F(PictureDialog, EveryShowingReadsTheFolderAgain) {
   writePicture("first.bmp", 4, 4, gdi::kWhite, kRed);
   runImport([&] {
-    openpic_.dirlist.setDirectory(files().str());
+    openpic_.folderList.setDirectory(files().str());
     EXPECT_EQ(listed(), std::vector<std::string>{"first.bmp"});
-    openpic_.BitBtn1.click();
+    openpic_.cancelButton.click();
   });
   writePicture("later.bmp", 4, 4, gdi::kWhite, kRed);
   files().mkdir("new folder");
   runImport([&] {
-    EXPECT_EQ(openpic_.dirlist.directory(), files().str());
+    EXPECT_EQ(openpic_.folderList.directory(), files().str());
     EXPECT_EQ(listed(), (std::vector<std::string>{"first.bmp", "later.bmp"}));
-    EXPECT_EQ(openpic_.dirlist.item(openpic_.dirlist.count() - 1)->text(), "new folder");
-    openpic_.BitBtn1.click();
+    EXPECT_EQ(openpic_.folderList.item(openpic_.folderList.count() - 1)->text(), "new folder");
+    openpic_.cancelButton.click();
   });
   // A folder removed meanwhile: the nearest one above it is shown.
   files().mkdir("gone");
   runImport([&] {
-    openpic_.dirlist.setDirectory(files().str() + "/gone");
-    openpic_.BitBtn1.click();
+    openpic_.folderList.setDirectory(files().str() + "/gone");
+    openpic_.cancelButton.click();
   });
   std::filesystem::remove(files().path() / "gone");
   runImport([&] {
-    EXPECT_EQ(openpic_.dirlist.directory(), files().str());
-    openpic_.BitBtn1.click();
+    EXPECT_EQ(openpic_.folderList.directory(), files().str());
+    openpic_.cancelButton.click();
   });
 }
 
 TEST_F(PictureDialog, TheFolderListWalksDownAndUp) {
   files().mkdir("A/B");
   writePicture("A/in-a.bmp", 4, 4, gdi::kWhite, kRed);
-  openpic_.dirlist.setDirectory(files().str());
-  const int rows = openpic_.dirlist.count();
-  openpic_.dirlist.openRow(rows - 1);  // the one subfolder, A
-  EXPECT_EQ(openpic_.dirlist.directory(), files().str() + "/A");
+  openpic_.folderList.setDirectory(files().str());
+  const int rows = openpic_.folderList.count();
+  openpic_.folderList.openRow(rows - 1);  // the one subfolder, A
+  EXPECT_EQ(openpic_.folderList.directory(), files().str() + "/A");
   EXPECT_EQ(listed(), std::vector<std::string>{"in-a.bmp"});
-  openpic_.dirlist.openRow(0);  // the root
-  EXPECT_EQ(openpic_.dirlist.directory(), "/");
-  EXPECT_EQ(openpic_.filelist.directory(), "/");
+  openpic_.folderList.openRow(0);  // the root
+  EXPECT_EQ(openpic_.folderList.directory(), "/");
+  EXPECT_EQ(openpic_.fileList.directory(), "/");
 }
 
 TEST_F(PictureDialog, MovingThroughTheFileListByKeyboardPreviewsEachFile) {
@@ -229,19 +231,19 @@ TEST_F(PictureDialog, MovingThroughTheFileListByKeyboardPreviewsEachFile) {
   writePicture("b.bmp", 30, 40, gdi::kWhite, kRed);
   clickFile("a.bmp");
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QCoreApplication::sendEvent(&openpic_.filelist, &down);
-  EXPECT_EQ(openpic_.filelist.fileName(), "b.bmp");
+  QCoreApplication::sendEvent(&openpic_.fileList, &down);
+  EXPECT_EQ(openpic_.fileList.fileName(), "b.bmp");
   EXPECT_EQ(import().PicturePath, files().str() + "/b.bmp");
-  EXPECT_EQ(openpic_.Label1.text(), "30 x 40");
+  EXPECT_EQ(openpic_.sizeLabel.text(), "30 x 40");
 }
 
 TEST_F(PictureDialog, EnterInTheFolderListOpensTheFolderAndKeepsTheDialog) {
   files().mkdir("A");
-  openpic_.dirlist.setDirectory(files().str());
-  openpic_.dirlist.setCurrentRow(openpic_.dirlist.count() - 1);  // the one subfolder, A
+  openpic_.folderList.setDirectory(files().str());
+  openpic_.folderList.setCurrentRow(openpic_.folderList.count() - 1);  // the one subfolder, A
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(&openpic_.dirlist, &enter);
-  EXPECT_EQ(openpic_.dirlist.directory(), files().str() + "/A");
+  QCoreApplication::sendEvent(&openpic_.folderList, &enter);
+  EXPECT_EQ(openpic_.folderList.directory(), files().str() + "/A");
   // Taken by the list, so the default button never sees it.
   EXPECT_TRUE(enter.isAccepted());
 }

@@ -34,20 +34,21 @@ class DesignFieldsTest : public testing_support::LabelsTest {
   }
   void saveAs(const std::string& name) {
     platform::ScopedModalScript script([&](QDialog& d) {
-      auto& dialog = dynamic_cast<Ttextinpt&>(d);
-      dialog.Edit1.setText(QString::fromStdString(name));
-      dialog.BitBtn1.click();
+      auto& dialog = dynamic_cast<TextInputDialog&>(d);
+      dialog.textBox.setText(QString::fromStdString(name));
+      dialog.okButton.click();
     });
     platform::Guarded([&] { SaveAsCommand(state(), textinpt_, window_); });
   }
   void open() {
-    platform::ScopedModalScript pick([](QDialog& d) { dynamic_cast<Tthumbs&>(d).Image1Click(); });
+    platform::ScopedModalScript pick(
+        [](QDialog& d) { dynamic_cast<DesignBrowserDialog&>(d).onThumb1Clicked(); });
     platform::Guarded([&] { OpenCommand(state(), thumbs_, window_); });
   }
   std::vector<MergeField>& fields() { return MergeVariables(state()).Fields; }
 
-  Ttextinpt textinpt_;
-  Tthumbs thumbs_;
+  TextInputDialog textinpt_;
+  DesignBrowserDialog thumbs_;
   MainWindowLink window_;
   platform::ScriptedMessages messages_;
 };

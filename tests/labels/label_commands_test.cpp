@@ -43,15 +43,15 @@ class SaveAndOpenTest : public testing_support::LabelsTest {
     SaveAsCommand(state(), textinpt_, window_);
   }
   void type(QDialog& d, const std::string& typed) {
-    auto& dialog = dynamic_cast<Ttextinpt&>(d);
+    auto& dialog = dynamic_cast<TextInputDialog&>(d);
     ++dialogsShown_;
-    dialog.Edit1.setText(QString::fromStdString(typed));
-    dialog.BitBtn1.click();
+    dialog.textBox.setText(QString::fromStdString(typed));
+    dialog.okButton.click();
   }
   std::string userFile(const std::string& name) const { return appDir() + "user/" + name; }
 
-  Ttextinpt textinpt_;
-  Tthumbs thumbs_;
+  TextInputDialog textinpt_;
+  DesignBrowserDialog thumbs_;
   MainWindowLink window_;
   std::vector<std::string> titles_;
   int dialogsShown_ = 0;
@@ -80,7 +80,8 @@ TEST_F(SaveAndOpenTest, SaveAsWritesTheCanvasUnderTheTemplateNumberAndTitlesTheW
 TEST_F(SaveAndOpenTest, AnEmptyOrCancelledNameDoesNothing) {
   saveAs("");
   {
-    platform::ScopedModalScript cancel([](QDialog& d) { dynamic_cast<Ttextinpt&>(d).BitBtn2.click(); });
+    platform::ScopedModalScript cancel(
+        [](QDialog& d) { dynamic_cast<TextInputDialog&>(d).cancelButton.click(); });
     SaveAsCommand(state(), textinpt_, window_);
   }
   EXPECT_TRUE(messages_.shown().empty());
@@ -173,13 +174,13 @@ TEST_F(SaveAndOpenTest, SaveWritesInPlaceOnlyForTheCurrentTemplate) {
 TEST_F(SaveAndOpenTest, NewStartsAnUntitledDesignThatSaveAsksANameFor) {
   saveAs("First");
   const std::string first = readFile("user/5260KFirst.BMP");
-  Tpickone pickone;
+  TemplateChooserDialog templateChooser;
   const auto choose = [&](bool ok) {
     platform::ScopedModalScript script([&](QDialog&) {
-      pickone.setCurrentRow(0);  // 5260, the template in use
-      ok ? pickone.BitBtn1Click() : pickone.BitBtn2Click();
+      templateChooser.setCurrentRow(0);  // 5260, the template in use
+      ok ? templateChooser.onOkClicked() : templateChooser.onCancelClicked();
     });
-    NewDesignCommand(state(), pickone, window_);
+    NewDesignCommand(state(), templateChooser, window_);
   };
   choose(false);  // cancelled: still the design saved as First
   EXPECT_EQ(state().CurrentLabelFile, userFile("5260KFirst.BMP"));
@@ -252,7 +253,8 @@ TEST_F(SaveAndOpenTest, OpenFindsALowerCaseNameAndStretchesALargerDesignDown) {
   fs::create_directories(dir() / "user");
   std::string error;
   ASSERT_TRUE(codecs::WriteBmpFile(userFile("5260kInvoice.bmp"), HalvesPicture(2000, 762), error));
-  platform::ScopedModalScript pick([](QDialog& d) { dynamic_cast<Tthumbs&>(d).Image1Click(); });
+  platform::ScopedModalScript pick(
+      [](QDialog& d) { dynamic_cast<DesignBrowserDialog&>(d).onThumb1Clicked(); });
   OpenCommand(state(), thumbs_, window_);
   EXPECT_EQ(state().CurrentLabelFile, userFile("5260kInvoice.bmp"));
   EXPECT_EQ(titles_, std::vector<std::string>{"[Invoice] -- Vellix"});
@@ -269,7 +271,8 @@ TEST_F(SaveAndOpenTest, OpenFindsALowerCaseNameAndStretchesALargerDesignDown) {
 
 TEST_F(SaveAndOpenTest, OpenBringsBackTheTemplateOfTheFile) {
   writeDesign("user/5163KBox.BMP", 100, 50, kBlue);
-  platform::ScopedModalScript pick([](QDialog& d) { dynamic_cast<Tthumbs&>(d).Image1Click(); });
+  platform::ScopedModalScript pick(
+      [](QDialog& d) { dynamic_cast<DesignBrowserDialog&>(d).onThumb1Clicked(); });
   OpenCommand(state(), thumbs_, window_);
   EXPECT_EQ(state().CurrentTemplate.Number, "5163");
   EXPECT_EQ(state().CanvasWidth, 1000);
@@ -281,7 +284,8 @@ TEST_F(SaveAndOpenTest, OpenBringsBackTheTemplateOfTheFile) {
 TEST_F(SaveAndOpenTest, CancellingTheBrowserChangesNothing) {
   writeDesign("user/5163KBox.BMP", 100, 50, kBlue);
   const gdi::Bitmap before = state().CanvasWindow.pixels();
-  platform::ScopedModalScript cancel([](QDialog& d) { dynamic_cast<Tthumbs&>(d).BitBtn3.click(); });
+  platform::ScopedModalScript cancel(
+      [](QDialog& d) { dynamic_cast<DesignBrowserDialog&>(d).cancelButton.click(); });
   OpenCommand(state(), thumbs_, window_);
   EXPECT_EQ(state().CurrentTemplate.Number, "5260");
   EXPECT_EQ(state().CurrentLabelFile, "");
@@ -296,7 +300,7 @@ TEST_F(SaveAndOpenTest, ADesignThatCannotBeReadIsReportedAndChangesNothing) {
   // The file is spoilt after the browser showed it, before the click.
   platform::ScopedModalScript pick([this](QDialog& d) {
     writeFile("user/5163KBox.BMP", "not a bitmap");
-    dynamic_cast<Tthumbs&>(d).Image1Click();
+    dynamic_cast<DesignBrowserDialog&>(d).onThumb1Clicked();
   });
   platform::Guarded([&] { OpenCommand(state(), thumbs_, window_); });
   EXPECT_EQ(messages_.last().kind, MessageKind::Error);
@@ -326,9 +330,10 @@ TEST_F(SaveAndOpenTest, ADesignOnAProductOpensOnThatProduct) {
   state().CurrentTemplate = BuiltInTemplate();
   titles_.clear();
   platform::ScopedModalScript pick([](QDialog& d) {
-    auto& thumbs = dynamic_cast<Tthumbs&>(d);
-    EXPECT_EQ(thumbs.Image1.size(), QSize(150, 150)) << "a round label's square thumbnail, whole in its slot";
-    thumbs.Image1Click();
+    auto& designBrowser = dynamic_cast<DesignBrowserDialog&>(d);
+    EXPECT_EQ(designBrowser.thumb1.size(), QSize(150, 150))
+        << "a round label's square thumbnail, whole in its slot";
+    designBrowser.onThumb1Clicked();
   });
   OpenCommand(state(), thumbs_, window_);
   EXPECT_EQ(state().CurrentTemplate, jar.Sheet);

@@ -31,17 +31,17 @@ class TextInputDialogTest : public ::testing::Test {
   std::string& textBuffer() { return Editor().TextBuffer; }
   std::string& enteredFileName() { return LabelFileVariables(Editor()).EnteredFileName; }
 
-  Ttextinpt dialog_;
+  TextInputDialog dialog_;
 };
 
 TEST_F(TextInputDialogTest, TextModeOffersTheLastTextSelectedAndOkReplacesIt) {
   textBuffer() = "Hello";
   show(0, [&] {
     EXPECT_EQ(dialog_.windowTitle(), "Enter Text to be Displayed:");
-    EXPECT_EQ(dialog_.Edit1.text(), "Hello");
-    EXPECT_EQ(dialog_.Edit1.selectedText(), "Hello");
-    dialog_.Edit1.setText("World");
-    dialog_.BitBtn1.click();
+    EXPECT_EQ(dialog_.textBox.text(), "Hello");
+    EXPECT_EQ(dialog_.textBox.selectedText(), "Hello");
+    dialog_.textBox.setText("World");
+    dialog_.okButton.click();
   });
   EXPECT_EQ(textBuffer(), "World");
   EXPECT_FALSE(dialog_.isVisible());
@@ -49,27 +49,27 @@ TEST_F(TextInputDialogTest, TextModeOffersTheLastTextSelectedAndOkReplacesIt) {
 
 TEST_F(TextInputDialogTest, CancelAndEscapeEmptyTheTextBuffer) {
   textBuffer() = "Hello";
-  show(0, [&] { dialog_.BitBtn2.click(); });
+  show(0, [&] { dialog_.cancelButton.click(); });
   EXPECT_EQ(textBuffer(), "");
-  EXPECT_EQ(dialog_.Edit1.text(), "");
+  EXPECT_EQ(dialog_.textBox.text(), "");
   textBuffer() = "Again";
-  show(0, [&] { QTest::keyClick(&dialog_.Edit1, Qt::Key_Escape); });
+  show(0, [&] { QTest::keyClick(&dialog_.textBox, Qt::Key_Escape); });
   EXPECT_EQ(textBuffer(), "");
 }
 
 TEST_F(TextInputDialogTest, TheTextBufferHoldsAtMost255SingleByteCharacters) {
   show(0, [&] {
-    dialog_.Edit1.setText(QString(300, 'x'));
-    dialog_.BitBtn1.click();
+    dialog_.textBox.setText(QString(300, 'x'));
+    dialog_.okButton.click();
   });
   EXPECT_EQ(textBuffer(), std::string(255, 'x'));
   // Code page 1252: the euro sign is one byte, a character beyond it is left out.
   show(0, [&] {
-    dialog_.Edit1.setText(QString::fromUtf8("\xE2\x82\xAC 5 \xC3\xA9 \xE4\xB8\xAD"));
-    dialog_.BitBtn1.click();
+    dialog_.textBox.setText(QString::fromUtf8("\xE2\x82\xAC 5 \xC3\xA9 \xE4\xB8\xAD"));
+    dialog_.okButton.click();
   });
   EXPECT_EQ(textBuffer(), "\x80 5 \xE9 ");
-  show(0, [&] { dialog_.BitBtn1.click(); });  // offered again as it was
+  show(0, [&] { dialog_.okButton.click(); });  // offered again as it was
   EXPECT_EQ(textBuffer(), "\x80 5 \xE9 ");
 }
 
@@ -77,15 +77,15 @@ TEST_F(TextInputDialogTest, FileNameModeLeavesTheTextBufferAlone) {
   textBuffer() = "Keep";
   show(1, [&] {
     EXPECT_EQ(dialog_.windowTitle(), "Enter File Name:");
-    EXPECT_EQ(dialog_.Edit1.text(), "");
-    dialog_.Edit1.setText("Invoice");
-    dialog_.BitBtn1.click();
+    EXPECT_EQ(dialog_.textBox.text(), "");
+    dialog_.textBox.setText("Invoice");
+    dialog_.okButton.click();
   });
   EXPECT_EQ(enteredFileName(), "Invoice");
-  EXPECT_EQ(dialog_.Edit1.text(), "");
+  EXPECT_EQ(dialog_.textBox.text(), "");
   show(1, [&] {
-    dialog_.Edit1.setText("Other");
-    dialog_.BitBtn2.click();
+    dialog_.textBox.setText("Other");
+    dialog_.cancelButton.click();
   });
   EXPECT_EQ(enteredFileName(), "");
   EXPECT_EQ(textBuffer(), "Keep");
@@ -95,8 +95,8 @@ TEST_F(TextInputDialogTest, EnterInTheEditBoxIsOkOnce) {
   int accepted = 0;
   QObject::connect(&dialog_, &QDialog::accepted, [&] { ++accepted; });
   show(1, [&] {
-    QTest::keyClicks(&dialog_.Edit1, "Typed");
-    QTest::keyClick(&dialog_.Edit1, Qt::Key_Return);
+    QTest::keyClicks(&dialog_.textBox, "Typed");
+    QTest::keyClick(&dialog_.textBox, Qt::Key_Return);
   });
   EXPECT_EQ(enteredFileName(), "Typed");
   EXPECT_EQ(accepted, 1);

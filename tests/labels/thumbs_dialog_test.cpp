@@ -35,7 +35,7 @@ class BrowserTest : public testing_support::LabelsTest {
     platform::ScopedModalScript script([&](QDialog&) { act(); });
     platform::ShowModal(thumbs_);
   }
-  std::string pageText() const { return thumbs_.Label1.text().toStdString(); }
+  std::string pageText() const { return thumbs_.pageLabel.text().toStdString(); }
   QSize boxSize(int slot) { return thumbs_.images()[slot]->size(); }
   LabelFilesState& files() { return LabelFileVariables(state()); }
   void saveDesigns(int count) {
@@ -43,7 +43,7 @@ class BrowserTest : public testing_support::LabelsTest {
       writeDesign("user/5260K" + std::string(1, static_cast<char>('a' + i)) + ".BMP", 4, 2, 0x00FF00);
   }
 
-  Tthumbs thumbs_;
+  DesignBrowserDialog thumbs_;
   platform::ScriptedMessages messages_;
 };
 
@@ -93,15 +93,15 @@ TEST_F(BrowserTest, OneFileIsPageOneOfOneWhateverIsPressed) {
     EXPECT_EQ(thumbs_.windowTitle(), "Click on a Label to Open...");
     EXPECT_EQ(pageText(), "1 - 1 of 1");
     EXPECT_EQ(boxSize(0), QSize(200, 100));
-    EXPECT_EQ(thumbs_.Image1.picture(), readDesign("user/5163KBox.BMP"));
+    EXPECT_EQ(thumbs_.thumb1.picture(), readDesign("user/5163KBox.BMP"));
     // The other slots hold the empty-slot picture at their full size.
-    EXPECT_EQ(thumbs_.Image2.picture(), readDesign("a920.bmp"));
+    EXPECT_EQ(thumbs_.thumb2.picture(), readDesign("a920.bmp"));
     EXPECT_EQ(boxSize(3), QSize(200, 150));
-    thumbs_.BitBtn2.click();
+    thumbs_.nextButton.click();
     EXPECT_EQ(pageText(), "1 - 1 of 1");
-    thumbs_.BitBtn1.click();
+    thumbs_.previousButton.click();
     EXPECT_EQ(pageText(), "1 - 1 of 1");
-    thumbs_.BitBtn3.click();
+    thumbs_.cancelButton.click();
   });
   EXPECT_FALSE(files().BrowserPicked);
   EXPECT_TRUE(files().SavedFileList.empty());
@@ -111,11 +111,11 @@ TEST_F(BrowserTest, TenFilesPageAsTheButtonsSay) {
   saveDesigns(10);
   browse([&] {
     EXPECT_EQ(pageText(), "1 - 4 of 10");
-    thumbs_.BitBtn2.click();
-    thumbs_.BitBtn2.click();
+    thumbs_.nextButton.click();
+    thumbs_.nextButton.click();
     EXPECT_EQ(pageText(), "7 - 10 of 10");
     EXPECT_EQ(files().PageFirst, 6);
-    thumbs_.Image4Click();
+    thumbs_.onThumb4Clicked();
   });
   EXPECT_TRUE(files().BrowserPicked);
   EXPECT_EQ(files().ChosenFile, "user/5260Kj.BMP");
@@ -139,14 +139,14 @@ TEST_F(BrowserTest, AnUnknownTemplateShowsThePlaceholderAndIgnoresClicks) {
   writeDesign("user/9999KOld.BMP", 40, 20, 0x00FF00);
   browse([&] {
     EXPECT_EQ(boxSize(0), QSize(128, 64));
-    EXPECT_EQ(thumbs_.Image1.picture(), readDesign("a921.bmp"));
-    thumbs_.Image1Click();
+    EXPECT_EQ(thumbs_.thumb1.picture(), readDesign("a921.bmp"));
+    thumbs_.onThumb1Clicked();
     EXPECT_TRUE(thumbs_.isVisible());
-    QTest::mouseClick(&thumbs_.Image1, Qt::LeftButton);
+    QTest::mouseClick(&thumbs_.thumb1, Qt::LeftButton);
     EXPECT_TRUE(thumbs_.isVisible());
     EXPECT_FALSE(files().BrowserPicked);
     // A click on an empty slot closes with nothing picked.
-    QTest::mouseClick(&thumbs_.Image2, Qt::LeftButton);
+    QTest::mouseClick(&thumbs_.thumb2, Qt::LeftButton);
     EXPECT_FALSE(thumbs_.isVisible());
   });
   EXPECT_FALSE(files().BrowserPicked);
@@ -167,17 +167,17 @@ TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {
   writeFile("user/5163KBroken.BMP", "not a bitmap");
   writeDesign("user/5163KGood.BMP", 40, 20, 0x00FF00);
   browse([&] {
-    EXPECT_TRUE(thumbs_.Image1.picture().empty());
-    EXPECT_NE(thumbs_.Image1.text().toStdString().find("5163KBroken.BMP"), std::string::npos)
-        << thumbs_.Image1.text().toStdString();
+    EXPECT_TRUE(thumbs_.thumb1.picture().empty());
+    EXPECT_NE(thumbs_.thumb1.text().toStdString().find("5163KBroken.BMP"), std::string::npos)
+        << thumbs_.thumb1.text().toStdString();
     // The whole message shows in the thumbnail's box, the long path wrapped.
-    const platform::FittedTextLabel& box = thumbs_.Image1;
+    const platform::FittedTextLabel& box = thumbs_.thumb1;
     EXPECT_LE(platform::WrappedTextHeight(box.text(), box.fittedFont(), box.width()), box.height());
-    EXPECT_EQ(thumbs_.Image2.picture(), readDesign("user/5163KGood.BMP"));
+    EXPECT_EQ(thumbs_.thumb2.picture(), readDesign("user/5163KGood.BMP"));
     EXPECT_EQ(pageText(), "1 - 2 of 2");
-    thumbs_.Image1Click();
+    thumbs_.onThumb1Clicked();
     EXPECT_TRUE(thumbs_.isVisible());
-    thumbs_.Image2Click();
+    thumbs_.onThumb2Clicked();
   });
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(files().ChosenFile, "user/5163KGood.BMP");
@@ -188,9 +188,9 @@ TEST_F(BrowserTest, MissingPlaceholdersAreExplainedInTheirSlots) {
   fs::remove(dir() / "a920.bmp");
   writeDesign("user/5163KBox.BMP", 40, 20, 0x00FF00);
   browse([&] {
-    EXPECT_EQ(thumbs_.Image1.picture(), readDesign("user/5163KBox.BMP"));
-    EXPECT_NE(thumbs_.Image2.text().toStdString().find("a920.bmp"), std::string::npos);
-    thumbs_.BitBtn3.click();
+    EXPECT_EQ(thumbs_.thumb1.picture(), readDesign("user/5163KBox.BMP"));
+    EXPECT_NE(thumbs_.thumb2.text().toStdString().find("a920.bmp"), std::string::npos);
+    thumbs_.cancelButton.click();
   });
   EXPECT_TRUE(messages_.shown().empty());
 }
@@ -200,18 +200,18 @@ TEST_F(BrowserTest, AtMost250DesignsAreListed) {
   for (int i = 0; i < 260; ++i) writeFile("user/5260K" + std::to_string(1000 + i) + ".bmp", "x");
   browse([&] {
     EXPECT_EQ(pageText(), "1 - 4 of 250");
-    thumbs_.BitBtn1.click();
+    thumbs_.previousButton.click();
     EXPECT_EQ(pageText(), "247 - 250 of 250");
-    thumbs_.BitBtn3.click();
+    thumbs_.cancelButton.click();
   });
 }
 
 TEST_F(BrowserTest, EachShowingStartsAfreshFromTheFolder) {
   saveDesigns(5);
   browse([&] {
-    thumbs_.BitBtn2.click();
+    thumbs_.nextButton.click();
     EXPECT_EQ(pageText(), "2 - 5 of 5");
-    thumbs_.BitBtn3.click();
+    thumbs_.cancelButton.click();
   });
   saveDesigns(6);
   browse([&] {

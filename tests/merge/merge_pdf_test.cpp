@@ -134,17 +134,17 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
   const gdi::Bitmap design = state().CanvasBitmap;
-  Ttextinpt textinpt;
-  Tthumbs thumbs;
+  TextInputDialog textInput;
+  DesignBrowserDialog designBrowser;
   MainWindowLink window;
   window.clientSize = [] { return CanvasSize{1000, 700}; };
   {
     platform::ScopedModalScript name([](QDialog& d) {
-      auto& dialog = dynamic_cast<Ttextinpt&>(d);
-      dialog.Edit1.setText("Addresses");
-      dialog.BitBtn1.click();
+      auto& dialog = dynamic_cast<TextInputDialog&>(d);
+      dialog.textBox.setText("Addresses");
+      dialog.okButton.click();
     });
-    SaveAsCommand(state(), textinpt, window);
+    SaveAsCommand(state(), textInput, window);
   }
   const std::string saved = dir.appDir() + "user/5160KAddresses.fields";
   const FieldsResult onDisk = ReadFieldsFile(saved, state().CanvasWidth, state().CanvasHeight);
@@ -154,8 +154,9 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   ClearFields(state());
   DrawBlankLabel(state());
   {
-    platform::ScopedModalScript pick([](QDialog& d) { dynamic_cast<Tthumbs&>(d).Image1Click(); });
-    OpenCommand(state(), thumbs, window);
+    platform::ScopedModalScript pick(
+        [](QDialog& d) { dynamic_cast<DesignBrowserDialog&>(d).onThumb1Clicked(); });
+    OpenCommand(state(), designBrowser, window);
   }
   EXPECT_EQ(state().CurrentLabelFile, dir.appDir() + "user/5160KAddresses.BMP");
   EXPECT_EQ(MergeVariables(state()).Fields, fields);

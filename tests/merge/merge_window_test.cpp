@@ -30,12 +30,12 @@ class MergeWindow : public testing_support::MainWindowFixture {
 
   void Click(gdi::Point at) { Drag(at, at); }
   void ChooseFieldTool() {
-    main->textrb.click();
-    main->toolcombo.setCurrentIndex(6);
-    emit main->toolcombo.activated(6);
+    main->textChoice.click();
+    main->toolList.setCurrentIndex(6);
+    emit main->toolList.activated(6);
   }
   // The panel as the window shows it: the canvas with the overlay over it.
-  QImage Shown() { return main->BiPict1.grab().toImage(); }
+  QImage Shown() { return main->canvasPanel.grab().toImage(); }
   // Pixels of the shown panel over the canvas box that are not white.
   int InkShown(const gdi::Rect& box) {
     const QImage shown = Shown();
@@ -57,7 +57,7 @@ class MergeWindow : public testing_support::MainWindowFixture {
 
 TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   ChooseFieldTool();
-  ASSERT_EQ(main->toolcombo.currentText(), "Field");
+  ASSERT_EQ(main->toolList.currentText(), "Field");
   ASSERT_EQ(Editor().CurrentTool, tool::kField);
   const gdi::Bitmap pixels = Editor().CanvasWindow.pixels();
   const gdi::Bitmap snapshot = Editor().CanvasBitmap;
@@ -66,7 +66,7 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   int shown = 0;
   {
     platform::ScopedModalScript fill([&](QDialog& d) {
-      auto& form = dynamic_cast<Tfieldform&>(d);
+      auto& form = dynamic_cast<FieldDialog&>(d);
       ++shown;
       EXPECT_FALSE(form.deletebutton.isVisible());
       form.textedit.setPlainText("Hello\nWorld");
@@ -96,7 +96,7 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   // A click on the box edits the field; Delete removes it.
   {
     platform::ScopedModalScript remove([&](QDialog& d) {
-      auto& form = dynamic_cast<Tfieldform&>(d);
+      auto& form = dynamic_cast<FieldDialog&>(d);
       EXPECT_TRUE(form.deletebutton.isVisibleTo(&form));
       EXPECT_EQ(form.textedit.toPlainText(), "Hello\nWorld");
       form.deletebutton.click();
@@ -109,8 +109,8 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   // The Delete key removes the field the tool chose last.
   {
     platform::ScopedModalScript fill([&](QDialog& d) {
-      auto& form = dynamic_cast<Tfieldform&>(d);
-      form.barcoderb.click();
+      auto& form = dynamic_cast<FieldDialog&>(d);
+      form.barcodeChoice.click();
       form.dataedit.setText("ABC-1");
       form.okbutton.click();
     });
@@ -126,11 +126,11 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
 TEST_F(MergeWindow, TheFieldDialogRefusesAnEmptyTextAndBarcodeDataItsSymbologyRefuses) {
   ChooseFieldTool();
   platform::ScopedModalScript fill([&](QDialog& d) {
-    auto& form = dynamic_cast<Tfieldform&>(d);
+    auto& form = dynamic_cast<FieldDialog&>(d);
     form.okbutton.click();  // nothing typed
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.focusWidget(), &form.textedit) << "the text box takes the typing again";
-    form.barcoderb.click();
+    form.barcodeChoice.click();
     ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
     form.dataedit.setText("12AB");
     EXPECT_FALSE(form.okbutton.isEnabled());
@@ -149,7 +149,7 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
   ASSERT_TRUE(testing_support::HaveZbar()) << "zbarimg is missing: install zbar-tools";
   {
     platform::ScopedModalScript refuse([&](QDialog& d) {
-      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      auto& form = dynamic_cast<BarcodeDialog&>(d);
       ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
       for (const auto& [data, reason] : {std::pair{"59012341234A", "Invalid character"},
                                         std::pair{"5901234123458", "Invalid check digit '8', expecting '7'"},
@@ -161,7 +161,7 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
       form.okbutton.click();  // disabled: nothing happens
       form.cancelbutton.click();
     });
-    main->idm_barcodeClick();
+    main->onBarcodeChosen();
   }
   EXPECT_NE(Editor().CurrentTool, tool::kFloatingImage);
 
@@ -170,19 +170,19 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
     const gdi::Bitmap before = Editor().CanvasWindow.pixels();
     {
       platform::ScopedModalScript choose([&](QDialog& d) {
-        auto& form = dynamic_cast<Tbarcodeform&>(d);
+        auto& form = dynamic_cast<BarcodeDialog&>(d);
         ShowSymbology(form.symbologycombo, c.symbology);  // its sample data comes with it
         ASSERT_TRUE(form.okbutton.isEnabled()) << form.problemlabel.text().toStdString();
         form.okbutton.click();
       });
-      main->idm_barcodeClick();
+      main->onBarcodeChosen();
     }
     ASSERT_EQ(Editor().CurrentTool, tool::kFloatingImage);
     EXPECT_EQ(Editor().CanvasWindow.pixels(), before);  // placed by the user, not yet
     Click({Editor().CanvasWidth / 2, Editor().CanvasHeight / 2});
     EXPECT_EQ(testing_support::DecodeSymbols(SaveCanvasTo("canvas.bmp")),
               std::vector<std::string>{c.scanned});
-    main->idm_undoClick();
+    main->onUndoChosen();
     EXPECT_EQ(Editor().CanvasWindow.pixels(), before);
   }
 }
@@ -197,7 +197,7 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
   merge.Fields[0].text = "${Name} ${Phone}";
   {
     platform::ScopedModalScript read([&](QDialog& d) {
-      auto& form = dynamic_cast<Tmergeform&>(d);
+      auto& form = dynamic_cast<MergeDialog&>(d);
       form.pathedit.setText(QString::fromStdString(good));
       form.readbutton.click();
       EXPECT_EQ(form.countlabel.text(), "45 records, 4 columns");
@@ -208,7 +208,7 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
       EXPECT_EQ(MergeVariables(Editor()).PreviewRecord, 2);
       form.okbutton.click();
     });
-    main->idm_mergeClick();
+    main->onMergeChosen();
   }
   ASSERT_TRUE(merge.Data);
   EXPECT_EQ(merge.Data->records.size(), 45u);
@@ -219,12 +219,12 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
 
   {
     platform::ScopedModalScript malformed([&](QDialog& d) {
-      auto& form = dynamic_cast<Tmergeform&>(d);
+      auto& form = dynamic_cast<MergeDialog&>(d);
       form.pathedit.setText(QString::fromStdString(bad));
       form.readbutton.click();
       form.okbutton.click();
     });
-    main->idm_mergeClick();
+    main->onMergeChosen();
   }
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().text, "Cannot use " + bad + " as a data list: line 3: a quoted value is not closed.");
@@ -235,17 +235,17 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
   // Cancel puts back what was chosen; No List leaves none.
   {
     platform::ScopedModalScript cancel([&](QDialog& d) {
-      auto& form = dynamic_cast<Tmergeform&>(d);
+      auto& form = dynamic_cast<MergeDialog&>(d);
       form.nolistbutton.setFocus();
       form.nextbutton.click();
       form.cancelbutton.click();
     });
-    main->idm_mergeClick();
+    main->onMergeChosen();
   }
   EXPECT_EQ(merge.PreviewRecord, 2);
   {
-    platform::ScopedModalScript none([&](QDialog& d) { dynamic_cast<Tmergeform&>(d).nolistbutton.click(); });
-    main->idm_mergeClick();
+    platform::ScopedModalScript none([&](QDialog& d) { dynamic_cast<MergeDialog&>(d).nolistbutton.click(); });
+    main->onMergeChosen();
   }
   EXPECT_FALSE(merge.Data);
 }
@@ -260,7 +260,7 @@ TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheM
   ChooseFieldTool();
   {
     platform::ScopedModalScript type([&](QDialog& d) {
-      auto& form = dynamic_cast<Tfieldform&>(d);
+      auto& form = dynamic_cast<FieldDialog&>(d);
       form.textedit.setPlainText("Hello");
       ASSERT_TRUE(form.okbutton.isDefault());  // else Enter may press the colour button and open its dialog
       enter(form);
@@ -274,57 +274,57 @@ TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheM
   testing_support::WriteFileBytes(list, testing_support::AddressCsv(3));
   {
     platform::ScopedModalScript read([&](QDialog& d) {
-      auto& form = dynamic_cast<Tmergeform&>(d);
+      auto& form = dynamic_cast<MergeDialog&>(d);
       form.pathedit.setText(QString::fromStdString(list));
       enter(form.pathedit);
       EXPECT_TRUE(form.isVisible());
       EXPECT_EQ(form.countlabel.text(), "3 records, 4 columns");
       form.cancelbutton.click();
     });
-    main->idm_mergeClick();
+    main->onMergeChosen();
   }
   EXPECT_FALSE(MergeVariables(Editor()).Data);
 
   {
     platform::ScopedModalScript take([&](QDialog& d) {
-      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      auto& form = dynamic_cast<BarcodeDialog&>(d);
       ASSERT_TRUE(form.okbutton.isDefault());
       enter(form);
     });
-    main->idm_barcodeClick();
+    main->onBarcodeChosen();
   }
   EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
 }
 
 TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
-  Tprnform& prnform = dialogs->prnform;
+  PrintDialog& printDialog = dialogs->printDialog;
   {
     platform::ScopedModalScript look([&](QDialog&) {
-      EXPECT_FALSE(prnform.merge.RadioButton5.isVisibleTo(&prnform));
-      EXPECT_EQ(prnform.height(), Tprnform::kClientHeight);
-      prnform.BitBtn2.click();
+      EXPECT_FALSE(printDialog.merge.perRecordChoice.isVisibleTo(&printDialog));
+      EXPECT_EQ(printDialog.height(), PrintDialog::kClientHeight);
+      printDialog.cancelButton.click();
     });
-    platform::ShowModal(prnform);
+    platform::ShowModal(printDialog);
   }
   MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}};
   {
     platform::ScopedModalScript choose([&](QDialog&) {
-      EXPECT_TRUE(prnform.merge.RadioButton5.isVisibleTo(&prnform));
-      EXPECT_EQ(prnform.height(), Tprnform::kClientHeight + MergePrintOptions::kExtraHeight);
-      EXPECT_FALSE(prnform.merge.Edit6.isEnabled());
-      prnform.merge.RadioButton5.click();
-      EXPECT_TRUE(prnform.merge.Edit6.isEnabled());
-      EXPECT_FALSE(prnform.Edit1.isEnabled());
-      prnform.merge.Edit6.setText("11");  // the sheet has 10 rows
+      EXPECT_TRUE(printDialog.merge.perRecordChoice.isVisibleTo(&printDialog));
+      EXPECT_EQ(printDialog.height(), PrintDialog::kClientHeight + MergePrintOptions::kExtraHeight);
+      EXPECT_FALSE(printDialog.merge.startRowBox.isEnabled());
+      printDialog.merge.perRecordChoice.click();
+      EXPECT_TRUE(printDialog.merge.startRowBox.isEnabled());
+      EXPECT_FALSE(printDialog.copiesBox.isEnabled());
+      printDialog.merge.startRowBox.setText("11");  // the sheet has 10 rows
       EXPECT_EQ(messages.last().text, "Illegal row.");
-      EXPECT_EQ(prnform.merge.Edit6.text(), "1");
-      prnform.merge.Edit6.setText("3");
-      prnform.merge.Edit7.setText("2");
-      prnform.merge.Edit8.setText("4");
-      prnform.merge.ordercombo.setCurrentIndex(1);
-      prnform.BitBtn1.click();
+      EXPECT_EQ(printDialog.merge.startRowBox.text(), "1");
+      printDialog.merge.startRowBox.setText("3");
+      printDialog.merge.startColumnBox.setText("2");
+      printDialog.merge.copiesEachBox.setText("4");
+      printDialog.merge.orderList.setCurrentIndex(1);
+      printDialog.okButton.click();
     });
-    platform::ShowModal(prnform);
+    platform::ShowModal(printDialog);
   }
   EXPECT_EQ(PrintVariables(Editor()).PrintMode, kPrintPerRecord);
   const MergePrintChoice& c = MergeVariables(Editor()).PrintChoice;
@@ -342,7 +342,7 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
   testing_support::WriteFileBytes(semi, "Name;City\nAnn;Leeds\nBo;York\nshort\n");
   {
     platform::ScopedModalScript read([&](QDialog& d) {
-      auto& form = dynamic_cast<Tmergeform&>(d);
+      auto& form = dynamic_cast<MergeDialog&>(d);
       form.pathedit.setText(QString::fromStdString(semi));
       form.readbutton.click();
       EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(), "2 records, 2 columns, separated by semicolons");
@@ -356,7 +356,7 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
       EXPECT_EQ(form.countlabel.text(), "4 records, 1 column");
       form.okbutton.click();
     });
-    main->idm_mergeClick();
+    main->onMergeChosen();
   }
   const MergeState& merge = MergeVariables(Editor());
   ASSERT_TRUE(merge.Data);
@@ -364,7 +364,7 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
   EXPECT_FALSE(merge.Data->header);
   {
     platform::ScopedModalScript numbers([&](QDialog& d) {
-      auto& form = dynamic_cast<Tmergeform&>(d);
+      auto& form = dynamic_cast<MergeDialog&>(d);
       EXPECT_EQ(form.delimitercombo.currentText(), "Commas");  // as chosen
       EXPECT_TRUE(form.noheaderbox.isChecked());
       form.serialstart.setText("0098");
@@ -377,7 +377,7 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
       form.numbersbutton.click();
       form.okbutton.click();
     });
-    main->idm_mergeClick();
+    main->onMergeChosen();
   }
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_NE(messages.last().text.find("whole number"), std::string::npos);
@@ -392,9 +392,9 @@ TEST_F(MergeWindow, TheFieldDialogLaysOutTheLinesAndSaysTheSizeTheyPrintAt) {
   QString asked, shrunk;
   {
     platform::ScopedModalScript fill([&](QDialog& d) {
-      auto& form = dynamic_cast<Tfieldform&>(d);
+      auto& form = dynamic_cast<FieldDialog&>(d);
       form.textedit.setPlainText("Ann Lee\nFlat B\nOak Lane\nLeeds");
-      form.sizecombo.setCurrentText("20");
+      form.sizeList.setCurrentText("20");
       asked = form.printedlabel.text();
       form.shrinkbox.setChecked(true);
       shrunk = form.printedlabel.text();
@@ -427,7 +427,7 @@ TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
   const double pixelsPerMm = Editor().CanvasWidth / (Editor().CurrentTemplate.Width * 25.4);
   {
     platform::ScopedModalScript look([&](QDialog& d) {
-      auto& form = dynamic_cast<Tbarcodeform&>(d);
+      auto& form = dynamic_cast<BarcodeDialog&>(d);
       ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
       EXPECT_EQ(form.modulespin.value(), std::max(1, static_cast<int>(std::lround(0.33 * pixelsPerMm))));
       EXPECT_TRUE(form.readablebox.isEnabled());
@@ -437,8 +437,8 @@ TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
       EXPECT_TRUE(form.ecccombo.isEnabled() && form.gs1box.isEnabled());
       form.modulespin.setValue(4);
       EXPECT_NEAR(form.modulemm.value(), 4 / pixelsPerMm, 0.001);
-      EXPECT_TRUE(form.sizelabel.text().contains(QString("%1 mm modules").arg(4 / pixelsPerMm, 0, 'f', 2)))
-          << form.sizelabel.text().toStdString();
+      EXPECT_TRUE(form.printedlabel.text().contains(QString("%1 mm modules").arg(4 / pixelsPerMm, 0, 'f', 2)))
+          << form.printedlabel.text().toStdString();
       // Wider than the preview: the largest whole number of pixels a module that fits.
       ShowSymbology(form.symbologycombo, barcode::Symbology::Code128);
       form.dataedit.setText("Vellix 128 A");
@@ -450,7 +450,7 @@ TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
       EXPECT_TRUE(whole) << shown.width();
       form.cancelbutton.click();
     });
-    main->idm_barcodeClick();
+    main->onBarcodeChosen();
   }
 }
 
@@ -460,8 +460,8 @@ TEST_F(MergeWindow, ANewBarcodeFieldTakesItsSymbologysModuleWidth) {
   ChooseFieldTool();
   {
     platform::ScopedModalScript fill([&](QDialog& d) {
-      auto& form = dynamic_cast<Tfieldform&>(d);
-      form.barcoderb.click();
+      auto& form = dynamic_cast<FieldDialog&>(d);
+      form.barcodeChoice.click();
       EXPECT_DOUBLE_EQ(form.modulespin.value(), 0.25);  // Code 128
       ShowSymbology(form.symbologycombo, barcode::Symbology::Qr);
       EXPECT_DOUBLE_EQ(form.modulespin.value(), 0.5);

@@ -26,16 +26,16 @@ constexpr gdi::Color kGrey = 0xC0C0C0;
 // The centre of a label of the built-in 5260 sheet in the upright miniature:
 // 20 pixels per inch from (28, 25); left margin 4, gap 2, label 52 x 20,
 // top margin 10.
-gdi::Color Label5260(const Tprnform& dialog, int column, int row) {
+gdi::Color CentreOf5260Label(const PrintDialog& dialog, int column, int row) {
   return dialog.miniature().at(28 + 4 + 54 * column + 26, 25 + 10 + 20 * row + 10);
 }
 
 // What the miniature shows of the 5260 sheet: which labels are grey.
-std::vector<bool> Shaded5260(const Tprnform& dialog) {
+std::vector<bool> Shaded5260(const PrintDialog& dialog) {
   std::vector<bool> shaded;
   for (int c = 0; c < 3; ++c) {
     for (int r = 0; r < 10; ++r) {
-      const gdi::Color colour = Label5260(dialog, c, r);
+      const gdi::Color colour = CentreOf5260Label(dialog, c, r);
       EXPECT_TRUE(colour == kGrey || colour == gdi::kWhite) << c << "," << r;
       shaded.push_back(colour == kGrey);
     }
@@ -57,52 +57,52 @@ void Type(QLineEdit& box, const QString& text) {
   box.insert(text);
 }
 
-class PrintDialog : public ::testing::Test {
+class PrintDialogTest : public ::testing::Test {
  protected:
-  PrintDialog() {
+  PrintDialogTest() {
     ResetEditor();
     PrintVariables(Editor()) = {};
     dialog.show();
   }
-  ~PrintDialog() override { dialog.hide(); }
+  ~PrintDialogTest() override { dialog.hide(); }
 
   platform::ScriptedMessages messages;
-  Tprnform dialog;
+  PrintDialog dialog;
 };
 
-TEST_F(PrintDialog, ControlsStandWhereTheyBelong) {
+TEST_F(PrintDialogTest, ControlsStandWhereTheyBelong) {
   EXPECT_EQ(dialog.windowTitle(), "Printer Control");
   const struct {
     QWidget& control;
     int x, y;
   } places[] = {
-      {dialog.RadioButton1, 233, 45},  {dialog.Label1, 261, 67},  {dialog.Edit1, 319, 64},
-      {dialog.RadioButton2, 233, 99},  {dialog.Label2, 259, 122}, {dialog.Edit2, 319, 119},
-      {dialog.RadioButton3, 233, 149}, {dialog.Label3, 279, 175}, {dialog.Edit3, 319, 170},
-      {dialog.RadioButton4, 233, 201}, {dialog.Label5, 226, 231}, {dialog.Edit4, 266, 227},
-      {dialog.Label4, 309, 231},       {dialog.Edit5, 368, 227},  {dialog.BitBtn1, 234, 284},
-      {dialog.BitBtn2, 314, 284}};
+      {dialog.wholeSheetChoice, 233, 45},  {dialog.copiesLabel, 261, 67},     {dialog.copiesBox, 319, 64},
+      {dialog.columnChoice, 233, 99},      {dialog.columnLabel, 259, 122},    {dialog.columnBox, 319, 119},
+      {dialog.rowChoice, 233, 149},        {dialog.rowLabel, 279, 175},       {dialog.rowBox, 319, 170},
+      {dialog.oneLabelChoice, 233, 201},   {dialog.labelRowLabel, 226, 231},  {dialog.labelRowBox, 266, 227},
+      {dialog.labelColumnLabel, 309, 231}, {dialog.labelColumnBox, 368, 227}, {dialog.okButton, 234, 284},
+      {dialog.cancelButton, 314, 284}};
   for (const auto& p : places) {
     EXPECT_EQ(p.control.pos(), QPoint(p.x, p.y)) << p.control.metaObject()->className();
   }
   for (QLineEdit* box :
-       {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
+       {&dialog.copiesBox, &dialog.columnBox, &dialog.rowBox, &dialog.labelRowBox, &dialog.labelColumnBox}) {
     EXPECT_EQ(box->width(), 37);
     EXPECT_EQ(box->maxLength(), 2);
   }
-  EXPECT_EQ(dialog.BitBtn1.size(), QSize(75, 25));
-  EXPECT_TRUE(dialog.BitBtn1.isDefault());
+  EXPECT_EQ(dialog.okButton.size(), QSize(75, 25));
+  EXPECT_TRUE(dialog.okButton.isDefault());
 }
 
-TEST_F(PrintDialog, OpensOnTheWholeSheet) {
-  EXPECT_TRUE(dialog.RadioButton1.isChecked());
+TEST_F(PrintDialogTest, OpensOnTheWholeSheet) {
+  EXPECT_TRUE(dialog.wholeSheetChoice.isChecked());
   for (QLineEdit* box :
-       {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit4, &dialog.Edit5}) {
+       {&dialog.copiesBox, &dialog.columnBox, &dialog.rowBox, &dialog.labelRowBox, &dialog.labelColumnBox}) {
     EXPECT_EQ(box->text(), "1");
   }
-  EXPECT_TRUE(dialog.Edit1.isEnabled());
-  EXPECT_FALSE(dialog.Edit2.isEnabled());
-  EXPECT_FALSE(dialog.Edit5.isEnabled());
+  EXPECT_TRUE(dialog.copiesBox.isEnabled());
+  EXPECT_FALSE(dialog.columnBox.isEnabled());
+  EXPECT_FALSE(dialog.labelColumnBox.isEnabled());
   EXPECT_EQ(Shaded5260(dialog), Only5260(0, 0));
   EXPECT_EQ(dialog.miniature().at(28, 25), gdi::kBlack);    // page corner
   EXPECT_EQ(dialog.miniature().at(197, 244), gdi::kBlack);  // 170 x 220 page box
@@ -114,38 +114,38 @@ TEST_F(PrintDialog, OpensOnTheWholeSheet) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(PrintDialog, AColumnBeyondTheSheetIsIllegal) {
-  dialog.RadioButton2.click();
-  EXPECT_TRUE(dialog.Edit2.isEnabled());
-  EXPECT_FALSE(dialog.Edit1.isEnabled());
-  Type(dialog.Edit2, "2");
+TEST_F(PrintDialogTest, AColumnBeyondTheSheetIsIllegal) {
+  dialog.columnChoice.click();
+  EXPECT_TRUE(dialog.columnBox.isEnabled());
+  EXPECT_FALSE(dialog.copiesBox.isEnabled());
+  Type(dialog.columnBox, "2");
   EXPECT_EQ(Shaded5260(dialog), Only5260(2, 0));
-  Type(dialog.Edit2, "4");
+  Type(dialog.columnBox, "4");
   EXPECT_EQ(messages.texts(), Texts{"Illegal column."});
   EXPECT_EQ(messages.last().caption, "Warning");
   EXPECT_EQ(messages.last().kind, platform::MessageKind::Warning);
-  EXPECT_EQ(dialog.Edit2.text(), "1");
+  EXPECT_EQ(dialog.columnBox.text(), "1");
   EXPECT_EQ(Shaded5260(dialog), Only5260(1, 0));
 }
 
-TEST_F(PrintDialog, AMinusInTheRowBoxAsksForANumber) {
-  dialog.RadioButton3.click();
-  Type(dialog.Edit3, "-");
+TEST_F(PrintDialogTest, AMinusInTheRowBoxAsksForANumber) {
+  dialog.rowChoice.click();
+  Type(dialog.rowBox, "-");
   EXPECT_EQ(messages.texts(), Texts{"Enter a number."});
-  EXPECT_EQ(dialog.Edit3.text(), "1");
+  EXPECT_EQ(dialog.rowBox.text(), "1");
   EXPECT_EQ(Shaded5260(dialog), Only5260(0, 1));
 }
 
-TEST_F(PrintDialog, NumbersBelowOneAreRefused) {
+TEST_F(PrintDialogTest, NumbersBelowOneAreRefused) {
   const struct {
     QRadioButton& choice;
     QLineEdit& box;
     const char* warning;
-  } cases[] = {{dialog.RadioButton1, dialog.Edit1, "Enter at least 1 copy."},
-               {dialog.RadioButton2, dialog.Edit2, "Illegal column."},
-               {dialog.RadioButton3, dialog.Edit3, "Illegal row."},
-               {dialog.RadioButton4, dialog.Edit4, "Illegal row."},
-               {dialog.RadioButton4, dialog.Edit5, "Illegal column."}};
+  } cases[] = {{dialog.wholeSheetChoice, dialog.copiesBox, "Enter at least 1 copy."},
+               {dialog.columnChoice, dialog.columnBox, "Illegal column."},
+               {dialog.rowChoice, dialog.rowBox, "Illegal row."},
+               {dialog.oneLabelChoice, dialog.labelRowBox, "Illegal row."},
+               {dialog.oneLabelChoice, dialog.labelColumnBox, "Illegal column."}};
   for (const auto& c : cases) {
     c.choice.click();
     messages.clear();
@@ -159,42 +159,42 @@ TEST_F(PrintDialog, NumbersBelowOneAreRefused) {
   }
 }
 
-TEST_F(PrintDialog, EmptyBoxes) {
+TEST_F(PrintDialogTest, EmptyBoxes) {
   // The copies box gets its "1" back at once, without a word.
-  dialog.Edit1.clear();
-  EXPECT_EQ(dialog.Edit1.text(), "1");
+  dialog.copiesBox.clear();
+  EXPECT_EQ(dialog.copiesBox.text(), "1");
   EXPECT_TRUE(messages.shown().empty());
 
   // An empty column box leaves the miniature as it was ...
-  dialog.RadioButton2.click();
-  Type(dialog.Edit2, "3");
+  dialog.columnChoice.click();
+  Type(dialog.columnBox, "3");
   const gdi::Bitmap before = dialog.miniature();
-  dialog.Edit2.clear();
+  dialog.columnBox.clear();
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_EQ(dialog.miniature(), before);
   // ... and OK then fails to convert it; the dialog stays open.
   PrintVariables(Editor()).PrintMode = 7;
-  dialog.BitBtn1.click();
+  dialog.okButton.click();
   EXPECT_EQ(messages.texts(), Texts{"'' is not a valid integer value"});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(PrintVariables(Editor()).PrintMode, 7);
 }
 
-TEST_F(PrintDialog, ASingleLabelIsCheckedAgainstRowsAndColumns) {
-  dialog.RadioButton4.click();
-  EXPECT_TRUE(dialog.Edit4.isEnabled());
-  EXPECT_TRUE(dialog.Edit5.isEnabled());
-  EXPECT_FALSE(dialog.Edit1.isEnabled());
-  Type(dialog.Edit5, "3");
-  Type(dialog.Edit4, "10");
+TEST_F(PrintDialogTest, ASingleLabelIsCheckedAgainstRowsAndColumns) {
+  dialog.oneLabelChoice.click();
+  EXPECT_TRUE(dialog.labelRowBox.isEnabled());
+  EXPECT_TRUE(dialog.labelColumnBox.isEnabled());
+  EXPECT_FALSE(dialog.copiesBox.isEnabled());
+  Type(dialog.labelColumnBox, "3");
+  Type(dialog.labelRowBox, "10");
   EXPECT_EQ(Shaded5260(dialog), Only5260(3, 10));
-  Type(dialog.Edit4, "11");
+  Type(dialog.labelRowBox, "11");
   EXPECT_EQ(messages.texts(), Texts{"Illegal row."});
-  EXPECT_EQ(dialog.Edit4.text(), "1");
+  EXPECT_EQ(dialog.labelRowBox.text(), "1");
   EXPECT_EQ(Shaded5260(dialog), Only5260(3, 1));
 
-  Type(dialog.Edit4, "7");
-  dialog.BitBtn1.click();
+  Type(dialog.labelRowBox, "7");
+  dialog.okButton.click();
   EXPECT_FALSE(dialog.isVisible());
   const PrintState& result = PrintVariables(Editor());
   EXPECT_EQ(result.PrintMode, 4);
@@ -202,10 +202,10 @@ TEST_F(PrintDialog, ASingleLabelIsCheckedAgainstRowsAndColumns) {
   EXPECT_EQ(result.PrintColumn, 3);
 }
 
-TEST_F(PrintDialog, CancelAndTheCloseBoxPrintNothing) {
-  Type(dialog.Edit1, "5");
+TEST_F(PrintDialogTest, CancelAndTheCloseBoxPrintNothing) {
+  Type(dialog.copiesBox, "5");
   PrintVariables(Editor()) = {1, 5, 0};
-  dialog.BitBtn2.click();
+  dialog.cancelButton.click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(PrintVariables(Editor()).PrintMode, 0);
   EXPECT_EQ(PrintVariables(Editor()).PrintValue, 0);
@@ -217,7 +217,7 @@ TEST_F(PrintDialog, CancelAndTheCloseBoxPrintNothing) {
   EXPECT_EQ(PrintVariables(Editor()).PrintMode, 0);
 }
 
-TEST_F(PrintDialog, AWideSheetIsShownOnALandscapePage) {
+TEST_F(PrintDialogTest, AWideSheetIsShownOnALandscapePage) {
   dialog.hide();
   // 2 x 4.1 + 0.2 + 0.2 = 8.6 inches wide; labels 1.5 inch high, 0.25 apart,
   // 0.5 from the top: 24, 4 and 8 pixels at 16 pixels per inch.
@@ -239,7 +239,7 @@ TEST_F(PrintDialog, AWideSheetIsShownOnALandscapePage) {
 }
 
 // The miniature of a template with `columns` and `rows`, each label as 5260's.
-gdi::Bitmap MiniatureOf(Tprnform& dialog, int columns, int rows) {
+gdi::Bitmap MiniatureOf(PrintDialog& dialog, int columns, int rows) {
   dialog.hide();
   Editor().CurrentTemplate = {"5260", "x", 2.625f, 1, 0.125f, 0, 0.188f, 0.5f, rows, columns, kShapeSquared};
   dialog.show();
@@ -250,7 +250,7 @@ gdi::Bitmap MiniatureOf(Tprnform& dialog, int columns, int rows) {
 // shows and nothing more. A huge sheet looks like one that just fills the
 // strip (5 columns by 18 rows on the landscape page), and labels a million
 // pixels wide are drawn without their corners overflowing.
-TEST_F(PrintDialog, AHugeSheetShowsWhatFitsTheStrip) {
+TEST_F(PrintDialogTest, AHugeSheetShowsWhatFitsTheStrip) {
   const gdi::Bitmap filling = MiniatureOf(dialog, 5, 18);
   EXPECT_EQ(filling.at(4 + 54 * 4 + 1, 56 + 8 + 16 * 17 + 3), kGrey) << "the last label seen";
   EXPECT_TRUE(MiniatureOf(dialog, 2147483647, 2147483647) == filling);
@@ -277,7 +277,7 @@ TEST_F(PrintDialog, AHugeSheetShowsWhatFitsTheStrip) {
 // A sheet of labels too small and too many to draw one by one (half a
 // million labels a pixel wide) is shown as one block, the part to print in
 // grey.
-TEST_F(PrintDialog, ACrowdedSheetIsShownAsBlocks) {
+TEST_F(PrintDialogTest, ACrowdedSheetIsShownAsBlocks) {
   dialog.hide();
   Editor().CurrentTemplate = {"T", "tiny", 0.05f, 0.05f, 0, 0, 0.5f, 0.5f, 500, 500, kShapeRound};
   dialog.show();
@@ -287,15 +287,15 @@ TEST_F(PrintDialog, ACrowdedSheetIsShownAsBlocks) {
   EXPECT_EQ(m.at(100, 64), gdi::kBlack);
   EXPECT_EQ(m.at(100, 100), kGrey);
   EXPECT_NE(m.at(9, 100), gdi::kBlack);
-  dialog.RadioButton3.click();
-  Type(dialog.Edit3, "20");  // row 20: pixels 83 to 84
+  dialog.rowChoice.click();
+  Type(dialog.rowBox, "20");  // row 20: pixels 83 to 84
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_EQ(m.at(100, 83), kGrey);
   EXPECT_EQ(m.at(100, 100), gdi::kWhite);
 }
 
 // The Print command: the dialog shown by a script standing in for the user.
-class PrintCommand : public PrintDialog {
+class PrintCommand : public PrintDialogTest {
  protected:
   PrintCommand() : printer({203, 267, 5100, 6600, 150, 150}) {
     dialog.hide();
@@ -310,10 +310,10 @@ class PrintCommand : public PrintDialog {
 TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
   const gdi::Bitmap canvas = Editor().CanvasWindow.pixels();
   platform::ScopedModalScript script([](QDialog& shown) {
-    auto& d = static_cast<Tprnform&>(shown);
-    d.RadioButton3.click();
-    Type(d.Edit3, "2");
-    d.BitBtn1.click();
+    auto& d = static_cast<PrintDialog&>(shown);
+    d.rowChoice.click();
+    Type(d.rowBox, "2");
+    d.okButton.click();
   });
   ASSERT_TRUE(RunPrintCommand(Editor(), dialog, printer));
   EXPECT_EQ(PrintVariables(Editor()).PrintMode, 3);
@@ -323,11 +323,11 @@ TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
 
   bool wholeSheet = false;
   platform::ScopedModalScript again([&](QDialog& shown) {
-    auto& d = static_cast<Tprnform&>(shown);
-    wholeSheet = d.RadioButton1.isChecked() && !d.RadioButton3.isChecked() &&
-                 d.Edit1.text() == "1" && d.Edit1.isEnabled() && d.Edit3.text() == "1" &&
-                 !d.Edit3.isEnabled() && Shaded5260(d) == Only5260(0, 0);
-    d.BitBtn2.click();
+    auto& d = static_cast<PrintDialog&>(shown);
+    wholeSheet = d.wholeSheetChoice.isChecked() && !d.rowChoice.isChecked() &&
+                 d.copiesBox.text() == "1" && d.copiesBox.isEnabled() && d.rowBox.text() == "1" &&
+                 !d.rowBox.isEnabled() && Shaded5260(d) == Only5260(0, 0);
+    d.cancelButton.click();
   });
   EXPECT_FALSE(RunPrintCommand(Editor(), dialog, printer));
   EXPECT_TRUE(wholeSheet);

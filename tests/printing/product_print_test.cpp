@@ -107,16 +107,16 @@ class ProductPrinting : public ::testing::Test {
     bool found = false;
     {
       const platform::ScopedModalScript pick([&](QDialog&) {
-        pickone.filterbox.setText(QString::fromStdString(typed));
-        for (int row = 0; row < pickone.rowCount(); ++row) {
-          if (pickone.rowText(row).startsWith(QString::fromStdString(number + "   "))) {
-            pickone.setCurrentRow(row);
+        templateChooser.filterBox.setText(QString::fromStdString(typed));
+        for (int row = 0; row < templateChooser.rowCount(); ++row) {
+          if (templateChooser.rowText(row).startsWith(QString::fromStdString(number + "   "))) {
+            templateChooser.setCurrentRow(row);
             found = true;
           }
         }
-        pickone.BitBtn1.click();
+        templateChooser.okButton.click();
       });
-      NewCommand(state, pickone, window);
+      NewCommand(state, templateChooser, window);
     }
     EXPECT_TRUE(found) << number;
     EXPECT_EQ(state.CurrentTemplate.Number, number);
@@ -126,8 +126,8 @@ class ProductPrinting : public ::testing::Test {
     }
     const QString pdf = dir.filePath(QString::fromStdString(number) + ".pdf");
     printer.printToFile(pdf.toStdString());
-    const platform::ScopedModalScript ok([](QDialog& d) { static_cast<Tprnform&>(d).BitBtn1.click(); });
-    EXPECT_TRUE(RunPrintCommand(state, prnform, printer));
+    const platform::ScopedModalScript ok([](QDialog& d) { static_cast<PrintDialog&>(d).okButton.click(); });
+    EXPECT_TRUE(RunPrintCommand(state, printDialog, printer));
     return testing_support::RenderPdfPage(pdf, pdf + ".page");
   }
 
@@ -140,8 +140,8 @@ class ProductPrinting : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  Tpickone pickone;
-  Tprnform prnform;
+  TemplateChooserDialog templateChooser;
+  PrintDialog printDialog;
   platform::QtPrinter printer{dir.filePath("unused.pdf").toStdString()};
   MainWindowLink window{[] { return CanvasSize{1000, 700}; }, {}, {}};
   platform::ScriptedMessages messages;

@@ -110,9 +110,9 @@ TEST_F(AlignmentSheet, ABusyPrinterIsNotInterrupted) {
   EXPECT_TRUE(printer.placements().empty());
 }
 
-class CalibrationDialog : public ::testing::Test {
+class CalibrationDialogTest : public ::testing::Test {
  protected:
-  CalibrationDialog() : printer(kTestPrinter) {
+  CalibrationDialogTest() : printer(kTestPrinter) {
     ResetEditor();
     state().AppDir = dir.path().toStdString() + "/";
     state().CanvasWidth = 40;
@@ -127,10 +127,10 @@ class CalibrationDialog : public ::testing::Test {
   platform::ScriptedMessages messages;
 };
 
-TEST_F(CalibrationDialog, ShowsTheStoredValuesAndStoresTheNewOnesOnOk) {
+TEST_F(CalibrationDialogTest, ShowsTheStoredValuesAndStoresTheNewOnesOnOk) {
   bool shownRight = false;
   platform::ScopedModalScript script([&](QDialog& shown) {
-    auto& d = static_cast<Tcalibrate&>(shown);
+    auto& d = static_cast<CalibrationDialog&>(shown);
     shownRight = d.PrinterLabel.text() == "Printer: Office" && d.OffsetXEdit.value() == 0.5 &&
                  d.ScaleYEdit.value() == 101.0 && d.windowTitle() == "Printer Calibration";
     d.OffsetYEdit.setValue(-1.26);  // one decimal: -1.3
@@ -143,9 +143,9 @@ TEST_F(CalibrationDialog, ShowsTheStoredValuesAndStoresTheNewOnesOnOk) {
   EXPECT_EQ(printer.jobs(), 0);
 }
 
-TEST_F(CalibrationDialog, CancelStoresNothingAndTheAlignmentSheetUsesTheValuesShown) {
+TEST_F(CalibrationDialogTest, CancelStoresNothingAndTheAlignmentSheetUsesTheValuesShown) {
   platform::ScopedModalScript script([&](QDialog& shown) {
-    auto& d = static_cast<Tcalibrate&>(shown);
+    auto& d = static_cast<CalibrationDialog&>(shown);
     d.OffsetXEdit.setValue(2);
     d.AlignButton.click();
     d.CancelButton.click();
@@ -163,7 +163,7 @@ TEST_F(CalibrationDialog, CancelStoresNothingAndTheAlignmentSheetUsesTheValuesSh
   EXPECT_EQ(printer.placements().front().image.at(x, y), gdi::kBlack);
 }
 
-TEST_F(CalibrationDialog, APrinterWithoutANameIsRefused) {
+TEST_F(CalibrationDialogTest, APrinterWithoutANameIsRefused) {
   platform::ScopedModalScript script([](QDialog& shown) { ADD_FAILURE() << "no dialog"; shown.reject(); });
   EXPECT_FALSE(RunCalibrationCommand(state(), printer, "", nullptr));
   EXPECT_EQ(messages.texts().size(), 1u);

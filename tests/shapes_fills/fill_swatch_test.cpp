@@ -117,23 +117,23 @@ TEST_F(FillSwatchTest, OtherValuesPaintNothing) {
 }
 
 TEST_F(FillSwatchTest, ThePanelKeepsItsSwatchAsItsBackground) {
-  QWidget fpanel;
-  fpanel.setGeometry(174, 10, 29, 27);
+  QWidget fillPanel;
+  fillPanel.setGeometry(174, 10, 29, 27);
   const auto pixels = [&] {
-    return platform::BitmapFromQImage(fpanel.palette().brush(QPalette::Window).textureImage());
+    return platform::BitmapFromQImage(fillPanel.palette().brush(QPalette::Window).textureImage());
   };
-  ShowFillSwatch(fpanel, 1);
-  EXPECT_TRUE(fpanel.autoFillBackground());
+  ShowFillSwatch(fillPanel, 1);
+  EXPECT_TRUE(fillPanel.autoFillBackground());
   EXPECT_EQ(pixels(), gdi::Bitmap(29, 27, kPrimary));
 
   // A value without a swatch, or a pattern that fails, leaves it as it was.
-  ShowFillSwatch(fpanel, 77);
-  EXPECT_THROW(ShowFillSwatch(fpanel, 8), platform::Error);
+  ShowFillSwatch(fillPanel, 77);
+  EXPECT_THROW(ShowFillSwatch(fillPanel, 8), platform::Error);
   EXPECT_EQ(pixels(), gdi::Bitmap(29, 27, kPrimary));
 
   // A texture smaller than the swatch paints over the earlier swatch.
   Editor().TextureBitmap = gdi::Bitmap(5, 5, kSecondary);
-  ShowFillSwatch(fpanel, 40);
+  ShowFillSwatch(fillPanel, 40);
   const gdi::Bitmap after = pixels();
   EXPECT_EQ(after.at(4, 4), kSecondary);
   EXPECT_EQ(after.at(5, 4), kPrimary);

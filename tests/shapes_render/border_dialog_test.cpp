@@ -84,11 +84,11 @@ class BorderDialogTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  Tbordrwin dialog;
+  BorderStyleDialog dialog;
 };
 
 TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {
-  dialog.FormActivate();
+  dialog.onActivate();
   EXPECT_EQ(dialog.windowTitle(), "Border Style");
   EXPECT_EQ(dialog.face().at(5, 150), BackdropAt(5, 150));
   EXPECT_TRUE(showsSprite(80, 4, 212, 80, 1, 103));
@@ -101,8 +101,8 @@ TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {
   EXPECT_TRUE(showsSprite(240, 84, 11, 9, 33, 83));
   EXPECT_TRUE(showsSprite(209, 138, 11, 9, 33, 83));
   EXPECT_TRUE(isBlack(90, 84, 65, 10));  // the rest of the track
-  EXPECT_EQ(dialog.BitBtn1->geometry(), QRect(302, 170, 75, 25));
-  EXPECT_TRUE(dialog.BitBtn1->isDefault());
+  EXPECT_EQ(dialog.okButton->geometry(), QRect(302, 170, 75, 25));
+  EXPECT_TRUE(dialog.okButton->isDefault());
 }
 
 TEST_F(BorderDialogTest, ClicksChangeTheSettingsByRegion) {
@@ -122,21 +122,21 @@ TEST_F(BorderDialogTest, ClicksChangeTheSettingsByRegion) {
       {130, 130, &EditorState::InnerLineStyle, 3}, {206, 114, &EditorState::InnerLineCount, 1},
       {250, 137, &EditorState::InnerLineCount, 7},
   };
-  dialog.FormActivate();
+  dialog.onActivate();
   for (const Click& c : clicks) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    dialog.FormMouseDown(c.x, c.y);
+    dialog.onMouseDown(c.x, c.y);
     EXPECT_EQ(Editor().*c.field, c.value);
   }
-  dialog.FormMouseDown(50, 50);  // the backdrop outside every control
+  dialog.onMouseDown(50, 50);  // the backdrop outside every control
   EXPECT_EQ(Editor().BorderKind, 1);
   EXPECT_EQ(Editor().InnerLineCount, 7);
 }
 
 TEST_F(BorderDialogTest, OuterLineControlsAlsoSelectTheLineFrame) {
   Editor().BorderKind = 2;
-  dialog.FormActivate();
-  dialog.FormMouseDown(100, 70);
+  dialog.onActivate();
+  dialog.onMouseDown(100, 70);
   EXPECT_EQ(Editor().OuterLineStyle, 2);
   EXPECT_EQ(Editor().BorderKind, 1);
   EXPECT_TRUE(showsSprite(98, 84, 11, 9, 33, 83));  // dashed stop 103
@@ -144,27 +144,27 @@ TEST_F(BorderDialogTest, OuterLineControlsAlsoSelectTheLineFrame) {
 }
 
 TEST_F(BorderDialogTest, InnerLinesSwitchWorksForBevelsOnly) {
-  dialog.FormActivate();
-  dialog.FormMouseDown(320, 130);
+  dialog.onActivate();
+  dialog.onMouseDown(320, 130);
   EXPECT_FALSE(Editor().BevelLinesOff);
-  dialog.FormMouseDown(350, 50);  // wide bevel
+  dialog.onMouseDown(350, 50);  // wide bevel
   EXPECT_EQ(Editor().BorderKind, 2);
   EXPECT_TRUE(showsSprite(80, 4, 212, 80, 215, 103));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 196, 3));
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 0));
-  dialog.FormMouseDown(345, 145);
+  dialog.onMouseDown(345, 145);
   EXPECT_TRUE(Editor().BevelLinesOff);
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 31));
-  dialog.FormMouseDown(300, 50);  // narrow bevel
+  dialog.onMouseDown(300, 50);  // narrow bevel
   EXPECT_TRUE(showsSprite(296, 4, 48, 99, 89, 3));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 248, 3));
 }
 
 TEST_F(BorderDialogTest, OkClosesTheShownDialog) {
   platform::ScopedModalScript script([](QDialog& d) {
-    auto& border = static_cast<Tbordrwin&>(d);
+    auto& border = static_cast<BorderStyleDialog&>(d);
     EXPECT_EQ(border.face().at(80, 4), SpriteAt(1, 103));  // loaded when shown
-    border.BitBtn1->click();
+    border.okButton->click();
   });
   platform::ShowModal(dialog);
   EXPECT_FALSE(dialog.isVisible());
@@ -174,7 +174,7 @@ TEST_F(BorderDialogTest, AMissingPictureIsReported) {
   fs::remove(dir_ / "a32.kdt");
   platform::ScriptedMessages messages;
   platform::ScopedModalScript script(
-      [](QDialog& d) { static_cast<Tbordrwin&>(d).BitBtn1->click(); });
+      [](QDialog& d) { static_cast<BorderStyleDialog&>(d).okButton->click(); });
   platform::ShowModal(dialog);
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, platform::MessageKind::Error);

@@ -30,12 +30,12 @@ class MainWindowFixture : public ::testing::Test {
   // program folder the editor uses.
   void OpenMainWindow(const std::string& appDir) {
     ResetEditor();
-    main = std::make_unique<Tmain>();
+    main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
     main->setWindowState(Qt::WindowNoState);
     if (!appDir.empty()) Editor().AppDir = appDir;
     const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
-    main->BiPict1.setGeometry(b.x, b.y, b.width, b.height);
+    main->canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
     DrawBlankLabel(Editor());
     SaveCanvas(Editor());
   }
@@ -43,8 +43,8 @@ class MainWindowFixture : public ::testing::Test {
   // A mouse event on the canvas panel at canvas point (x, y).
   void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPointF at(x + CanvasPanel::kBorder, y + CanvasPanel::kBorder);
-    QMouseEvent event(type, at, main->BiPict1.mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main->BiPict1, &event);
+    QMouseEvent event(type, at, main->canvasPanel.mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main->canvasPanel, &event);
   }
   void Drag(gdi::Point from, gdi::Point to) {
     Mouse(QEvent::MouseButtonPress, from.x, from.y, Qt::LeftButton, Qt::LeftButton);
@@ -54,7 +54,7 @@ class MainWindowFixture : public ::testing::Test {
 
   // Answers the message boxes the window shows.
   platform::ScriptedMessages messages;
-  std::unique_ptr<Tmain> main;
+  std::unique_ptr<MainWindow> main;
   std::unique_ptr<Dialogs> dialogs;
 };
 

@@ -26,7 +26,7 @@ class ChooserTest : public testing_support::TemplateDialogsTest {
     NewCommand(state(), pickone_, window_);
   }
 
-  Tpickone pickone_;
+  TemplateChooserDialog pickone_;
   MainWindowLink window_{[] { return CanvasSize{1000, 700}; }, {}, {}};
   platform::ScriptedMessages messages_;
 };
@@ -44,7 +44,7 @@ TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
     pickone_.setCurrentRow(2);
     EXPECT_EQ(pickone_.sketch().at(31, 200), pickone_.sketch().at(0, 0));
     EXPECT_EQ(pickone_.sketch().at(9, 28), gdi::kBlack);
-    pickone_.BitBtn1.click();
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().DialogMode, 2);
   EXPECT_TRUE(messages_.shown().empty());
@@ -52,7 +52,7 @@ TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
 
 TEST_F(ChooserTest, CancelEscapeAndClosingChooseNothing) {
   const std::function<void()> ways[] = {
-      [&] { pickone_.BitBtn2.click(); },
+      [&] { pickone_.cancelButton.click(); },
       [&] { QTest::keyClick(&pickone_, Qt::Key_Escape); },
       [&] { pickone_.close(); },
   };
@@ -69,9 +69,9 @@ TEST_F(ChooserTest, AnEmptyCatalogueSaysSoAndOkChoosesNothing) {
   state().TemplateCatalogue.clear();
   choose([&] {
     ASSERT_EQ(pickone_.rowCount(), 1);
-    EXPECT_EQ(pickone_.rowText(0), Tpickone::kEmptyCatalogueText);
+    EXPECT_EQ(pickone_.rowText(0), TemplateChooserDialog::kEmptyCatalogueText);
     EXPECT_EQ(pickone_.currentRow(), -1);
-    pickone_.BitBtn1.click();
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().DialogMode, kNothingChosen);
 }
@@ -85,7 +85,7 @@ TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnErrorAndBlankLinesAre
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
     pickone_.setCurrentRow(1);
     EXPECT_EQ(pickone_.sketch().at(60, 15), gdi::kWhite);
-    pickone_.BitBtn1.click();
+    pickone_.okButton.click();
   });
   // The chosen row is the catalogue's line 3.
   EXPECT_EQ(state().DialogMode, 3);
@@ -96,7 +96,7 @@ TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
   state().CurrentLabelFile = "/somewhere/user/5260KOld.BMP";
   runNew([&] {
     pickone_.setCurrentRow(1);
-    pickone_.BitBtn1.click();
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().CurrentTemplate.Number, "5163");
   EXPECT_EQ(state().CanvasWidth, 1000);
@@ -115,7 +115,7 @@ TEST_F(ChooserTest, TheThousandthTemplateCanBeChosen) {
   setCatalogue(ManyLines(1200));
   runNew([&] {
     pickone_.setCurrentRow(999);
-    pickone_.BitBtn1.click();
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().CurrentTemplate.Number, "T999");
 }
@@ -129,7 +129,7 @@ TEST_F(ChooserTest, CancellingNewLeavesTheDesignAsItWas) {
   const LabelTemplate templateBefore = state().CurrentTemplate;
   runNew([&] {
     pickone_.setCurrentRow(1);
-    pickone_.BitBtn2.click();
+    pickone_.cancelButton.click();
   });
   EXPECT_EQ(state().CanvasWindow.pixels(), before);
   EXPECT_EQ(state().CurrentTemplate, templateBefore);
@@ -163,25 +163,25 @@ TEST_F(ProductChooserTest, ProductsFollowTheCatalogueAndTheFilterNarrowsThem) {
     ASSERT_EQ(pickone_.rowCount(), 5);
     EXPECT_EQ(pickone_.rowText(3), "AVERY-5160   Avery 5160 Address Labels");
     EXPECT_EQ(pickone_.rowText(4), "TESTA-R40   Testa R40 Round labels");
-    QTest::keyClicks(&pickone_.filterbox, "ROUND");
+    QTest::keyClicks(&pickone_.filterBox, "ROUND");
     ASSERT_EQ(pickone_.rowCount(), 1);
     EXPECT_EQ(pickone_.currentRow(), 0);
     const gdi::Bitmap round = pickone_.sketch();
-    QTest::keyClicks(&pickone_.filterbox, "x");
+    QTest::keyClicks(&pickone_.filterBox, "x");
     ASSERT_EQ(pickone_.rowCount(), 1);
     EXPECT_EQ(pickone_.rowText(0), TemplateListModel::kNoMatchText);
     EXPECT_EQ(pickone_.currentRow(), -1);
     EXPECT_NE(pickone_.sketch(), round) << "no template, an empty page";
-    pickone_.filterbox.setText("label 5160");
+    pickone_.filterBox.setText("label 5160");
     ASSERT_EQ(pickone_.rowCount(), 1);
-    pickone_.BitBtn1.click();
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().DialogMode, 3);
   // The next showing starts from the whole list again.
   choose([&] {
-    EXPECT_EQ(pickone_.filterbox.text(), "");
+    EXPECT_EQ(pickone_.filterBox.text(), "");
     EXPECT_EQ(pickone_.rowCount(), 5);
-    pickone_.BitBtn2.click();
+    pickone_.cancelButton.click();
   });
 }
 
@@ -189,24 +189,24 @@ TEST_F(ProductChooserTest, TheSelectionSurvivesAFilterThatKeepsItAndArrowsMoveIt
   choose([&] {
     pickone_.setCurrentRow(4);
     const gdi::Bitmap round = pickone_.sketch();
-    pickone_.filterbox.setText("testa");
+    pickone_.filterBox.setText("testa");
     EXPECT_EQ(pickone_.currentRow(), 0);
     EXPECT_EQ(pickone_.sketch(), round);
-    pickone_.filterbox.setText("");
+    pickone_.filterBox.setText("");
     EXPECT_EQ(pickone_.currentRow(), 4);
-    QTest::keyClick(&pickone_.filterbox, Qt::Key_Up);
+    QTest::keyClick(&pickone_.filterBox, Qt::Key_Up);
     EXPECT_EQ(pickone_.currentRow(), 3);
     EXPECT_NE(pickone_.sketch(), round);
-    QTest::keyClick(&pickone_.filterbox, Qt::Key_Down);
-    pickone_.BitBtn1.click();
+    QTest::keyClick(&pickone_.filterBox, Qt::Key_Down);
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().DialogMode, 4);
 }
 
 TEST_F(ProductChooserTest, NewOnAProductStartsItsLabel) {
   runNew([&] {
-    pickone_.filterbox.setText("r40");
-    pickone_.BitBtn1.click();
+    pickone_.filterBox.setText("r40");
+    pickone_.okButton.click();
   });
   EXPECT_EQ(state().CurrentTemplate, state().ProductDatabase.Products[1].Sheet);
   const gdi::Bitmap& canvas = state().CanvasWindow.pixels();

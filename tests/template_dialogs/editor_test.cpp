@@ -160,9 +160,9 @@ class EditorTest : public testing_support::TemplateDialogsTest {
   }
   void type(const TemplateEntry& e) {
     addme_.showEntry(e);
-    (e.Shape == kShapeSquared  ? addme_.RadioButton1
-     : e.Shape == kShapeRound  ? addme_.RadioButton3
-                               : addme_.RadioButton2)
+    (e.Shape == kShapeSquared  ? addme_.squaredChoice
+     : e.Shape == kShapeRound  ? addme_.roundChoice
+                               : addme_.roundedChoice)
         .click();
   }
   gdi::Bitmap illustration(int n) const {
@@ -179,7 +179,7 @@ class EditorTest : public testing_support::TemplateDialogsTest {
   }
   std::string catalogueFile() const { return readFile("b1.kdt"); }
 
-  Taddme addme_;
+  TemplateEditorDialog addme_;
   platform::ScriptedMessages messages_;
 };
 
@@ -189,23 +189,23 @@ TEST_F(EditorTest, ControlsSitAtTheirPlacesWithTheirLimits) {
     QRect place;
     int limit;
   } edits[] = {
-      {addme_.Edit1, {234, 23, 78, 21}, 6},  {addme_.Edit2, {234, 72, 78, 21}, 6},
-      {addme_.Edit3, {234, 120, 78, 21}, 6}, {addme_.Edit4, {234, 168, 78, 21}, 6},
-      {addme_.Edit5, {235, 219, 78, 21}, 6}, {addme_.Edit6, {234, 268, 78, 21}, 6},
-      {addme_.Edit7, {373, 24, 38, 21}, 2},  {addme_.Edit8, {446, 24, 36, 21}, 2},
-      {addme_.Edit9, {373, 168, 78, 21}, 4}, {addme_.Edit10, {373, 219, 172, 21}, 25},
+      {addme_.topMarginBox, {234, 23, 78, 21}, 6},  {addme_.leftMarginBox, {234, 72, 78, 21}, 6},
+      {addme_.widthBox, {234, 120, 78, 21}, 6}, {addme_.heightBox, {234, 168, 78, 21}, 6},
+      {addme_.hSpaceBox, {235, 219, 78, 21}, 6}, {addme_.vSpaceBox, {234, 268, 78, 21}, 6},
+      {addme_.rowsBox, {373, 24, 38, 21}, 2},  {addme_.columnsBox, {446, 24, 36, 21}, 2},
+      {addme_.numberBox, {373, 168, 78, 21}, 4}, {addme_.descriptionBox, {373, 219, 172, 21}, 25},
   };
   for (const auto& e : edits) {
     EXPECT_EQ(e.edit.geometry(), e.place) << e.place.x() << "," << e.place.y();
     EXPECT_EQ(e.edit.maxLength(), e.limit);
   }
-  EXPECT_EQ(addme_.Shape2.geometry(), QRect(374, 64, 65, 65));
-  EXPECT_EQ(addme_.RadioButton2.pos(), QPoint(458, 86));
-  EXPECT_EQ(addme_.delbutton.pos(), QPoint(468, 166));
-  // Tab order: Edit1 .. Edit9, the radio buttons, Edit10, the buttons.
-  const std::vector<QWidget*> order = {&addme_.Edit8, &addme_.Edit9, &addme_.RadioButton1,
-                                       &addme_.RadioButton2, &addme_.RadioButton3, &addme_.Edit10,
-                                       &addme_.BitBtn1};
+  EXPECT_EQ(addme_.shapePreview.geometry(), QRect(374, 64, 65, 65));
+  EXPECT_EQ(addme_.roundedChoice.pos(), QPoint(458, 86));
+  EXPECT_EQ(addme_.deleteButton.pos(), QPoint(468, 166));
+  // Tab order: topMarginBox .. numberBox, the radio buttons, descriptionBox, the buttons.
+  const std::vector<QWidget*> order = {&addme_.columnsBox, &addme_.numberBox, &addme_.squaredChoice,
+                                       &addme_.roundedChoice, &addme_.roundChoice, &addme_.descriptionBox,
+                                       &addme_.okButton};
   const auto nextTabStop = [](QWidget* w) {
     do w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus));
@@ -217,22 +217,22 @@ TEST_F(EditorTest, ControlsSitAtTheirPlacesWithTheirLimits) {
 TEST_F(EditorTest, CreatingStartsEmptyWithRoundedAndIllustrationOne) {
   edit(kNothingChosen, [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
-    EXPECT_EQ(addme_.Edit1.text(), "");
-    EXPECT_EQ(addme_.Edit10.text(), "");
-    EXPECT_TRUE(addme_.RadioButton2.isChecked());
-    EXPECT_EQ(addme_.Shape2.shape(), kShapeRounded);
-    EXPECT_FALSE(addme_.delbutton.isVisible());
-    EXPECT_TRUE(addme_.Edit9.isEnabled());
+    EXPECT_EQ(addme_.topMarginBox.text(), "");
+    EXPECT_EQ(addme_.descriptionBox.text(), "");
+    EXPECT_TRUE(addme_.roundedChoice.isChecked());
+    EXPECT_EQ(addme_.shapePreview.shape(), kShapeRounded);
+    EXPECT_FALSE(addme_.deleteButton.isVisible());
+    EXPECT_TRUE(addme_.numberBox.isEnabled());
     EXPECT_TRUE(showsIllustration(1));
     // Each length's field explains itself when it gets the focus.
     QFocusEvent focus(QEvent::FocusIn);
-    QCoreApplication::sendEvent(&addme_.Edit4, &focus);
+    QCoreApplication::sendEvent(&addme_.heightBox, &focus);
     EXPECT_TRUE(showsIllustration(4));
-    addme_.Edit6Enter();
+    addme_.onVSpaceEntered();
     EXPECT_TRUE(showsIllustration(6));
-    addme_.RadioButton3.click();
-    EXPECT_EQ(addme_.Shape2.shape(), kShapeRound);
-    addme_.BitBtn2.click();
+    addme_.roundChoice.click();
+    EXPECT_EQ(addme_.shapePreview.shape(), kShapeRound);
+    addme_.cancelButton.click();
   });
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(state().TemplateCatalogue, Lines());
@@ -244,9 +244,9 @@ TEST_F(EditorTest, CreatingStartsEmptyWhateverTheNumberOfTemplates) {
   setCatalogue(ManyLines(1200));
   edit(kNothingChosen, [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
-    EXPECT_EQ(addme_.Edit1.text(), "");
-    EXPECT_FALSE(addme_.delbutton.isVisible());
-    addme_.BitBtn2.click();
+    EXPECT_EQ(addme_.topMarginBox.text(), "");
+    EXPECT_FALSE(addme_.deleteButton.isVisible());
+    addme_.cancelButton.click();
   });
 }
 
@@ -261,17 +261,17 @@ TEST_F(EditorTest, EditingShowsTheLineAsStoredAndKeepsTheNumber) {
     EXPECT_EQ(e.Columns, "4");
     EXPECT_EQ(e.Number, "AB12");
     EXPECT_EQ(e.Description, "Four Across");
-    EXPECT_TRUE(addme_.RadioButton1.isChecked());  // shape 1
-    EXPECT_FALSE(addme_.Edit9.isEnabled());
-    EXPECT_TRUE(addme_.delbutton.isVisible());
-    addme_.BitBtn2.click();
+    EXPECT_TRUE(addme_.squaredChoice.isChecked());  // shape 1
+    EXPECT_FALSE(addme_.numberBox.isEnabled());
+    EXPECT_TRUE(addme_.deleteButton.isVisible());
+    addme_.cancelButton.click();
   });
   // The next showing for creating starts afresh.
   edit(kNothingChosen, [&] {
-    EXPECT_EQ(addme_.Edit9.text(), "");
-    EXPECT_TRUE(addme_.Edit9.isEnabled());
-    EXPECT_FALSE(addme_.delbutton.isVisible());
-    addme_.BitBtn2.click();
+    EXPECT_EQ(addme_.numberBox.text(), "");
+    EXPECT_TRUE(addme_.numberBox.isEnabled());
+    EXPECT_FALSE(addme_.deleteButton.isVisible());
+    addme_.cancelButton.click();
   });
 }
 
@@ -281,12 +281,12 @@ TEST_F(EditorTest, AFailingCheckWarnsAndKeepsTheDialogOpen) {
     e.TopMargin = ".5";
     e.Rows = "0";
     type(e);
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
     EXPECT_TRUE(addme_.isVisible());
-    EXPECT_EQ(addme_.Edit1.text(), "0.5");
+    EXPECT_EQ(addme_.topMarginBox.text(), "0.5");
     EXPECT_EQ(messages_.texts(), std::vector<std::string>{kNoRowOrColumn});
     EXPECT_EQ(messages_.last().kind, MessageKind::Warning);
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(catalogueFile(), Lines()[0] + "\r\n" + Lines()[1] + "\r\n" + Lines()[2] + "\r\n");
   EXPECT_EQ(state().TemplateCatalogue, Lines());
@@ -298,7 +298,7 @@ TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
   messages_.answer(MessageResult::No);
   edit(kNothingChosen, [&] {
     type(Typed());
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
     ASSERT_EQ(messages_.shown().size(), 1u);
     EXPECT_EQ(messages_.last().kind, MessageKind::Information);
     EXPECT_EQ(messages_.last().buttons, platform::MessageButtons::YesNo);
@@ -309,14 +309,14 @@ TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
     EXPECT_EQ(addme_.picture().at(36, 6), gdi::kWhite);
     EXPECT_EQ(addme_.picture().at(65, 15), gdi::kBlack);
     EXPECT_EQ(addme_.picture().at(203, 10), gdi::kWhite);  // the page's right part, past the black
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(catalogueFile(), before);
   // The next showing starts from the bare dialog: no strip of the old page is left.
   edit(kNothingChosen, [&] {
     EXPECT_EQ(addme_.picture().at(203, 10), face);
     EXPECT_TRUE(showsIllustration(1));
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
 }
 
@@ -327,7 +327,7 @@ TEST_F(EditorTest, CreatingAddsTheLineAtTheEndOfTheFile) {
     e.TopMargin = ".5";
     e.Shape = kShapeSquared;
     type(e);
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
   });
   EXPECT_FALSE(addme_.isVisible());
   EXPECT_EQ(messages_.last().text, "Your label sheet has been added.");
@@ -341,10 +341,10 @@ TEST_F(EditorTest, CreatingAddsTheLineAtTheEndOfTheFile) {
 
 TEST_F(EditorTest, EditingReplacesTheLineInPlace) {
   edit(1, [&] {
-    addme_.Edit10.setText("Big Box");
-    addme_.Edit7.setText("4");
-    addme_.RadioButton3.click();
-    addme_.BitBtn1.click();
+    addme_.descriptionBox.setText("Big Box");
+    addme_.rowsBox.setText("4");
+    addme_.roundChoice.click();
+    addme_.okButton.click();
   });
   EXPECT_EQ(messages_.last().text, "Your label sheet has been modified.");
   std::vector<std::string> expected = Lines();
@@ -358,9 +358,9 @@ TEST_F(EditorTest, AFailedCatalogueWriteIsReportedAndChangesNothing) {
   edit(kNothingChosen, [&] {
     type(Typed());
     const testing_support::FullDisk full;
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
     EXPECT_TRUE(addme_.isVisible());
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(messages_.last().kind, MessageKind::Error);
   EXPECT_NE(messages_.last().text.find("b1.kdt"), std::string::npos);
@@ -372,7 +372,7 @@ TEST_F(EditorTest, DeletingDropsTheLineAndEveryEmptyLine) {
   setCatalogue({"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3", "",
                 "5163,Shipping Label,4,2,0.188,0,0.156,0.5,5,2,3", "", "",
                 "AB12,Four Across,2.25,1,0.1,0,0.2,0.5,8,4,1"});
-  edit(2, [&] { addme_.delbutton.click(); });
+  edit(2, [&] { addme_.deleteButton.click(); });
   EXPECT_EQ(messages_.texts(),
             (std::vector<std::string>{"Are you sure you want to delete this label template?",
                                       "Current label template has been deleted."}));
@@ -390,9 +390,9 @@ TEST_F(EditorTest, SavedDesignsOfANumberPrefixAskBeforeDeleting) {
   messages_.answer(MessageResult::Yes);
   messages_.answer(MessageResult::No);
   edit(0, [&] {
-    addme_.delbutton.click();
+    addme_.deleteButton.click();
     EXPECT_TRUE(addme_.isVisible());
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   ASSERT_EQ(messages_.shown().size(), 2u);
   EXPECT_NE(messages_.last().text.find("You have saved labels using this template."), std::string::npos);
@@ -401,8 +401,8 @@ TEST_F(EditorTest, SavedDesignsOfANumberPrefixAskBeforeDeleting) {
   messages_.clear();
   messages_.answer(MessageResult::No);
   edit(0, [&] {
-    addme_.delbutton.click();
-    addme_.BitBtn2.click();
+    addme_.deleteButton.click();
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(catalogueFile(), before);
@@ -413,8 +413,8 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedAndTheDialogStillPrepares) {
   std::filesystem::remove(dir() / "a701.KDT");
   edit(1, [&] {
     EXPECT_EQ(addme_.windowTitle(), "Edit Existing Label");
-    EXPECT_EQ(addme_.Edit9.text(), "5163");
-    addme_.BitBtn2.click();
+    EXPECT_EQ(addme_.numberBox.text(), "5163");
+    addme_.cancelButton.click();
   });
   ASSERT_FALSE(messages_.shown().empty());
   EXPECT_EQ(messages_.shown().front().kind, MessageKind::Error);
@@ -424,34 +424,34 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedAndTheDialogStillPrepares) {
 // --- the menu commands ---
 
 TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
-  Tpickone pickone;
+  TemplateChooserDialog templateChooser;
   const gdi::Bitmap canvas = state().CanvasWindow.pixels();
   std::vector<std::string> shown;
   platform::ScopedModalScript script([&](QDialog& d) {
-    if (auto* chooser = dynamic_cast<Tpickone*>(&d)) {
+    if (auto* chooser = dynamic_cast<TemplateChooserDialog*>(&d)) {
       shown.push_back("pickone");
       chooser->setCurrentRow(1);
-      chooser->BitBtn1.click();
+      chooser->okButton.click();
     } else {
-      shown.push_back(addme_.windowTitle().toStdString() + " " + addme_.Edit9.text().toStdString());
-      addme_.BitBtn2.click();
+      shown.push_back(addme_.windowTitle().toStdString() + " " + addme_.numberBox.text().toStdString());
+      addme_.cancelButton.click();
     }
   });
   CreateNewTemplateCommand(state(), addme_);
-  EditExistingTemplateCommand(state(), pickone, addme_);
+  EditExistingTemplateCommand(state(), templateChooser, addme_);
   EXPECT_EQ(shown, (std::vector<std::string>{"Create New Label ", "pickone", "Edit Existing Label 5163"}));
   EXPECT_EQ(state().CanvasWindow.pixels(), canvas);
   EXPECT_EQ(state().CurrentTemplate.Number, "5260");
 }
 
 TEST_F(EditorTest, CancellingTheChooserShowsNoEditor) {
-  Tpickone pickone;
+  TemplateChooserDialog templateChooser;
   int shown = 0;
   platform::ScopedModalScript script([&](QDialog& d) {
     ++shown;
-    if (auto* chooser = dynamic_cast<Tpickone*>(&d)) chooser->BitBtn2.click();
+    if (auto* chooser = dynamic_cast<TemplateChooserDialog*>(&d)) chooser->cancelButton.click();
   });
-  EditExistingTemplateCommand(state(), pickone, addme_);
+  EditExistingTemplateCommand(state(), templateChooser, addme_);
   EXPECT_EQ(shown, 1);
 }
 
@@ -472,12 +472,12 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedOnceAShowingWhereverTheFocusGoe
   };
   edit(kNothingChosen, [&] {
     for (int i = 0; i < 5; ++i) {
-      focusIn(addme_.Edit1);
-      focusIn(addme_.Edit3);
-      focusIn(addme_.Edit2);
+      focusIn(addme_.topMarginBox);
+      focusIn(addme_.widthBox);
+      focusIn(addme_.leftMarginBox);
     }
     EXPECT_TRUE(showsIllustration(2));
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   ASSERT_EQ(messages_.shown().size(), 2u);
   EXPECT_NE(messages_.shown()[0].text.find("a701.KDT"), std::string::npos);
@@ -485,8 +485,8 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedOnceAShowingWhereverTheFocusGoe
   // The next showing reports it again, once.
   messages_.clear();
   edit(kNothingChosen, [&] {
-    focusIn(addme_.Edit1);
-    addme_.BitBtn2.click();
+    focusIn(addme_.topMarginBox);
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(messages_.shown().size(), 1u);
 }
@@ -496,20 +496,20 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedOnceAShowingWhereverTheFocusGoe
 TEST_F(EditorTest, EditingALongLineKeepsItWhole) {
   setCatalogue({"22805,A description of thirty-odd chars,1.5,1.5,0.3125,0.2,0.78125,0.5,6,4,3"});
   edit(0, [&] {
-    EXPECT_EQ(addme_.Edit9.text(), "22805");
-    EXPECT_EQ(addme_.Edit10.text(), "A description of thirty-odd chars");
-    EXPECT_EQ(addme_.Edit2.text(), "0.78125");
-    addme_.RadioButton1.click();
-    addme_.BitBtn1.click();
+    EXPECT_EQ(addme_.numberBox.text(), "22805");
+    EXPECT_EQ(addme_.descriptionBox.text(), "A description of thirty-odd chars");
+    EXPECT_EQ(addme_.leftMarginBox.text(), "0.78125");
+    addme_.squaredChoice.click();
+    addme_.okButton.click();
   });
   EXPECT_EQ(messages_.last().text, "Your label sheet has been modified.");
   EXPECT_EQ(catalogueFile(),
             "22805,A description of thirty-odd chars,1.5,1.5,0.3125,0.2,0.78125,0.5,6,4,1\r\n");
   // Creating afterwards allows what may be typed again.
   edit(kNothingChosen, [&] {
-    EXPECT_EQ(addme_.Edit9.maxLength(), 4);
-    EXPECT_EQ(addme_.Edit10.maxLength(), 25);
-    addme_.BitBtn2.click();
+    EXPECT_EQ(addme_.numberBox.maxLength(), 4);
+    EXPECT_EQ(addme_.descriptionBox.maxLength(), 25);
+    addme_.cancelButton.click();
   });
 }
 
@@ -519,7 +519,7 @@ TEST_F(EditorTest, ATemplateAnotherProgramAddedMeanwhileIsKept) {
   writeFile("b1.kdt", catalogueFile() + "9101,Theirs,1,1,0,0,0,0,1,1,1\r\n");
   edit(kNothingChosen, [&] {
     type(Typed());
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
   });
   std::vector<std::string> expected = Lines();
   expected.push_back("9101,Theirs,1,1,0,0,0,0,1,1,1");
@@ -532,9 +532,9 @@ TEST_F(EditorTest, ATemplateAnotherProgramAddedMeanwhileIsKept) {
     TemplateEntry e = Typed();
     e.Number = "9102";
     type(e);
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
     EXPECT_TRUE(addme_.isVisible());
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(messages_.last().text, kNumberUsed);
 }
@@ -546,9 +546,9 @@ TEST_F(EditorTest, ACatalogueNotReadWholeIsNotWritten) {
   state().TemplateCatalogue = {};
   edit(kNothingChosen, [&] {
     type(Typed());
-    addme_.BitBtn1.click();
+    addme_.okButton.click();
     EXPECT_TRUE(addme_.isVisible());
-    addme_.BitBtn2.click();
+    addme_.cancelButton.click();
   });
   EXPECT_EQ(messages_.last().kind, MessageKind::Error);
   EXPECT_NE(messages_.last().text.find("could not be read whole"), std::string::npos)
@@ -567,7 +567,7 @@ TEST_F(EditorTest, AProductOfTheDatabaseIsSavedAsANewTemplate) {
   state().ProductDatabase.Products = {product};
   edit(static_cast<int>(Lines().size()), [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
-    EXPECT_FALSE(addme_.delbutton.isVisible());
+    EXPECT_FALSE(addme_.deleteButton.isVisible());
     const TemplateEntry e = addme_.entry();
     EXPECT_EQ(e.Width, "2.5");
     EXPECT_EQ(e.HSpace, "0.0984");
@@ -576,9 +576,9 @@ TEST_F(EditorTest, AProductOfTheDatabaseIsSavedAsANewTemplate) {
     EXPECT_EQ(e.Rows, "7");
     EXPECT_EQ(e.Number, "");
     EXPECT_EQ(e.Description, "Testa A4-21 wide");
-    EXPECT_TRUE(addme_.RadioButton3.isChecked());
-    addme_.Edit9.setText("A421");
-    addme_.BitBtn1.click();
+    EXPECT_TRUE(addme_.roundChoice.isChecked());
+    addme_.numberBox.setText("A421");
+    addme_.okButton.click();
   });
   EXPECT_EQ(messages_.last().text, "Your label sheet has been added.");
   EXPECT_EQ(state().TemplateCatalogue.back(), "A421,Testa A4-21 wide,2.5,1.5,0.0984,0,0.2854,0.5965,7,3,2");

@@ -18,7 +18,7 @@ using text_test::SamePixels;
 class FontControls : public text_test::TextFixture {
  protected:
   static void Type(const std::string& keys) {
-    for (char c : keys) FormKeyPress(state(), static_cast<unsigned char>(c));
+    for (char c : keys) HandleTypedKey(state(), static_cast<unsigned char>(c));
   }
   // Ink of "Hi" typed at (20, 100) and committed, on a fresh canvas.
   static gdi::Bitmap TypedHi() {

@@ -17,7 +17,7 @@ using text_test::InkBounds;
 
 class RotatorDialog : public text_test::TextFixture {
  protected:
-  Trotator rotator;
+  RotatedTextDialog rotatedText;
 };
 
 TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {
@@ -26,92 +26,92 @@ TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {
   int ticksBeforeFill = 0;
   {
     platform::ScopedModalScript script([&](QDialog&) {
-      EXPECT_TRUE(rotator.Timer1.isActive());
-      EXPECT_EQ(rotator.Timer1.interval(), 200);
-      while (rotator.Edit1.text().isEmpty() && ticksBeforeFill < 10) {
-        rotator.Timer1Timer();
+      EXPECT_TRUE(rotatedText.previewTimer.isActive());
+      EXPECT_EQ(rotatedText.previewTimer.interval(), 200);
+      while (rotatedText.textBox.text().isEmpty() && ticksBeforeFill < 10) {
+        rotatedText.onPreviewTimer();
         ++ticksBeforeFill;
       }
-      EXPECT_FALSE(rotator.Timer1.isActive());
-      rotator.BitBtn2Click();
+      EXPECT_FALSE(rotatedText.previewTimer.isActive());
+      rotatedText.onCancelClicked();
     });
-    platform::ShowModal(rotator);
+    platform::ShowModal(rotatedText);
   }
   EXPECT_EQ(ticksBeforeFill, 3);
   EXPECT_EQ(state().TextBuffer, "");  // Cancel empties it
 
   state().TextBuffer = "Again";
   platform::ScopedModalScript script([&](QDialog&) {
-    rotator.Timer1Timer();
-    EXPECT_EQ(rotator.Edit1.text(), "Again");
-    EXPECT_EQ(rotator.Edit1.selectedText(), "Again");
-    EXPECT_EQ(rotator.ScrollBar1.value(), 30);
-    EXPECT_EQ(rotator.Label1.text(), QString("30") + QChar(0xB0));
-    EXPECT_EQ(rotator.windowTitle(), "Text Rotation");
-    rotator.BitBtn1Click();
+    rotatedText.onPreviewTimer();
+    EXPECT_EQ(rotatedText.textBox.text(), "Again");
+    EXPECT_EQ(rotatedText.textBox.selectedText(), "Again");
+    EXPECT_EQ(rotatedText.angleBar.value(), 30);
+    EXPECT_EQ(rotatedText.angleLabel.text(), QString("30") + QChar(0xB0));
+    EXPECT_EQ(rotatedText.windowTitle(), "Text Rotation");
+    rotatedText.onOkClicked();
   });
-  platform::ShowModal(rotator);
+  platform::ShowModal(rotatedText);
   EXPECT_EQ(state().TextBuffer, "Again");
   EXPECT_EQ(text().RotatorTicks, 4);
 }
 
 TEST_F(RotatorDialog, ScrollingSetsTheAngleAtOnceEvenWhenCancelled) {
   platform::ScopedModalScript script([&](QDialog&) {
-    rotator.ScrollBar1.setValue(120);
-    EXPECT_EQ(rotator.Label1.text(), QString("120") + QChar(0xB0));
-    rotator.BitBtn2Click();
+    rotatedText.angleBar.setValue(120);
+    EXPECT_EQ(rotatedText.angleLabel.text(), QString("120") + QChar(0xB0));
+    rotatedText.onCancelClicked();
   });
-  platform::ShowModal(rotator);
+  platform::ShowModal(rotatedText);
   EXPECT_EQ(state().RotationAngle, 120);
 }
 
 TEST_F(RotatorDialog, OkStoresTheTextInTheCodePageCutAt255) {
   platform::ScopedModalScript script([&](QDialog&) {
-    rotator.Edit1.setText(QString(300, 'x') );
-    rotator.ScrollBar1.setValue(200);
-    rotator.BitBtn1Click();
+    rotatedText.textBox.setText(QString(300, 'x') );
+    rotatedText.angleBar.setValue(200);
+    rotatedText.onOkClicked();
   });
-  platform::ShowModal(rotator);
+  platform::ShowModal(rotatedText);
   EXPECT_EQ(state().TextBuffer, std::string(255, 'x'));
   EXPECT_EQ(state().RotationAngle, 200);
 
   platform::ScopedModalScript euro([&](QDialog&) {
-    rotator.Edit1.setText(QString::fromUtf8("5 \u20AC \u4E2D"));
-    rotator.BitBtn1Click();
+    rotatedText.textBox.setText(QString::fromUtf8("5 \u20AC \u4E2D"));
+    rotatedText.onOkClicked();
   });
-  platform::ShowModal(rotator);
+  platform::ShowModal(rotatedText);
   EXPECT_EQ(state().TextBuffer, "5 \x80 ");
 }
 
 // Every way out but OK is Cancel: the text typed is dropped and TextBuffer
 // emptied, so the rotated-text tool draws nothing at the click.
 TEST_F(RotatorDialog, EscapeAndTheCloseBoxCancelAsTheCancelButtonDoes) {
-  const std::pair<const char*, std::function<void(Trotator&)>> ways[] = {
-      {"Escape", [](Trotator& r) { QTest::keyClick(&r, Qt::Key_Escape); }},
-      {"close box", [](Trotator& r) { r.close(); }},
-      {"Cancel", [](Trotator& r) { r.BitBtn2.click(); }},
+  const std::pair<const char*, std::function<void(RotatedTextDialog&)>> ways[] = {
+      {"Escape", [](RotatedTextDialog& r) { QTest::keyClick(&r, Qt::Key_Escape); }},
+      {"close box", [](RotatedTextDialog& r) { r.close(); }},
+      {"Cancel", [](RotatedTextDialog& r) { r.cancelButton.click(); }},
   };
   for (const auto& [name, leave] : ways) {
     state().TextBuffer = "OLDTEXT";
     platform::ScopedModalScript script([&](QDialog&) {
-      rotator.Edit1.setText("NEWTEXT");
-      leave(rotator);
-      EXPECT_FALSE(rotator.isVisible()) << name;
+      rotatedText.textBox.setText("NEWTEXT");
+      leave(rotatedText);
+      EXPECT_FALSE(rotatedText.isVisible()) << name;
     });
-    platform::ShowModal(rotator);
+    platform::ShowModal(rotatedText);
     EXPECT_EQ(state().TextBuffer, "") << name;
-    EXPECT_EQ(rotator.Edit1.text(), "") << name;
+    EXPECT_EQ(rotatedText.textBox.text(), "") << name;
   }
 }
 
 TEST_F(RotatorDialog, EveryShowingGivesTheTextBoxTheFocus) {
   for (int showing = 0; showing < 2; ++showing) {
     platform::ScopedModalScript script([&](QDialog&) {
-      EXPECT_EQ(rotator.focusWidget(), &rotator.Edit1) << showing;
-      rotator.BitBtn1.setFocus();  // a click on OK leaves the focus on it
-      rotator.BitBtn1Click();
+      EXPECT_EQ(rotatedText.focusWidget(), &rotatedText.textBox) << showing;
+      rotatedText.okButton.setFocus();  // a click on OK leaves the focus on it
+      rotatedText.onOkClicked();
     });
-    platform::ShowModal(rotator);
+    platform::ShowModal(rotatedText);
   }
 }
 

@@ -26,7 +26,7 @@ class TextEntry : public text_test::TextFixture {
     dc->FillRect({200, 20, 240, 60}, gdi::Brush::Solid(0x00FF00));
   }
   static void Type(const std::string& keys) {
-    for (char c : keys) FormKeyPress(state(), static_cast<unsigned char>(c));
+    for (char c : keys) HandleTypedKey(state(), static_cast<unsigned char>(c));
   }
   // The commit rule as the commands run it (text/pending_text.h).
   static bool CommitIfPending() {

@@ -58,11 +58,11 @@ Memory ReadMemory() {
 // The user in front of the dialogs: text for the text input dialog, Cancel
 // for every other one.
 void AnswerDialog(Dialogs& dialogs, std::mt19937& random, QDialog& dialog) {
-  if (&dialog == &dialogs.textinpt) {
+  if (&dialog == &dialogs.textInput) {
     static const char* const kTexts[] = {"A", "Soak", "Hello, world", "Wide text across the label",
                                          ""};
-    dialogs.textinpt.Edit1.setText(kTexts[random() % std::size(kTexts)]);
-    dialogs.textinpt.BitBtn1Click();
+    dialogs.textInput.textBox.setText(kTexts[random() % std::size(kTexts)]);
+    dialogs.textInput.onOkClicked();
   } else {
     dialog.reject();
   }
@@ -70,7 +70,7 @@ void AnswerDialog(Dialogs& dialogs, std::mt19937& random, QDialog& dialog) {
 
 class Soak {
  public:
-  Soak(Tmain& main, unsigned seed) : main_(main), random_(seed) {}
+  Soak(MainWindow& main, unsigned seed) : main_(main), random_(seed) {}
 
   int below(int n) { return n <= 0 ? 0 : static_cast<int>(random_() % static_cast<unsigned>(n)); }
   std::mt19937& random() { return random_; }
@@ -87,25 +87,25 @@ class Soak {
     const Qt::MouseButton button = below(5) == 0 ? Qt::RightButton : Qt::LeftButton;
     auto [x, y] = point();
     ++toolUse[Editor().CurrentTool];
-    platform::Guarded([&] { main_.BiPict1MouseDown(button, x, y); });
+    platform::Guarded([&] { main_.onCanvasMouseDown(button, x, y); });
     for (int moves = 1 + below(8); moves > 0; --moves) {
       std::tie(x, y) = point();
-      platform::Guarded([&] { main_.BiPict1MouseMove(x, y); });
+      platform::Guarded([&] { main_.onCanvasMouseMove(x, y); });
     }
     std::tie(x, y) = point();
-    platform::Guarded([&] { main_.BiPict1MouseUp(button, x, y); });
+    platform::Guarded([&] { main_.onCanvasMouseUp(button, x, y); });
   }
 
   // One Edit command, snapshot or marquee.
   void command() {
     switch (below(10)) {
-      case 0: run(&Tmain::idm_undoClick); break;
-      case 1: run(&Tmain::idm_clearClick); break;
-      case 2: run(&Tmain::idm_copyClick); break;
-      case 3: run(&Tmain::idm_pasteClick); break;
-      case 4: run(&Tmain::idm_flipClick); break;
-      case 5: run(&Tmain::idm_mirrorClick); break;
-      case 6: run(&Tmain::idm_monoClick); break;
+      case 0: run(&MainWindow::onUndoChosen); break;
+      case 1: run(&MainWindow::onClearChosen); break;
+      case 2: run(&MainWindow::onCopyChosen); break;
+      case 3: run(&MainWindow::onPasteChosen); break;
+      case 4: run(&MainWindow::onFlipChosen); break;
+      case 5: run(&MainWindow::onMirrorChosen); break;
+      case 6: run(&MainWindow::onMonochromeChosen); break;
       case 7: platform::Guarded([] { SaveCanvas(Editor()); }); break;
       case 8: platform::Guarded([] { RestoreCanvas(Editor()); }); break;
       default: marquee(); break;
@@ -113,27 +113,27 @@ class Soak {
   }
 
  private:
-  void run(void (Tmain::*handler)()) {
+  void run(void (MainWindow::*handler)()) {
     platform::Guarded([&] { (main_.*handler)(); });
   }
 
   void chooseMode() {
-    static void (Tmain::*const kModes[])() = {&Tmain::drawrbClick, &Tmain::shaperbClick,
-                                               &Tmain::textrbClick};
+    static void (MainWindow::*const kModes[])() = {&MainWindow::onDrawingChosen, &MainWindow::onShapesChosen,
+                                               &MainWindow::onTextChosen};
     run(kModes[below(3)]);
   }
   void chooseTool() {
-    main_.toolcombo.setCurrentIndex(below(main_.toolcombo.count()));
-    run(&Tmain::toolcomboClick);
+    main_.toolList.setCurrentIndex(below(main_.toolList.count()));
+    run(&MainWindow::onToolChosen);
   }
   void chooseSize() {
-    main_.sizecombo.setCurrentIndex(below(main_.sizecombo.count()));
-    run(&Tmain::sizecomboClick);
+    main_.sizeList.setCurrentIndex(below(main_.sizeList.count()));
+    run(&MainWindow::onSizeChosen);
   }
   void chooseModifier() {
-    if (main_.modcombo.isHidden() || main_.modcombo.count() == 0) return;
-    main_.modcombo.setCurrentIndex(below(main_.modcombo.count()));
-    run(&Tmain::modcomboClick);
+    if (main_.modifierList.isHidden() || main_.modifierList.count() == 0) return;
+    main_.modifierList.setCurrentIndex(below(main_.modifierList.count()));
+    run(&MainWindow::onModifierChosen);
   }
   gdi::Color randomColor() {
     const auto& table = Editor().ColorTable;
@@ -147,10 +147,10 @@ class Soak {
   }
   // A scissors drag, then the marquee dismissed as the next command would.
   void marquee() {
-    run(&Tmain::drawrbClick);
-    for (int i = 0; i < main_.toolcombo.count(); ++i) {
-      main_.toolcombo.setCurrentIndex(i);
-      run(&Tmain::toolcomboClick);
+    run(&MainWindow::onDrawingChosen);
+    for (int i = 0; i < main_.toolList.count(); ++i) {
+      main_.toolList.setCurrentIndex(i);
+      run(&MainWindow::onToolChosen);
       if (Editor().CurrentTool == tool::kScissors) break;
     }
     if (Editor().CurrentTool == tool::kScissors) gesture_without_settings();
@@ -158,13 +158,13 @@ class Soak {
   }
   void gesture_without_settings() {
     auto [x, y] = point();
-    platform::Guarded([&] { main_.BiPict1MouseDown(Qt::LeftButton, x, y); });
+    platform::Guarded([&] { main_.onCanvasMouseDown(Qt::LeftButton, x, y); });
     std::tie(x, y) = point();
-    platform::Guarded([&] { main_.BiPict1MouseMove(x, y); });
-    platform::Guarded([&] { main_.BiPict1MouseUp(Qt::LeftButton, x, y); });
+    platform::Guarded([&] { main_.onCanvasMouseMove(x, y); });
+    platform::Guarded([&] { main_.onCanvasMouseUp(Qt::LeftButton, x, y); });
   }
 
-  Tmain& main_;
+  MainWindow& main_;
   std::mt19937 random_;
 
  public:
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::ScriptedMessages messages;
-  Tmain main;
+  MainWindow main;
   Dialogs dialogs(main);
   Editor().AppDir = CopyDataFolder(dir);
   Editor().Random.seed(seed);
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
       [&](QDialog& dialog) { AnswerDialog(dialogs, soak.random(), dialog); });
 
   main.show();
-  platform::Guarded([&] { main.FormActivate(); });
+  platform::Guarded([&] { main.onActivate(); });
   std::printf("canvas %d x %d, %ld gestures, seed %u\n", Editor().CanvasWidth, Editor().CanvasHeight,
               gestures, seed);
 
