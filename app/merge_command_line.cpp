@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "fields/data_list.h"
 #include "fields/fields_file.h"
+#include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "labels/design_fields.h"
 #include "platform/ui/error.h"
@@ -69,6 +70,14 @@ const std::vector<MergeOption>& MergeOptionTable() {
            return UsageError{"--delimiter: '" + v + "' is not one of , ; \\t : |"};
          return std::nullopt;
        }},
+      {"--records", true,
+       [](MergeOptions& m, const std::string& v) -> std::optional<UsageError> {
+         auto ranges = ParseRecordRanges(v);
+         if (const auto* problem = std::get_if<std::string>(&ranges)) return UsageError{"--records: " + *problem};
+         m.choice.Records = std::get<std::vector<RecordRange>>(ranges);
+         m.recordsGiven = true;
+         return std::nullopt;
+       }},
       {"--no-header", false,
        [](MergeOptions& m, const std::string&) -> std::optional<UsageError> {
          m.list.header = false;
@@ -120,7 +129,7 @@ void CheckStart(const EditorState& state, const MergePrintChoice& choice) {
 // The records to print: all of them, or with --skip-bad those whose barcode
 // data is taken; the refused ones are listed by line either way.
 std::vector<std::size_t> PrintableRecords(const EditorState& state, const MergeOptions& options) {
-  const std::vector<RefusedRecord> refused = RefusedRecords(state);
+  const std::vector<RefusedRecord> refused = RefusedRecords(state, options.choice.Records);
   const std::vector<MalformedRecord>& malformed = MergeVariables(state).Data->malformed;
   const std::string skipped = options.skipBad ? "skipped " : "";
   for (const MalformedRecord& r : malformed)
@@ -131,8 +140,12 @@ std::vector<std::size_t> PrintableRecords(const EditorState& state, const MergeO
   if (bad > 0 && !options.skipBad)
     throw platform::Error(std::to_string(bad) + (bad == 1 ? " record is" : " records are") +
                           " refused, nothing printed; --skip-bad prints the others");
-  std::vector<std::size_t> records = RecordsToPrint(MergeVariables(state).Data->records.size(), refused);
-  if (records.empty()) throw platform::Error("no record can be printed");
+  std::vector<std::size_t> records =
+      RecordsToPrint(MergeVariables(state).Data->records.size(), refused, options.choice.Records);
+  if (records.empty())
+    throw platform::Error(refused.empty() && !options.choice.Records.empty()
+                              ? "--records: the list has no record of " + FormatRecordRanges(options.choice.Records)
+                              : std::string("no record can be printed"));
   return records;
 }
 
@@ -179,6 +192,7 @@ std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& m
   } else {
     if (merge->startGiven) return UsageError{"--start goes with --merge"};
     if (merge->orderGiven) return UsageError{"--order goes with --merge"};
+    if (merge->recordsGiven) return UsageError{"--records goes with --merge"};
     if (merge->list.delimiter) return UsageError{"--delimiter goes with --merge"};
     if (!merge->list.header) return UsageError{"--no-header goes with --merge"};
     return UsageError{"--skip-bad goes with --merge"};
@@ -200,6 +214,8 @@ std::string MergeHelp() {
          "                      one label per number, COUNT numbers from START, STEP\n"
          "                      apart (default 1), as ${Serial}, zero-padded to the\n"
          "                      width of START\n"
+         "  --records LIST      with --merge: only these records, numbers from 1 and\n"
+         "                      ranges, e.g. 5-20,31,40- (40 to the last)\n"
          "  --start R,C         with --merge: the first label, row R and column C\n"
          "  --copies N          with --merge: labels of each record\n"
          "  --order rows|columns\n"

@@ -62,6 +62,13 @@ struct SerialNumbers {
   friend bool operator==(const SerialNumbers&, const SerialNumbers&) = default;
 };
 
+// Records first to last (numbers from 1) of a list; kOpen: to its end.
+struct RecordRange {
+  static constexpr std::size_t kOpen = static_cast<std::size_t>(-1);
+  std::size_t first = 1, last = kOpen;
+  friend bool operator==(const RecordRange&, const RecordRange&) = default;
+};
+
 // A record of a data file that cannot be used (it has too few or too many
 // values): its line and why. It is left out of the records.
 struct MalformedRecord {

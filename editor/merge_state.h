@@ -19,6 +19,7 @@ struct MergePrintChoice {
   int StartColumn = 1;     // from 1
   int Copies = 1;          // labels of each record
   bool ByColumns = false;  // column by column; else row by row
+  std::vector<RecordRange> Records{};  // the records that print; none: all of them
 };
 
 // What the Field dialog did: the field it was shown is in EditedField.

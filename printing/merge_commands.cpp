@@ -64,8 +64,13 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
       !Confirmed("The fields name columns that " + merge.Data->path + " does not have: " +
                  ColumnList(unknown) + ". They print empty. Print all the same?"))
     return false;
-  const std::vector<RefusedRecord> refused = RefusedRecords(state);
-  const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused);
+  const std::vector<RecordRange>& chosen = merge.PrintChoice.Records;
+  const std::vector<RefusedRecord> refused = RefusedRecords(state, chosen);
+  const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused, chosen);
+  if (refused.empty() && records.empty()) {
+    MessageBox(MessageKind::Warning, "No record is chosen: tick the records to print in Label Mgmt > Merge...");
+    return false;
+  }
   if (!merge.Data->malformed.empty() && !ConfirmMalformed(merge.Data->malformed, records.size()))
     return false;
   if (!refused.empty()) {

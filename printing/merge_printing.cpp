@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "platform/barcode/barcode.h"
 #include "platform/ui/error.h"
@@ -105,12 +106,13 @@ std::string MergeChoiceProblem(const MergePrintChoice& choice, const LabelTempla
   return {};
 }
 
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
   const MergeState& merge = MergeVariables(state);
   std::vector<RefusedRecord> refused;
   if (!merge.Data) return refused;
   const DataList& list = *merge.Data;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
+    if (!RecordChosen(chosen, i + 1)) continue;
     for (const MergeField& field : merge.Fields) {
       if (field.kind != FieldKind::Barcode) continue;
       const std::string data = FillTemplate(field.text, &list, &list.records[i]);
@@ -123,7 +125,8 @@ std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
   return refused;
 }
 
-std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused) {
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused,
+                                        const std::vector<RecordRange>& chosen) {
   std::vector<std::size_t> records;
   std::size_t next = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -131,6 +134,7 @@ std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<Ref
       ++next;
       continue;
     }
+    if (!RecordChosen(chosen, i + 1)) continue;
     records.push_back(i);
   }
   return records;

@@ -32,9 +32,12 @@ struct RefusedRecord {
   int line = 0;            // its line in the data file
   std::string reason;      // the symbology's
 };
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state);
-// The records of a list of `count` less the refused ones, in order.
-std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused);
+// Only the records `chosen` are checked (none: every record).
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
+// The records of a list of `count` that are chosen, less the refused ones,
+// in order.
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused,
+                                        const std::vector<RecordRange>& chosen = {});
 // "line 7: Error 275: ..." one per line, at most `most` of them.
 std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::size_t most);
 

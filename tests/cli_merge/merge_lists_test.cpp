@@ -68,6 +68,18 @@ TEST_F(MergeLists, SerialNumbersPrintInOrderWithTheirRecordNumbers) {
   EXPECT_EQ(printed(), "No 1: 7 No 2: 17 No 3: 27");
 }
 
+TEST_F(MergeLists, RecordsChosenByNumberPrintAloneInOrder) {
+  useText("No ${#}: ${Serial}");
+  const ProgramRun run = Merge({"--serial", "1,45", "--records", "5-7,31,43-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(printed(), "No 5: 5 No 6: 6 No 7: 7 No 31: 31 No 43: 43 No 44: 44 No 45: 45");
+  const ProgramRun none = Merge({"--serial", "1,4", "--records", "9-"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("--records: the list has no record of 9-"), std::string::npos) << none.err;
+  EXPECT_EQ(Merge({"--records", "2"}).status, 2);
+  EXPECT_EQ(Merge({"--serial", "1,4", "--records", "2-1"}).status, 2);
+}
+
 TEST_F(MergeLists, AMalformedRecordStopsTheRunUnlessSkipped) {
   useText("${Name}/${City}");
   write("short.csv", "Name,City\nAnn,Leeds\nBo\nCy,Hull\n");
