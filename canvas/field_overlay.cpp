@@ -7,6 +7,7 @@
 #include "editor/merge_state.h"
 #include "editor/tool_ids.h"
 #include "fields/record_text.h"
+#include "platform/ui/qimage_convert.h"
 #include "platform/ui/qt_printer.h"
 
 namespace vellix {
@@ -15,6 +16,8 @@ namespace {
 QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 void PaintDrawing(QPainter& painter, const FieldDrawing& d) {
+  for (const FieldPicture& p : d.pictures)
+    painter.drawImage(QRectF(p.x, p.y, p.w, p.h), platform::QImageFromBitmap(*p.image));
   for (const FieldRect& r : d.rects) painter.fillRect(QRectF(r.x, r.y, r.w, r.h), QColorOf(r.color));
   for (const FieldText& t : d.texts)
     platform::DrawTextLine(painter, t.text, t.font, QRectF(t.x, t.y, t.w, t.h), t.align);
@@ -56,6 +59,7 @@ const std::vector<FieldDrawing>& FieldOverlay::drawings(const EditorState& state
   height_ = state.CanvasHeight;
   labelHeight_ = labelHeight;
   FieldLayout layout(PointPixels(state.CanvasHeight, labelHeight));
+  if (merge.Data) layout.setListPath(merge.Data->path);
   const DataList* list = merge.Data ? &*merge.Data : nullptr;
   const std::vector<std::string>* record = ShownRecord(state);
   drawings_.clear();

@@ -13,8 +13,12 @@ namespace vellix {
 // A field: a box on the label drawn anew for every record of a data list.
 // A text field fills its template (`${Name}` names a column) into one or
 // more lines in its font; a barcode field encodes its filled data template
-// as a symbol that fills the box.
-enum class FieldKind { Text, Barcode };
+// as a symbol that fills the box; a picture field draws the picture file its
+// filled template names.
+enum class FieldKind { Text, Barcode, Picture };
+// How a picture field's picture fills its box: whole inside it, covering it
+// (cut at two sides), or stretched to it.
+enum class PictureFit { Contain, Cover, Stretch };
 enum class FieldAlign { Left, Center, Right };
 enum class FieldVAlign { Top, Middle, Bottom };
 
@@ -46,6 +50,9 @@ struct MergeField {
   float moduleMm = 0;
   barcode::ErrorCorrection ecc = barcode::ErrorCorrection::Default;  // QR
   bool gs1 = false;           // QR and Data Matrix: GS1 data
+
+  // --- picture fields: `text` names the file ---
+  PictureFit fit = PictureFit::Contain;
 
   // Keys of a fields file this program does not know, kept for the rewrite.
   std::vector<std::pair<std::string, std::string>> otherKeys;

@@ -1,6 +1,7 @@
 #include "fields/field_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QString>
 
 #include "platform/barcode/barcode.h"
@@ -67,8 +68,11 @@ const QFontMetricsF& FieldLayout::measures(const platform::PrintFont& font) {
 
 FieldDrawing FieldLayout::layOut(const MergeField& field, const std::string& filled) {
   FieldDrawing out;
-  if (field.kind == FieldKind::Text) layOutText(field, filled, out);
-  else layOutBarcode(field, filled, out);
+  switch (field.kind) {
+    case FieldKind::Text: layOutText(field, filled, out); break;
+    case FieldKind::Barcode: layOutBarcode(field, filled, out); break;
+    case FieldKind::Picture: layOutPicture(field, filled, out); break;
+  }
   return out;
 }
 
@@ -342,6 +346,51 @@ void FieldLayout::layOutBarcode(const MergeField& field, const std::string& fill
         break;
     }
   }
+}
+
+namespace {
+
+// The part of a picture of `iw` x `ih` that covers a box of `bw` x `bh`:
+// its middle, cut at two sides to the box's proportions.
+gdi::Rect CoverCrop(int iw, int ih, float bw, float bh) {
+  if (bw <= 0 || bh <= 0) return {0, 0, iw, ih};
+  if (static_cast<float>(iw) * bh > static_cast<float>(ih) * bw) {
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(ih) * bw / bh)));
+    return {(iw - w) / 2, 0, (iw - w) / 2 + w, ih};
+  }
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(iw) * bh / bw)));
+  return {0, (ih - h) / 2, iw, (ih - h) / 2 + h};
+}
+
+}  // namespace
+
+void FieldLayout::layOutPicture(const MergeField& field, const std::string& filled, FieldDrawing& out) {
+  if (filled.empty()) {
+    out.problem = "the record names no picture file";
+    return;
+  }
+  const std::string path = PicturePath(filled, listPath_);
+  std::string error;
+  std::shared_ptr<const gdi::Bitmap> image = pictures_.picture(path, error);
+  if (!image) {
+    out.problem = error;
+    return;
+  }
+  const float bx = static_cast<float>(field.box.left), by = static_cast<float>(field.box.top);
+  const float bw = static_cast<float>(field.box.width()), bh = static_cast<float>(field.box.height());
+  const float iw = static_cast<float>(image->width()), ih = static_cast<float>(image->height());
+  switch (field.fit) {
+    case PictureFit::Stretch:
+      out.pictures.push_back({image, bx, by, bw, bh});
+      return;
+    case PictureFit::Cover:
+      image = pictures_.cropped(path, CoverCrop(image->width(), image->height(), bw, bh), error);
+      if (image) out.pictures.push_back({image, bx, by, bw, bh});
+      return;
+    case PictureFit::Contain: break;
+  }
+  const float scale = std::min(bw / iw, bh / ih);
+  out.pictures.push_back({image, bx + (bw - iw * scale) / 2, by + (bh - ih * scale) / 2, iw * scale, ih * scale});
 }
 
 }  // namespace vellix

@@ -224,6 +224,14 @@ Problem ApplyGs1(MergeField& f, std::string_view v) {
   return std::nullopt;
 }
 
+Problem ApplyPictureFit(MergeField& f, std::string_view v) {
+  if (v == "contain") f.fit = PictureFit::Contain;
+  else if (v == "cover") f.fit = PictureFit::Cover;
+  else if (v == "stretch") f.fit = PictureFit::Stretch;
+  else return "fit takes contain, cover or stretch on a picture";
+  return std::nullopt;
+}
+
 struct KeyRule {
   FieldKind kind;
   std::string_view key;
@@ -249,6 +257,9 @@ constexpr KeyRule kKeys[] = {
     {FieldKind::Barcode, "data", ApplyTemplate},
     {FieldKind::Barcode, "text", ApplyHumanReadable},
     {FieldKind::Barcode, "color", ApplyColor},
+    {FieldKind::Picture, "box", ApplyBox},
+    {FieldKind::Picture, "file", ApplyTemplate},
+    {FieldKind::Picture, "fit", ApplyPictureFit},
     {FieldKind::Barcode, "module", ApplyModule},
     {FieldKind::Barcode, "ecc", ApplyEcc},
     {FieldKind::Barcode, "gs1", ApplyGs1},
@@ -260,7 +271,32 @@ const KeyRule* FindKey(FieldKind kind, std::string_view key) {
   return nullptr;
 }
 
-const char* SectionName(FieldKind kind) { return kind == FieldKind::Text ? "[text]" : "[barcode]"; }
+const char* SectionName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Barcode: return "[barcode]";
+    case FieldKind::Picture: return "[picture]";
+    case FieldKind::Text: break;
+  }
+  return "[text]";
+}
+
+const char* TemplateKey(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Barcode: return "data";
+    case FieldKind::Picture: return "file";
+    case FieldKind::Text: break;
+  }
+  return "text";
+}
+
+const char* PictureFitText(PictureFit fit) {
+  switch (fit) {
+    case PictureFit::Cover: return "cover";
+    case PictureFit::Stretch: return "stretch";
+    case PictureFit::Contain: break;
+  }
+  return "contain";
+}
 
 // One section being read.
 struct Section {
@@ -281,7 +317,7 @@ std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
   if (b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
     return FieldsFileError{s.boxLine, "the box lies outside the design (" + std::to_string(width) +
                                           " x " + std::to_string(height) + " pixels)"};
-  const char* templateKey = f.kind == FieldKind::Text ? "text" : "data";
+  const char* templateKey = TemplateKey(f.kind);
   if (f.text.empty())
     return FieldsFileError{s.templateLine ? s.templateLine : s.line,
                            "the " + name + " section's " + templateKey + " is empty"};
@@ -368,8 +404,9 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
       section->line = lineNumber;
       if (line == "[text]") section->field.kind = FieldKind::Text;
       else if (line == "[barcode]") section->field.kind = FieldKind::Barcode;
+      else if (line == "[picture]") section->field.kind = FieldKind::Picture;
       else return FieldsFileError{lineNumber, "unknown section " + std::string(line) +
-                                                  "; a field is [text] or [barcode]"};
+                                                  "; a field is [text], [barcode] or [picture]"};
       continue;
     }
     const std::size_t equals = line.find('=');
@@ -416,6 +453,9 @@ std::string FormatFields(const std::vector<MergeField>& fields) {
       out << "wrap = " << (f.wrap ? "on" : "off") << "\n";
       out << "empty = " << (f.dropEmpty ? "drop" : "keep") << "\n";
       out << "rotate = " << f.rotation << "\n";
+    } else if (f.kind == FieldKind::Picture) {
+      out << "file = " << Escape(f.text) << "\n";
+      out << "fit = " << PictureFitText(f.fit) << "\n";
     } else {
       out << "symbology = " << barcode::InfoOf(f.symbology).name << "\n";
       out << "data = " << Escape(f.text) << "\n";

@@ -12,10 +12,10 @@ namespace vellix {
 // extension (user/5260KInvoice.BMP -> user/5260KInvoice.fields).
 //
 // UTF-8 text. The first line is "# Vellix fields 1"; then one section per
-// field, "[text]" or "[barcode]", of "key = value" lines. A line whose first
+// field, "[text]", "[barcode]" or "[picture]", of "key = value" lines. A line whose first
 // character (after blanks) is '#' is a comment; blank lines are skipped.
 // In values "\n" is a line break and "\\" a backslash. Keys:
-//   box        left top right bottom, in the design's pixels (both kinds)
+//   box        left top right bottom, in the design's pixels (every kind)
 //   text       [text] the template, e.g. ${Name}\n${Street}
 //   font       [text] the face, e.g. Liberation Sans
 //   size       [text] points, as the Size list
@@ -38,6 +38,9 @@ namespace vellix {
 //              (the symbol fills the box, as without the key)
 //   ecc        [barcode] a QR code's error correction: L, M, Q or H
 //   gs1        [barcode] on or off: QR or Data Matrix data in GS1 form
+//   file       [picture] the picture file's template, e.g. ${Photo}: a path
+//              relative to the data list's folder, or absolute
+//   fit        [picture] contain, cover or stretch
 // Unknown keys are kept and written back. A box outside the design, an
 // unknown symbology, an empty template, a value that cannot be read or a
 // key given twice is refused with its line.

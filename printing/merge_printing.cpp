@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "fields/picture_cache.h"
 #include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "platform/barcode/barcode.h"
@@ -78,6 +79,24 @@ class LabelCursor {
   int pages_ = 1;
 };
 
+// Why a record cannot fill the field: its barcode data refused (or warned
+// about) by the symbology, its picture file missing or unreadable.
+std::string FieldProblem(const MergeField& field, const DataList& list, const std::vector<std::string>& record,
+                         PictureCache& pictures) {
+  const std::string filled = FillTemplate(field.text, &list, &record);
+  switch (field.kind) {
+    case FieldKind::Barcode:
+      return barcode::Encode(field.symbology, filled, {field.humanReadable, 0, field.ecc, field.gs1}).problem();
+    case FieldKind::Picture: {
+      if (filled.empty()) return "the record names no picture file";
+      std::string error;
+      return pictures.picture(PicturePath(filled, list.path), error) ? std::string() : error;
+    }
+    case FieldKind::Text: break;
+  }
+  return {};
+}
+
 // The record's first field warning, if any, as a listed record.
 void NoteWarning(std::vector<RefusedRecord>& warned, const std::vector<FieldDrawing>& drawn,
                  std::size_t record, const DataList& list) {
@@ -111,14 +130,13 @@ std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::v
   std::vector<RefusedRecord> refused;
   if (!merge.Data) return refused;
   const DataList& list = *merge.Data;
+  PictureCache pictures;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
     if (!RecordChosen(chosen, i + 1)) continue;
     for (const MergeField& field : merge.Fields) {
-      if (field.kind != FieldKind::Barcode) continue;
-      const std::string data = FillTemplate(field.text, &list, &list.records[i]);
-      const barcode::Encoded e = barcode::Encode(field.symbology, data, {field.humanReadable, 0});
-      if (e.problem().empty()) continue;
-      refused.push_back({i, i < list.lines.size() ? list.lines[i] : 0, e.problem()});
+      const std::string problem = FieldProblem(field, list, list.records[i], pictures);
+      if (problem.empty()) continue;
+      refused.push_back({i, i < list.lines.size() ? list.lines[i] : 0, problem});
       break;
     }
   }

@@ -49,9 +49,11 @@ FieldDialog::FieldDialog(QWidget* parent) : QDialog(parent) {
   kinds->addWidget(new QLabel("Kind:"));
   kinds->addWidget(&textChoice);
   kinds->addWidget(&barcodeChoice);
+  kinds->addWidget(&pictureChoice);
   kinds->addStretch();
   pages.addWidget(makeTextPage());
   pages.addWidget(makeBarcodePage());
+  pages.addWidget(makePicturePage());
   QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &deletebutton, platform::OkDefault::Yes);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
@@ -113,6 +115,21 @@ QWidget* FieldDialog::makeTextPage() {
   return page;
 }
 
+QWidget* FieldDialog::makePicturePage() {
+  auto* page = new QWidget;
+  auto* form = new QFormLayout(page);
+  form->setContentsMargins(0, 0, 0, 0);
+  fileedit.setToolTip("The picture file: ${Column} stands for that column of each record; a path relative "
+                      "to the data list's folder, or absolute.");
+  form->addRow("&File:", &fileedit);
+  form->addRow("", &filecolumns);
+  for (const char* fit : {"Contain (whole inside the box)", "Cover (the box filled, cut at two sides)",
+                          "Stretch (to the box)"})
+    fitcombo.addItem(fit);
+  form->addRow("F&it:", &fitcombo);
+  return page;
+}
+
 QWidget* FieldDialog::makeBarcodePage() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
@@ -156,6 +173,8 @@ void FieldDialog::connectHandlers() {
   using platform::GuardedSlot;
   connect(&textChoice, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
   connect(&barcodeChoice, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
+  connect(&pictureChoice, &QRadioButton::clicked, this, GuardedSlot([this] { KindClick(); }));
+  connect(&filecolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(filecolumns); }));
   connect(&textcolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(textcolumns); }));
   connect(&datacolumns, &QComboBox::activated, this, GuardedSlot([this] { ColumnChosen(datacolumns); }));
   connect(&dataedit, &QLineEdit::textChanged, this, GuardedSlot([this] { DataChange(); }));
@@ -197,12 +216,17 @@ void FieldDialog::onShow() {
   const MergeState& merge = MergeVariables(Editor());
   const MergeField& f = merge.EditedField;
   const bool text = f.kind == FieldKind::Text;
+  const bool picture = f.kind == FieldKind::Picture;
   setWindowTitle(merge.EditingExisting ? "Edit Field" : "New Field");
   textChoice.setChecked(text);
-  barcodeChoice.setChecked(!text);
-  pages.setCurrentIndex(text ? 0 : 1);
+  barcodeChoice.setChecked(f.kind == FieldKind::Barcode);
+  pictureChoice.setChecked(picture);
+  pages.setCurrentIndex(static_cast<int>(f.kind));
   fillColumns(textcolumns);
   fillColumns(datacolumns);
+  fillColumns(filecolumns);
+  fileedit.setText(picture ? Q(f.text) : QString());
+  fitcombo.setCurrentIndex(static_cast<int>(f.fit));
   textedit.setPlainText(text ? Q(f.text) : QString());
   int face = fontcombo.findText(Q(f.font), Qt::MatchFixedString);
   if (face < 0) {
@@ -229,7 +253,7 @@ void FieldDialog::onShow() {
     const QSignalBlocker quiet(&symbologycombo);
     ShowSymbology(symbologycombo, f.symbology);
   }
-  dataedit.setText(text ? QString() : Q(f.text));
+  dataedit.setText(f.kind == FieldKind::Barcode ? Q(f.text) : QString());
   readablebox.setChecked(f.humanReadable);
   // A new field starts at its symbology's standard module width.
   const bool fresh = !merge.EditingExisting && f.text.empty();
@@ -241,11 +265,16 @@ void FieldDialog::onShow() {
   ShowSymbologyControls();
   deletebutton.setVisible(merge.EditingExisting);
   DataChange();
-  (text ? static_cast<QWidget&>(textedit) : dataedit).setFocus();
+  (text ? static_cast<QWidget&>(textedit) : picture ? fileedit : dataedit).setFocus();
+}
+
+FieldKind FieldDialog::kindShown() const {
+  if (pictureChoice.isChecked()) return FieldKind::Picture;
+  return barcodeChoice.isChecked() ? FieldKind::Barcode : FieldKind::Text;
 }
 
 void FieldDialog::KindClick() {
-  pages.setCurrentIndex(textChoice.isChecked() ? 0 : 1);
+  pages.setCurrentIndex(static_cast<int>(kindShown()));
   DataChange();
 }
 
@@ -256,6 +285,9 @@ void FieldDialog::ColumnChosen(QComboBox& list) {
   if (&list == &textcolumns) {
     textedit.insertPlainText(column);
     textedit.setFocus();
+  } else if (&list == &filecolumns) {
+    fileedit.insert(column);
+    fileedit.setFocus();
   } else {
     dataedit.insert(column);
     dataedit.setFocus();
@@ -278,18 +310,17 @@ void FieldDialog::DataChange() {
 void FieldDialog::OKClick() {
   MergeState& merge = MergeVariables(Editor());
   MergeField& f = merge.EditedField;
-  const bool text = textChoice.isChecked();
-  const std::string content = (text ? textedit.toPlainText() : dataedit.text()).toStdString();
+  const FieldKind kind = kindShown();
+  const bool text = kind == FieldKind::Text;
+  const std::string content =
+      (text ? textedit.toPlainText() : kind == FieldKind::Picture ? fileedit.text() : dataedit.text()).toStdString();
   if (content.empty()) {
-    platform::MessageBox(platform::MessageKind::Warning,
-                         text ? "Enter the text the field shows." : "Enter the data the barcode holds.");
+    static const char* const kWanted[] = {"Enter the text the field shows.", "Enter the data the barcode holds.",
+                                          "Enter the picture file the field shows, such as ${Photo}."};
+    platform::MessageBox(platform::MessageKind::Warning, kWanted[static_cast<int>(kind)]);
     // Back to the box that wants the text, not the OK button that another
     // Enter would press again.
-    if (text) {
-      textedit.setFocus();
-    } else {
-      dataedit.setFocus();
-    }
+    (text ? static_cast<QWidget&>(textedit) : kind == FieldKind::Picture ? fileedit : dataedit).setFocus();
     return;
   }
   bool isNumber = false;
@@ -299,9 +330,11 @@ void FieldDialog::OKClick() {
     sizeList.setFocus();
     return;
   }
-  f.kind = text ? FieldKind::Text : FieldKind::Barcode;
+  f.kind = kind;
   f.text = content;
-  if (text) {
+  if (kind == FieldKind::Picture) {
+    f.fit = static_cast<PictureFit>(std::max(0, fitcombo.currentIndex()));
+  } else if (text) {
     f.font = fontcombo.currentText().toStdString();
     f.size = size;
     f.bold = boldbutton.isChecked();

@@ -56,6 +56,7 @@ class FieldDialog : public QDialog {
   // --- controls ---
   QRadioButton textChoice{"&Text"};
   QRadioButton barcodeChoice{"&Barcode"};
+  QRadioButton pictureChoice{"Pict&ure"};
   QStackedWidget pages;
   // the text page
   QPlainTextEdit textedit;
@@ -74,6 +75,10 @@ class FieldDialog : public QDialog {
   QCheckBox wrapbox{"&Wrap lines at the box's width"};
   QCheckBox dropbox{"Leave out &empty lines (all their columns empty)"};
   QLabel printedlabel;  // the size the text prints at, for the record shown
+  // the picture page
+  QLineEdit fileedit;
+  QComboBox filecolumns;
+  QComboBox fitcombo;
   // the barcode page
   QComboBox symbologycombo;
   QLineEdit dataedit;
@@ -97,6 +102,8 @@ class FieldDialog : public QDialog {
  private:
   QWidget* makeTextPage();
   QWidget* makeBarcodePage();
+  QWidget* makePicturePage();
+  FieldKind kindShown() const;
   void connectHandlers();
   void fillColumns(QComboBox& list);
   // The text page's controls as a field (the edited one's box kept).

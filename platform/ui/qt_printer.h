@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/files/pending_file.h"
@@ -81,13 +82,19 @@ class QtPrinter : public Printer {
   std::optional<files::PendingFile> pdf_;  // the PDF being written while a file job runs
   QString pdfShownName_;                  // the printer's file name outside jobs
   std::optional<PaperSize> chosenPaper_;  // the paper chosen for the rest of the run
-  // The last image drawn in this job and its picture: drawing one QImage at
-  // every label lets the PDF store the picture once. The image is known by
-  // its pixels' place and size, which stay while a job draws the same image
-  // (a copy of a large picture for comparing would double its memory).
-  const void* lastPixels_ = nullptr;
-  gdi::Rect lastBounds_;
-  QImage lastImage_;
+  // The images drawn in this job and their pictures, the latest last:
+  // drawing one QImage for every label that shows an image lets the PDF
+  // store the picture once (the design, and each picture a merge draws).
+  // An image is known by its pixels' place and size, which stay while a job
+  // draws the same image (a copy of a large picture for comparing would
+  // double its memory); the drawer keeps its images for the whole job.
+  struct DrawnImage {
+    const void* pixels = nullptr;
+    gdi::Rect bounds;
+    QImage picture;
+  };
+  static constexpr std::size_t kImagesKept = 32;
+  std::vector<DrawnImage> drawnImages_;
 };
 
 // Why a PDF job could not write the file `path`, in the words its error

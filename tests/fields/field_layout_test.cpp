@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fields/field_layout.h"
+#include "platform/codecs/bmp.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {
@@ -195,6 +197,35 @@ TEST(FieldLayout, ABarcodeTakesItsModuleWidthAndSaysWhenTheBoxIsTooSmall) {
   const FieldDrawing qr = layout.layOut(f, "ABC-123");
   EXPECT_EQ(qr.warning, "");
   EXPECT_NEAR(NarrowestBar(qr), 0.5f * kPixelsPerMm, 0.01);
+}
+
+// A picture is drawn whole inside its box, covering it (its middle cut to
+// the box's proportions) or stretched; a file that cannot be read is the
+// field's problem.
+TEST(FieldLayout, APictureFitsItsBoxAsAsked) {
+  testing_support::TempDir dir("vellix-picture-");
+  std::string error;
+  ASSERT_TRUE(codecs::WriteBmpFile((dir.path() / "wide.bmp").string(), gdi::Bitmap(200, 100, 0x0000FF), error));
+  FieldLayout layout(2.0f);
+  layout.setListPath((dir.path() / "list.csv").string());
+  MergeField f = TextField("", {0, 0, 100, 100});
+  f.kind = FieldKind::Picture;
+  const FieldDrawing contain = layout.layOut(f, "wide.bmp");
+  ASSERT_EQ(contain.problem, "");
+  ASSERT_EQ(contain.pictures.size(), 1u);
+  EXPECT_EQ(contain.pictures[0].w, 100);
+  EXPECT_EQ(contain.pictures[0].h, 50);
+  EXPECT_EQ(contain.pictures[0].y, 25);
+  f.fit = PictureFit::Cover;
+  const FieldDrawing cover = layout.layOut(f, "wide.bmp");
+  ASSERT_EQ(cover.pictures.size(), 1u);
+  EXPECT_EQ(cover.pictures[0].image->width(), 100);  // the middle 100 x 100 of it
+  EXPECT_EQ(cover.pictures[0].w, 100);
+  EXPECT_EQ(layout.layOut(f, "wide.bmp").pictures[0].image, cover.pictures[0].image);  // decoded once
+  f.fit = PictureFit::Stretch;
+  EXPECT_EQ(layout.layOut(f, "wide.bmp").pictures[0].h, 100);
+  EXPECT_NE(layout.layOut(f, "none.bmp").problem, "");
+  EXPECT_EQ(layout.layOut(f, "").problem, "the record names no picture file");
 }
 
 TEST(FieldLayout, ABarcodeFillsItsBoxAndCentresWhatIsLeft) {

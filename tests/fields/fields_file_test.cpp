@@ -219,5 +219,23 @@ TEST(FieldsFile, ReadsAndWritesTheSizeAndOptionsOfBarcodes) {
   }
 }
 
+TEST(FieldsFile, ReadsAndWritesPictureFields) {
+  const std::vector<MergeField> fields =
+      Parsed("# Vellix fields 1\n[picture]\nbox = 10 10 200 200\nfile = photos/${Photo}\nfit = cover\n");
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0].kind, FieldKind::Picture);
+  EXPECT_EQ(fields[0].text, "photos/${Photo}");
+  EXPECT_EQ(fields[0].fit, PictureFit::Cover);
+  EXPECT_EQ(Parsed(FormatFields(fields)), fields);
+  for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"[picture]\nbox = 1 2 3 4\n", "the [picture] section's file is empty"},
+           {"[picture]\nbox = 1 2 3 4\nfile = a\nfit = shrink\n", "fit takes contain, cover or stretch"}}) {
+    const FieldsResult r = ParseFields("# Vellix fields 1\n" + text, kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&r);
+    ASSERT_TRUE(error) << text;
+    EXPECT_NE(error->reason.find(reason), std::string::npos) << error->reason;
+  }
+}
+
 }  // namespace
 }  // namespace vellix
