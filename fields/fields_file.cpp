@@ -382,6 +382,7 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<MergeField> fields;
   std::optional<Section> section;
+  bool inMergeSection = false;
   int lineNumber = 0;
   std::size_t at = 0;
   while (at <= text.size()) {
@@ -399,7 +400,11 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
       if (section) {
         if (auto error = Finish(*section, designWidth, designHeight)) return *error;
         fields.push_back(std::move(section->field));
+        section.reset();
       }
+      // The merge settings are read on their own (fields/merge_section.h).
+      inMergeSection = line == "[merge]";
+      if (inMergeSection) continue;
       section.emplace();
       section->line = lineNumber;
       if (line == "[text]") section->field.kind = FieldKind::Text;
@@ -409,6 +414,7 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
                                                   "; a field is [text], [barcode] or [picture]"};
       continue;
     }
+    if (inMergeSection) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
       return FieldsFileError{lineNumber, "expected \"key = value\""};
@@ -478,8 +484,8 @@ FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int design
 }
 
 bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,
-                     std::string& error) {
-  return files::WriteFileText(path, FormatFields(fields), error);
+                     std::string& error, const std::string& more) {
+  return files::WriteFileText(path, FormatFields(fields) + more, error);
 }
 
 }  // namespace vellix

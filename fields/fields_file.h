@@ -41,6 +41,7 @@ namespace vellix {
 //   file       [picture] the picture file's template, e.g. ${Photo}: a path
 //              relative to the data list's folder, or absolute
 //   fit        [picture] contain, cover or stretch
+// A [merge] section (fields/merge_section.h) is read apart and skipped here.
 // Unknown keys are kept and written back. A box outside the design, an
 // unknown symbology, an empty template, a value that cannot be read or a
 // key given twice is refused with its line.
@@ -67,7 +68,8 @@ std::string FormatFields(const std::vector<MergeField>& fields);
 FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight);
 // Writes the fields file atomically (the old one stays whole on failure);
 // false and the message in `error` when it cannot be written.
+// `more` follows the fields: the [merge] section (fields/merge_section.h).
 bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,
-                     std::string& error);
+                     std::string& error, const std::string& more = {});
 
 }  // namespace vellix

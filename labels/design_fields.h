@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/merge_fields.h"
+#include "fields/merge_section.h"
 
 namespace vellix {
 
@@ -36,8 +37,15 @@ void RestoreDesignFields(const PreviousFields& previous) noexcept;
 struct DesignFields {
   std::vector<MergeField> fields;
   std::string problem;  // why the file cannot be read ("line 7: ..."); the design opens without fields
+  std::optional<MergeSettings> merge;  // its [merge] section: the list and the choices
+  std::string mergeProblem;            // why that section cannot be used
 };
 DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight);
+
+// The design's list and merge choices chosen as its fields file names them;
+// without them, no list (the previous design's is never kept). Returns
+// what to tell the user when they cannot be used, else nothing.
+std::string ChooseDesignList(EditorState& state, const DesignFields& read, const std::string& designPath);
 
 // The message for a fields file that cannot be read.
 std::string FieldsProblemText(const std::string& designPath, const std::string& reason);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fields/fields_file.h"
+#include "fields/merge_section.h"
 #include "tests/support/temp_dir.h"
 
 namespace vellix {
@@ -235,6 +236,40 @@ TEST(FieldsFile, ReadsAndWritesPictureFields) {
     ASSERT_TRUE(error) << text;
     EXPECT_NE(error->reason.find(reason), std::string::npos) << error->reason;
   }
+}
+
+// The [merge] section keeps the list beside the design by its name, one
+// elsewhere by its whole path; the fields are read as if it were not there.
+TEST(FieldsFile, TheMergeSectionKeepsTheListAndTheChoices) {
+  MergeState merge;
+  merge.Data = DataList{};
+  merge.Data->path = "/labels/lists/people.csv";
+  merge.Data->delimiter = ';';
+  merge.Data->delimiterChosen = true;
+  merge.Data->header = false;
+  merge.PrintChoice = {3, 2, 4, true, {{5, 20}, {40, RecordRange::kOpen}}};
+  const std::optional<MergeSettings> beside = SettingsOfMerge(merge, "/labels/5160KBadge.BMP");
+  ASSERT_TRUE(beside);
+  EXPECT_EQ(beside->list, "lists/people.csv");
+  EXPECT_EQ(SettingsOfMerge(merge, "/elsewhere/5160KBadge.BMP")->list, "/labels/lists/people.csv");
+  const std::string text = kExample + FormatMergeSection(*beside);
+  EXPECT_EQ(Parsed(text), Parsed(kExample));
+  std::string problem;
+  const std::optional<MergeSettings> read = ReadMergeSection(text, problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_EQ(ListFileOf(*read, "/labels/5160KBadge.BMP"), "/labels/lists/people.csv");
+  EXPECT_EQ(read->reading.delimiter, ';');
+  EXPECT_FALSE(read->reading.header);
+  EXPECT_EQ(read->choice.StartRow, 3);
+  EXPECT_EQ(read->choice.Copies, 4);
+  EXPECT_TRUE(read->choice.ByColumns);
+  EXPECT_EQ(read->choice.Records, merge.PrintChoice.Records);
+  EXPECT_FALSE(ReadMergeSection(kExample, problem));
+  EXPECT_EQ(problem, "");
+  EXPECT_FALSE(ReadMergeSection(kExample + "[merge]\nlist = a.csv\ncopies = 0\n", problem));
+  EXPECT_NE(problem.find("copies takes a number"), std::string::npos) << problem;
+  EXPECT_FALSE(ReadMergeSection(kExample + "[merge]\nstart = 1,1\n", problem));
+  EXPECT_EQ(problem, "the [merge] section names no list");
 }
 
 }  // namespace
