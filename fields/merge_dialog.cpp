@@ -14,6 +14,7 @@
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
 #include "fields/dialog_parts.h"
+#include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "platform/ui/button_row.h"
 #include "platform/ui/dialog_frame.h"
@@ -123,6 +124,11 @@ MergeDialog::MergeDialog(QWidget* parent) : QDialog(parent) {
   form->addRow("Columns:", &columnlist);
   form->addRow("", &unknownlabel);
   form->addRow("Record on the canvas:", record);
+  recordticks.setMaximumHeight(120);
+  recordticks.setToolTip("The records that print: untick those to leave out.");
+  rangeedit.setPlaceholderText("all; or such as 5-20,31,40-");
+  form->addRow("Records to print:", &recordticks);
+  form->addRow(BuddyLabel("Reco&rds:", rangeedit), &rangeedit);
   QHBoxLayout* buttons = platform::OkCancelRow(okbutton, cancelbutton, &nolistbutton, platform::OkDefault::No);
   auto* all = new QVBoxLayout(this);
   all->setSizeConstraint(QLayout::SetFixedSize);  // the size its controls need, no more
@@ -147,6 +153,8 @@ void MergeDialog::connectHandlers() {
   };
   connect(&delimitercombo, &QComboBox::currentIndexChanged, this, GuardedSlot(reread));
   connect(&noheaderbox, &QCheckBox::toggled, this, GuardedSlot(reread));
+  connect(&rangeedit, &QLineEdit::editingFinished, this, GuardedSlot([this] { RangeChange(); }));
+  connect(&recordticks, &QListWidget::itemChanged, this, GuardedSlot([this] { TickChange(); }));
   connect(&recordspin, &QSpinBox::valueChanged, this, GuardedSlot([this] { RecordChange(); }));
   connect(&previousbutton, &QToolButton::clicked, this, GuardedSlot([this] { PreviousClick(); }));
   connect(&nextbutton, &QToolButton::clicked, this, GuardedSlot([this] { NextClick(); }));
@@ -200,6 +208,7 @@ void MergeDialog::showList() {
       unknownlabel.setText(Q("The fields name columns this list does not have: " + ColumnList(unknown) +
                              ". They print empty."));
   }
+  showTicks(Merge().PrintChoice.Records);
   const QSignalBlocker quiet(&recordspin);
   recordspin.setRange(records ? 1 : 0, static_cast<int>(records));
   recordspin.setValue(records ? merge.PreviewRecord + 1 : 0);
@@ -265,7 +274,48 @@ void MergeDialog::RecordChange() {
 void MergeDialog::PreviousClick() { recordspin.stepBy(-1); }
 void MergeDialog::NextClick() { recordspin.stepBy(1); }
 
+void MergeDialog::showTicks(const std::vector<RecordRange>& ranges) {
+  const QSignalBlocker quietTicks(&recordticks), quietRange(&rangeedit);
+  recordticks.clear();
+  const MergeState& merge = Merge();
+  const std::size_t records = merge.Data ? merge.Data->records.size() : 0;
+  for (std::size_t i = 0; i < records; ++i) {
+    const std::vector<std::string>& record = merge.Data->records[i];
+    auto* item = new QListWidgetItem(QString("%1  %2").arg(i + 1).arg(Q(record.empty() ? std::string() : record[0])),
+                                     &recordticks);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(RecordChosen(ranges, i + 1) ? Qt::Checked : Qt::Unchecked);
+  }
+  rangeedit.setText(Q(FormatRecordRanges(ranges)));
+  chosenRecords_ = ranges;
+}
+
+void MergeDialog::RangeChange() {
+  const std::string text = rangeedit.text().trimmed().toStdString();
+  if (text.empty()) {
+    showTicks({});
+    return;
+  }
+  auto ranges = ParseRecordRanges(text);
+  if (const auto* problem = std::get_if<std::string>(&ranges)) {
+    platform::MessageBox(platform::MessageKind::Warning, "Records: " + *problem + ".");
+    rangeedit.setFocus();
+    return;
+  }
+  showTicks(std::get<std::vector<RecordRange>>(ranges));
+}
+
+void MergeDialog::TickChange() {
+  std::vector<bool> ticks;
+  for (int i = 0; i < recordticks.count(); ++i) ticks.push_back(recordticks.item(i)->checkState() == Qt::Checked);
+  chosenRecords_ = RangesOfTicks(ticks);
+  const QSignalBlocker quiet(&rangeedit);
+  rangeedit.setText(Q(FormatRecordRanges(chosenRecords_)));
+}
+
 void MergeDialog::OKClick() {
+  RangeChange();
+  Merge().PrintChoice.Records = Merge().Data ? chosenRecords_ : std::vector<RecordRange>{};
   open_ = false;
   before_.reset();
   accept();
@@ -273,6 +323,7 @@ void MergeDialog::OKClick() {
 
 void MergeDialog::NoListClick() {
   Merge().Data.reset();
+  Merge().PrintChoice.Records.clear();
   Merge().PreviewRecord = 0;
   open_ = false;
   before_.reset();

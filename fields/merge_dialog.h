@@ -39,6 +39,10 @@ class MergeDialog : public QDialog {
   void ReadClick();
   // Numbers: the serial numbers the boxes ask for become the list.
   void MakeNumbersClick();
+  // The records box: the ranges written tick their records.
+  void RangeChange();
+  // A record ticked or unticked: the records box shows the ranges.
+  void TickChange();
   // The record box changed, or an arrow stepped it.
   void RecordChange();
   void PreviousClick();
@@ -66,6 +70,8 @@ class MergeDialog : public QDialog {
   QSpinBox recordspin;
   QLabel recordcount;
   QToolButton nextbutton;
+  QListWidget recordticks;  // a tick for each record that prints
+  QLineEdit rangeedit;      // the same as ranges: 5-20,31,40-
   QPushButton nolistbutton{"&No List"};
   QPushButton okbutton{"OK"};
   QPushButton cancelbutton{"Cancel"};
@@ -78,6 +84,8 @@ class MergeDialog : public QDialog {
   void connectHandlers();
   // The controls show the list chosen now.
   void showList();
+  void showTicks(const std::vector<RecordRange>& ranges);
+  std::vector<RecordRange> chosenRecords_;
   // How the path box's file is to be read.
   ListOptions listOptions() const;
 

@@ -480,5 +480,42 @@ TEST_F(MergeWindow, ANewBarcodeFieldTakesItsSymbologysModuleWidth) {
   EXPECT_EQ(merge.Fields[0].ecc, barcode::ErrorCorrection::Q);
 }
 
+// The Merge dialog's ticks and records box choose the same records: the
+// one follows the other, and OK keeps them for printing.
+TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
+  const std::string list = (dir.path() / "list.csv").string();
+  testing_support::WriteFileBytes(list, testing_support::AddressCsv(6));
+  {
+    platform::ScopedModalScript choose([&](QDialog& d) {
+      auto& form = dynamic_cast<MergeDialog&>(d);
+      form.pathedit.setText(QString::fromStdString(list));
+      form.readbutton.click();
+      ASSERT_EQ(form.recordticks.count(), 6);
+      EXPECT_EQ(form.rangeedit.text(), "");
+      form.rangeedit.setText("2-4,6");
+      emit form.rangeedit.editingFinished();
+      EXPECT_EQ(form.recordticks.item(0)->checkState(), Qt::Unchecked);
+      EXPECT_EQ(form.recordticks.item(3)->checkState(), Qt::Checked);
+      form.recordticks.item(2)->setCheckState(Qt::Unchecked);
+      EXPECT_EQ(form.rangeedit.text(), "2,4,6");
+      form.okbutton.click();
+    });
+    main->onMergeChosen();
+  }
+  EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records, (std::vector<RecordRange>{{2, 2}, {4, 4}, {6, 6}}));
+  {
+    platform::ScopedModalScript bad([&](QDialog& d) {
+      auto& form = dynamic_cast<MergeDialog&>(d);
+      EXPECT_EQ(form.rangeedit.text(), "2,4,6");
+      form.rangeedit.setText("4-2");
+      emit form.rangeedit.editingFinished();
+      form.cancelbutton.click();
+    });
+    main->onMergeChosen();
+  }
+  EXPECT_NE(messages.last().text.find("ends before it starts"), std::string::npos);
+  EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records.size(), 3u);
+}
+
 }  // namespace
 }  // namespace vellix
