@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
+#include "canvas/field_tool.h"
 #include "editor/tool_ids.h"
 #include "labels/label_files.h"
 #include "merge_fixture.h"
@@ -515,6 +516,21 @@ TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
   }
   EXPECT_NE(messages.last().text.find("ends before it starts"), std::string::npos);
   EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records.size(), 3u);
+}
+
+// Deleting a field is a step Undo takes back, the picture with it.
+TEST_F(MergeWindow, UndoBringsBackADeletedField) {
+  MergeState& merge = MergeVariables(Editor());
+  merge.Fields = {testing_support::AddressField(), testing_support::SkuField()};
+  SaveCanvas(Editor());
+  const gdi::Bitmap picture = Editor().CanvasWindow.pixels();
+  merge.SelectedField = 0;
+  ASSERT_TRUE(DeleteChosenField(Editor()));
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  main->onUndoChosen();
+  ASSERT_EQ(merge.Fields.size(), 2u);
+  EXPECT_EQ(merge.Fields[0], testing_support::AddressField());
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), picture);
 }
 
 }  // namespace
