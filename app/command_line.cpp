@@ -24,7 +24,7 @@
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "labels/label_files.h"
-#include "platform/files/printable_text.h"
+#include "platform/files/terminal_lines.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_printer.h"
@@ -178,17 +178,10 @@ std::pair<std::string, std::optional<std::string>> SplitOption(const std::string
 
 // --- running a print ---
 
-// One line: names and values from outside are shown escaped (a NUL as \0,
-// a byte that is not UTF-8 as \xFF, a line end as \n), so a message is
-// always one line of text.
-void WriteLine(std::ostream& out, const std::string& text) {
-  out << files::PrintableText(text) << '\n' << std::flush;
-}
-
 // Qt's own notes (a missing runtime folder and the like) are not the user's
 // business on the command line; only its serious failures are passed on.
 void QtMessagesToStandardError(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) WriteLine(std::cerr, "vellix: " + text.toStdString());
+  if (type == QtCriticalMsg || type == QtFatalMsg) files::WriteErrorLine("vellix: " + text.toStdString());
 }
 
 // A QPrinter needs a GUI application object; the offscreen platform gives
@@ -231,13 +224,19 @@ void ChooseTemplate(EditorState& state, const PrintCommand& command) {
   LoadTemplateLine(state, *index);
 }
 
+// The size a design file declares; its pixels may come reduced.
+struct DesignSize {
+  int width = 0, height = 0;
+};
+
 // The design file's own pixels are the canvas snapshot, as the window that
 // saved it held them.
-void LoadDesign(EditorState& state, const std::string& path) {
-  gdi::Bitmap design = ReadLabelFile(path);
-  state.CanvasWidth = design.width();
-  state.CanvasHeight = design.height();
-  state.CanvasBitmap = std::move(design);
+DesignSize LoadDesign(EditorState& state, const std::string& path) {
+  LabelPicture design = ReadLabelPicture(path);
+  state.CanvasWidth = design.pixels.width();
+  state.CanvasHeight = design.pixels.height();
+  state.CanvasBitmap = std::move(design.pixels);
+  return {design.fileWidth, design.fileHeight};
 }
 
 // A settings file that cannot be read, named once, and what to do instead.
@@ -328,16 +327,17 @@ void CheckChoice(const PrintState& choice, const LabelTemplate& t) {
 
 // A design is stretched onto the label; one of other proportions than the
 // label's (more than whole pixels and 2 % explain) is printed distorted.
-void WarnIfStretched(const EditorState& state, const std::string& path) {
+// The size named is the file's own, however the pixels were reduced.
+void WarnIfStretched(const EditorState& state, const std::string& path, DesignSize file) {
   const LabelTemplate& t = state.CurrentTemplate;
-  if (!(t.Width > 0 && t.Height > 0) || state.CanvasWidth <= 0 || state.CanvasHeight <= 0) return;
-  const double fitting = state.CanvasHeight * static_cast<double>(t.Width) / t.Height;
-  if (std::abs(state.CanvasWidth - fitting) <= std::max(2.0, 0.02 * fitting)) return;
-  WriteLine(std::cerr, "vellix: warning: " + std::string(FileNameOf(path)) + " is " +
-                           std::to_string(state.CanvasWidth) + " x " + std::to_string(state.CanvasHeight) +
-                           " pixels, not in the proportions of label " + t.Number + " (" +
-                           ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
-                           " in); it is stretched to fit");
+  if (!(t.Width > 0 && t.Height > 0) || file.width <= 0 || file.height <= 0) return;
+  const double fitting = file.height * static_cast<double>(t.Width) / t.Height;
+  if (std::abs(file.width - fitting) <= std::max(2.0, 0.02 * fitting)) return;
+  files::WriteErrorLine("vellix: warning: " + std::string(FileNameOf(path)) + " is " +
+                        std::to_string(file.width) + " x " + std::to_string(file.height) +
+                        " pixels, not in the proportions of label " + t.Number + " (" +
+                        ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
+                        " in); it is stretched to fit");
 }
 
 int RunPrint(const PrintCommand& command, char* programName) {
@@ -352,9 +352,9 @@ int RunPrint(const PrintCommand& command, char* programName) {
   const auto refusal = std::make_shared<std::string>();
   platform::SetMessageHandler([refusal](const platform::MessageRequest& request) {
     if (request.text == kMarginWarning) {
-      WriteLine(std::cerr, "vellix: warning: " + request.text);
+      files::WriteErrorLine("vellix: warning: " + request.text);
     } else {
-      if (!refusal->empty()) WriteLine(std::cerr, "vellix: warning: " + *refusal);
+      if (!refusal->empty()) files::WriteErrorLine("vellix: warning: " + *refusal);
       *refusal = request.text;
     }
     return request.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
@@ -367,9 +367,9 @@ int RunPrint(const PrintCommand& command, char* programName) {
   ChooseTemplate(*state, command);
   CheckChoice(command.choice, state->CurrentTemplate);
   if (command.pdfFile) CheckPdfFile(*command.pdfFile, command.design);
-  LoadDesign(*state, command.design);
-  WarnIfStretched(*state, command.design);
-  LoadDesignFields(*state, command.design, command.merge.has_value());
+  const DesignSize file = LoadDesign(*state, command.design);
+  WarnIfStretched(*state, command.design, file);
+  LoadDesignFields(*state, command.design, command.merge.has_value(), file.width, file.height);
   ReadSettings(*state, command);
 
   platform::QtPrinter printer(state->AppDir + "print/Vellix.pdf");
@@ -382,8 +382,8 @@ int RunPrint(const PrintCommand& command, char* programName) {
   } else if (!PrintSheet(*state, command.choice, printer, calibration)) {
     throw Failure{kExitFailed, refusal->empty() ? "nothing was printed" : *refusal};
   }
-  if (!refusal->empty()) WriteLine(std::cerr, "vellix: warning: " + *refusal);
-  if (command.verbose) WriteLine(std::cout, printer.destination());
+  if (!refusal->empty()) files::WriteErrorLine("vellix: warning: " + *refusal);
+  if (command.verbose) files::WriteOutputLine(printer.destination());
   return kExitPrinted;
 }
 
@@ -481,7 +481,7 @@ int RunCommandLine(int argc, char** argv) {
     return kExitPrinted;
   }
   if (first == "--version") {
-    WriteLine(std::cout, kVersionText);
+    files::WriteOutputLine(kVersionText);
     return kExitPrinted;
   }
   if (first == "templates") return RunTemplatesCommand({argv + 2, argv + argc});
@@ -496,22 +496,22 @@ int RunCommandLine(int argc, char** argv) {
   }
   const auto parsed = ParsePrintCommand(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    WriteLine(std::cerr, "vellix: " + error->message + " (see vellix --help)");
+    files::WriteErrorLine("vellix: " + error->message + " (see vellix --help)");
     return kExitUsage;
   }
   try {
     return RunPrint(std::get<PrintCommand>(parsed), argv[0]);
   } catch (const Failure& failure) {
-    WriteLine(std::cerr, "vellix: " + failure.message);
+    files::WriteErrorLine("vellix: " + failure.message);
     return failure.status;
   } catch (const platform::Error& error) {
-    WriteLine(std::cerr, "vellix: " + std::string(error.what()));
+    files::WriteErrorLine("vellix: " + std::string(error.what()));
     return kExitFailed;
   } catch (const std::bad_alloc&) {
-    WriteLine(std::cerr, "vellix: out of memory");
+    files::WriteErrorLine("vellix: out of memory");
     return kExitFailed;
   } catch (const std::exception& error) {
-    WriteLine(std::cerr, "vellix: " + std::string(error.what()));
+    files::WriteErrorLine("vellix: " + std::string(error.what()));
     return kExitFailed;
   }
 }

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "editor/editor_state.h"
 #include "platform/files/printable_text.h"
+#include "platform/files/terminal_lines.h"
 #include "platform/ui/error.h"
 #include "templates/number_text.h"
 #include "templates/offered_templates.h"
@@ -18,7 +19,9 @@
 namespace vellix {
 
 std::string TemplateListingLine(const LabelTemplate& t, DefaultPaper preferred) {
-  return t.Number + '\t' + t.Description + '\t' + ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
+  // A field of the listing holds no tab or line end, and nothing raw.
+  return files::PrintableText(t.Number) + '\t' + files::PrintableText(t.Description) + '\t' +
+         ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
          " in\t" + std::to_string(t.Rows) + " x " + std::to_string(t.Columns) + '\t' +
          PaperForSheet(t, preferred).name;
 }
@@ -51,18 +54,18 @@ int RunTemplatesCommand(const std::vector<std::string>& words) {
   try {
     LoadTemplateCatalogue(*state);
   } catch (const platform::Error& e) {
-    std::cerr << "vellix: " << files::PrintableText(e.what()) << '\n';
+    files::WriteErrorLine("vellix: " + std::string(e.what()));
     status = 1;
   }
   LoadProductDatabase(*state);
   for (const SkippedProductFile& skipped : state->ProductDatabase.SkippedFiles)
-    std::cerr << "vellix: skipped " << files::PrintableText(skipped.Path + ": " + skipped.Reason) << '\n';
+    files::WriteErrorLine("vellix: skipped " + skipped.Path + ": " + skipped.Reason);
   const std::vector<std::string> listing = TemplateListing(*state, filter, SystemDefaultPaper());
   for (const std::string& line : listing) std::cout << line << '\n';
   std::cout << std::flush;
   // As grep does: no match is a failure the caller can test.
   if (listing.empty() && !filter.empty()) {
-    std::cerr << "vellix: no template matches '" << files::PrintableText(filter) << "'\n";
+    files::WriteErrorLine("vellix: no template matches '" + filter + "'");
     status = 1;
   }
   return status;

@@ -7,6 +7,7 @@
 #include "app/properties_report.h"
 #include "app/settings_file.h"
 #include "canvas/marquee.h"
+#include "editor/canvas_snapshot.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -140,11 +141,8 @@ void MainWindow::onUserGuideChosen() {
 void MainWindow::onWebSiteChosen() { OpenMakerWebSite(); }
 
 void MainWindow::onAboutChosen() {
-  EditorState& state = Editor();
-  SaveCanvas(state);
+  DialogOverCanvas over(Editor(), PendingEvents::Leave, [this] { RepaintCanvasPanel(); });
   platform::ShowModal(dialogs().aboutBox);
-  RepaintCanvasPanel();
-  RestoreCanvas(state);
 }
 
 // --- "Margin Handling" ---

@@ -14,8 +14,9 @@
 #include <stdexcept>
 
 #include "app/startup.h"
-#include "editor/cursors.h"
+#include "editor/canvas_snapshot.h"
 #include "platform/gdi/font_list.h"
+#include "platform/ui/canvas_cursors.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
 #include "text/key_preview.h"
@@ -92,7 +93,7 @@ void MainWindow::onCreate() {
   saveItem.setEnabled(false);
   saveAsItem.setEnabled(false);
   // canvasPanel shows state.CanvasWindow, which every canvas drawing goes to.
-  RegisterCanvasCursors();
+  platform::RegisterCanvasCursors();
   // Maximising the window above was no window command of the user's.
   state.RepaintPending = false;
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

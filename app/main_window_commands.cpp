@@ -66,12 +66,12 @@ void MainWindow::onLightenChosen() { LightenAreaCommand(Editor()); }
 void MainWindow::onDarkenChosen() { DarkenAreaCommand(Editor()); }
 
 void MainWindow::onLightenButtonClicked() {
-  ShadeButtonView view{primarySwatch, secondarySwatch, [this](int fill) { ShowFillSwatch(fillPanel, fill); }};
+  ShadeButtonView view{primarySwatch, secondarySwatch, [this](int fill) { ShowFillSwatch(Editor(), fillPanel, fill); }};
   LightenButtonCommand(Editor(), view);
 }
 
 void MainWindow::onDarkenButtonClicked() {
-  ShadeButtonView view{primarySwatch, secondarySwatch, [this](int fill) { ShowFillSwatch(fillPanel, fill); }};
+  ShadeButtonView view{primarySwatch, secondarySwatch, [this](int fill) { ShowFillSwatch(Editor(), fillPanel, fill); }};
   DarkenButtonCommand(Editor(), view);
 }
 

@@ -1,24 +1,25 @@
 #include "app/main_window_dialogs.h"
 
 #include "app/main_window.h"
+#include "editor/editor_state.h"
 
 namespace vellix {
 
 Dialogs::Dialogs(MainWindow& main)
-    : designBrowser(&main),
-      fillChooser(&main),
+    : designBrowser(Editor(), &main),
+      fillChooser(Editor(), &main),
       aboutBox(&main),
-      textInput(&main),
-      rotatedText(&main),
-      borderStyle(&main),
-      templateEditor(&main),
-      templateChooser(&main),
-      printDialog(&main),
-      pictureImport(&main),
-      clipArtImport(&main),
-      fieldDialog(&main),
-      barcodeDialog(&main),
-      mergeDialog(&main),
+      textInput(Editor(), &main),
+      rotatedText(Editor(), &main),
+      borderStyle(Editor(), &main),
+      templateEditor(Editor(), &main),
+      templateChooser(Editor(), &main),
+      printDialog(Editor(), &main),
+      pictureImport(Editor(), &main),
+      clipArtImport(Editor(), &main),
+      fieldDialog(Editor(), &main),
+      barcodeDialog(Editor(), &main),
+      mergeDialog(Editor(), &main),
       main_(main) {
   main_.attachDialogs(this);
 }

@@ -146,7 +146,7 @@ void MainWindow::buildToolBar() {
 
 // The tool bar's handlers, and the window's parts the canvas tools call.
 void MainWindow::connectToolBar() {
-  toolBar_.showFillSwatch = [this](int fill) { ShowFillSwatch(fillPanel, fill); };
+  toolBar_.showFillSwatch = [this](int fill) { ShowFillSwatch(Editor(), fillPanel, fill); };
   toolBar_.showBorderDialog = [this] { platform::ShowModal(dialogs().borderStyle); };
   toolBar_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.showStatus = [this](const std::string& text) {
@@ -163,7 +163,7 @@ void MainWindow::connectToolBar() {
       [this](PickTarget which, gdi::Color c) {
         (which == PickTarget::Primary ? primarySwatch : secondarySwatch).setBrushColor(c);
       },
-      [this](int fill) { ShowFillSwatch(fillPanel, fill); },
+      [this](int fill) { ShowFillSwatch(Editor(), fillPanel, fill); },
       [this] { FillToolList(palette::kDrawing); },
   };
 

@@ -11,6 +11,7 @@
 #include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "labels/design_fields.h"
+#include "platform/files/terminal_lines.h"
 #include "platform/ui/error.h"
 #include "printing/merge_printing.h"
 #include "templates/number_text.h"
@@ -94,10 +95,12 @@ const std::vector<MergeOption>& MergeOptionTable() {
   return table;
 }
 
-// Warnings of printed records beyond these many are counted, not listed.
+// Records with text cut short named one by one, up to this many; warnings
+// of printed records beyond kWarningsListed are counted, not listed.
+constexpr std::size_t kCutRecordsListed = 10;
 constexpr std::size_t kWarningsListed = 20;
 
-void Warn(const std::string& text) { std::cerr << "vellix: " << text << '\n' << std::flush; }
+void Warn(const std::string& text) { files::WriteErrorLine("vellix: " + text); }
 
 // The data list read (or the serial numbers made) and chosen; a list
 // without records or lacking a column the fields name is refused.
@@ -114,6 +117,8 @@ void ChooseList(EditorState& state, const MergeOptions& options) {
   }
   if (merge.Data->records.empty() && merge.Data->malformed.empty())
     throw platform::Error(file + " has no records");
+  for (const std::string& cut : CutValueMessages(*merge.Data, kCutRecordsListed))
+    Warn("warning: " + file + ": " + cut);
   if (const auto unknown = UnknownColumns(merge.Fields, *merge.Data); !unknown.empty())
     throw platform::Error("the fields name columns that " + file + " does not have: " + ColumnList(unknown));
 }
@@ -226,14 +231,16 @@ std::string MergeHelp() {
          "                      listing them, and print the rest\n";
 }
 
-void LoadDesignFields(EditorState& state, const std::string& design, bool merging) {
-  DesignFields fields = ReadDesignFields(design, state.CanvasWidth, state.CanvasHeight);
+void LoadDesignFields(EditorState& state, const std::string& design, bool merging, int fileWidth,
+                      int fileHeight) {
+  DesignFields fields = ReadDesignFields(design, fileWidth, fileHeight);
   if (!fields.problem.empty()) {
     const std::string where = FieldsPathFor(design) + ": " + fields.problem;
     if (merging) throw platform::Error(where);
     Warn("warning: " + where + "; the design prints without fields");
   }
-  MergeVariables(state).Fields = std::move(fields.fields);
+  MergeVariables(state).Fields =
+      ScaleFields(std::move(fields.fields), fileWidth, fileHeight, state.CanvasWidth, state.CanvasHeight);
 }
 
 void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer& printer,
@@ -244,6 +251,8 @@ void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer
   ChooseList(state, options);
   CheckStart(state, options.choice);
   const std::vector<std::size_t> records = PrintableRecords(state, options);
+  for (const std::string& cut : CutTextMessages(CutTextLines(state), kCutRecordsListed))
+    Warn("warning: " + options.listName() + ": " + cut);
   std::vector<RefusedRecord> warned;
   const int pages = PrintMerge(state, records, options.choice, printer, calibration, &warned);
   for (std::size_t i = 0; i < warned.size() && i < kWarningsListed; ++i)

@@ -54,8 +54,11 @@ std::string MergeHelp();
 // Reads the fields file beside the design into the editor state. A file
 // that cannot be read is an error for a merge (thrown as platform::Error),
 // and a warning on standard error for a plain print, which then prints the
-// design without fields.
-void LoadDesignFields(EditorState& state, const std::string& design, bool merging);
+// design without fields. The fields' boxes are for the file's own size
+// (`fileWidth` x `fileHeight`) and move with the pixels when those come
+// reduced.
+void LoadDesignFields(EditorState& state, const std::string& design, bool merging, int fileWidth,
+                      int fileHeight);
 
 // Runs the merge: the list read, its columns and records checked, then
 // printed. A record whose barcode data the symbology refuses stops the run

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/color_table.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/stale_partials.h"

@@ -49,7 +49,7 @@ void BM_OpenBrowserOn250Designs(benchmark::State& run) {
   vellix::EditorState& state = vellix::Editor();
   state.AppDir = folder.appDir();
   state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
-  vellix::DesignBrowserDialog designBrowser;
+  vellix::DesignBrowserDialog designBrowser{vellix::Editor()};
   // The user looks at the first page and cancels.
   const platform::ScopedModalScript look(
       [](QDialog& d) { static_cast<vellix::DesignBrowserDialog&>(d).onCancelClicked(); });

@@ -32,7 +32,7 @@ std::vector<std::string> Catalogue(int lines) {
 }
 
 void OpenChooser(benchmark::State& run) {
-  vellix::TemplateChooserDialog templateChooser;
+  vellix::TemplateChooserDialog templateChooser{vellix::Editor()};
   const platform::ScopedModalScript cancel(
       [](QDialog& d) { static_cast<vellix::TemplateChooserDialog&>(d).onCancelClicked(); });
   for (auto _ : run) {
@@ -66,7 +66,7 @@ BENCHMARK(BM_OpenChooserWithTheProductDatabase)->Unit(benchmark::kMillisecond);
 void BM_FilterChooserOn100000Lines(benchmark::State& run) {
   vellix::ResetEditor();
   vellix::Editor().TemplateCatalogue = Catalogue(100000);
-  vellix::TemplateChooserDialog templateChooser;
+  vellix::TemplateChooserDialog templateChooser{vellix::Editor()};
   templateChooser.onActivate();
   int typed = 0;
   for (auto _ : run) {

@@ -1,5 +1,6 @@
 // Speed of the raster layer's heavy paths, each beside a baseline: a blit
-// against memcpy of the same bytes, a flood fill against OpenCV's.
+// against memcpy of the same bytes, a flood fill against OpenCV's, fills
+// through the binary raster operations against the plain copy.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -104,5 +105,47 @@ void BM_EllipseOutline1000Pen2(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EllipseOutline1000Pen2)->Unit(benchmark::kMicrosecond);
+
+// A 1000 x 1000 rectangle filled with `brush` through `op` (no outline).
+void FillThroughRop(benchmark::State& state, const gdi::Brush& brush, gdi::Rop2 op) {
+  gdi::Bitmap canvas(1010, 1010, 0x00808080);
+  gdi::DeviceContext dc(canvas);
+  dc.SelectPen(gdi::Pen::Null());
+  dc.SelectBrush(brush);
+  dc.SetROP2(op);
+  for (auto _ : state) {
+    dc.Rectangle(5, 5, 1006, 1006);
+    benchmark::DoNotOptimize(canvas.row(500));
+  }
+}
+
+gdi::Brush Pattern8() {
+  gdi::Bitmap tile(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) tile.set(x, y, ((x + y) & 1) ? kRed : 0x00FFFF00);
+  return gdi::Brush::Pattern(std::move(tile));
+}
+
+gdi::Brush Red() { return gdi::Brush::Solid(kRed); }
+gdi::Brush Hatch() { return gdi::Brush::Hatch(gdi::HatchStyle::DiagCross, kRed); }
+
+void BM_RopSolidCopy(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::CopyPen); }
+void BM_RopSolidXor(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::XorPen); }
+void BM_RopSolidNot(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::Not); }
+void BM_RopSolidMaskPen(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::MaskPen); }
+void BM_RopSolidNotXorPen(benchmark::State& s) { FillThroughRop(s, Red(), gdi::Rop2::NotXorPen); }
+void BM_RopHatchXor(benchmark::State& s) { FillThroughRop(s, Hatch(), gdi::Rop2::XorPen); }
+void BM_RopPatternXor(benchmark::State& s) { FillThroughRop(s, Pattern8(), gdi::Rop2::XorPen); }
+void BM_RopPatternMergePen(benchmark::State& s) {
+  FillThroughRop(s, Pattern8(), gdi::Rop2::MergePen);
+}
+BENCHMARK(BM_RopSolidCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopSolidXor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopSolidNot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopSolidMaskPen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopSolidNotXorPen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopHatchXor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopPatternXor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopPatternMergePen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

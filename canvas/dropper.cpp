@@ -2,6 +2,7 @@
 
 #include "canvas/color_swatch.h"
 #include "canvas/tool_palette.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"

@@ -5,6 +5,7 @@
 
 #include "canvas/rubber_band.h"
 #include "canvas/tool_cursor.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "editor/text_state.h"
@@ -21,11 +22,11 @@ FieldDialogResult AskAboutField(CanvasContext& c, const MergeField& field, bool 
   merge.EditedField = field;
   merge.EditingExisting = existing;
   merge.FieldResult = FieldDialogResult::Cancelled;
-  SaveCanvas(c.state);
-  ResetCursor();
-  if (c.hooks.showFieldDialog) c.hooks.showFieldDialog();
-  if (c.hooks.repaintCanvasPanel) c.hooks.repaintCanvasPanel();
-  RestoreCanvas(c.state);
+  {
+    DialogOverCanvas over(c.state, PendingEvents::Leave, c.hooks.repaintCanvasPanel);
+    ResetCursor();
+    if (c.hooks.showFieldDialog) c.hooks.showFieldDialog();
+  }
   return merge.FieldResult;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"

@@ -20,7 +20,7 @@ std::optional<gdi::Brush> FloodBrush(EditorState& state) {
       cache.back == state.SecondaryColor)
     return gdi::Brush::Pattern(cache.tile);
   gdi::Bitmap scratch;
-  std::optional<gdi::Brush> brush = MakeFillBrush(state.FillStyle, scratch, state.PrimaryColor);
+  std::optional<gdi::Brush> brush = MakeFillBrush(state, state.FillStyle, scratch, state.PrimaryColor);
   if (pattern && brush) cache = {state.FillStyle, state.PrimaryColor, state.SecondaryColor, std::move(scratch)};
   return brush;
 }

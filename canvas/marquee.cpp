@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/canvas_geometry.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"

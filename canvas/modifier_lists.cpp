@@ -1,6 +1,7 @@
 #include "canvas/modifier_lists.h"
 
 #include "canvas/marquee.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/tool_ids.h"
 #include "templates/label_canvas.h"
@@ -73,10 +74,8 @@ void SetFromChoice(const ModifierList& list, EditorState& state, int index) {
 // The border style dialog in the modal-dialog pattern: snapshot, dialog,
 // panel repaint, restore.
 void ShowBorderStyles(ToolPalette& p) {
-  SaveCanvas(p.state);
+  DialogOverCanvas over(p.state, PendingEvents::Leave, p.bar.repaintCanvasPanel);
   if (p.bar.showBorderDialog) p.bar.showBorderDialog();
-  if (p.bar.repaintCanvasPanel) p.bar.repaintCanvasPanel();
-  RestoreCanvas(p.state);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "canvas/marquee.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/editor_state.h"
 #include "platform/ui/modal.h"

@@ -4,9 +4,10 @@
 #include <QGuiApplication>
 #include <array>
 
-#include "editor/cursors.h"
+#include "canvas/tool_dispatch.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"
+#include "platform/ui/canvas_cursors.h"
 #include "platform/ui/cursor.h"
 
 namespace vellix {
@@ -15,36 +16,21 @@ namespace {
 // The eraser's square grows with its size: sizes 1 .. 10.
 constexpr std::array<int, 10> kEraserCursors = {24, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
-struct ToolCursor {
-  int tool;
-  int cursor;
-};
-
-constexpr ToolCursor kToolCursors[] = {
-    {tool::kNone, 0},         {tool::kPencil, 2},         {tool::kSpray, 16},
-    {tool::kDropper, 34},     {tool::kFloatingImage, 20}, {tool::kFloodFill, 11},
-    {tool::kScissors, 15},    {tool::kRotatedText, 9},    {tool::kVerticalText, 9},
-    {tool::kStandardText, 9},
-};
-constexpr int kCrossHair = 1;
-
 // Whether the application shows cursor `id` now.
 bool InForce(int id) {
   const QCursor* shown = QGuiApplication::overrideCursor();
   if (id == 0) return shown == nullptr;
-  return shown != nullptr && *shown == CanvasCursor(id);
+  return shown != nullptr && *shown == platform::CanvasCursor(id);
 }
 
 }  // namespace
 
 std::optional<int> ToolCursorId(int tool, int toolSize) {
-  if (tool == tool::kEraser) {
-    if (toolSize < 1 || toolSize > static_cast<int>(kEraserCursors.size())) return std::nullopt;
-    return kEraserCursors[toolSize - 1];
-  }
-  for (const ToolCursor& t : kToolCursors)
-    if (t.tool == tool) return t.cursor;
-  return kCrossHair;
+  const ToolRow* row = FindTool(tool);
+  if (!row) return kCrossHairCursor;
+  if (row->cursor != kCursorBySize) return row->cursor;
+  if (toolSize < 1 || toolSize > static_cast<int>(kEraserCursors.size())) return std::nullopt;
+  return kEraserCursors[toolSize - 1];
 }
 
 void SetCursorId(int id) {
@@ -52,7 +38,7 @@ void SetCursorId(int id) {
   if (id == 0)
     platform::RestoreAppCursor();
   else
-    platform::SetAppCursor(CanvasCursor(id));
+    platform::SetAppCursor(platform::CanvasCursor(id));
 }
 
 void UpdateCursor(const EditorState& state) {

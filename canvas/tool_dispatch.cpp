@@ -12,6 +12,8 @@
 #include "canvas/rubber_band.h"
 #include "canvas/spray.h"
 #include "canvas/tool_cursor.h"
+#include "canvas/tool_palette.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"
@@ -54,14 +56,14 @@ void FloatDrag(CanvasContext& c, int x, int y) {
 
 // The diamond and the octagon keep their vertices for the fills; the other
 // renderers take the gesture alone.
-using PolygonRenderer = void (*)(const CanvasState&, ShapePolygon&, int x, int y, ShapeStage stage);
+using PolygonRenderer = void (*)(EditorState&, ShapePolygon&, int x, int y, ShapeStage stage);
 
 template <auto Draw>
 void Render(CanvasContext& c, int x, int y, ShapeStage stage) {
   if constexpr (std::is_same_v<decltype(Draw), PolygonRenderer>)
-    Draw(c.canvas, c.canvas.Polygon, x, y, stage);
+    Draw(c.state, c.canvas.Polygon, x, y, stage);
   else
-    Draw(c.canvas, x, y, stage);
+    Draw(c.state, x, y, stage);
 }
 template <auto Draw>
 void PreviewPress(CanvasContext& c, Qt::MouseButton, int x, int y) {
@@ -76,8 +78,8 @@ void Final(CanvasContext& c, int x, int y) {
   Render<Draw>(c, x, y, ShapeStage::Final);
 }
 template <auto Draw>
-constexpr ToolActions Shape(int tool, ReleaseGuard guard) {
-  return {tool, PreviewPress<Draw>, Preview<Draw>, guard, Final<Draw>};
+constexpr ToolActions Shape(ReleaseGuard guard) {
+  return { PreviewPress<Draw>, Preview<Draw>, guard, Final<Draw>};
 }
 
 // --- the rubber band: scissors and the box text effects ---
@@ -104,11 +106,9 @@ void StandardTextPress(CanvasContext& c, Qt::MouseButton, int x, int y) {
 // A dialog opened from a release: snapshot first, and the canvas as it was
 // put back after it, though the dialog covered it.
 void AskAround(CanvasContext& c, const std::function<void()>& dialog) {
-  SaveCanvas(c.state);
+  DialogOverCanvas over(c.state, PendingEvents::Leave, c.hooks.repaintCanvasPanel);
   ResetCursor();
   Run(dialog);
-  Run(c.hooks.repaintCanvasPanel);
-  RestoreCanvas(c.state);
 }
 
 void AskForText(CanvasContext& c) {
@@ -149,48 +149,97 @@ void VerticalTextRelease(CanvasContext& c, int x, int y) {
 }
 
 template <void (*Effect)(CanvasContext&, int x, int y)>
-constexpr ToolActions BoxTextEffect(int tool) {
-  return {tool, RubberBandPress, RubberBandTo, ReleaseGuard::None, TextEffectRelease<Effect>};
+constexpr ToolActions BoxTextEffect() {
+  return {RubberBandPress, RubberBandTo, ReleaseGuard::None, TextEffectRelease<Effect>};
 }
 
-// Every tool that acts on the canvas; any other id (0, no tool, among them)
-// does nothing there.
-constexpr ToolActions kToolActions[] = {
-    {tool::kPencil, PressAt<PencilPress>, AtPoint<PencilDrag>},
-    {tool::kEraser, PressAt<EraseAt>, AtPoint<EraseAt>},
-    {tool::kDropper, DropperPress},
-    {tool::kFloodFill, PressAt<FloodFillAt>},
-    {tool::kSpray, PressAt<SprayAt>, AtPoint<SprayAt>},
-    {tool::kFloatingImage, PressAt<StartFloat>, FloatDrag, ReleaseGuard::None, AtPoint<DropFloat>},
-    Shape<DrawPlainLine>(tool::kPlainLine, ReleaseGuard::Line),
-    Shape<Draw3DLine>(tool::k3DLine, ReleaseGuard::Line),
-    {tool::kScissors, RubberBandPress, RubberBandTo, ReleaseGuard::None, ScissorsRelease},
-    Shape<DrawEllipseShape>(tool::kEllipse, ReleaseGuard::Area),
-    Shape<DrawRectangleShape>(tool::kRectangle, ReleaseGuard::Area),
-    Shape<DrawRoundRectShape>(tool::kRoundRect, ReleaseGuard::Area),
-    Shape<DrawDiamondShape>(tool::kDiamond, ReleaseGuard::Area),
-    Shape<DrawOctagonShape>(tool::kOctagon, ReleaseGuard::Area),
-    Shape<DrawEllipseBorder>(tool::kEllipseBorder, ReleaseGuard::Area),
-    Shape<DrawRectangleBorder>(tool::kRectangleBorder, ReleaseGuard::Area),
-    Shape<DrawRoundRectBorder>(tool::kRoundRectBorder, ReleaseGuard::Area),
-    Shape<DrawRoundBullet>(tool::kRoundBullet, ReleaseGuard::Area),
-    Shape<DrawSquareBullet>(tool::kSquareBullet, ReleaseGuard::Area),
-    Shape<DrawRoundedBullet>(tool::kRoundedBullet, ReleaseGuard::Area),
-    {tool::kStandardText, StandardTextPress},
-    BoxTextEffect<Shadow>(tool::kShadowText),
-    BoxTextEffect<Exploding>(tool::kExplodingText),
-    BoxTextEffect<Extruded>(tool::kExtrudedText),
-    {tool::kRotatedText, nullptr, nullptr, ReleaseGuard::None, RotatedTextRelease},
-    {tool::kVerticalText, nullptr, nullptr, ReleaseGuard::None, VerticalTextRelease},
-    {tool::kField, FieldPress, FieldDrag, ReleaseGuard::None, FieldRelease},
+using M = ModifierListKind;
+constexpr int D = palette::kDrawing;
+constexpr int S = palette::kShapes;
+constexpr int T = palette::kText;
+constexpr ReleaseGuard Area = ReleaseGuard::Area;
+constexpr ReleaseGuard Line = ReleaseGuard::Line;
+// The two families: one item of the tool list each, its tool chosen by a modifier.
+constexpr PaletteSlot kLineSlot{.mode = D, .index = 3, .toolFrom = &EditorState::LineKind, .modifier = M::LineType};
+constexpr PaletteSlot kBorderSlot{.mode = S, .index = 5, .toolFrom = &EditorState::BorderShape,
+                                  .hideFillPanel = true, .modifier = M::BorderType};
+constexpr PaletteSlot Bullet(int index) {
+  return {.mode = S, .index = index, .hideFillPanel = true, .hideSizeList = true, .modifier = M::BulletLighting};
+}
+
+// Every tool, one row each. An id without a row shows the cross-hair and
+// does nothing on the canvas.
+const ToolRow kTools[] = {
+    {.id = tool::kNone, .cursor = 0},
+    {.id = tool::kPencil, .slot = {.mode = D, .index = 0}, .cursor = 2,
+     .actions = {PressAt<PencilPress>, AtPoint<PencilDrag>}},
+    {.id = tool::kEraser, .slot = {.mode = D, .index = 1}, .cursor = kCursorBySize,
+     .actions = {PressAt<EraseAt>, AtPoint<EraseAt>}},
+    {.id = tool::kDropper, .slot = {.mode = D, .index = 2, .size = SizeList::Hide}, .cursor = 34,
+     .actions = {DropperPress}},
+    {.id = tool::kPlainLine, .slot = kLineSlot, .actions = Shape<DrawPlainLine>(Line)},
+    {.id = tool::k3DLine, .slot = kLineSlot, .actions = Shape<Draw3DLine>(Line)},
+    {.id = tool::kFloodFill,
+     .slot = {.mode = D, .index = 4, .size = SizeList::Hide, .wantFillPanel = true, .patternFillsOnly = true},
+     .cursor = 11,
+     .actions = {PressAt<FloodFillAt>}},
+    {.id = tool::kSpray, .slot = {.mode = D, .index = 5, .modifier = M::SprayType}, .cursor = 16,
+     .actions = {PressAt<SprayAt>, AtPoint<SprayAt>}},
+    {.id = tool::kScissors, .slot = {.mode = D, .index = 6, .size = SizeList::Hide}, .cursor = 15,
+     .actions = {RubberBandPress, RubberBandTo, ReleaseGuard::None, ScissorsRelease}},
+    {.id = tool::kFloatingImage, .cursor = 20,
+     .actions = {PressAt<StartFloat>, FloatDrag, ReleaseGuard::None, AtPoint<DropFloat>}},
+    {.id = tool::kEllipse, .slot = {.mode = S, .index = 0, .size = SizeList::Show},
+     .actions = Shape<DrawEllipseShape>(Area)},
+    {.id = tool::kRectangle, .slot = {.mode = S, .index = 1, .size = SizeList::Show},
+     .actions = Shape<DrawRectangleShape>(Area)},
+    {.id = tool::kRoundRect, .slot = {.mode = S, .index = 2, .size = SizeList::Show},
+     .actions = Shape<DrawRoundRectShape>(Area)},
+    {.id = tool::kDiamond, .slot = {.mode = S, .index = 3, .size = SizeList::Show},
+     .actions = Shape<DrawDiamondShape>(Area)},
+    {.id = tool::kOctagon, .slot = {.mode = S, .index = 4, .size = SizeList::Show},
+     .actions = Shape<DrawOctagonShape>(Area)},
+    {.id = tool::kEllipseBorder, .slot = kBorderSlot, .actions = Shape<DrawEllipseBorder>(Area)},
+    {.id = tool::kRectangleBorder, .slot = kBorderSlot, .actions = Shape<DrawRectangleBorder>(Area)},
+    {.id = tool::kRoundRectBorder, .slot = kBorderSlot, .actions = Shape<DrawRoundRectBorder>(Area)},
+    {.id = tool::kRoundBullet, .slot = Bullet(6), .actions = Shape<DrawRoundBullet>(Area)},
+    {.id = tool::kSquareBullet, .slot = Bullet(7), .actions = Shape<DrawSquareBullet>(Area)},
+    {.id = tool::kRoundedBullet, .slot = Bullet(8), .actions = Shape<DrawRoundedBullet>(Area)},
+    {.id = tool::kStandardText, .slot = {.mode = T, .index = 0, .size = SizeList::Show}, .cursor = 9,
+     .actions = {StandardTextPress}},
+    {.id = tool::kShadowText, .slot = {.mode = T, .index = 1, .modifier = M::TextDirection},
+     .actions = BoxTextEffect<Shadow>()},
+    {.id = tool::kExplodingText, .slot = {.mode = T, .index = 2, .modifier = M::ExplodeDir},
+     .actions = BoxTextEffect<Exploding>()},
+    {.id = tool::kRotatedText, .slot = {.mode = T, .index = 3, .size = SizeList::Show}, .cursor = 9,
+     .actions = {nullptr, nullptr, ReleaseGuard::None, RotatedTextRelease}},
+    {.id = tool::kExtrudedText, .slot = {.mode = T, .index = 4, .modifier = M::TextDirection},
+     .actions = BoxTextEffect<Extruded>()},
+    {.id = tool::kVerticalText, .slot = {.mode = T, .index = 5, .size = SizeList::Show}, .cursor = 9,
+     .actions = {nullptr, nullptr, ReleaseGuard::None, VerticalTextRelease}},
+    {.id = tool::kField, .slot = {.mode = T, .index = 6, .size = SizeList::Show},
+     .actions = {FieldPress, FieldDrag, ReleaseGuard::None, FieldRelease}},
 };
+
+bool DoesNothing(const ToolActions& a) { return !a.press && !a.drag && !a.release; }
 
 }  // namespace
 
-const ToolActions* FindToolActions(int tool) {
-  for (const ToolActions& a : kToolActions)
-    if (a.tool == tool) return &a;
+const ToolRow* FindTool(int id) {
+  for (const ToolRow& row : kTools)
+    if (row.id == id) return &row;
   return nullptr;
+}
+
+const ToolRow* FindToolInSlot(int mode, int index) {
+  for (const ToolRow& row : kTools)
+    if (row.slot.mode != 0 && row.slot.mode == mode && row.slot.index == index) return &row;
+  return nullptr;
+}
+
+const ToolActions* FindToolActions(int tool) {
+  const ToolRow* row = FindTool(tool);
+  return row && !DoesNothing(row->actions) ? &row->actions : nullptr;
 }
 
 bool ReleasePasses(ReleaseGuard guard, int startX, int startY, int x, int y) {

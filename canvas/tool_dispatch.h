@@ -46,12 +46,50 @@ using PointAction = void (*)(CanvasContext& c, int x, int y);
 
 // A tool's press, drag and release actions; an empty one does nothing.
 struct ToolActions {
-  int tool = 0;
   PressAction press = nullptr;
   PointAction drag = nullptr;
   ReleaseGuard guard = ReleaseGuard::None;
   PointAction release = nullptr;
 };
+
+// How choosing a tool in the tool list treats the size list.
+enum class SizeList { Keep, Show, Hide };
+
+// Where a tool sits in the tool bar's tool list, and what choosing it there
+// does besides making it CurrentTool.
+struct PaletteSlot {
+  int mode = 0;   // palette::kDrawing, kShapes or kText; 0 for a tool the list does not offer
+  int index = 0;  // its item in that mode's list
+  // For an item that stands for a family of tools (the lines, the
+  // borders): the variable holding the family's tool chosen last.
+  int EditorState::*toolFrom = nullptr;
+  SizeList size = SizeList::Keep;
+  bool hideFillPanel = false;     // fillPanel and fillLabel hidden, fill-panel flag off
+  bool wantFillPanel = false;     // fill-panel flag on
+  bool hideSizeList = false;      // size-hidden flag on
+  ModifierListKind modifier = ModifierListKind::None;
+  bool patternFillsOnly = false;  // a fill above 15 becomes solid
+};
+
+// The cursor ids a tool row may name besides a registered cursor.
+constexpr int kCrossHairCursor = 1;
+constexpr int kCursorBySize = -1;  // the eraser's square, which grows with ToolSize
+
+// One tool: its id, its item in the tool list, its cursor over the canvas
+// and its actions there.
+struct ToolRow {
+  int id = 0;
+  PaletteSlot slot = {};
+  int cursor = kCrossHairCursor;
+  ToolActions actions = {};
+};
+
+// The row of a tool id; nullptr for an id that is no tool.
+const ToolRow* FindTool(int id);
+
+// The row offered as item `index` of list `mode` (the first of a family);
+// nullptr where the list has no such item.
+const ToolRow* FindToolInSlot(int mode, int index);
 
 // The actions of a tool id; nullptr for a tool that does nothing on the
 // canvas (id 0 among them).

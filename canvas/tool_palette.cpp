@@ -5,6 +5,8 @@
 
 #include "canvas/marquee.h"
 #include "canvas/modifier_lists.h"
+#include "canvas/tool_dispatch.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/editor_state.h"
 #include "editor/text_state.h"
@@ -33,66 +35,6 @@ constexpr int kNoFill = 0;
 constexpr int kSolidFill = 1;
 
 const QColor kChosenCaption(255, 0, 0);  // TColor $0000FF
-
-// --- the tool change's table ---
-
-enum class SizeList { Keep, Show, Hide };
-
-// What choosing one item of the tool list does. The tool is `tool`, or the
-// variable `toolFrom` names where the item remembers its last choice.
-struct ToolChoice {
-  int mode = 0;
-  int index = 0;
-  int tool = 0;
-  int EditorState::*toolFrom = nullptr;
-  SizeList size = SizeList::Keep;
-  bool hideFillPanel = false;    // fillPanel and fillLabel hidden, fill-panel flag off
-  bool wantFillPanel = false;    // fill-panel flag on
-  bool hideSizeList = false;     // size-hidden flag on
-  ModifierListKind modifier = ModifierListKind::None;
-  bool patternFillsOnly = false; // a fill above 15 becomes solid
-};
-
-using M = ModifierListKind;
-constexpr int D = palette::kDrawing;
-constexpr int S = palette::kShapes;
-constexpr int T = palette::kText;
-const ToolChoice kToolChoices[] = {
-    {.mode = D, .index = 0, .tool = tool::kPencil},
-    {.mode = D, .index = 1, .tool = tool::kEraser},
-    {.mode = D, .index = 2, .tool = tool::kDropper, .size = SizeList::Hide},
-    {.mode = D, .index = 3, .toolFrom = &EditorState::LineKind, .modifier = M::LineType},
-    {.mode = D, .index = 4, .tool = tool::kFloodFill, .size = SizeList::Hide,
-     .wantFillPanel = true, .patternFillsOnly = true},
-    {.mode = D, .index = 5, .tool = tool::kSpray, .modifier = M::SprayType},
-    {.mode = D, .index = 6, .tool = tool::kScissors, .size = SizeList::Hide},
-    {.mode = S, .index = 0, .tool = tool::kEllipse, .size = SizeList::Show},
-    {.mode = S, .index = 1, .tool = tool::kRectangle, .size = SizeList::Show},
-    {.mode = S, .index = 2, .tool = tool::kRoundRect, .size = SizeList::Show},
-    {.mode = S, .index = 3, .tool = tool::kDiamond, .size = SizeList::Show},
-    {.mode = S, .index = 4, .tool = tool::kOctagon, .size = SizeList::Show},
-    {.mode = S, .index = 5, .toolFrom = &EditorState::BorderShape, .hideFillPanel = true,
-     .modifier = M::BorderType},
-    {.mode = S, .index = 6, .tool = tool::kRoundBullet, .hideFillPanel = true,
-     .hideSizeList = true, .modifier = M::BulletLighting},
-    {.mode = S, .index = 7, .tool = tool::kSquareBullet, .hideFillPanel = true,
-     .hideSizeList = true, .modifier = M::BulletLighting},
-    {.mode = S, .index = 8, .tool = tool::kRoundedBullet, .hideFillPanel = true,
-     .hideSizeList = true, .modifier = M::BulletLighting},
-    {.mode = T, .index = 0, .tool = tool::kStandardText, .size = SizeList::Show},
-    {.mode = T, .index = 1, .tool = tool::kShadowText, .modifier = M::TextDirection},
-    {.mode = T, .index = 2, .tool = tool::kExplodingText, .modifier = M::ExplodeDir},
-    {.mode = T, .index = 3, .tool = tool::kRotatedText, .size = SizeList::Show},
-    {.mode = T, .index = 4, .tool = tool::kExtrudedText, .modifier = M::TextDirection},
-    {.mode = T, .index = 5, .tool = tool::kVerticalText, .size = SizeList::Show},
-    {.mode = T, .index = 6, .tool = tool::kField, .size = SizeList::Show},
-};
-
-const ToolChoice* FindToolChoice(int mode, int index) {
-  for (const ToolChoice& c : kToolChoices)
-    if (c.mode == mode && c.index == index) return &c;
-  return nullptr;
-}
 
 // --- showing and hiding groups of controls ---
 
@@ -129,9 +71,10 @@ void FillList(QComboBox& combo, const char* const (&items)[N]) {
 }
 
 // Step 4 of the tool change: the chosen item's row.
-void ApplyToolChoice(ToolPalette& p, const ToolChoice& c) {
+void ApplyToolChoice(ToolPalette& p, const ToolRow& row) {
   EditorState& s = p.state;
-  s.CurrentTool = c.toolFrom ? s.*c.toolFrom : c.tool;
+  const PaletteSlot& c = row.slot;
+  s.CurrentTool = c.toolFrom ? s.*c.toolFrom : row.id;
   if (c.size != SizeList::Keep) SetSizeListVisible(p.bar, c.size == SizeList::Show);
   if (c.hideFillPanel) {
     SetFillPanelVisible(p.bar, false);
@@ -277,8 +220,8 @@ void ChangeTool(ToolPalette& p) {
   p.canvas.SizeListHidden = false;
 
   ApplyModeDefaults(p);
-  if (const ToolChoice* c = FindToolChoice(p.state.PaletteMode, bar.toolList.currentIndex()))
-    ApplyToolChoice(p, *c);
+  if (const ToolRow* row = FindToolInSlot(p.state.PaletteMode, bar.toolList.currentIndex()))
+    ApplyToolChoice(p, *row);
   ShowToolControls(p);
   FocusTextEntry(p);
 }

@@ -5,6 +5,7 @@
 #include "canvas/marquee.h"
 #include "editing/selection_area.h"
 #include "editing/shade_rules.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"

@@ -5,6 +5,7 @@
 #include "canvas/float_image.h"
 #include "canvas/marquee.h"
 #include "editing/selection_area.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "platform/ui/clipboard.h"

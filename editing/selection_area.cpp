@@ -1,6 +1,7 @@
 #include "editing/selection_area.h"
 
 #include "canvas/marquee.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "templates/label_canvas.h"

@@ -12,7 +12,7 @@ std::unique_ptr<EditorState>& Instance() {
 }  // namespace
 
 EditorState& Editor() { return *Instance(); }
-void ResetEditor() { Instance() = std::make_unique<EditorState>(); }
+void ResetEditor() { *Instance() = EditorState(); }
 
 int RandomBelow(EditorState& state, int n) {
   if (n <= 0) return 0;

@@ -106,7 +106,8 @@ int RandomBelow(EditorState& state, int n);
 
 // The program's editor state.
 EditorState& Editor();
-// Replaces the editor state with a fresh one (tests).
+// Makes the editor state a fresh one (tests). It keeps its place, so the
+// dialogs and panels that hold it see the fresh state.
 void ResetEditor();
 
 }  // namespace vellix

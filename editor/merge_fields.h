@@ -94,6 +94,7 @@ struct DataList {
   bool header = true;                            // the first line names the columns (else 1, 2, ...)
   std::optional<SerialNumbers> serial{};         // a list of numbers, not of a file
   std::vector<MalformedRecord> malformed{};      // left out of `records`
+  std::vector<int> cutLines{};                   // the lines of records with a value cut short
 };
 
 }  // namespace vellix

@@ -7,6 +7,7 @@
 
 #include "fields/text_encoding.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/printable_text.h"
 
 namespace vellix {
 namespace {
@@ -28,7 +29,17 @@ struct RawRecord {
   std::vector<std::string> values;
   int line = 0;
   bool blank = false;  // a line with nothing on it
+  bool cut = false;    // a value was longer than kMaxValueBytes
 };
+
+// `value` cut to kMaxValueBytes at a character's start; it holds at most one
+// byte more, which tells whether the bound falls inside a character.
+void CutValue(std::string& value) {
+  if (value.size() <= kMaxValueBytes) return;
+  std::size_t keep = kMaxValueBytes;
+  while (keep > 0 && (static_cast<unsigned char>(value[keep]) & 0xC0) == 0x80) --keep;
+  value.resize(keep);
+}
 
 class RecordReader {
  public:
@@ -45,13 +56,14 @@ class RecordReader {
     for (;;) {
       if (!atEnd() && text_[at_] == '"' && value.empty()) {
         quotedAny = true;
-        if (auto error = readQuoted(value)) return *error;
+        if (auto error = readQuoted(value, record.cut)) return *error;
         if (!atEnd() && !isDelimiter() && !isLineEnd())
           return DataListError{line_, "there is text after the closing quote of a value (a quote "
                                       "inside a quoted value is written twice: \"\")"};
       } else {
-        while (!atEnd() && !isDelimiter() && !isLineEnd()) value += text_[at_++];
+        while (!atEnd() && !isDelimiter() && !isLineEnd()) add(value, text_[at_++], record.cut);
       }
+      CutValue(value);
       record.values.push_back(std::move(value));
       value.clear();
       if (!atEnd() && isDelimiter()) {
@@ -66,6 +78,15 @@ class RecordReader {
   }
 
  private:
+  // Adds a character to a value that is not yet past its bound.
+  static void add(std::string& value, char c, bool& cut) {
+    if (value.size() > kMaxValueBytes) {
+      cut = true;
+      return;
+    }
+    value += c;
+  }
+
   bool isDelimiter() const { return text_[at_] == delimiter_; }
   bool isLineEnd() const { return text_[at_] == '\n' || text_[at_] == '\r'; }
 
@@ -78,7 +99,7 @@ class RecordReader {
 
   // A value in quotes, from its opening quote to its closing one; its line
   // breaks become "\n".
-  std::optional<DataListError> readQuoted(std::string& value) {
+  std::optional<DataListError> readQuoted(std::string& value, bool& cut) {
     const int opened = line_;
     ++at_;
     for (;;) {
@@ -86,7 +107,7 @@ class RecordReader {
       const char c = text_[at_];
       if (c == '"') {
         if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
-          value += '"';
+          add(value, '"', cut);
           at_ += 2;
           continue;
         }
@@ -94,11 +115,11 @@ class RecordReader {
         return std::nullopt;
       }
       if (c == '\r' || c == '\n') {
-        value += '\n';
+        add(value, '\n', cut);
         skipLineEnd();
         continue;
       }
-      value += c;
+      add(value, c, cut);
       ++at_;
     }
   }
@@ -127,8 +148,21 @@ std::string CountText(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
+// Names and values from the file are shown escaped (a NUL as \\0), so the
+// message survives being passed on as C text and shown on a terminal.
 std::string DataListError::message() const {
-  return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+  return files::PrintableText(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason);
+}
+
+std::vector<std::string> CutValueMessages(const DataList& list, std::size_t most) {
+  std::vector<std::string> messages;
+  for (std::size_t i = 0; i < list.cutLines.size() && i < most; ++i)
+    messages.push_back("line " + std::to_string(list.cutLines[i]) + ": a value longer than " +
+                       std::to_string(kMaxValueBytes) + " bytes is cut to that");
+  if (list.cutLines.size() > most)
+    messages.push_back("and " + CountText(list.cutLines.size() - most, "more record", "more records") +
+                       " with a value cut");
+  return messages;
 }
 
 DataListResult ParseDataList(std::string_view text, const ListOptions& options) {
@@ -162,6 +196,7 @@ DataListResult ParseDataList(std::string_view text, const ListOptions& options) 
     if (list.records.size() >= kMaxRecords)
       return DataListError{record.line, "more than " + std::to_string(kMaxRecords) +
                                             " records; Vellix merges at most that many"};
+    if (record.cut) list.cutLines.push_back(record.line);
     list.records.push_back(std::move(record.values));
     list.lines.push_back(record.line);
   }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "editor/merge_fields.h"
 
@@ -17,17 +18,24 @@ namespace vellix {
 constexpr std::size_t kMaxRecords = 100000;
 constexpr std::size_t kMaxColumns = 1000;
 constexpr std::size_t kMaxDataFileBytes = 256u << 20;
+// The most bytes of one value: a longer one is cut (at a character's start)
+// and its record's line listed in DataList::cutLines.
+constexpr std::size_t kMaxValueBytes = 64u << 10;
 
 // Why a data file cannot be used: the line (from 1; 0 for the file as a
 // whole) and the reason.
 struct DataListError {
   int line = 0;
   std::string reason;
-  // "line 7: ..." or the reason alone.
+  // "line 7: ..." or the reason alone, shown escaped (files::PrintableText).
   std::string message() const;
 };
 
 using DataListResult = std::variant<DataList, DataListError>;
+
+// "line 7: a value longer than 65536 bytes is cut to that" for each record
+// with a cut value, the first `most` of them and how many more.
+std::vector<std::string> CutValueMessages(const DataList& list, std::size_t most);
 
 // How a list is read: its delimiter (0: found from its first lines) and
 // whether its first line names the columns.

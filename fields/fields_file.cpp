@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/printable_text.h"
 
 namespace vellix {
 namespace {
@@ -303,7 +305,7 @@ struct Section {
   MergeField field;
   int line = 0;                   // of its "[...]" line
   int boxLine = 0, templateLine = 0;
-  std::vector<std::string> keysSeen;
+  std::unordered_set<std::string> keysSeen;
 };
 
 std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
@@ -315,8 +317,10 @@ std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
     return FieldsFileError{s.boxLine, "the box has no area: left must be less than right, top "
                                       "less than bottom"};
   if (b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
-    return FieldsFileError{s.boxLine, "the box lies outside the design (" + std::to_string(width) +
-                                          " x " + std::to_string(height) + " pixels)"};
+    return FieldsFileError{s.boxLine,
+                           "the box lies outside the design (" + std::to_string(width) + " x " +
+                               std::to_string(height) + " pixels)",
+                           true};
   const char* templateKey = TemplateKey(f.kind);
   if (f.text.empty())
     return FieldsFileError{s.templateLine ? s.templateLine : s.line,
@@ -367,8 +371,10 @@ const char* VAlignText(FieldVAlign a) {
 
 }  // namespace
 
+// Names and values from the file are shown escaped (a NUL as \\0), so the
+// message survives being passed on as C text and shown on a terminal.
 std::string FieldsFileError::message() const {
-  return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+  return files::PrintableText(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason);
 }
 
 std::string FieldsPathFor(const std::string& designPath) {
@@ -421,11 +427,13 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
     const std::string key(Trim(line.substr(0, equals)));
     const std::string_view value = Trim(line.substr(equals + 1));
     if (!section) return FieldsFileError{lineNumber, "\"" + key + "\" stands before the first field's section"};
-    for (const std::string& seen : section->keysSeen)
-      if (seen == key) return FieldsFileError{lineNumber, key + " is given twice in this section"};
-    section->keysSeen.push_back(key);
+    if (!section->keysSeen.insert(key).second)
+      return FieldsFileError{lineNumber, key + " is given twice in this section"};
     const KeyRule* rule = FindKey(section->field.kind, key);
     if (!rule) {
+      if (section->field.otherKeys.size() >= kMaxOtherKeys)
+        return FieldsFileError{lineNumber, "the section has more than " + std::to_string(kMaxOtherKeys) +
+                                               " keys that Vellix does not know"};
       section->field.otherKeys.emplace_back(key, std::string(value));
       continue;
     }

@@ -44,15 +44,19 @@ namespace vellix {
 // A [merge] section (fields/merge_section.h) is read apart and skipped here.
 // Unknown keys are kept and written back. A box outside the design, an
 // unknown symbology, an empty template, a value that cannot be read or a
-// key given twice is refused with its line.
+// key given twice or more unknown keys than kMaxOtherKeys in one section
+// are refused with its line.
 
 constexpr std::string_view kFieldsHeader = "# Vellix fields 1";
 constexpr std::size_t kMaxFieldsFileBytes = 4u << 20;
+// Unknown keys one section may hold (each known key may come once besides).
+constexpr std::size_t kMaxOtherKeys = 1000;
 
 struct FieldsFileError {
   int line = 0;  // from 1; 0 for the file as a whole
   std::string reason;
-  std::string message() const;  // "line 7: ..." or the reason alone
+  bool boxOutside = false;  // a box lies outside the design: the file fits another size
+  std::string message() const;  // "line 7: ..." or the reason alone, shown escaped
 };
 
 using FieldsResult = std::variant<std::vector<MergeField>, FieldsFileError>;

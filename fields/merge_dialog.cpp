@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
@@ -28,7 +29,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-MergeState& Merge() { return MergeVariables(Editor()); }
+MergeState& Merge(EditorState& state) { return MergeVariables(state); }
 
 // The delimiter list: "found in the file" first, then each delimiter.
 constexpr char kFound = 0;
@@ -62,7 +63,7 @@ std::string MalformedText(const DataList& list) {
 
 }  // namespace
 
-MergeDialog::MergeDialog(QWidget* parent) : QDialog(parent) {
+MergeDialog::MergeDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Merge");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   pathedit.setPlaceholderText("A CSV or TSV file whose first line names the columns");
@@ -149,7 +150,7 @@ void MergeDialog::connectHandlers() {
   connect(&serialstart, &QLineEdit::returnPressed, this, GuardedSlot([this] { MakeNumbersClick(); }));
   // Another way of reading the file reads it again.
   const auto reread = [this] {
-    if (!pathedit.text().trimmed().isEmpty() && !(Merge().Data && Merge().Data->serial)) ReadClick();
+    if (!pathedit.text().trimmed().isEmpty() && !(Merge(state_).Data && Merge(state_).Data->serial)) ReadClick();
   };
   connect(&delimitercombo, &QComboBox::currentIndexChanged, this, GuardedSlot(reread));
   connect(&noheaderbox, &QCheckBox::toggled, this, GuardedSlot(reread));
@@ -170,9 +171,9 @@ void MergeDialog::showEvent(QShowEvent* event) {
 
 void MergeDialog::onShow() {
   open_ = true;
-  before_ = Merge().Data;
-  beforeRecord_ = Merge().PreviewRecord;
-  const std::optional<DataList>& data = Merge().Data;
+  before_ = Merge(state_).Data;
+  beforeRecord_ = Merge(state_).PreviewRecord;
+  const std::optional<DataList>& data = Merge(state_).Data;
   pathedit.setText(data ? Q(data->path) : QString());
   {
     const QSignalBlocker quietDelimiter(&delimitercombo), quietHeader(&noheaderbox);
@@ -190,7 +191,7 @@ void MergeDialog::onShow() {
 }
 
 void MergeDialog::showList() {
-  const MergeState& merge = Merge();
+  const MergeState& merge = Merge(state_);
   columnlist.clear();
   unknownlabel.clear();
   readinglabel.clear();
@@ -208,7 +209,7 @@ void MergeDialog::showList() {
       unknownlabel.setText(Q("The fields name columns this list does not have: " + ColumnList(unknown) +
                              ". They print empty."));
   }
-  showTicks(Merge().PrintChoice.Records);
+  showTicks(Merge(state_).PrintChoice.Records);
   const QSignalBlocker quiet(&recordspin);
   recordspin.setRange(records ? 1 : 0, static_cast<int>(records));
   recordspin.setValue(records ? merge.PreviewRecord + 1 : 0);
@@ -226,6 +227,9 @@ void MergeDialog::BrowseClick() {
   ReadClick();
 }
 
+// Records with a value cut short named one by one, up to this many.
+constexpr std::size_t kCutValuesShown = 10;
+
 void MergeDialog::ReadClick() {
   const std::string path = pathedit.text().trimmed().toStdString();
   if (path.empty()) return;
@@ -236,7 +240,13 @@ void MergeDialog::ReadClick() {
     platform::MessageBox(platform::MessageKind::Warning, "Cannot use " + path + " as a data list: " + reason);
     return;
   }
-  EditorState& state = Editor();
+  if (const std::vector<std::string> cut = CutValueMessages(std::get<DataList>(result), kCutValuesShown);
+      !cut.empty()) {
+    std::string text = "Some values of " + path + " are too long and are cut short:";
+    for (const std::string& line : cut) text += "\n" + line;
+    platform::MessageBox(platform::MessageKind::Warning, text);
+  }
+  EditorState& state = state_;
   MergeVariables(state).Data = std::move(std::get<DataList>(result));
   MergeVariables(state).PreviewRecord = 0;
   FieldsChanged(state);
@@ -257,7 +267,7 @@ void MergeDialog::MakeNumbersClick() {
     serialstart.setFocus();
     return;
   }
-  EditorState& state = Editor();
+  EditorState& state = state_;
   MergeVariables(state).Data = SerialList(std::get<SerialNumbers>(serial));
   MergeVariables(state).PreviewRecord = 0;
   pathedit.clear();
@@ -267,8 +277,8 @@ void MergeDialog::MakeNumbersClick() {
 
 void MergeDialog::RecordChange() {
   if (recordspin.value() < 1) return;
-  Merge().PreviewRecord = recordspin.value() - 1;
-  FieldsChanged(Editor());
+  Merge(state_).PreviewRecord = recordspin.value() - 1;
+  FieldsChanged(state_);
 }
 
 void MergeDialog::PreviousClick() { recordspin.stepBy(-1); }
@@ -277,7 +287,7 @@ void MergeDialog::NextClick() { recordspin.stepBy(1); }
 void MergeDialog::showTicks(const std::vector<RecordRange>& ranges) {
   const QSignalBlocker quietTicks(&recordticks), quietRange(&rangeedit);
   recordticks.clear();
-  const MergeState& merge = Merge();
+  const MergeState& merge = Merge(state_);
   const std::size_t records = merge.Data ? merge.Data->records.size() : 0;
   for (std::size_t i = 0; i < records; ++i) {
     const std::vector<std::string>& record = merge.Data->records[i];
@@ -315,19 +325,19 @@ void MergeDialog::TickChange() {
 
 void MergeDialog::OKClick() {
   RangeChange();
-  Merge().PrintChoice.Records = Merge().Data ? chosenRecords_ : std::vector<RecordRange>{};
+  Merge(state_).PrintChoice.Records = Merge(state_).Data ? chosenRecords_ : std::vector<RecordRange>{};
   open_ = false;
   before_.reset();
   accept();
 }
 
 void MergeDialog::NoListClick() {
-  Merge().Data.reset();
-  Merge().PrintChoice.Records.clear();
-  Merge().PreviewRecord = 0;
+  Merge(state_).Data.reset();
+  Merge(state_).PrintChoice.Records.clear();
+  Merge(state_).PreviewRecord = 0;
   open_ = false;
   before_.reset();
-  FieldsChanged(Editor());
+  FieldsChanged(state_);
   accept();
 }
 
@@ -336,21 +346,17 @@ void MergeDialog::CancelClick() { reject(); }
 void MergeDialog::reject() {
   if (open_) {
     open_ = false;
-    Merge().Data = std::move(before_);
-    Merge().PreviewRecord = beforeRecord_;
+    Merge(state_).Data = std::move(before_);
+    Merge(state_).PreviewRecord = beforeRecord_;
     before_.reset();
-    FieldsChanged(Editor());
+    FieldsChanged(state_);
   }
   QDialog::reject();
 }
 
 void MergeCommand(EditorState& state, MergeDialog& dialog) {
-  SaveCanvas(state);
-  platform::ProcessMessages();
+  DialogOverCanvas over(state);
   platform::ShowModal(dialog);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
 }
 
 }  // namespace vellix

@@ -28,9 +28,12 @@ struct EditorState;
 // chosen before.
 class MergeDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit MergeDialog(QWidget* parent = nullptr);
+  explicit MergeDialog(EditorState& state, QWidget* parent = nullptr);
 
   // --- handlers ---
   void onShow();

@@ -1,6 +1,9 @@
 #include "fields/record_text.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "platform/files/printable_text.h"
 
 namespace vellix {
 namespace {
@@ -30,38 +33,57 @@ int ColumnIndex(const DataList& list, std::string_view name) {
   return found == list.columns.end() ? -1 : static_cast<int>(found - list.columns.begin());
 }
 
-// The value a record gives a column (empty when the list lacks it), or the
-// record's number for `${#}`.
-std::string ValueOf(const DataList& list, const std::vector<std::string>& record, std::string_view name) {
-  if (name == kRecordNumber) {
-    const auto* first = list.records.data();
-    if (&record >= first && &record < first + list.records.size()) return std::to_string(&record - first + 1);
-    return {};
-  }
+// The value of column `name` in the record, or empty.
+std::string_view ValueOf(const DataList& list, const std::vector<std::string>& record, std::string_view name) {
   const int i = ColumnIndex(list, name);
-  return i >= 0 && static_cast<std::size_t>(i) < record.size() ? record[i] : std::string();
+  return i >= 0 && static_cast<std::size_t>(i) < record.size() ? std::string_view(record[i]) : std::string_view();
+}
+
+// The record's number in the list (from 1) for `${#}`, or empty.
+std::string RecordNumber(const DataList& list, const std::vector<std::string>& record) {
+  const auto* first = list.records.data();
+  if (&record >= first && &record < first + list.records.size()) return std::to_string(&record - first + 1);
+  return {};
+}
+
+// `text` cut to at most `most` bytes, at the start of a UTF-8 character.
+std::string_view CutAtCharacter(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return text;
+  std::size_t keep = most;
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  return text.substr(0, keep);
 }
 
 }  // namespace
 
 std::vector<std::string> ColumnsUsed(std::string_view text) {
   std::vector<std::string> names;
+  std::unordered_set<std::string_view> seen;
   ForEachPiece(
       text, [](std::string_view) {},
-      [&names](std::string_view name) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+      [&](std::string_view name) {
+        if (seen.insert(name).second) names.emplace_back(name);
       });
   return names;
 }
 
 std::string FillTemplate(std::string_view text, const DataList* list,
                          const std::vector<std::string>* record) {
-  if (!list || !record) return std::string(text);
+  if (!list || !record) return std::string(CutAtCharacter(text, kMaxFieldTextBytes));
   std::string out;
-  out.reserve(text.size() + 32);
-  ForEachPiece(
-      text, [&out](std::string_view piece) { out += piece; },
-      [&](std::string_view name) { out += ValueOf(*list, *record, name); });
+  bool full = false;
+  const auto add = [&out, &full](std::string_view piece) {
+    if (full) return;
+    // One byte past the bound tells where a character is cut.
+    const std::size_t room = kMaxFieldTextBytes + 1 - out.size();
+    if (piece.size() >= room) full = true;
+    out += piece.substr(0, room);
+  };
+  const std::string number = RecordNumber(*list, *record);
+  ForEachPiece(text, add, [&](std::string_view name) {
+    if (!full) add(name == kRecordNumber ? std::string_view(number) : ValueOf(*list, *record, name));
+  });
+  if (out.size() > kMaxFieldTextBytes) out.resize(CutAtCharacter(out, kMaxFieldTextBytes).size());
   return out;
 }
 
@@ -79,23 +101,36 @@ std::string FillField(const MergeField& field, const DataList* list, const std::
         line, [](std::string_view) {},
         [&](std::string_view name) {
           anyColumn = true;
-          anyValue = anyValue || !ValueOf(*list, *record, name).empty();
+          anyValue = anyValue || name == kRecordNumber || !ValueOf(*list, *record, name).empty();
         });
     if (anyColumn && !anyValue) continue;
     if (!first) out += '\n';
     out += FillTemplate(line, list, record);
     first = false;
   }
+  if (out.size() > kMaxFieldTextBytes) out.resize(CutAtCharacter(out, kMaxFieldTextBytes).size());
   return out;
 }
 
+bool FillIsCut(std::string_view text, const DataList* list, const std::vector<std::string>* record) {
+  if (!list || !record) return text.size() > kMaxFieldTextBytes;
+  std::size_t length = 0;
+  ForEachPiece(
+      text, [&length](std::string_view piece) { length += piece.size(); },
+      [&](std::string_view name) {
+        if (length <= kMaxFieldTextBytes) length += ValueOf(*list, *record, name).size();
+      });
+  return length > kMaxFieldTextBytes;
+}
+
 std::vector<std::string> UnknownColumns(const std::vector<MergeField>& fields, const DataList& list) {
+  const std::unordered_set<std::string_view> known(list.columns.begin(), list.columns.end());
+  std::unordered_set<std::string> listed;
   std::vector<std::string> unknown;
   for (const MergeField& field : fields) {
     for (std::string& name : ColumnsUsed(field.text)) {
-      if (name == kRecordNumber || ColumnIndex(list, name) >= 0) continue;
-      if (std::find(unknown.begin(), unknown.end(), name) == unknown.end())
-        unknown.push_back(std::move(name));
+      if (name == kRecordNumber || known.contains(name) || !listed.insert(name).second) continue;
+      unknown.push_back(std::move(name));
     }
   }
   return unknown;
@@ -103,10 +138,11 @@ std::vector<std::string> UnknownColumns(const std::vector<MergeField>& fields, c
 
 std::string ColumnList(const std::vector<std::string>& names) {
   std::string out;
-  for (const std::string& name : names) {
+  for (std::size_t i = 0; i < names.size() && i < kColumnsListed; ++i) {
     if (!out.empty()) out += ", ";
-    out += "${" + name + "}";
+    out += "${" + files::PrintableText(names[i]) + "}";
   }
+  if (names.size() > kColumnsListed) out += " and " + std::to_string(names.size() - kColumnsListed) + " more";
   return out;
 }
 

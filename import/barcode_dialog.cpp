@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "platform/barcode/symbol_bitmap.h"
@@ -48,7 +49,7 @@ QPixmap PreviewPicture(const barcode::Symbol& symbol, int module, gdi::Color ink
 
 }  // namespace
 
-BarcodeDialog::BarcodeDialog(QWidget* parent) : QDialog(parent) {
+BarcodeDialog::BarcodeDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Insert Barcode");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   FillSymbologyList(symbologycombo);
@@ -129,7 +130,7 @@ void BarcodeDialog::showEvent(QShowEvent* event) {
 }
 
 void BarcodeDialog::onShow() {
-  const BarcodeChoice& c = MergeVariables(Editor()).Barcode;
+  const BarcodeChoice& c = MergeVariables(state_).Barcode;
   {
     const QSignalBlocker quiet(&symbologycombo);
     ShowSymbology(symbologycombo, c.Symbology);
@@ -164,7 +165,7 @@ void BarcodeDialog::ShowStandardModule() {
   ModuleMmChange();
   // A symbol wider than the label at its standard size gets the widest
   // whole number of pixels to the module that fits.
-  const int canvas = Editor().CanvasWidth;
+  const int canvas = state_.CanvasWidth;
   if (!encoded_.symbol || canvas <= 0) return;
   int pixels = modulespin.value();
   while (pixels > 1 && barcode::BitmapSize(*encoded_.symbol, pixels).cx > canvas) --pixels;
@@ -172,7 +173,7 @@ void BarcodeDialog::ShowStandardModule() {
 }
 
 double BarcodeDialog::pixelsPerMm() const {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const double labelMm = static_cast<double>(state.CurrentTemplate.Width) * 25.4;
   return labelMm > 0 && state.CanvasWidth > 0 ? state.CanvasWidth / labelMm : 96 / 25.4;
 }
@@ -242,7 +243,7 @@ void BarcodeDialog::UpdatePreview() {
 void BarcodeDialog::OKClick() {
   UpdatePreview();
   if (!encoded_.symbol) return;
-  BarcodeChoice& c = MergeVariables(Editor()).Barcode;
+  BarcodeChoice& c = MergeVariables(state_).Barcode;
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
   c.HumanReadable = readablebox.isChecked();
@@ -257,7 +258,7 @@ void BarcodeDialog::OKClick() {
 void BarcodeDialog::CancelClick() { reject(); }
 
 void BarcodeDialog::reject() {
-  MergeVariables(Editor()).Barcode.Accepted = false;
+  MergeVariables(state_).Barcode.Accepted = false;
   QDialog::reject();
 }
 
@@ -270,12 +271,10 @@ gdi::Bitmap BarcodePicture(const EditorState& state) {
 
 void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog) {
   MergeVariables(state).Barcode.Accepted = false;
-  SaveCanvas(state);
-  platform::ProcessMessages();
-  platform::ShowModal(dialog);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(dialog);
+  }
   if (!MergeVariables(state).Barcode.Accepted) return;
   PrepareFloat(state, BarcodePicture(state));
 }

@@ -25,9 +25,12 @@ struct EditorState;
 // its reason and disables OK. OK leaves the choice in MergeState's Barcode.
 class BarcodeDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit BarcodeDialog(QWidget* parent = nullptr);
+  explicit BarcodeDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kMaxModulePixels = 20;
   static constexpr int kMaxTargetWidth = 2000;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "import/wait_cursor.h"
@@ -74,13 +75,11 @@ bool BuildClipArtFloat(EditorState& state) {
 
 void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport) {
   ImportState& import = ImportVariables(state);
-  SaveCanvas(state);
-  platform::ProcessMessages();
   import.ChosenFile.clear();
-  platform::ShowModal(clipArtImport);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(clipArtImport);
+  }
   if (import.ChosenFile.size() < kShortestChoice) return;
   BuildClipArtFloat(state);
 }

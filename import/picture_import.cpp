@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "import/picture_import_dialog.h"
@@ -74,13 +75,11 @@ bool BuildPictureFloat(EditorState& state) {
 
 void ImportPictureCommand(EditorState& state, PictureImportDialog& pictureImport) {
   ImportState& import = ImportVariables(state);
-  SaveCanvas(state);
-  platform::ProcessMessages();
   import.ChosenFile.clear();
-  platform::ShowModal(pictureImport);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(pictureImport);
+  }
   if (import.ChosenFile.size() < kShortestChoice) return;
   BuildPictureFloat(state);
 }

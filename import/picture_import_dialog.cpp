@@ -13,8 +13,8 @@
 
 namespace vellix {
 
-PictureImportDialog::PictureImportDialog(QWidget* parent)
-    : QDialog(parent), preview(new platform::FittedTextLabel) {
+PictureImportDialog::PictureImportDialog(EditorState& state, QWidget* parent)
+    : QDialog(parent), state_(state), preview(new platform::FittedTextLabel) {
   platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import Picture (JPG, GIF, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
@@ -61,13 +61,13 @@ void PictureImportDialog::connectHandlers() {
 void PictureImportDialog::onActivate() {
   driveBox.setDrive("/");
   folderList.refresh();
-  ImportVariables(Editor()).PicturePath.clear();
+  ImportVariables(state_).PicturePath.clear();
 }
 
 void PictureImportDialog::onFileClicked() {
   const std::string path = fileList.filePath();
   if (path.empty()) return;
-  ImportVariables(Editor()).PicturePath = path;
+  ImportVariables(state_).PicturePath = path;
   PreviewPicture(path);
 }
 
@@ -101,7 +101,7 @@ void PictureImportDialog::onResize() {
 }
 
 void PictureImportDialog::onOkClicked() {
-  ImportState& import = ImportVariables(Editor());
+  ImportState& import = ImportVariables(state_);
   if (!import.PicturePath.empty()) import.ChosenFile = import.PicturePath;
   QDialog::reject();
 }

@@ -10,14 +10,19 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The picture import dialog: a JPEG, GIF, PNG or BMP file picked from the
 // drives, with a preview at its natural size. OK hands the clicked file to
 // the command in ChosenFile.
 class PictureImportDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit PictureImportDialog(QWidget* parent = nullptr);
+  explicit PictureImportDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 366;

@@ -38,7 +38,7 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-ClipArtImportDialog::ClipArtImportDialog(QWidget* parent) : QDialog(parent) {
+ClipArtImportDialog::ClipArtImportDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Import WMF Clip Art");
   setFixedSize(kClientWidth, kClientHeight);
@@ -132,7 +132,7 @@ void ClipArtImportDialog::showSizeControls(bool shown) {
 
 void ClipArtImportDialog::onActivate() {
   if (searching_) return;
-  ImportState& import = ImportVariables(Editor());
+  ImportState& import = ImportVariables(state_);
   // Files made since the last look show: the folder is read again.
   manualFolderList.refresh();
   manualFileList.setMask(kMask);
@@ -160,7 +160,7 @@ void ClipArtImportDialog::onFoundFileClicked() {
 
 void ClipArtImportDialog::onAutomaticDriveChanged() {
   if (searching_) return;
-  EditorState& state = Editor();
+  EditorState& state = state_;
   foundList.clear();
   FoundClipArt.clear();
   state.FoundFiles.clear();
@@ -214,7 +214,7 @@ void ClipArtImportDialog::setSearching(bool searching) {
 }
 
 void ClipArtImportDialog::ShowMetafile(const std::string& path) {
-  ImportState& import = ImportVariables(Editor());
+  ImportState& import = ImportVariables(state_);
   preview.hide();
   import.WmfPath = path;
   setWindowTitle(ShownName(path));
@@ -247,7 +247,7 @@ void ClipArtImportDialog::showNativeText(const QString& text, bool isError) {
 }
 
 void ClipArtImportDialog::FitPreview() {
-  ImportState& import = ImportVariables(Editor());
+  ImportState& import = ImportVariables(state_);
   preview.hide();
   const PictureSize size = FitClipArt(import.NativeWidth, import.NativeHeight, manualScaleBar.value());
   import.PreviewWidth = size.width;
@@ -270,21 +270,21 @@ void ClipArtImportDialog::drawPreview(int width, int height) {
 }
 
 void ClipArtImportDialog::onManualScaleChanged() {
-  if (!ImportVariables(Editor()).WmfLoaded) return;
+  if (!ImportVariables(state_).WmfLoaded) return;
   FitPreview();
   manualScaleLabel.setText(SizeText(manualScaleBar.value()));
   automaticScaleBar.setValue(manualScaleBar.value());
 }
 
 void ClipArtImportDialog::onAutomaticScaleChanged() {
-  if (!ImportVariables(Editor()).WmfLoaded) return;
+  if (!ImportVariables(state_).WmfLoaded) return;
   FitPreview();
   automaticScaleLabel.setText(SizeText(automaticScaleBar.value()));
   manualScaleBar.setValue(automaticScaleBar.value());
 }
 
 void ClipArtImportDialog::onOkClicked() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   ImportState& import = ImportVariables(state);
   if (import.WmfLoaded) {
     import.ChosenFile = import.WmfPath;

@@ -15,15 +15,20 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The clip-art import dialog: a metafile picked by hand ("Manual") or from
 // the files found on a drive ("Automatic"), previewed at a chosen size. OK
 // hands the metafile and its size to the command in ChosenFile, FloatWidth
 // and FloatHeight.
 class ClipArtImportDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit ClipArtImportDialog(QWidget* parent = nullptr);
+  explicit ClipArtImportDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 453;

@@ -21,6 +21,14 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, ec);
 }
 
+// Whether the file `a` was last written before `b`.
+bool OlderThan(const std::string& a, const std::string& b) {
+  std::error_code ec, ecB;
+  const auto timeA = std::filesystem::last_write_time(a, ec);
+  const auto timeB = std::filesystem::last_write_time(b, ecB);
+  return !ec && !ecB && timeA < timeB;
+}
+
 int Scaled(int v, int from, int to) {
   if (from <= 0) return v;
   return static_cast<int>(std::lround(static_cast<double>(v) * to / from));
@@ -37,45 +45,23 @@ bool ReplaceUnreadFieldsConfirmed(const std::string& path) {
 
 }  // namespace
 
-PreviousFields WriteDesignFields(EditorState& state, const std::string& designPath) {
-  PreviousFields previous{FieldsPathFor(designPath), std::nullopt};
-  std::string error;
-  if (Exists(previous.path)) {
-    previous.text = files::ReadFileText(previous.path, kMaxFieldsFileBytes, error);
-    if (!previous.text) throw platform::Error(error);
-  }
+FieldsSave PlanFieldsSave(EditorState& state, const std::string& designPath) {
+  FieldsSave save{FieldsSave::Action::Keep, FieldsPathFor(designPath), {}};
   MergeState& merge = MergeVariables(state);
-  const std::vector<MergeField>& fields = merge.Fields;
-  if (previous.text && previous.path == merge.UnreadFieldsFile) {
-    if (fields.empty() || !ReplaceUnreadFieldsConfirmed(previous.path))
-      return {previous.path, std::nullopt, true};
+  const bool exists = Exists(save.path);
+  if (exists && save.path == merge.UnreadFieldsFile) {
+    if (merge.Fields.empty() || !ReplaceUnreadFieldsConfirmed(save.path)) return save;
     merge.UnreadFieldsFile.clear();
   }
-  if (fields.empty()) {
-    std::error_code ec;
-    if (previous.text && !std::filesystem::remove(previous.path, ec) && ec)
-      throw platform::CannotCreateFile(previous.path, ec.message() + ".");
-    return previous;
+  if (merge.Fields.empty()) {
+    if (exists) save.action = FieldsSave::Action::Remove;
+    return save;
   }
-  const std::optional<MergeSettings> settings = SettingsOfMerge(merge, designPath);
-  if (!WriteFieldsFile(previous.path, fields, error, settings ? FormatMergeSection(*settings) : std::string()))
-    throw platform::Error(error);
-  return previous;
-}
-
-void RestoreDesignFields(const PreviousFields& previous) noexcept {
-  if (previous.untouched) return;
-  try {
-    std::string error;
-    if (previous.text) {
-      files::WriteFileText(previous.path, *previous.text, error);
-    } else {
-      std::error_code ec;
-      std::filesystem::remove(previous.path, ec);
-    }
-  } catch (...) {
-    // The failure being reported is the design's own.
-  }
+  save.action = FieldsSave::Action::Write;
+  save.text = FormatFields(merge.Fields);
+  if (const std::optional<MergeSettings> settings = SettingsOfMerge(merge, designPath))
+    save.text += FormatMergeSection(*settings);
+  return save;
 }
 
 DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight) {
@@ -83,10 +69,11 @@ DesignFields ReadDesignFields(const std::string& designPath, int designWidth, in
   if (!Exists(path)) return {};
   std::string error;
   const std::optional<std::string> text = files::ReadFileText(path, kMaxFieldsFileBytes, error);
-  if (!text) return {{}, error, {}, {}};
+  if (!text) return {{}, FieldsFileError{0, error}.message(), false, {}, {}};
   FieldsResult result = ParseFields(*text, designWidth, designHeight);
-  if (auto* problem = std::get_if<FieldsFileError>(&result)) return {{}, problem->message(), {}, {}};
-  DesignFields read{std::move(std::get<std::vector<MergeField>>(result)), {}, {}, {}};
+  if (auto* problem = std::get_if<FieldsFileError>(&result))
+    return {{}, problem->message(), problem->boxOutside && OlderThan(path, designPath), {}, {}};
+  DesignFields read{std::move(std::get<std::vector<MergeField>>(result)), {}, false, {}, {}};
   read.merge = ReadMergeSection(*text, read.mergeProblem);
   return read;
 }
@@ -119,8 +106,12 @@ std::string ChooseDesignList(EditorState& state, const DesignFields& read, const
   return {};
 }
 
-std::string FieldsProblemText(const std::string& designPath, const std::string& reason) {
-  return "The fields file " + FieldsPathFor(designPath) + " cannot be read: " + reason +
+std::string FieldsProblemText(const std::string& designPath, const DesignFields& fields) {
+  if (fields.unfinishedSave)
+    return "The fields file " + FieldsPathFor(designPath) + " does not fit the design: " + fields.problem +
+           ". The design's last save did not finish. The fields file is kept as it is; the design "
+           "opens without fields.";
+  return "The fields file " + FieldsPathFor(designPath) + " cannot be read: " + fields.problem +
          ". The design opens without fields.";
 }
 

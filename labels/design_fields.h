@@ -14,29 +14,28 @@ struct EditorState;
 // (fields/fields_file.h): written with it on Save and Save As, read with it
 // on Open.
 
-// The fields file beside a design as it was before a save, so that a save
-// that fails half-way can put it back.
-struct PreviousFields {
+// What a save does with the fields file beside the design: leaves it as it
+// is, removes it (the design has no fields) or writes `text` to it.
+struct FieldsSave {
+  enum class Action { Keep, Remove, Write };
+  Action action = Action::Keep;
   std::string path;
-  std::optional<std::string> text;  // none: there was no file
-  bool untouched = false;           // the save left the file as it was
+  std::string text;
 };
 
-// Writes the editor's fields beside `designPath` (the design's pixels are
-// the canvas's), or removes a fields file left there when the design has no
-// fields. The fields file Open could not read is kept when the design has
-// no fields, and replaced only when the user confirms it. Throws
-// platform::Error with the file message when it cannot; nothing has changed
-// then.
-PreviousFields WriteDesignFields(EditorState& state, const std::string& designPath);
-// Puts the fields file back as it was; never throws.
-void RestoreDesignFields(const PreviousFields& previous) noexcept;
+// The save of the editor's fields beside `designPath`. The fields file Open
+// could not read is kept when the design has no fields, and replaced only
+// when the user confirms it.
+FieldsSave PlanFieldsSave(EditorState& state, const std::string& designPath);
 
 // The fields beside a design of that size, or why they cannot be read. A
 // design without a fields file has no fields and no problem.
 struct DesignFields {
   std::vector<MergeField> fields;
   std::string problem;  // why the file cannot be read ("line 7: ..."); the design opens without fields
+  // Its boxes do not fit and it is older than the design: a save was cut
+  // off between putting the design in place and the fields file.
+  bool unfinishedSave = false;
   std::optional<MergeSettings> merge;  // its [merge] section: the list and the choices
   std::string mergeProblem;            // why that section cannot be used
 };
@@ -48,7 +47,7 @@ DesignFields ReadDesignFields(const std::string& designPath, int designWidth, in
 std::string ChooseDesignList(EditorState& state, const DesignFields& read, const std::string& designPath);
 
 // The message for a fields file that cannot be read.
-std::string FieldsProblemText(const std::string& designPath, const std::string& reason);
+std::string FieldsProblemText(const std::string& designPath, const DesignFields& fields);
 
 // Fields of a design `fromWidth` x `fromHeight` pixels moved onto a canvas
 // of another size, as the design's picture is stretched onto it.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
@@ -70,10 +71,11 @@ void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindo
 
 void SaveAsCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window) {
   LabelFilesState& files = LabelFileVariables(state);
-  SaveCanvas(state);
   state.DialogMode = kFileNameMode;
-  platform::ShowModal(textInput);
-  RepaintAndRestore(state);
+  {
+    DialogOverCanvas over(state, PendingEvents::Leave);
+    platform::ShowModal(textInput);
+  }
   const std::string name = files.EnteredFileName;
   if (name.empty()) return;
   for (const std::string& refusal :
@@ -111,11 +113,12 @@ void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const M
   // that cannot be read leaves the template, the canvas and the title as
   // they were.
   const std::string path = state.AppDir + files.ChosenFile;
-  gdi::Bitmap picture;
+  LabelPicture read;
   DesignFields fields;
   try {
-    picture = ReadLabelFile(path);
-    fields = ReadDesignFields(path, picture.width(), picture.height());
+    read = ReadLabelPicture(path);
+    // The boxes are for the file's own size, which the pixels may not have.
+    fields = ReadDesignFields(path, read.fileWidth, read.fileHeight);
     LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
   } catch (...) {
     RepaintAndRestore(state);
@@ -124,14 +127,14 @@ void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const M
   state.CurrentLabelFile = path;
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
-  DrawLabelPicture(state, picture);
-  SetDesignFields(state, ScaleFields(std::move(fields.fields), picture.width(), picture.height(),
+  DrawLabelPicture(state, read.pixels);
+  SetDesignFields(state, ScaleFields(std::move(fields.fields), read.fileWidth, read.fileHeight,
                                      state.CanvasWidth, state.CanvasHeight));
   SaveCanvas(state);
   RepaintAndRestore(state);
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
   MergeVariables(state).UnreadFieldsFile = fields.problem.empty() ? std::string() : FieldsPathFor(path);
-  if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields.problem));
+  if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields));
   if (const std::string listProblem = ChooseDesignList(state, fields, path); !listProblem.empty())
     Warn(listProblem);
 }

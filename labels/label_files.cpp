@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "labels/design_fields.h"
 #include "platform/codecs/bmp.h"
+#include "platform/files/atomic_file.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 
@@ -35,28 +37,41 @@ gdi::Bitmap CanvasPicture(EditorState& state) {
 }
 
 void WriteLabelFile(EditorState& state) {
+  const std::string& path = state.CurrentLabelFile;
   const gdi::Bitmap picture = CanvasPicture(state);
-  MakeFolderOf(state.CurrentLabelFile);
-  // The fields go beside the picture; a picture that cannot be written puts
-  // them back as they were.
-  const PreviousFields previousFields = WriteDesignFields(state, state.CurrentLabelFile);
+  if (picture.empty()) throw platform::CannotCreateFile(path, "The picture is empty.");
+  MakeFolderOf(path);
+  // The design and its fields file are one: both are written whole before
+  // either is put in place, the fields file last, so a save cut off never
+  // leaves new fields beside an old picture.
+  const FieldsSave fields = PlanFieldsSave(state, path);
+  const std::vector<std::uint8_t> bmp = codecs::EncodeBmp24(picture);
+  std::vector<files::FileToWrite> pair = {{path, bmp}};
+  if (fields.action == FieldsSave::Action::Write)
+    pair.push_back({fields.path, std::span(reinterpret_cast<const std::uint8_t*>(fields.text.data()),
+                                           fields.text.size())});
   std::string error;
-  if (!codecs::WriteBmpFile(state.CurrentLabelFile, picture, error)) {
-    RestoreDesignFields(previousFields);
-    throw platform::Error(error);
-  }
-  platform::MessageBox(platform::MessageKind::Information,
-                       "Label " + state.CurrentLabelFile + " saved.");
+  if (!files::WriteFilesTogether(pair, error)) throw platform::Error(error);
+  std::error_code ec;
+  if (fields.action == FieldsSave::Action::Remove && !std::filesystem::remove(fields.path, ec) && ec)
+    throw platform::CannotCreateFile(fields.path, ec.message() + ".");
+  platform::MessageBox(platform::MessageKind::Information, "Label " + path + " saved.");
 }
 
-gdi::Bitmap ReadLabelFile(const std::string& path) {
+gdi::Bitmap ReadLabelFile(const std::string& path) { return std::move(ReadLabelPicture(path).pixels); }
+
+LabelPicture ReadLabelPicture(const std::string& path) {
   std::string error;
-  const auto withinBudget = [](std::int64_t width, std::int64_t height) {
+  LabelPicture read;
+  const auto withinBudget = [&read](std::int64_t width, std::int64_t height) {
+    read.fileWidth = static_cast<int>(width);
+    read.fileHeight = static_cast<int>(height);
     return codecs::FactorWithin(width, height, kDesignPixels);
   };
   std::optional<gdi::Bitmap> picture = codecs::ReadBmpFile(path, error, withinBudget);
   if (!picture) throw platform::Error(error);
-  return std::move(*picture);
+  read.pixels = std::move(*picture);
+  return read;
 }
 
 void DrawLabelPicture(EditorState& state, const gdi::Bitmap& picture) {

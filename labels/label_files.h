@@ -16,10 +16,10 @@ gdi::Bitmap CanvasPicture(EditorState& state);
 
 // Writes the canvas to CurrentLabelFile as a 24-bit BMP, creating the user
 // folder when it is missing, then says "Label " + CurrentLabelFile + "
-// saved.". The design's fields are written beside it (labels/design_fields.h).
-// The file is replaced atomically: when it cannot be written
-// platform::Error is thrown with the file message and the previous file stays
-// whole.
+// saved.". The design's fields are written beside it (labels/design_fields.h)
+// as one pair: both files complete before either is put in place, the fields
+// file last. When either cannot be written platform::Error is thrown with
+// the file message and both previous files stay whole.
 void WriteLabelFile(EditorState& state);
 
 // The most pixels a design is read with. Opening stretches it over the
@@ -30,6 +30,14 @@ inline constexpr std::int64_t kDesignPixels = std::int64_t{16} << 20;
 // Reads a design file (reduced to kDesignPixels at most); throws
 // platform::Error with the message to show when it is not a readable bitmap.
 gdi::Bitmap ReadLabelFile(const std::string& path);
+
+// A design as read, with the size its file declares (which the pixels have
+// unless the file is above kDesignPixels).
+struct LabelPicture {
+  gdi::Bitmap pixels;
+  int fileWidth = 0, fileHeight = 0;
+};
+LabelPicture ReadLabelPicture(const std::string& path);
 
 // Stretches a design over the whole canvas, 0,0 to CanvasWidth,CanvasHeight,
 // with the device context's default stretching mode.

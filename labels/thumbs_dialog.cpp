@@ -65,7 +65,7 @@ void ThumbImage::mousePressEvent(QMouseEvent* event) {
   FittedTextLabel::mousePressEvent(event);
 }
 
-DesignBrowserDialog::DesignBrowserDialog(QWidget* parent) : QDialog(parent) {
+DesignBrowserDialog::DesignBrowserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::At(82, 94));
   setWindowTitle("Click on a Label to Open...");
   setFixedSize(kClientWidth, kClientHeight);
@@ -117,7 +117,7 @@ void DesignBrowserDialog::onShow() {
   emptySlot_.reset();
   unknownTemplate_.reset();
 
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   files.SavedFileList = FindSavedLabels(state.AppDir);
   files.LastFileIndex = static_cast<int>(files.SavedFileList.size()) - 1;
@@ -126,7 +126,7 @@ void DesignBrowserDialog::onShow() {
 }
 
 void DesignBrowserDialog::ShowPage() {
-  LabelFilesState& files = LabelFileVariables(Editor());
+  LabelFilesState& files = LabelFileVariables(state_);
   files.SlotOpenable.fill(true);
   for (ThumbImage* box : images()) showDataPicture(*box, emptySlot_, "a920.bmp");
   for (int k = 0; k < kBrowserSlots; ++k) {
@@ -139,7 +139,7 @@ void DesignBrowserDialog::ShowPage() {
 }
 
 void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   ThumbImage& box = *images()[slot];
   const std::optional<ThumbSize> size = OfferedThumbSize(state, FileNameOf(entry));
@@ -171,7 +171,7 @@ void DesignBrowserDialog::showDataPicture(ThumbImage& box, std::optional<DataPic
                                           const char* name) {
   if (!cache) {
     cache.emplace();
-    cache->picture = codecs::ReadBmpFile(Editor().AppDir + name, cache->error);
+    cache->picture = codecs::ReadBmpFile(state_.AppDir + name, cache->error);
   }
   if (cache->picture) {
     box.showPicture(*cache->picture);
@@ -181,19 +181,19 @@ void DesignBrowserDialog::showDataPicture(ThumbImage& box, std::optional<DataPic
 }
 
 void DesignBrowserDialog::onPreviousClicked() {
-  PreviousBrowserPage(LabelFileVariables(Editor()));
+  PreviousBrowserPage(LabelFileVariables(state_));
   ShowPage();
 }
 
 void DesignBrowserDialog::onNextClicked() {
-  NextBrowserPage(LabelFileVariables(Editor()));
+  NextBrowserPage(LabelFileVariables(state_));
   ShowPage();
 }
 
 void DesignBrowserDialog::onCancelClicked() { reject(); }
 
 void DesignBrowserDialog::onThumbClicked(int slot) {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   if (!files.SlotOpenable[slot]) return;
   const int entry = files.PageFirst + slot;
@@ -214,7 +214,7 @@ void DesignBrowserDialog::reject() {
 }
 
 void DesignBrowserDialog::closeBrowser() {
-  LabelFileVariables(Editor()).SavedFileList.clear();
+  LabelFileVariables(state_).SavedFileList.clear();
   emptySlot_.reset();
   unknownTemplate_.reset();
 }

@@ -12,6 +12,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // One thumbnail box: shows a picture stretched to its own size, or a message
 // in its place (wrapped, and smaller when it needs to be, so all of it
 // shows), and reports clicks.
@@ -41,9 +43,12 @@ class ThumbImage : public platform::FittedTextLabel {
 // catalogue index of the design's template, kNoTemplate for none).
 class DesignBrowserDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit DesignBrowserDialog(QWidget* parent = nullptr);
+  explicit DesignBrowserDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 496;
   static constexpr int kClientHeight = 304;

@@ -1,5 +1,6 @@
 #include "printing/calibration_dialog.h"
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
@@ -87,16 +88,15 @@ bool RunCalibrationCommand(EditorState& state, platform::Printer& printer,
                          "This printer has no name to keep a calibration under.");
     return false;
   }
-  SaveCanvas(state);
-  platform::ProcessMessages();
   CalibrationDialog dialog(parent);
   dialog.setPrinter(printerName, ReadCalibration(state.AppDir, printerName));
   dialog.onPrintAlignment = [&](const PrinterCalibration& values) {
     PrintAlignmentSheet(state, printer, values, printerName);
   };
-  platform::ShowModal(dialog);
-  state.CanvasWindow.clearToWhite();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(dialog);
+  }
   if (!dialog.chosen()) return false;
   WriteCalibration(state.AppDir, printerName, *dialog.chosen());
   return true;

@@ -86,6 +86,11 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
     if (!Confirmed(which + list + rest))
       return false;
   }
+  if (const auto cut = CutTextMessages(CutTextLines(state), kRefusalsListed); !cut.empty()) {
+    std::string text = "Some records fill a field with more text than it can take; it is cut short:";
+    for (const std::string& line : cut) text += "\n" + line;
+    MessageBox(MessageKind::Information, text);
+  }
   std::vector<RefusedRecord> warned;
   PrintMerge(state, records, merge.PrintChoice, printer,
              ReadCalibration(state.AppDir, CalibrationPrinterName(printer)), &warned);

@@ -25,8 +25,9 @@ std::size_t RecordCount(const EditorState& state) {
 
 }  // namespace
 
-MergePrintOptions::MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel)
-    : perRecordChoice("One label per record", &dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
+MergePrintOptions::MergePrintOptions(EditorState& state, QDialog& dialog, QPushButton& ok,
+                                     QPushButton& cancel)
+    : perRecordChoice("One label per record", &dialog), state_(state), dialog_(dialog), ok_(ok), cancel_(cancel) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{&startRowLabel, &startRowBox, &startColumnLabel, &startColumnBox,
                                        &copiesEachLabel, &copiesEachBox, &orderLabel, &orderList})
@@ -62,7 +63,7 @@ void MergePrintOptions::place() {
 
 void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
   place();
-  offered_ = RecordCount(Editor()) > 0;
+  offered_ = RecordCount(state_) > 0;
   for (QWidget* w : std::initializer_list<QWidget*>{&perRecordChoice, &startRowLabel, &startRowBox,
                                                     &startColumnLabel, &startColumnBox, &copiesEachLabel,
                                                     &copiesEachBox, &orderLabel, &orderList})
@@ -100,7 +101,7 @@ MergePrintChoice MergePrintOptions::choice() const {
 
 void MergePrintOptions::preview() {
   if (!chosen()) return;
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const LabelTemplate& t = state.CurrentTemplate;
   MergePrintChoice c;
   const struct {

@@ -12,6 +12,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The print dialog's choice of one label per record, offered while a data
 // list is chosen: the start position on a partly used sheet ("Start at row
 // R, column C"), the labels of each record and the order the records fill
@@ -21,7 +23,7 @@ class MergePrintOptions {
  public:
   // The controls are children of `dialog`, so the radio button is one of
   // the dialog's choices.
-  MergePrintOptions(QDialog& dialog, QPushButton& ok, QPushButton& cancel);
+  MergePrintOptions(EditorState& state, QDialog& dialog, QPushButton& ok, QPushButton& cancel);
 
   static constexpr int kExtraHeight = 110;
 
@@ -53,6 +55,7 @@ class MergePrintOptions {
 
  private:
   void place();
+  EditorState& state_;
   QDialog& dialog_;
   QPushButton& ok_;
   QPushButton& cancel_;

@@ -125,22 +125,62 @@ std::string MergeChoiceProblem(const MergePrintChoice& choice, const LabelTempla
   return {};
 }
 
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
+namespace {
+
+// The records of the chosen list for which some field has a problem, each
+// with the first field's: `problem(field, list, record)` says it, or nothing.
+template <class Problem>
+std::vector<RefusedRecord> RecordsWith(const EditorState& state, const std::vector<RecordRange>& chosen,
+                                       Problem&& problem) {
   const MergeState& merge = MergeVariables(state);
-  std::vector<RefusedRecord> refused;
-  if (!merge.Data) return refused;
+  std::vector<RefusedRecord> found;
+  if (!merge.Data) return found;
   const DataList& list = *merge.Data;
-  PictureCache pictures;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
     if (!RecordChosen(chosen, i + 1)) continue;
     for (const MergeField& field : merge.Fields) {
-      const std::string problem = FieldProblem(field, list, list.records[i], pictures);
-      if (problem.empty()) continue;
-      refused.push_back({i, i < list.lines.size() ? list.lines[i] : 0, problem});
+      std::optional<std::string> reason = problem(field, list, list.records[i]);
+      if (!reason) continue;
+      found.push_back({i, i < list.lines.size() ? list.lines[i] : 0, std::move(*reason)});
       break;
     }
   }
-  return refused;
+  return found;
+}
+
+}  // namespace
+
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
+  PictureCache pictures;
+  return RecordsWith(state, chosen, [&pictures](const MergeField& field, const DataList& list,
+                                                const std::vector<std::string>& record) -> std::optional<std::string> {
+    std::string problem = FieldProblem(field, list, record, pictures);
+    if (problem.empty()) return std::nullopt;
+    return problem;
+  });
+}
+
+std::vector<int> CutTextLines(const EditorState& state) {
+  std::vector<int> lines;
+  for (const RefusedRecord& r : RecordsWith(state, {}, [](const MergeField& field, const DataList& list,
+                                                      const std::vector<std::string>& record) {
+         return FillIsCut(field.text, &list, &record) ? std::optional<std::string>("") : std::nullopt;
+       }))
+    lines.push_back(r.line);
+  return lines;
+}
+
+std::vector<std::string> CutTextMessages(const std::vector<int>& lines, std::size_t most) {
+  std::vector<std::string> messages;
+  for (std::size_t i = 0; i < lines.size() && i < most; ++i)
+    messages.push_back("line " + std::to_string(lines[i]) + ": a field's text is longer than " +
+                       std::to_string(kMaxFieldTextBytes) + " bytes and is cut");
+  if (lines.size() > most) {
+    const std::size_t more = lines.size() - most;
+    messages.push_back("and " + std::to_string(more) + (more == 1 ? " more record" : " more records") +
+                       " with a field's text cut");
+  }
+  return messages;
 }
 
 std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused,

@@ -34,6 +34,13 @@ struct RefusedRecord {
 };
 // Only the records `chosen` are checked (none: every record).
 std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
+// The lines of the records that fill a field with more than
+// kMaxFieldTextBytes of text, which is cut to that.
+std::vector<int> CutTextLines(const EditorState& state);
+// "line 7: a field's text is longer than 65536 bytes and is cut" for the
+// first `most` of them, and how many more.
+std::vector<std::string> CutTextMessages(const std::vector<int>& lines, std::size_t most);
+
 // The records of a list of `count` that are chosen, less the refused ones,
 // in order.
 std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused,

@@ -1,5 +1,6 @@
 #include "printing/print_commands.h"
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "editor/print_state.h"
@@ -13,12 +14,10 @@
 namespace vellix {
 
 bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer) {
-  SaveCanvas(state);
-  platform::ProcessMessages();
-  platform::ShowModal(printDialog);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(printDialog);
+  }
   const PrintState& choice = PrintVariables(state);
   if (choice.PrintMode <= 0) return false;
   if (choice.PrintMode == kPrintPerRecord) return RunMergePrint(state, printer);
@@ -26,11 +25,8 @@ bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Pri
 }
 
 void RunPrinterSetupCommand(EditorState& state, platform::QtPrinter& printer, QWidget* parent) {
-  SaveCanvas(state);
+  DialogOverCanvas over(state);
   platform::RunPrinterSetupDialog(printer, parent);
-  state.CanvasWindow.clearToWhite();
-  RestoreCanvas(state);
-  platform::ProcessMessages();
 }
 
 }  // namespace vellix

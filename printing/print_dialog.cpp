@@ -33,7 +33,7 @@ gdi::Color ColorOf(const QColor& c) { return gdi::Rgb(c.red(), c.green(), c.blue
 
 }  // namespace
 
-PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
+PrintDialog::PrintDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Printer Control");
   setFixedSize(kClientWidth, kClientHeight);
@@ -158,10 +158,10 @@ void PrintDialog::UpdatePrintPreview(int mode) {
       previewCopies();
       break;
     case 2:
-      previewLine(columnBox, Editor().CurrentTemplate.Columns, kIllegalColumn, true);
+      previewLine(columnBox, state_.CurrentTemplate.Columns, kIllegalColumn, true);
       break;
     case 3:
-      previewLine(rowBox, Editor().CurrentTemplate.Rows, kIllegalRow, false);
+      previewLine(rowBox, state_.CurrentTemplate.Rows, kIllegalRow, false);
       break;
     case 4:
       previewLabel();
@@ -175,7 +175,7 @@ void PrintDialog::UpdatePrintPreview(int mode) {
 }
 
 void PrintDialog::previewCopies() {
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate& t = state_.CurrentTemplate;
   SelectionGrid marks(t.Columns, t.Rows);
   marks.markAll();
   const int copies = PreviewNumber(copiesBox);
@@ -203,7 +203,7 @@ void PrintDialog::previewLine(QLineEdit& box, int count, const char* illegal, bo
     resetBox(box);
     return;
   }
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate& t = state_.CurrentTemplate;
   SelectionGrid marks(t.Columns, t.Rows);
   if (column) {
     marks.markColumn(n - 1);
@@ -215,7 +215,7 @@ void PrintDialog::previewLine(QLineEdit& box, int count, const char* illegal, bo
 
 void PrintDialog::previewLabel() {
   if (labelRowBox.text().isEmpty() || labelColumnBox.text().isEmpty()) return;
-  const LabelTemplate& t = Editor().CurrentTemplate;
+  const LabelTemplate& t = state_.CurrentTemplate;
   const int r = PreviewNumber(labelRowBox);
   if (r >= kNotANumber) {
     PrintWarning("Enter a number.");
@@ -244,7 +244,7 @@ void PrintDialog::previewLabel() {
 }
 
 void PrintDialog::drawMiniature(const SelectionGrid& marks) {
-  DrawPrintMiniature(miniature_, Editor().CurrentTemplate, marks,
+  DrawPrintMiniature(miniature_, state_.CurrentTemplate, marks,
                      ColorOf(palette().color(QPalette::Button)));
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
@@ -256,7 +256,7 @@ void PrintDialog::paintEvent(QPaintEvent* event) {
 }
 
 void PrintDialog::onOkClicked() {
-  PrintState& result = PrintVariables(Editor());
+  PrintState& result = PrintVariables(state_);
   if (wholeSheetChoice.isChecked()) {
     result.PrintValue = StrictNumber(copiesBox);
     result.PrintMode = 1;
@@ -267,7 +267,7 @@ void PrintDialog::onOkClicked() {
     result.PrintValue = StrictNumber(rowBox);
     result.PrintMode = 3;
   } else if (merge.chosen()) {
-    MergeVariables(Editor()).PrintChoice = merge.choice();
+    MergeVariables(state_).PrintChoice = merge.choice();
     result.PrintMode = kPrintPerRecord;
   } else {
     const int row = StrictNumber(labelRowBox);
@@ -280,14 +280,14 @@ void PrintDialog::onOkClicked() {
 }
 
 void PrintDialog::onCancelClicked() {
-  PrintState& result = PrintVariables(Editor());
+  PrintState& result = PrintVariables(state_);
   result.PrintMode = 0;
   result.PrintValue = 0;
   reject();
 }
 
 void PrintDialog::reject() {
-  PrintVariables(Editor()).PrintMode = 0;
+  PrintVariables(state_).PrintMode = 0;
   QDialog::reject();
 }
 

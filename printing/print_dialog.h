@@ -12,6 +12,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The print dialog: whole sheet (with copies), one column, one row or one
 // label. A miniature of the sheet on the left shades the labels to print and
 // each number is checked as it is typed. The choice goes to the editor
@@ -19,9 +21,12 @@ namespace vellix {
 // PrintMode 1..4 and its numbers, Cancel and the close box PrintMode 0.
 class PrintDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit PrintDialog(QWidget* parent = nullptr);
+  explicit PrintDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 434;
   static constexpr int kClientHeight = 342;
@@ -69,7 +74,7 @@ class PrintDialog : public QDialog {
   QPushButton okButton{"OK", this};
   QPushButton cancelButton{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
-  MergePrintOptions merge{*this, okButton, cancelButton};
+  MergePrintOptions merge{state_, *this, okButton, cancelButton};
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -60,8 +60,8 @@ gdi::Bitmap LoadPicture(const std::string& path) {
 
 }  // namespace
 
-BorderStyleDialog::BorderStyleDialog(QWidget* parent)
-    : QDialog(parent), face_(kClientWidth, kClientHeight, gdi::kBlack) {
+BorderStyleDialog::BorderStyleDialog(EditorState& state, QWidget* parent)
+    : QDialog(parent), state_(state), face_(kClientWidth, kClientHeight, gdi::kBlack) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(80, 100));
   setWindowTitle("Border Style");
   setFixedSize(kClientWidth, kClientHeight);
@@ -77,7 +77,7 @@ BorderStyleDialog::BorderStyleDialog(QWidget* parent)
 }
 
 void BorderStyleDialog::onActivate() {
-  const std::string& dir = Editor().AppDir;
+  const std::string& dir = state_.AppDir;
   BorderBackdrop = LoadPicture(dir + "a30.kdt");
   BorderSprites = LoadPicture(dir + "a32.kdt");
   setFixedSize(kClientWidth, kClientHeight);
@@ -93,7 +93,7 @@ void BorderStyleDialog::onPaint() {
 }
 
 void BorderStyleDialog::onMouseDown(int x, int y) {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   if (Within(x, 90, 176) && Within(y, 65, 87)) {
     state.OuterLineStyle = StyleAt(x);
     PaintMarker(Marker::OuterStyle);
@@ -135,7 +135,7 @@ void BorderStyleDialog::onOkClicked() {
 }
 
 void BorderStyleDialog::PaintState() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const bool lines = state.BorderKind == 1;
   CopySprite(80, 4, 212, 99, lines ? 1 : 215, 103);
   CopySprite(296, 4, 48, 99, state.BorderKind == 3 ? 89 : 143, 3);
@@ -150,7 +150,7 @@ void BorderStyleDialog::PaintState() {
 }
 
 void BorderStyleDialog::PaintMarker(Marker marker) {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const auto [track, value, stops] = [&]() -> std::tuple<Track, int, std::span<const int>> {
     switch (marker) {
       case Marker::OuterStyle: return {kOuterStyleTrack, state.OuterLineStyle, kStyleStops};

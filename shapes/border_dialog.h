@@ -7,14 +7,19 @@ class QPushButton;
 
 namespace vellix {
 
+struct EditorState;
+
 // The border style dialog: a picture-driven choice of the decorative
 // frame's lines or bevel. Every click changes the border settings of the
 // editor state at once; there is no cancel.
 class BorderStyleDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit BorderStyleDialog(QWidget* parent = nullptr);
+  explicit BorderStyleDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 400;
   static constexpr int kClientHeight = 200;

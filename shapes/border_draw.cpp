@@ -62,18 +62,18 @@ gdi::Pen LinePen(int style, gdi::Color colour) {
 }
 
 // Rings at insets first .. first + count - 1 with the pen of a line style.
-void DrawLineRings(gdi::DeviceContext& dc, BorderFigure figure, const BorderBox& box,
+void DrawLineRings(gdi::DeviceContext& dc, gdi::Color colour, BorderFigure figure, const BorderBox& box,
                    int style, int first, int count) {
-  dc.SelectPen(LinePen(style, Editor().PrimaryColor));
+  dc.SelectPen(LinePen(style, colour));
   for (int i = first; i < first + count; ++i)
     DrawBorderRing(dc, figure, RingLines::Segments, box, i);
 }
 
-void DrawLineFrame(gdi::DeviceContext& dc, BorderFigure figure, const BorderBox& box) {
-  const EditorState& state = Editor();
-  DrawLineRings(dc, figure, box, state.OuterLineStyle, 0, state.OuterLineCount);
+void DrawLineFrame(const EditorState& state, gdi::DeviceContext& dc, BorderFigure figure, const BorderBox& box) {
+  const gdi::Color ink = state.PrimaryColor;
+  DrawLineRings(dc, ink, figure, box, state.OuterLineStyle, 0, state.OuterLineCount);
   if (box.right - box.left > 20 && box.bottom - box.top > 20)
-    DrawLineRings(dc, figure, box, state.InnerLineStyle, state.OuterLineCount + 5,
+    DrawLineRings(dc, ink, figure, box, state.InnerLineStyle, state.OuterLineCount + 5,
                   state.InnerLineCount);
 }
 
@@ -86,8 +86,8 @@ std::vector<int> BevelPens(bool wide) {
   return pens;
 }
 
-void DrawBevel(gdi::DeviceContext& dc, BorderFigure figure, const BorderBox& box, bool wide) {
-  const EditorState& state = Editor();
+void DrawBevel(const EditorState& state, gdi::DeviceContext& dc, BorderFigure figure, const BorderBox& box,
+               bool wide) {
   const std::array<gdi::Color, 10> ramp = ShadeRamp(state.PrimaryColor);
   const std::vector<int> pens = BevelPens(wide);
   for (std::size_t i = 0; i < pens.size(); ++i) {
@@ -95,52 +95,52 @@ void DrawBevel(gdi::DeviceContext& dc, BorderFigure figure, const BorderBox& box
     DrawBorderRing(dc, figure, RingLines::Primitive, box, static_cast<int>(i));
   }
   if (!state.BevelLinesOff)
-    DrawLineRings(dc, figure, box, state.InnerLineStyle, wide ? 25 : 15, state.InnerLineCount);
+    DrawLineRings(dc, state.PrimaryColor, figure, box, state.InnerLineStyle, wide ? 25 : 15, state.InnerLineCount);
 }
 
-void FinishBorder(OutlineFn outline, BorderFigure figure, const CanvasState& canvas, int x,
+void FinishBorder(OutlineFn outline, BorderFigure figure, EditorState& state, int x,
                   int y) {
-  const EditorState& state = Editor();
+  const CanvasState& canvas = state.Canvas;
   const gdi::Point a = canvas.DragStart;
   const BorderBox box{std::min(a.x, x), std::min(a.y, y), std::max(a.x, x), std::max(a.y, y)};
   const bool bevel = state.BorderKind == 2 || state.BorderKind == 3;
   // Only the width is checked; a wide bevel needs 60 pixels, a narrow one 40.
   const bool tooSmall = bevel && box.right - box.left < (state.BorderKind == 2 ? 60 : 40);
   {
-    CanvasDC dc(Editor().CanvasWindow);
+    CanvasDC dc(state.CanvasWindow);
     EraseLastOutline(*dc, outline, canvas);
     dc->SetROP2(gdi::Rop2::CopyPen);
     if (!tooSmall) {
       if (bevel)
-        DrawBevel(*dc, figure, box, state.BorderKind == 2);
+        DrawBevel(state, *dc, figure, box, state.BorderKind == 2);
       else
-        DrawLineFrame(*dc, figure, box);
+        DrawLineFrame(state, *dc, figure, box);
     }
   }
   // Shown after the canvas context is released; the rubber band is gone.
   if (tooSmall) platform::MessageBox(platform::MessageKind::Information, kBorderTooSmall);
 }
 
-void RenderBorder(OutlineFn outline, BorderFigure figure, const CanvasState& canvas, int x,
+void RenderBorder(OutlineFn outline, BorderFigure figure, EditorState& state, int x,
                   int y, ShapeStage stage) {
   if (stage == ShapeStage::Preview)
-    PreviewOutline(outline, canvas, {x, y});
+    PreviewOutline(state, outline, {x, y});
   else
-    FinishBorder(outline, figure, canvas, x, y);
+    FinishBorder(outline, figure, state, x, y);
 }
 
 }  // namespace
 
-void DrawEllipseBorder(const CanvasState& canvas, int x, int y, ShapeStage stage) {
-  RenderBorder(EllipseOutline, BorderFigure::Ellipse, canvas, x, y, stage);
+void DrawEllipseBorder(EditorState& state, int x, int y, ShapeStage stage) {
+  RenderBorder(EllipseOutline, BorderFigure::Ellipse, state, x, y, stage);
 }
 
-void DrawRectangleBorder(const CanvasState& canvas, int x, int y, ShapeStage stage) {
-  RenderBorder(FrameOutline, BorderFigure::Rectangle, canvas, x, y, stage);
+void DrawRectangleBorder(EditorState& state, int x, int y, ShapeStage stage) {
+  RenderBorder(FrameOutline, BorderFigure::Rectangle, state, x, y, stage);
 }
 
-void DrawRoundRectBorder(const CanvasState& canvas, int x, int y, ShapeStage stage) {
-  RenderBorder(RoundRectBorderOutline, BorderFigure::RoundRect, canvas, x, y, stage);
+void DrawRoundRectBorder(EditorState& state, int x, int y, ShapeStage stage) {
+  RenderBorder(RoundRectBorderOutline, BorderFigure::RoundRect, state, x, y, stage);
 }
 
 }  // namespace vellix

@@ -3,11 +3,13 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The "Border" shapes (tool id = BorderShape): a frame just inside the
 // dragged box, of lines or a shaded bevel as the border style dialog set it.
-void DrawEllipseBorder(const CanvasState& canvas, int x, int y, ShapeStage stage);    // tool 2
-void DrawRectangleBorder(const CanvasState& canvas, int x, int y, ShapeStage stage);  // tool 3
-void DrawRoundRectBorder(const CanvasState& canvas, int x, int y, ShapeStage stage);  // tool 4
+void DrawEllipseBorder(EditorState& state, int x, int y, ShapeStage stage);    // tool 2
+void DrawRectangleBorder(EditorState& state, int x, int y, ShapeStage stage);  // tool 3
+void DrawRoundRectBorder(EditorState& state, int x, int y, ShapeStage stage);  // tool 4
 
 inline constexpr const char* kBorderTooSmall = "The bounding box needs to be bigger";
 

@@ -45,7 +45,7 @@ gdi::Bitmap FillChartPicture(EditorState& state) {
     gdi::Bitmap swatch(kSwatchBox.width() + 1, kSwatchBox.height() + 1, kSampleBack);
     try {
       gdi::DeviceContext dc(swatch);
-      ShowFillSwatch(dc, fill);
+      ShowFillSwatch(state, dc, fill);
     } catch (const std::exception&) {
       swatch.fill(kUnreadable);
     }

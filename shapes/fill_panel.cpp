@@ -28,10 +28,10 @@ gdi::Bitmap PanelPixels(const QWidget& panel) {
 
 }  // namespace
 
-void ShowFillSwatch(QWidget& panel, int fill) {
+void ShowFillSwatch(const EditorState& state, QWidget& panel, int fill) {
   gdi::Bitmap pixels = PanelPixels(panel);
   gdi::DeviceContext dc(pixels);
-  ShowFillSwatch(dc, fill);
+  ShowFillSwatch(state, dc, fill);
   QPalette palette = panel.palette();
   palette.setBrush(QPalette::Window, QBrush(platform::QImageFromBitmap(pixels)));
   panel.setPalette(palette);

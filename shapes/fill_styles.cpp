@@ -76,7 +76,8 @@ gdi::Bitmap LoadPatternTile(const std::string& path, gdi::Color fore, gdi::Color
   return tile;
 }
 
-std::optional<gdi::Brush> MakeFillBrush(int fill, gdi::Bitmap& scratch, gdi::Color colour) {
+std::optional<gdi::Brush> MakeFillBrush(const EditorState& state, int fill, gdi::Bitmap& scratch,
+                                        gdi::Color colour) {
   const std::optional<FillEntry> entry = FindFill(fill);
   if (!entry) return std::nullopt;
   switch (entry->kind) {
@@ -84,7 +85,6 @@ std::optional<gdi::Brush> MakeFillBrush(int fill, gdi::Bitmap& scratch, gdi::Col
     case FillKind::Solid: return gdi::Brush::Solid(colour);
     case FillKind::Hatch: return gdi::Brush::Hatch(entry->hatch, colour);
     case FillKind::Pattern: {
-      const EditorState& state = Editor();
       scratch = LoadPatternTile(state.AppDir + PatternFileName(entry->pattern),
                                 state.PrimaryColor, state.SecondaryColor);
       return gdi::Brush::Pattern(scratch);

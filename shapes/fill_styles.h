@@ -8,6 +8,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // What a fill style paints with.
 enum class FillKind { None, Solid, Hatch, Pattern, Gradient, Texture };
 
@@ -47,7 +49,8 @@ gdi::Bitmap LoadPatternTile(const std::string& path, gdi::Color fore, gdi::Color
 // current colours (PrimaryColor on black, SecondaryColor elsewhere), whatever
 // `colour` is. Gradients, the texture and unknown values have no brush.
 // Throws platform::Error when a pattern file cannot be loaded.
-std::optional<gdi::Brush> MakeFillBrush(int fill, gdi::Bitmap& scratch, gdi::Color colour);
+std::optional<gdi::Brush> MakeFillBrush(const EditorState& state, int fill, gdi::Bitmap& scratch,
+                                        gdi::Color colour);
 
 // Fills below 8 (none, solid, hatches) are drawn on a transparent background,
 // so the canvas shows between hatch lines; the others leave the mode as it is.

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "editor/tool_ids.h"
@@ -52,7 +53,7 @@ void ChooserImage::mousePressEvent(QMouseEvent* event) {
   if (!window()->isVisible()) platform::SwallowRestOfClick();
 }
 
-FillChooserDialog::FillChooserDialog(QWidget* parent) : QDialog(parent) {
+FillChooserDialog::FillChooserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(82, 100));
   setWindowTitle("FillStyles");
   setFixedSize(kClientWidth, kClientHeight);
@@ -68,12 +69,12 @@ FillChooserDialog::FillChooserDialog(QWidget* parent) : QDialog(parent) {
 
 void FillChooserDialog::onShow() {
   // Its frame puts it at (82, 100) on every showing.
-  const bool floodFill = Editor().CurrentTool == tool::kFloodFill;
+  const bool floodFill = state_.CurrentTool == tool::kFloodFill;
   setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
 }
 
 void FillChooserDialog::onActivate() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   if (chart_.empty()) chart_ = FillChartPicture(state);
   BuildTextureList(state);
   platform::ProcessMessages();
@@ -81,7 +82,7 @@ void FillChooserDialog::onActivate() {
 }
 
 void FillChooserDialog::DrawTexturePage() {
-  const ImportState& import = ImportVariables(Editor());
+  const ImportState& import = ImportVariables(state_);
   gdi::Bitmap picture(kClientWidth, kImageHeight, ButtonFace(*this));
   gdi::DeviceContext dc(picture);
   if (!chart_.empty()) dc.BitBlt(0, 0, chart_.width(), chart_.height(), chart_, 0, 0, gdi::Rop3::SrcCopy);
@@ -98,17 +99,17 @@ void FillChooserDialog::DrawTexturePage() {
 }
 
 void FillChooserDialog::onChooserPressed(int x, int y) {
-  ChooseFillAt(Editor(), x, y);
+  ChooseFillAt(state_, x, y);
   QDialog::reject();
 }
 
 void FillChooserDialog::onPreviousPageClicked() {
-  PreviousTexturePage(ImportVariables(Editor()));
+  PreviousTexturePage(ImportVariables(state_));
   DrawTexturePage();
 }
 
 void FillChooserDialog::onNextPageClicked() {
-  NextTexturePage(ImportVariables(Editor()));
+  NextTexturePage(ImportVariables(state_));
   DrawTexturePage();
 }
 
@@ -123,12 +124,12 @@ void FillChooserDialog::showEvent(QShowEvent* event) {
 void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fillPanel) {
   ImportState& import = ImportVariables(state);
   if (state.TextPending) CommitText(state);
-  SaveCanvas(state);
   const int fillBefore = state.FillStyle;
   const std::string textureBefore = import.TextureFile;
-  platform::ShowModal(chooser);
-  state.CanvasWindow.clearToWhite();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state, PendingEvents::Leave);
+    platform::ShowModal(chooser);
+  }
   if (state.FillStyle == kTextureFill) {
     std::string error;
     auto texture = codecs::DecodePictureFile(import.TextureFile, error);
@@ -142,7 +143,7 @@ void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fil
       platform::MessageBox(platform::MessageKind::Warning, error);
     }
   }
-  ShowFillSwatch(fillPanel, state.FillStyle);
+  ShowFillSwatch(state, fillPanel, state.FillStyle);
 }
 
 }  // namespace vellix

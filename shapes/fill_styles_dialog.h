@@ -36,9 +36,12 @@ class ChooserImage : public QLabel {
 // the result is FillStyle, and TextureFile for a texture.
 class FillChooserDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit FillChooserDialog(QWidget* parent = nullptr);
+  explicit FillChooserDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 255;
   static constexpr int kClientHeight = 369;

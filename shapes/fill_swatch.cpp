@@ -24,10 +24,9 @@ void PaintSwatchPolygon(gdi::DeviceContext& dc, const gdi::Pen& pen, const gdi::
 
 }  // namespace
 
-void ShowFillSwatch(gdi::DeviceContext& dc, int fill) {
+void ShowFillSwatch(const EditorState& state, gdi::DeviceContext& dc, int fill) {
   const std::optional<FillEntry> entry = FindFill(fill);
   if (!entry) return;
-  const EditorState& state = Editor();
   const gdi::Color primary = state.PrimaryColor;
   switch (entry->kind) {
     case FillKind::None:
@@ -44,7 +43,7 @@ void ShowFillSwatch(gdi::DeviceContext& dc, int fill) {
       return;
     case FillKind::Pattern: {
       gdi::Bitmap scratch;
-      const std::optional<gdi::Brush> brush = MakeFillBrush(fill, scratch, primary);
+      const std::optional<gdi::Brush> brush = MakeFillBrush(state, fill, scratch, primary);
       PaintSwatchPolygon(dc, gdi::Pen::Null(), *brush);
       return;
     }

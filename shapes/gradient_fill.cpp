@@ -89,9 +89,8 @@ void GradientFill(gdi::DeviceContext& dc, int fill, gdi::Color base, const FillA
   dc.SelectClipRgn(nullptr);
 }
 
-void GradientFill(int shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
+void GradientFill(EditorState& state, ShapeCode shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
                   const ShapePolygon& polygon) {
-  EditorState& state = Editor();
   CanvasDC dc(state.CanvasWindow);
   GradientFill(*dc, state.FillStyle, state.PrimaryColor,
                {shapeCode, OrderedBox(x1, y1, x2, y2), cornerWidth, cornerHeight,

@@ -9,6 +9,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 inline constexpr int kGradientBands = 10;
 inline constexpr int kGradientPenWidth = 2;
 
@@ -41,7 +43,7 @@ void GradientFill(gdi::DeviceContext& dc, int fill, gdi::Color base, const FillA
 // The gradient fill of the canvas: FillStyle's gradient in PrimaryColor over
 // the region of the shape whose box is (x1, y1)-(x2, y2). The polygon shapes
 // (37, 41) take their vertices from `polygon`.
-void GradientFill(int shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
+void GradientFill(EditorState& state, ShapeCode shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
                   const ShapePolygon& polygon);
 
 }  // namespace vellix

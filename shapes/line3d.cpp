@@ -78,16 +78,15 @@ std::vector<int> Line3DPenIndices(int toolSize) {
   return indices;
 }
 
-void Draw3DLine(const CanvasState& canvas, int x, int y, ShapeStage stage) {
+void Draw3DLine(EditorState& state, int x, int y, ShapeStage stage) {
   if (stage == ShapeStage::Preview) {
-    PreviewOutline(SegmentOutline, canvas, {x, y});
+    PreviewOutline(state, SegmentOutline, {x, y});
     return;
   }
-  const EditorState& state = Editor();
-  CanvasDC dc(Editor().CanvasWindow);
-  EraseLastOutline(*dc, SegmentOutline, canvas);
+  CanvasDC dc(state.CanvasWindow);
+  EraseLastOutline(*dc, SegmentOutline, state.Canvas);
   dc->SetROP2(gdi::Rop2::CopyPen);
-  DrawTube(*dc, canvas.DragStart, {x, y}, state.ToolSize, state.PrimaryColor);
+  DrawTube(*dc, state.Canvas.DragStart, {x, y}, state.ToolSize, state.PrimaryColor);
 }
 
 }  // namespace vellix

@@ -7,10 +7,12 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The "Line" tool with Line Type "3D" (tool 59): a segment as rubber band on
 // Preview; on Final a shaded tube of ToolSize + 2 pairs of parallel lines,
 // dark at the edges and light in the middle.
-void Draw3DLine(const CanvasState& canvas, int x, int y, ShapeStage stage);
+void Draw3DLine(EditorState& state, int x, int y, ShapeStage stage);
 
 // The ten two-pixel pens of the tube and of the bevels, lightest first: pen 0
 // is the colour raised by 40 per channel (capped at 255), each next pen 10

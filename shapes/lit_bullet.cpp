@@ -52,21 +52,21 @@ void BulletRoundedOutline(gdi::DeviceContext& dc, gdi::Point a, gdi::Point c) {
   dc.RoundRect(a.x, a.y, c.x, c.y, r, r);
 }
 
-void RenderBullet(OutlineFn outline, BulletKind kind, const CanvasState& canvas, int x, int y,
+void RenderBullet(OutlineFn outline, BulletKind kind, EditorState& state, int x, int y,
                   ShapeStage stage) {
   if (stage == ShapeStage::Preview) {
-    PreviewOutline(outline, canvas, {x, y});
+    PreviewOutline(state, outline, {x, y});
     return;
   }
   {
-    CanvasDC dc(Editor().CanvasWindow);
-    EraseLastOutline(*dc, outline, canvas);
+    CanvasDC dc(state.CanvasWindow);
+    EraseLastOutline(*dc, outline, state.Canvas);
     dc->SetROP2(gdi::Rop2::CopyPen);
   }
-  const gdi::Point a = canvas.DragStart;
+  const gdi::Point a = state.Canvas.DragStart;
   const int hw = std::abs(x - a.x) / 2, hh = std::abs(y - a.y) / 2;
   const int cx = std::min(a.x, x) + hw, cy = std::min(a.y, y) + hh;
-  DrawLitBullet(cx, cy, hw, hh, kind, Editor().LightDirection, Editor().PrimaryColor);
+  DrawLitBullet(state, cx, cy, hw, hh, kind, state.LightDirection, state.PrimaryColor);
 }
 
 void DrawRing(gdi::DeviceContext& dc, const gdi::Rect& box, BulletKind kind) {
@@ -112,11 +112,11 @@ std::array<gdi::Rect, 10> BulletRingBoxes(int cx, int cy, int halfWidth, int hal
   return boxes;
 }
 
-void DrawLitBullet(int cx, int cy, int halfWidth, int halfHeight, BulletKind kind,
+void DrawLitBullet(EditorState& state, int cx, int cy, int halfWidth, int halfHeight, BulletKind kind,
                    int direction, gdi::Color colour) {
   const std::array<gdi::Color, 10> colours = BulletRingColors(colour);
   const std::array<gdi::Rect, 10> boxes = BulletRingBoxes(cx, cy, halfWidth, halfHeight, direction);
-  CanvasDC dc(Editor().CanvasWindow);
+  CanvasDC dc(state.CanvasWindow);
   dc->SetROP2(gdi::Rop2::CopyPen);
   for (int i = 0; i < 10; ++i) {
     dc->SelectPen(gdi::Pen::Solid(2, colours[i]));
@@ -125,16 +125,16 @@ void DrawLitBullet(int cx, int cy, int halfWidth, int halfHeight, BulletKind kin
   }
 }
 
-void DrawRoundBullet(const CanvasState& canvas, int x, int y, ShapeStage stage) {
-  RenderBullet(EllipseOutline, BulletKind::Ellipse, canvas, x, y, stage);
+void DrawRoundBullet(EditorState& state, int x, int y, ShapeStage stage) {
+  RenderBullet(EllipseOutline, BulletKind::Ellipse, state, x, y, stage);
 }
 
-void DrawSquareBullet(const CanvasState& canvas, int x, int y, ShapeStage stage) {
-  RenderBullet(RectangleOutline, BulletKind::Rectangle, canvas, x, y, stage);
+void DrawSquareBullet(EditorState& state, int x, int y, ShapeStage stage) {
+  RenderBullet(RectangleOutline, BulletKind::Rectangle, state, x, y, stage);
 }
 
-void DrawRoundedBullet(const CanvasState& canvas, int x, int y, ShapeStage stage) {
-  RenderBullet(BulletRoundedOutline, BulletKind::RoundedRectangle, canvas, x, y, stage);
+void DrawRoundedBullet(EditorState& state, int x, int y, ShapeStage stage) {
+  RenderBullet(BulletRoundedOutline, BulletKind::RoundedRectangle, state, x, y, stage);
 }
 
 }  // namespace vellix

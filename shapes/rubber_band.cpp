@@ -13,8 +13,9 @@ void EraseLastOutline(gdi::DeviceContext& dc, OutlineFn outline, const CanvasSta
 
 // Only the strips the two outlines touch are repainted, not the box around
 // them: a preview follows every mouse move.
-void PreviewOutline(OutlineFn outline, const CanvasState& canvas, gdi::Point to) {
-  CanvasDC dc(Editor().CanvasWindow, CanvasDC::Repaint::Strips);
+void PreviewOutline(EditorState& state, OutlineFn outline, gdi::Point to) {
+  const CanvasState& canvas = state.Canvas;
+  CanvasDC dc(state.CanvasWindow, CanvasDC::Repaint::Strips);
   EraseLastOutline(*dc, outline, canvas);
   outline(*dc, canvas.DragStart, to);
   dc->SetROP2(gdi::Rop2::CopyPen);

@@ -7,6 +7,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // Draws the outline of a figure whose box runs from a (the anchor) to c with
 // the pen and brush selected in dc.
 using OutlineFn = void (*)(gdi::DeviceContext& dc, gdi::Point a, gdi::Point c);
@@ -19,7 +21,7 @@ void EraseLastOutline(gdi::DeviceContext& dc, OutlineFn outline, const CanvasSta
 
 // The whole Preview stage on the canvas: the rubber-band step, then the
 // outline from DragStart to `to`, back to copy-pen.
-void PreviewOutline(OutlineFn outline, const CanvasState& canvas, gdi::Point to);
+void PreviewOutline(EditorState& state, OutlineFn outline, gdi::Point to);
 
 // Outlines shared by the renderers.
 void SegmentOutline(gdi::DeviceContext& dc, gdi::Point a, gdi::Point c);

@@ -20,7 +20,7 @@ enum ShapeCode : int {
 // (corners in any order), the corner ellipse sizes of a rounded rectangle and
 // the vertices of a polygon shape.
 struct FillArea {
-  int shapeCode = kShapeRectangle;
+  ShapeCode shapeCode = kShapeRectangle;
   gdi::Rect box;
   int cornerWidth = 0;
   int cornerHeight = 0;

@@ -7,6 +7,7 @@
 #include "shapes/fill_styles.h"
 #include "shapes/gradient_fill.h"
 #include "shapes/rubber_band.h"
+#include "shapes/shape_region.h"
 #include "shapes/texture_fill.h"
 
 namespace vellix {
@@ -45,64 +46,68 @@ void StoreOctagon(ShapePolygon& polygon, gdi::Point a, gdi::Point c) {
 }
 
 // One filled shape: its rubber-band outline, the finished figure drawn with
-// the final pen and brush, the region code of the gradient and texture fills,
+// the final pen and brush, the region the gradient and texture fills cover,
 // and for the polygons the step that keeps their vertices.
 struct FilledShape {
   OutlineFn outline;
   OutlineFn figure;
-  int regionCode;
+  ShapeCode region;
   void (*storePoints)(ShapePolygon& polygon, gdi::Point a, gdi::Point c);
 };
 
-constexpr FilledShape kRectangle{RectangleOutline, RectangleOutline, 31, nullptr};
-constexpr FilledShape kRoundRect{RoundRectFigure, RoundRectFigure, 32, nullptr};
-constexpr FilledShape kEllipse{EllipseOutline, EllipseOutline, 33, nullptr};
-constexpr FilledShape kDiamond{DiamondOutline, DiamondFigure, 41, StoreDiamond};
-constexpr FilledShape kOctagon{OctagonOutline, OctagonFigure, 37, StoreOctagon};
+constexpr FilledShape kRectangle{RectangleOutline, RectangleOutline, kShapeRectangle, nullptr};
+constexpr FilledShape kRoundRect{RoundRectFigure, RoundRectFigure, kShapeRoundRect, nullptr};
+constexpr FilledShape kEllipse{EllipseOutline, EllipseOutline, kShapeEllipse, nullptr};
+constexpr FilledShape kDiamond{DiamondOutline, DiamondFigure, kShapeDiamond, StoreDiamond};
+constexpr FilledShape kOctagon{OctagonOutline, OctagonFigure, kShapeOctagon, StoreOctagon};
 
-// Fills 0..31: the figure with a ToolSize pen in PrimaryColor and the fill's
-// brush; below 8 the background is transparent so hatch gaps show the canvas.
-void DrawBrushFigure(gdi::DeviceContext& dc, OutlineFn figure, gdi::Point a, gdi::Point c) {
-  const EditorState& state = Editor();
+// The brush fills (none, solid, hatches, patterns): the figure with a
+// ToolSize pen in PrimaryColor and the fill's brush; below the patterns the
+// background is transparent so hatch gaps show the canvas.
+void DrawBrushFigure(const EditorState& state, gdi::DeviceContext& dc, OutlineFn figure, gdi::Point a,
+                     gdi::Point c) {
   dc.SetROP2(gdi::Rop2::CopyPen);
   dc.SelectPen(gdi::Pen::Solid(state.ToolSize, state.PrimaryColor));
   gdi::Bitmap scratch;
   const std::optional<gdi::Brush> brush =
-      MakeFillBrush(state.FillStyle, scratch, state.PrimaryColor);
+      MakeFillBrush(state, state.FillStyle, scratch, state.PrimaryColor);
   if (!brush) return;
   dc.SelectBrush(*brush);
-  if (state.FillStyle < 8) dc.SetBkMode(gdi::BkMode::Transparent);
+  ApplyFillBackground(dc, state.FillStyle);
   figure(dc, a, c);
 }
 
-void FinishFilledShape(const FilledShape& shape, const CanvasState& canvas,
+void FinishFilledShape(const FilledShape& shape, EditorState& state,
                        ShapePolygon& polygon, gdi::Point to) {
+  const CanvasState& canvas = state.Canvas;
   const gdi::Point a = canvas.DragStart;
   if (shape.storePoints) shape.storePoints(polygon, a, to);
-  const int fill = Editor().FillStyle;
+  const std::optional<FillEntry> fill = FindFill(state.FillStyle);
+  const FillKind kind = fill ? fill->kind : FillKind::None;
+  const bool regionFill = kind == FillKind::Gradient || kind == FillKind::Texture;
   {
-    CanvasDC dc(Editor().CanvasWindow);
+    CanvasDC dc(state.CanvasWindow);
     EraseLastOutline(*dc, shape.outline, canvas);
-    if (fill <= 31) {
-      DrawBrushFigure(*dc, shape.figure, a, to);
+    if (!regionFill) {
+      DrawBrushFigure(state, *dc, shape.figure, a, to);
       return;
     }
   }
   // Gradients and textures: no outline; the fill covers the shape's region.
-  const int cornerW = shape.regionCode == 32 ? std::abs(to.x - a.x) / 4 : 0;
-  const int cornerH = shape.regionCode == 32 ? std::abs(to.y - a.y) / 4 : 0;
-  if (fill <= 39)
-    GradientFill(shape.regionCode, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
-  else if (fill == 40)
-    TextureFill(shape.regionCode, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
+  const int cornerW = shape.region == kShapeRoundRect ? std::abs(to.x - a.x) / 4 : 0;
+  const int cornerH = shape.region == kShapeRoundRect ? std::abs(to.y - a.y) / 4 : 0;
+  if (kind == FillKind::Gradient)
+    GradientFill(state, shape.region, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
+  else
+    TextureFill(state, shape.region, a.x, a.y, to.x, to.y, cornerW, cornerH, polygon);
 }
 
-void RenderFilledShape(const FilledShape& shape, const CanvasState& canvas,
+void RenderFilledShape(const FilledShape& shape, EditorState& state,
                        ShapePolygon& polygon, int x, int y, ShapeStage stage) {
   if (stage == ShapeStage::Preview)
-    PreviewOutline(shape.outline, canvas, {x, y});
+    PreviewOutline(state, shape.outline, {x, y});
   else
-    FinishFilledShape(shape, canvas, polygon, {x, y});
+    FinishFilledShape(shape, state, polygon, {x, y});
 }
 
 }  // namespace
@@ -127,42 +132,41 @@ int RoundRectCorner(gdi::Point a, gdi::Point c) {
   return std::min(std::abs(c.x - a.x) / 4, std::abs(c.y - a.y) / 4);
 }
 
-void DrawRectangleShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawRectangleShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                         ShapeStage stage) {
-  RenderFilledShape(kRectangle, canvas, polygon, x, y, stage);
+  RenderFilledShape(kRectangle, state, polygon, x, y, stage);
 }
 
-void DrawRoundRectShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawRoundRectShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                         ShapeStage stage) {
-  RenderFilledShape(kRoundRect, canvas, polygon, x, y, stage);
+  RenderFilledShape(kRoundRect, state, polygon, x, y, stage);
 }
 
-void DrawEllipseShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawEllipseShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage) {
-  RenderFilledShape(kEllipse, canvas, polygon, x, y, stage);
+  RenderFilledShape(kEllipse, state, polygon, x, y, stage);
 }
 
-void DrawDiamondShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawDiamondShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage) {
-  RenderFilledShape(kDiamond, canvas, polygon, x, y, stage);
+  RenderFilledShape(kDiamond, state, polygon, x, y, stage);
 }
 
-void DrawOctagonShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawOctagonShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage) {
-  RenderFilledShape(kOctagon, canvas, polygon, x, y, stage);
+  RenderFilledShape(kOctagon, state, polygon, x, y, stage);
 }
 
-void DrawPlainLine(const CanvasState& canvas, int x, int y, ShapeStage stage) {
+void DrawPlainLine(EditorState& state, int x, int y, ShapeStage stage) {
   if (stage == ShapeStage::Preview) {
-    PreviewOutline(SegmentOutline, canvas, {x, y});
+    PreviewOutline(state, SegmentOutline, {x, y});
     return;
   }
-  const EditorState& state = Editor();
-  CanvasDC dc(Editor().CanvasWindow);
-  EraseLastOutline(*dc, SegmentOutline, canvas);
+  CanvasDC dc(state.CanvasWindow);
+  EraseLastOutline(*dc, SegmentOutline, state.Canvas);
   dc->SetROP2(gdi::Rop2::CopyPen);
   dc->SelectPen(gdi::Pen::Solid(state.ToolSize, state.PrimaryColor));
-  SegmentOutline(*dc, canvas.DragStart, {x, y});
+  SegmentOutline(*dc, state.Canvas.DragStart, {x, y});
 }
 
 }  // namespace vellix

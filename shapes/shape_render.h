@@ -8,23 +8,25 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The drag-drawn shapes of the "Shapes" list and the plain line. Each is
 // called with the pointer position (x, y) and the stage: Preview on press and
 // drag (the XOR outline follows the pointer), Final on release (the outline is
 // removed and the figure drawn with ToolSize, PrimaryColor and FillStyle).
 // The diamond and the octagon keep their final vertices in `polygon`, which
 // the gradient and texture fills of every shape read.
-void DrawRectangleShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawRectangleShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                         ShapeStage stage);  // tool 31
-void DrawRoundRectShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawRoundRectShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                         ShapeStage stage);  // tool 32
-void DrawEllipseShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawEllipseShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage);  // tool 33
-void DrawDiamondShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawDiamondShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage);  // tool 41
-void DrawOctagonShape(const CanvasState& canvas, ShapePolygon& polygon, int x, int y,
+void DrawOctagonShape(EditorState& state, ShapePolygon& polygon, int x, int y,
                       ShapeStage stage);  // tool 37
-void DrawPlainLine(const CanvasState& canvas, int x, int y, ShapeStage stage);  // tool 38
+void DrawPlainLine(EditorState& state, int x, int y, ShapeStage stage);  // tool 38
 
 // Geometry of the box from the anchor a to the corner c.
 std::array<gdi::Point, 4> DiamondVertices(gdi::Point a, gdi::Point c);

@@ -41,9 +41,8 @@ void TextureFill(gdi::DeviceContext& dc, const gdi::Bitmap& texture, const FillA
   dc.SelectClipRgn(nullptr);
 }
 
-void TextureFill(int shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
+void TextureFill(EditorState& state, ShapeCode shapeCode, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
                  const ShapePolygon& polygon) {
-  EditorState& state = Editor();
   CanvasDC dc(state.CanvasWindow);
   TextureFill(*dc, state.TextureBitmap,
               {shapeCode, OrderedBox(x1, y1, x2, y2), cornerWidth, cornerHeight,

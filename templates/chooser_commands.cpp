@@ -1,5 +1,6 @@
 #include "templates/chooser_commands.h"
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "platform/ui/modal.h"
@@ -20,12 +21,10 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title) {
 
 void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window) {
   state.DialogMode = kNothingChosen;
-  SaveCanvas(state);
-  platform::ProcessMessages();
-  platform::ShowModal(templateChooser);
-  state.CanvasWindow.clearToWhite();
-  platform::ProcessMessages();
-  RestoreCanvas(state);
+  {
+    DialogOverCanvas over(state);
+    platform::ShowModal(templateChooser);
+  }
   if (state.DialogMode == kNothingChosen) return;
   LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
   ClearFields(state);

@@ -85,26 +85,4 @@ void DrawBlankLabel(EditorState& state) {
   }
 }
 
-void SaveCanvas(EditorState& state) {
-  CanvasDC window(state.CanvasWindow);
-  gdi::DeviceContext snapshot(state.CanvasBitmap);
-  // What lies outside the client area is the panel's black border.
-  state.CanvasBitmap.fill(gdi::kBlack);
-  snapshot.BitBlt(0, 0, state.CanvasWidth, state.CanvasHeight, window->target(), 0, 0,
-                  gdi::Rop3::SrcCopy);
-  // The fields join the undo step with the picture.
-  state.Merge.UndoFields = state.Merge.Fields;
-}
-
-void RestoreCanvas(EditorState& state) {
-  CanvasDC window(state.CanvasWindow);
-  window->BitBlt(0, 0, state.CanvasWidth, state.CanvasHeight, state.CanvasBitmap, 0, 0,
-                 gdi::Rop3::SrcCopy);
-}
-
-void FillCanvasWhite(EditorState& state) {
-  CanvasDC window(state.CanvasWindow);
-  window->PatBlt(0, 0, state.CanvasWidth, state.CanvasHeight, gdi::Rop3::Whiteness);
-}
-
 }  // namespace vellix

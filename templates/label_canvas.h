@@ -5,8 +5,8 @@ namespace vellix {
 
 struct EditorState;
 
-// The canvas panel sized to the current template, its snapshot CanvasBitmap
-// and the blank label.
+// The canvas panel sized to the current template and the blank label (the
+// snapshot itself is editor/canvas_snapshot.h).
 
 // The main window's parts above and below the canvas: tool bar and status bar.
 constexpr int kToolBarHeight = 72;
@@ -49,16 +49,5 @@ CanvasPanelBounds FitCanvas(EditorState& state, int clientWidth, int clientHeigh
 // 3 rounded rectangle); any other shape leaves the canvas black.
 // CanvasBitmap is not touched.
 void DrawBlankLabel(EditorState& state);
-
-// Copies the canvas window (0, 0, CanvasWidth, CanvasHeight) into
-// CanvasBitmap; the two pixels past the client area's right and bottom edges
-// read as the panel's black border.
-void SaveCanvas(EditorState& state);
-
-// Copies CanvasBitmap back onto the canvas window.
-void RestoreCanvas(EditorState& state);
-
-// Paints the whole canvas window white.
-void FillCanvasWhite(EditorState& state);
 
 }  // namespace vellix

@@ -26,7 +26,7 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 
 }  // namespace
 
-TemplateChooserDialog::TemplateChooserDialog(QWidget* parent) : QDialog(parent) {
+TemplateChooserDialog::TemplateChooserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
   setFixedSize(kClientWidth, kClientHeight);
@@ -98,7 +98,7 @@ void TemplateChooserDialog::onActivate() {
     const QSignalBlocker quiet(&filterBox);
     filterBox.clear();
   }
-  model_.refill(Editor());
+  model_.refill(state_);
   setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
   onTemplateSelected();
   filterBox.setFocus();
@@ -133,7 +133,7 @@ void TemplateChooserDialog::setCurrentRow(int row) {
 }
 
 void TemplateChooserDialog::onTemplateSelected() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   gdi::DeviceContext dc(sketch_);
   const SketchStyle style = ChooserStyle(FaceColor(*this));
   // A line that does not read as a template shows an empty page.
@@ -150,7 +150,7 @@ void TemplateChooserDialog::onTemplateSelected() {
 
 void TemplateChooserDialog::onOkClicked() {
   if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
-    Editor().DialogMode = static_cast<int>(*offered);
+    state_.DialogMode = static_cast<int>(*offered);
   accept();
 }
 

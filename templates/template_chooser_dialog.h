@@ -9,6 +9,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The template chooser: one offered template (a catalogue template, or a
 // product of the product database after them), with a filter box above the
 // list and a to-scale sketch of the selected sheet on the left. The caller
@@ -18,9 +20,12 @@ namespace vellix {
 // catalogue template.
 class TemplateChooserDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit TemplateChooserDialog(QWidget* parent = nullptr);
+  explicit TemplateChooserDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 637;
   static constexpr int kClientHeight = 232;

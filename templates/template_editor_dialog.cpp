@@ -115,7 +115,7 @@ void ShapePreview::paintEvent(QPaintEvent*) {
   }
 }
 
-TemplateEditorDialog::TemplateEditorDialog(QWidget* parent) : QDialog(parent) {
+TemplateEditorDialog::TemplateEditorDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Create New Label");
   setFixedSize(kClientWidth, kClientHeight);
@@ -205,7 +205,7 @@ void TemplateEditorDialog::onActivate() {
   clearPicture();
   reportedIllustrations_.clear();
   platform::Guarded([this] { DrawIllustration(1); });
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& vars = LabelFileVariables(state);
   // A product of the product database is not in the catalogue: it becomes
   // a new template, its measures filled in.
@@ -229,7 +229,7 @@ void TemplateEditorDialog::onActivate() {
 }
 
 void TemplateEditorDialog::fillFromCatalogue(int index) {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   LabelFilesState& vars = LabelFileVariables(state);
   if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
     throw platform::ListIndexOutOfBounds(index);
@@ -299,7 +299,7 @@ void TemplateEditorDialog::showEntry(const TemplateEntry& e) {
 }
 
 void TemplateEditorDialog::DrawIllustration(int n) {
-  const std::string path = Editor().AppDir + IllustrationName(n);
+  const std::string path = state_.AppDir + IllustrationName(n);
   std::string error;
   const std::optional<gdi::Bitmap> illustration = codecs::ReadBmpFile(path, error);
   if (!illustration) {
@@ -320,7 +320,7 @@ void TemplateEditorDialog::DrawSketch(const TemplateEntry& entry) {
 }
 
 void TemplateEditorDialog::onOkClicked() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   const LabelFilesState& vars = LabelFileVariables(state);
   TemplateEntry e = entry();
   const std::string problem = CheckTemplateEntry(e, state.TemplateCatalogue, vars.EditorCreating);
@@ -346,7 +346,7 @@ void TemplateEditorDialog::onOkClicked() {
 void TemplateEditorDialog::onCancelClicked() { reject(); }
 
 void TemplateEditorDialog::onDeleteClicked() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   const LabelFilesState& vars = LabelFileVariables(state);
   if (vars.EditorCreating) return;
   if (!Agreed(kDeleteQuestion)) return;
@@ -357,8 +357,8 @@ void TemplateEditorDialog::onDeleteClicked() {
 }
 
 const std::string& TemplateEditorDialog::editedLine() const {
-  const EditorState& state = Editor();
-  const int index = LabelFileVariables(Editor()).EditedIndex;
+  const EditorState& state = state_;
+  const int index = LabelFileVariables(state_).EditedIndex;
   if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
     throw platform::ListIndexOutOfBounds(index);
   return state.TemplateCatalogue[static_cast<std::size_t>(index)];

@@ -14,6 +14,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // A box showing a label's corner shape: rectangle, rounded rectangle or circle.
 class ShapePreview : public QWidget {
   Q_OBJECT
@@ -38,9 +40,12 @@ class ShapePreview : public QWidget {
 // the template in force and the design never change.
 class TemplateEditorDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit TemplateEditorDialog(QWidget* parent = nullptr);
+  explicit TemplateEditorDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 568;
   static constexpr int kClientHeight = 315;

@@ -42,7 +42,7 @@ void SetStyleButton(QToolButton& b, const char* caption, void (QFont::*style)(bo
 
 }  // namespace
 
-FieldDialog::FieldDialog(QWidget* parent) : QDialog(parent) {
+FieldDialog::FieldDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle("Field");
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::ScreenCentre());
   auto* kinds = new QHBoxLayout;
@@ -204,7 +204,7 @@ void FieldDialog::showEvent(QShowEvent* event) {
 void FieldDialog::fillColumns(QComboBox& list) {
   list.clear();
   list.addItem(kNoColumn);
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(state_);
   if (merge.Data)
     for (const std::string& column : merge.Data->columns)
       if (!column.empty()) list.addItem(Q(column));
@@ -213,7 +213,7 @@ void FieldDialog::fillColumns(QComboBox& list) {
 }
 
 void FieldDialog::onShow() {
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(state_);
   const MergeField& f = merge.EditedField;
   const bool text = f.kind == FieldKind::Text;
   const bool picture = f.kind == FieldKind::Picture;
@@ -308,7 +308,7 @@ void FieldDialog::DataChange() {
 }
 
 void FieldDialog::OKClick() {
-  MergeState& merge = MergeVariables(Editor());
+  MergeState& merge = MergeVariables(state_);
   MergeField& f = merge.EditedField;
   const FieldKind kind = kindShown();
   const bool text = kind == FieldKind::Text;
@@ -381,7 +381,7 @@ void FieldDialog::ShowSymbologyControls() {
 }
 
 void FieldDialog::ModuleChange() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const double mm = modulespin.value();
   if (mm <= 0) {
     modulepixels.setText("the symbol fills the box");
@@ -392,7 +392,7 @@ void FieldDialog::ModuleChange() {
 }
 
 MergeField FieldDialog::textFieldShown() const {
-  MergeField f = MergeVariables(Editor()).EditedField;
+  MergeField f = MergeVariables(state_).EditedField;
   f.kind = FieldKind::Text;
   f.text = textedit.toPlainText().toStdString();
   f.font = fontcombo.currentText().toStdString();
@@ -413,7 +413,7 @@ MergeField FieldDialog::textFieldShown() const {
 }
 
 void FieldDialog::PrintedSizeChange() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   const MergeField f = textFieldShown();
   if (f.box.width() <= 0 || f.box.height() <= 0 || f.text.empty()) {
     printedlabel.clear();
@@ -433,14 +433,14 @@ void FieldDialog::PrintedSizeChange() {
 }
 
 void FieldDialog::DeleteClick() {
-  MergeVariables(Editor()).FieldResult = FieldDialogResult::Deleted;
+  MergeVariables(state_).FieldResult = FieldDialogResult::Deleted;
   accept();
 }
 
 void FieldDialog::CancelClick() { reject(); }
 
 void FieldDialog::reject() {
-  MergeVariables(Editor()).FieldResult = FieldDialogResult::Cancelled;
+  MergeVariables(state_).FieldResult = FieldDialogResult::Cancelled;
   QDialog::reject();
 }
 

@@ -16,6 +16,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The Field dialog: what a field's box holds. A text field has a template of
 // one or more lines (`${Column}` stands for a column of the data list) in a
 // font, size, style, colour, alignment across and down, line spacing and
@@ -26,9 +28,12 @@ namespace vellix {
 // cancelled.
 class FieldDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit FieldDialog(QWidget* parent = nullptr);
+  explicit FieldDialog(EditorState& state, QWidget* parent = nullptr);
 
   // --- handlers ---
   // Every showing: the controls show EditedField; Delete only for a field

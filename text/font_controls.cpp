@@ -1,5 +1,6 @@
 #include "text/font_controls.h"
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/text_state.h"
 #include "templates/label_canvas.h"

@@ -36,7 +36,7 @@ void RotationPreviewPanel::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, platform::QImageFromBitmap(pixels_));
 }
 
-RotatedTextDialog::RotatedTextDialog(QWidget* parent) : QDialog(parent) {
+RotatedTextDialog::RotatedTextDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Angle And Text");
   setFixedSize(kClientWidth, kClientHeight);
@@ -76,7 +76,7 @@ void RotatedTextDialog::onShow() {
 }
 
 void RotatedTextDialog::onPreviewTimer() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   if (++TextVariables(state).RotatorTicks < 3) return;
   textBox.setText(QStringFromAnsi(state.TextBuffer));
   textBox.selectAll();
@@ -89,12 +89,12 @@ void RotatedTextDialog::onPreviewTimer() {
 }
 
 void RotatedTextDialog::onAngleScrolled(int position) {
-  Editor().RotationAngle = position;
+  state_.RotationAngle = position;
   DrawRotationPreview();
 }
 
 void RotatedTextDialog::onOkClicked() {
-  EditorState& state = Editor();
+  EditorState& state = state_;
   // TextBuffer holds at most 255 characters: longer input is cut there.
   state.TextBuffer = AnsiFromCodePoints(textBox.text().toStdU32String(), kTextBufferMax);
   state.RotationAngle = angleBar.value();
@@ -105,13 +105,13 @@ void RotatedTextDialog::onCancelClicked() { reject(); }
 
 // Cancel, Escape and the close box all end here: no text, so nothing is drawn.
 void RotatedTextDialog::reject() {
-  Editor().TextBuffer.clear();
+  state_.TextBuffer.clear();
   textBox.clear();
   QDialog::reject();
 }
 
 void RotatedTextDialog::DrawRotationPreview() {
-  const EditorState& state = Editor();
+  const EditorState& state = state_;
   setWindowTitle("Text Rotation");
   PaintRotationPreview(previewPanel.pixels(), state.RotationAngle, state.PrimaryColor);
   previewPanel.update();

@@ -11,6 +11,8 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The preview panel: shows the bitmap DrawRotationPreview paints.
 class RotationPreviewPanel : public QWidget {
  public:
@@ -28,9 +30,12 @@ class RotationPreviewPanel : public QWidget {
 // go to TextBuffer and RotationAngle of the editor state.
 class RotatedTextDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit RotatedTextDialog(QWidget* parent = nullptr);
+  explicit RotatedTextDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 377;
   static constexpr int kClientHeight = 222;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "editor/text_state.h"

@@ -18,7 +18,7 @@ constexpr char kTextCaption[] = "Enter Text to be Displayed:";
 constexpr char kFileNameCaption[] = "Enter File Name:";
 constexpr int kEnterKey = 13;
 
-bool TextMode() { return Editor().DialogMode == 0; }
+bool TextMode(const EditorState& state) { return state.DialogMode == 0; }
 
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -31,7 +31,7 @@ QString TextOfAnsi(const std::string& text) {
 
 }  // namespace
 
-TextInputDialog::TextInputDialog(QWidget* parent) : QDialog(parent) {
+TextInputDialog::TextInputDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle(kTextCaption);
   setFixedSize(kClientWidth, kClientHeight);
@@ -80,9 +80,9 @@ bool TextInputDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextInputDialog::onShow() {
-  if (TextMode()) {
+  if (TextMode(state_)) {
     setWindowTitle(kTextCaption);
-    textBox.setText(TextOfAnsi(Editor().TextBuffer));
+    textBox.setText(TextOfAnsi(state_.TextBuffer));
     textBox.setSelection(0, static_cast<int>(textBox.text().size()));
   } else {
     setWindowTitle(kFileNameCaption);
@@ -96,8 +96,8 @@ void TextInputDialog::onTextKeyUp(int key) {
 }
 
 void TextInputDialog::onOkClicked() {
-  EditorState& state = Editor();
-  if (TextMode()) {
+  EditorState& state = state_;
+  if (TextMode(state_)) {
     // Single-byte characters, zero-terminated, at most 255 of them.
     std::string text = AnsiFromCodePoints(textBox.text().toStdU32String(), kMaxTextLength);
     text.resize(std::min(text.find('\0'), text.size()));
@@ -117,8 +117,8 @@ void TextInputDialog::reject() {
 }
 
 void TextInputDialog::clearResult() {
-  EditorState& state = Editor();
-  if (TextMode()) {
+  EditorState& state = state_;
+  if (TextMode(state_)) {
     state.TextBuffer.clear();
   } else {
     LabelFileVariables(state).EnteredFileName.clear();

@@ -6,15 +6,20 @@
 
 namespace vellix {
 
+struct EditorState;
+
 // The text input dialog: one line of text for the text tools (DialogMode 0),
 // or a file name for Save As (any other DialogMode). The caller sets
 // DialogMode, shows it modally and reads TextBuffer or EnteredFileName
 // afterwards.
 class TextInputDialog : public QDialog {
   Q_OBJECT
+  // The editor state the dialog shows and changes.
+  EditorState& state_;
+
 
  public:
-  explicit TextInputDialog(QWidget* parent = nullptr);
+  explicit TextInputDialog(EditorState& state, QWidget* parent = nullptr);
 
   static constexpr int kClientWidth = 369;
   static constexpr int kClientHeight = 88;

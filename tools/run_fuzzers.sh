@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs every one of them, all at
 # once, for the given number of seconds each; then prints, per target, the
-# executions, the coverage and whether it found a fault.
+# executions, the coverage and whether it found a fault. Each target is
+# given inputs up to the length its format reaches (max_len below) and
+# starts from its seeds in tests/fixtures/fuzz/ and a large one that
+# tools/fuzz_large_seeds.py makes.
 #   tools/run_fuzzers.sh [SECONDS] [TARGET...]
 # Environment: VELLIX_JOBS (parallel compile jobs, default all cores),
 # VELLIX_FUZZ_BUILD_DIR (default build-fuzz/ in the repository),
@@ -23,6 +26,14 @@ declare -A seeds=(
   [fuzz_label_names]=label_names [fuzz_product_file]=product_file
   [fuzz_fields_file]=fields_file [fuzz_data_list]=data_list
 )
+# The longest input each target is given: what its format can reach in use,
+# so faults that grow with the size (a long value, many keys) can be found.
+declare -A max_len=(
+  [fuzz_bmp]=1048576 [fuzz_jpeg]=1048576 [fuzz_gif]=1048576 [fuzz_png]=1048576
+  [fuzz_wmf]=1048576 [fuzz_template_line]=65536 [fuzz_settings_file]=65536
+  [fuzz_label_names]=4096 [fuzz_product_file]=1048576
+  [fuzz_fields_file]=1048576 [fuzz_data_list]=1048576
+)
 targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_bmp fuzz_jpeg fuzz_gif fuzz_png fuzz_wmf
   fuzz_template_line fuzz_settings_file fuzz_label_names fuzz_product_file
@@ -35,6 +46,8 @@ cmake --build "$build" -j "${VELLIX_JOBS:-$(nproc)}" --target "${targets[@]}"
 find_binary() { find "$build" -type f -name "$1" -perm -u+x | head -n 1; }
 
 mkdir -p "$out"
+# A large seed per target, near its -max_len, made afresh each run.
+python3 "$here/tools/fuzz_large_seeds.py" "$out/large-seeds"
 pids=()
 for t in "${targets[@]}"; do
   binary=$(find_binary "$t")
@@ -44,7 +57,8 @@ for t in "${targets[@]}"; do
   (cd "$out/$t/faults" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 "$out/$t/corpus" "$here/tests/fixtures/fuzz/${seeds[$t]}" \
+      -max_len="${max_len[$t]}" -print_final_stats=1 "$out/$t/corpus" \
+      "$here/tests/fixtures/fuzz/${seeds[$t]}" "$out/large-seeds/$t" \
       >"$out/$t/log" 2>&1) &
   pids+=($!)
 done

@@ -13,7 +13,7 @@ action=${1:-build}
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
-  libfreetype-dev libfontconfig-dev
+  libfreetype-dev libfontconfig-dev libfribidi-dev libharfbuzz-dev
   libjpeg62-turbo-dev libgif-dev libpng-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-tlwg-garuda fonts-wqy-microhei

@@ -30,6 +30,24 @@ bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes
   return file->Commit(error);
 }
 
+bool WriteFilesTogether(std::span<const FileToWrite> toWrite, std::string& error) {
+  std::vector<PendingFile> pending;
+  pending.reserve(toWrite.size());
+  for (const FileToWrite& f : toWrite) {
+    std::optional<PendingFile> file = PendingFile::Begin(f.path, error);
+    if (!file) return false;
+    if (const int err = WriteAll(file->descriptor(), f.bytes); err != 0) {
+      error = "Cannot write file " + Quoted(f.path) + Reason(err);
+      return false;
+    }
+    if (!file->Flush(error)) return false;
+    pending.push_back(std::move(*file));
+  }
+  for (PendingFile& file : pending)
+    if (!file.Commit(error)) return false;
+  return true;
+}
+
 bool WriteFileText(const std::string& path, std::string_view text, std::string& error) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
   return WriteFileBytes(path, std::span<const std::uint8_t>(data, text.size()), error);
@@ -91,6 +109,10 @@ std::optional<std::string> ReadFileText(const std::string& path, std::size_t max
   auto bytes = ReadFileBytes(path, maxBytes, error);
   if (!bytes) return std::nullopt;
   std::string text(bytes->begin(), bytes->end());
+  if (LooksLikeUtf32(text)) {
+    error = "Cannot read file " + Quoted(path) + "It looks like UTF-32 text; save it as UTF-8.";
+    return std::nullopt;
+  }
   if (LooksLikeUtf16(text)) {
     error = "Cannot read file " + Quoted(path) + "It looks like UTF-16 text; save it as UTF-8.";
     return std::nullopt;

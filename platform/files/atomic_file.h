@@ -20,6 +20,18 @@ namespace files {
 bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 bool WriteFileText(const std::string& path, std::string_view text, std::string& error);
 
+// Files that belong together, such as a design and the fields file beside
+// it, written as one: every file is written whole and flushed to disk
+// before any is put in place, and then they are put in place in the order
+// given, so the last one is the one a reader checks for completeness. When
+// a file cannot be written nothing has changed; a failure to put one in
+// place (rare: the folder changed under us) leaves those before it new.
+struct FileToWrite {
+  std::string path;
+  std::span<const std::uint8_t> bytes;
+};
+bool WriteFilesTogether(std::span<const FileToWrite> files, std::string& error);
+
 // Reads a whole regular file. A file longer than `maxBytes` is refused before
 // it is read, so a huge file cannot exhaust memory, and anything but a
 // regular file (/dev/zero, a FIFO, a directory) is refused at once. On
@@ -27,8 +39,8 @@ bool WriteFileText(const std::string& path, std::string_view text, std::string& 
 // in messages are escaped (PrintableText).
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes,
                                                        std::string& error);
-// ReadFileBytes as text; a file that looks like UTF-16 is refused with a
-// message that says so, since every text file we read is UTF-8.
+// ReadFileBytes as text; a file that looks like UTF-16 or UTF-32 is refused
+// with a message that names it, since every text file we read is UTF-8.
 std::optional<std::string> ReadFileText(const std::string& path, std::size_t maxBytes, std::string& error);
 
 }  // namespace files

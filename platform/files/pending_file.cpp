@@ -50,7 +50,14 @@ int FollowLinks(const std::string& path, std::string& followed) {
     std::array<char, PATH_MAX> link{};
     const ssize_t n = ::readlink(current.c_str(), link.data(), link.size() - 1);
     if (n < 0) return errno;
-    const fs::path to(std::string(link.data(), static_cast<std::size_t>(n)));
+    const std::string_view text(link.data(), static_cast<std::size_t>(n));
+    // A descriptor's link to a pipe (/dev/stdout in a pipeline) names no
+    // file: the link itself is the way to it.
+    if (text.starts_with("pipe:[")) {
+      followed = current.string();
+      return 0;
+    }
+    const fs::path to{std::string(text)};
     current = to.is_absolute() ? to : current.parent_path() / to;
   }
   return ELOOP;
@@ -105,6 +112,12 @@ bool StartsWith(const std::string& path, std::string_view magic) {
   return n == 0 || (n == static_cast<ssize_t>(magic.size()) && head == magic);
 }
 
+// Whether `path` is a descriptor's link, /proc/self/fd/N or /proc/PID/fd/N.
+bool IsDescriptorLink(const std::string& path) {
+  const fs::path p(path);
+  return p.parent_path().filename() == "fd" && p.parent_path().parent_path().parent_path() == "/proc";
+}
+
 bool ProcFdUsable() { return ::access("/proc/self/fd", X_OK) == 0; }
 
 }  // namespace
@@ -132,7 +145,10 @@ std::optional<PendingFile> PendingFile::Begin(const std::string& path, std::stri
     error = Created(path, Reason(EISDIR));
     return std::nullopt;
   }
-  if (file.existed_ && kind != S_IFREG && kind != S_IFCHR) {
+  // A pipe is taken only as a descriptor's (a named FIFO may have no reader
+  // and would block).
+  const bool pipe = file.existed_ && kind == S_IFIFO && IsDescriptorLink(file.target_);
+  if (file.existed_ && kind != S_IFREG && kind != S_IFCHR && !pipe) {
     error = Created(path, kNotRegular);
     return std::nullopt;
   }
@@ -145,7 +161,8 @@ std::optional<PendingFile> PendingFile::Begin(const std::string& path, std::stri
     error = Created(path, "The file there is not " + std::string(only->kind) + ", so it is not replaced.");
     return std::nullopt;
   }
-  file.device_ = file.existed_ && kind == S_IFCHR;
+  file.device_ = file.existed_ && (kind == S_IFCHR || pipe);
+  file.pipe_ = pipe;
   file.baseName_ = fs::path(file.target_).filename().string();
   if (file.baseName_.empty() || file.baseName_ == "." || file.baseName_ == "..") {
     error = Created(path, Reason(EISDIR));
@@ -164,6 +181,8 @@ bool PendingFile::createIn(const std::string& folder, std::string& error) {
     error = Created(shown_, FolderProblem(folder, errno));
     return false;
   }
+  // Partial files that killed writes of this target left are ours to clear.
+  if (!device_) RemoveStalePartialFilesOf(folder, baseName_);
   // Unnamed where the file system allows it and /proc can name it for others.
   if (ProcFdUsable()) {
     fd_ = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
@@ -193,6 +212,7 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
       fd_(std::exchange(other.fd_, -1)),
       tempName_(std::exchange(other.tempName_, {})),
       device_(other.device_),
+      pipe_(other.pipe_),
       existed_(other.existed_),
       old_(other.old_) {}
 
@@ -208,6 +228,12 @@ void PendingFile::discard() {
 }
 
 std::string PendingFile::openableName() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+bool PendingFile::Flush(std::string& error) {
+  const int err = fd_ < 0 ? EBADF : ::fsync(fd_) == 0 ? 0 : errno;
+  if (err != 0) error = Written(shown_, err);
+  return err == 0;
+}
 
 bool PendingFile::Commit(std::string& error) {
   if (fd_ < 0) {
@@ -270,11 +296,14 @@ bool PendingFile::linkInPlace(std::string& error) {
 }
 
 bool PendingFile::copyToDevice(std::string& error) {
-  Descriptor device(::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+  // A pipe without a reader is refused at once rather than waited on.
+  const int flags = pipe_ ? O_WRONLY | O_NONBLOCK : O_WRONLY | O_TRUNC;
+  Descriptor device(::open(target_.c_str(), flags | O_CLOEXEC | O_NOCTTY));
   if (!device.valid()) {
     error = Created(shown_, Reason(errno));
     return false;
   }
+  if (pipe_) ::fcntl(device.get(), F_SETFL, ::fcntl(device.get(), F_GETFL) & ~O_NONBLOCK);
   int err = CopyAll(fd_, device.get());
   if (err == 0) err = device.close();
   if (err != 0) {

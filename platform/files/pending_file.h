@@ -21,15 +21,17 @@ struct ReplaceOnly {
 // The data goes to a file without a name in the target's folder (O_TMPFILE)
 // where the file system allows it, so a program killed half-way leaves
 // nothing behind; elsewhere to a hidden file of a unique name beside the
-// target, ".NAME.vellix-XXXXXX.tmp" (see RemoveStalePartialFiles). Commit
+// target, ".NAME.vellix-XXXXXX.tmp"; each write removes those of its
+// target that killed writes left (RemoveStalePartialFilesOf). Commit
 // gives it the target's name: a rename over a regular file, a link where
 // there was none.
 //
 // What the target may be: a symbolic link is followed to the file it names
 // (which is then replaced, the link kept); a character device such as
-// /dev/null is written in place once the data is complete; a regular file
+// /dev/null, and a pipe reached through a descriptor (/dev/stdout in a
+// pipeline), are written in place once the data is complete; a regular file
 // is replaced and keeps its permissions (and, for the superuser, its owner).
-// Refused with a message: a directory, a FIFO, a socket, a block device, a
+// Refused with a message: a directory, a named FIFO, a socket, a block device, a
 // file the user may not write, a folder that does not exist.
 //
 // Names are bytes: nothing here assumes UTF-8. Messages show them escaped
@@ -57,6 +59,11 @@ class PendingFile {
   // The file the new one replaces, symbolic links followed.
   const std::string& target() const { return target_; }
 
+  // Flushes the new file to disk without putting it in place yet, so that a
+  // later Commit cannot fail for want of room; false with the message in
+  // `error` when that fails.
+  bool Flush(std::string& error);
+
   // Flushes the new file to disk and puts it in the target's place. Returns
   // false with the message in `error` when that fails; the target is then
   // untouched (a device may hold part of the data). Either way the new file
@@ -76,7 +83,8 @@ class PendingFile {
   int dirFd_ = -1;          // the target's folder
   int fd_ = -1;             // the new file
   std::string tempName_;    // its name in the folder; empty when it has none
-  bool device_ = false;     // the target is a character device
+  bool device_ = false;     // the target is a character device or a pipe
+  bool pipe_ = false;       // a pipe reached through a descriptor (/dev/stdout)
   bool existed_ = false;    // the target was there when the write began
   struct stat old_ {};      // and its status then
 };

@@ -1,5 +1,6 @@
 #include "platform/files/printable_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace files {
@@ -56,27 +57,37 @@ void AppendControl(std::string& out, unsigned char b) {
 
 std::string PrintableText(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
+  PrintableTextWithin(bytes, std::string::npos, out);
+  return out;
+}
+
+bool PrintableTextWithin(std::string_view bytes, std::size_t most, std::string& out) {
+  out.clear();
+  out.reserve(std::min(bytes.size(), most));
+  std::string piece;
   for (std::size_t i = 0; i < bytes.size();) {
+    piece.clear();
     const unsigned char b = At(bytes, i);
     const std::size_t length = SequenceLength(bytes, i);
+    std::size_t used = 1;
     if (length == 0) {
-      AppendHex(out, b);
-      ++i;
+      AppendHex(piece, b);
     } else if (b < 0x20 || b == 0x7F) {
-      AppendControl(out, b);
-      ++i;
+      AppendControl(piece, b);
     } else if (b == 0xC2 && At(bytes, i + 1) < 0xA0) {
       // The C1 control characters U+0080 to U+009F.
-      AppendHex(out, b);
-      AppendHex(out, At(bytes, i + 1));
-      i += 2;
+      AppendHex(piece, b);
+      AppendHex(piece, At(bytes, i + 1));
+      used = 2;
     } else {
-      out.append(bytes.substr(i, length));
-      i += length;
+      piece = bytes.substr(i, length);
+      used = length;
     }
+    if (piece.size() > most - out.size()) return false;
+    out += piece;
+    i += used;
   }
-  return out;
+  return true;
 }
 
 bool LooksLikeUtf16(std::string_view firstBytes) {
@@ -92,6 +103,21 @@ bool LooksLikeUtf16(std::string_view firstBytes) {
   const auto most = [pairs](std::size_t n) { return n * 4 >= pairs * 3; };
   const auto few = [pairs](std::size_t n) { return n * 10 <= pairs; };
   return (most(oddNuls) && few(evenNuls)) || (most(evenNuls) && few(oddNuls));
+}
+
+bool LooksLikeUtf32(std::string_view firstBytes) {
+  using namespace std::string_view_literals;
+  if (firstBytes.starts_with("\xFF\xFE\0\0"sv) || firstBytes.starts_with("\0\0\xFE\xFF"sv)) return true;
+  const std::string_view sample = firstBytes.substr(0, 512);
+  const std::size_t groups = sample.size() / 4;
+  if (groups < 2) return false;
+  std::size_t little = 0, big = 0;
+  for (std::size_t i = 0; i + 3 < sample.size(); i += 4) {
+    const std::string_view g = sample.substr(i, 4);
+    little += g[0] != '\0' && g.substr(1) == "\0\0\0"sv;
+    big += g[3] != '\0' && g.substr(0, 3) == "\0\0\0"sv;
+  }
+  return std::max(little, big) * 4 >= groups * 3;
 }
 
 }  // namespace files

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <ctime>
+#include <functional>
 
 #include "platform/files/file_io.h"
 
@@ -30,15 +32,9 @@ bool Matches(std::string_view name, std::string_view marker, std::size_t randomL
   return before.ends_with(marker) && std::all_of(random.begin(), random.end(), test);
 }
 
-}  // namespace
-
-bool IsPartialFileName(std::string_view name) {
-  if (Matches(name, kPartialMarker, 6, IsLetterOrDigit, kPartialSuffix)) return true;
-  if (Matches(name, ".", 8, IsLowerHex, ".tmp")) return true;
-  return Matches(name, "", 0, IsLetterOrDigit, ".partial.pdf");
-}
-
-int RemoveStalePartialFiles(const std::string& folder, std::chrono::seconds minAge) {
+// Removes the stale partial files of ours in `folder` whose names `wanted` takes.
+int RemoveStale(const std::string& folder, std::chrono::seconds minAge,
+                const std::function<bool(std::string_view)>& wanted) {
   const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return 0;
   DIR* dir = ::fdopendir(dirFd);
@@ -49,7 +45,7 @@ int RemoveStalePartialFiles(const std::string& folder, std::chrono::seconds minA
   const std::time_t before = std::time(nullptr) - static_cast<std::time_t>(minAge.count());
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsPartialFileName(entry->d_name)) continue;
+    if (!wanted(entry->d_name)) continue;
     struct stat st {};
     if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime >= before) continue;
@@ -57,6 +53,41 @@ int RemoveStalePartialFiles(const std::string& folder, std::chrono::seconds minA
   }
   ::closedir(dir);
   return removed;
+}
+
+}  // namespace
+
+bool IsPartialFileName(std::string_view name) { return !PartialFileTarget(name).empty(); }
+
+std::string_view PartialFileTarget(std::string_view name) {
+  const struct {
+    std::string_view marker;
+    std::size_t randomLength;
+    CharTest test;
+    std::string_view suffix;
+  } patterns[] = {
+      {kPartialMarker, 6, IsLetterOrDigit, kPartialSuffix},
+      {".", 8, IsLowerHex, ".tmp"},
+      {"", 0, IsLetterOrDigit, ".partial.pdf"},
+  };
+  for (const auto& p : patterns) {
+    if (!Matches(name, p.marker, p.randomLength, p.test, p.suffix)) continue;
+    return name.substr(1, name.size() - 1 - p.marker.size() - p.randomLength - p.suffix.size());
+  }
+  return {};
+}
+
+int RemoveStalePartialFiles(const std::string& folder, std::chrono::seconds minAge) {
+  return RemoveStale(folder, minAge, [](std::string_view name) { return IsPartialFileName(name); });
+}
+
+int RemoveStalePartialFilesOf(const std::string& folder, std::string_view target, std::chrono::seconds minAge) {
+  return RemoveStale(folder, minAge, [target](std::string_view name) {
+    const std::string_view stem = PartialFileTarget(name);
+    // A long target's name is shortened in its partial file's, to fit.
+    const bool shortened = name.size() + 3 >= NAME_MAX && target.starts_with(stem);
+    return !stem.empty() && (stem == target || shortened);
+  });
 }
 
 }  // namespace files

@@ -5,6 +5,12 @@
 
 namespace gdi {
 
+namespace {
+
+constexpr Color kRgbBits = 0xFFFFFF;
+
+}  // namespace
+
 DeviceContext::DeviceContext(Bitmap& target) : target_(&target) {}
 
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
@@ -43,17 +49,19 @@ void DeviceContext::PaintPixel(int x, int y, Color c) {
   addDamage({x, y, x + 1, y + 1});
 }
 
+// The operation is an and / xor pair worked out once per span; a copy is a fill.
 void DeviceContext::PaintSpanColor(int y, int x0, int x1, Color c, Rop2 op) {
   c = PixelOf(c);
+  const RopMasks m = Rop2Masks(op, c);
   forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
     Color* p = target_->row(yy);
-    if (op == Rop2::CopyPen) {
-      std::fill(p + a, p + b, c);
-    } else if (op == Rop2::XorPen) {
-      for (int x = a; x < b; ++x) p[x] ^= c;
-    } else {
-      for (int x = a; x < b; ++x) p[x] = ApplyRop2(op, c, p[x]);
-    }
+    const Color keep = m.a, flip = m.x;  // locals, so the loop keeps them in registers
+    if (keep == 0)
+      std::fill(p + a, p + b, flip);
+    else if (keep == kRgbBits)  // pixels keep their top byte 0, so this is XOR alone
+      for (int x = a; x < b; ++x) p[x] ^= flip;
+    else
+      for (int x = a; x < b; ++x) p[x] = (p[x] & keep) ^ flip;
     addDamage({a, yy, b, yy + 1});
   });
 }
@@ -75,17 +83,16 @@ void DeviceContext::PaintSpanBrush(int y, int x0, int x1, const Brush& brush, Ro
       PaintSpanColor(y, x0, x1, brush.color, op);
       return;
     case BrushStyle::Hatch: {
-      const bool opaque = bkMode_ == BkMode::Opaque;
-      const Color fg = PixelOf(brush.color);
+      // Line and gap pixels each have their and / xor pair; a transparent
+      // gap keeps its pixel (and all ones, xor zero).
+      const RopMasks line = Rop2Masks(op, PixelOf(brush.color));
+      const RopMasks gap = bkMode_ == BkMode::Opaque ? Rop2Masks(op, bkColor_) : RopMasks{~0u, 0};
       forEachVisible(y, x0, x1, [&](int yy, int a, int b) {
         Color* p = target_->row(yy);
         const int hy = Wrap(yy, 8);
-        for (int x = a; x < b; ++x) {
-          if (HatchBit(brush.hatch, x & 7, hy))
-            p[x] = ApplyRop2(op, fg, p[x]);
-          else if (opaque)
-            p[x] = ApplyRop2(op, bkColor_, p[x]);
-        }
+        RopMasks cell[8];  // the hatch row's eight pixels
+        for (int k = 0; k < 8; ++k) cell[k] = HatchBit(brush.hatch, k, hy) ? line : gap;
+        for (int x = a; x < b; ++x) p[x] = cell[x & 7].apply(p[x]);
         addDamage({a, yy, b, yy + 1});
       });
       return;
@@ -109,9 +116,19 @@ void DeviceContext::PaintSpanBrush(int y, int x0, int x1, const Brush& brush, Ro
           addDamage({a, yy, b, yy + 1});
           return;
         }
-        for (int x = a; x < b; ++x) {
-          p[x] = ApplyRop2(op, t[tx], p[x]);
-          if (++tx == tw) tx = 0;
+        if (tw > kRun) {
+          for (int x = a; x < b; ++x) {
+            p[x] = ApplyRop2(op, t[tx], p[x]);
+            if (++tx == tw) tx = 0;
+          }
+        } else {
+          // The tile row's and / xor pairs, worked out once per span.
+          RopMasks masks[kRun];
+          for (int k = 0; k < tw; ++k) masks[k] = Rop2Masks(op, t[k]);
+          for (int x = a; x < b; ++x) {
+            p[x] = masks[tx].apply(p[x]);
+            if (++tx == tw) tx = 0;
+          }
         }
         addDamage({a, yy, b, yy + 1});
       });
@@ -141,11 +158,11 @@ Color DeviceContext::GetPixel(int x, int y) const {
   return target_->at(x, y);
 }
 
+// SetPixel goes through ROP2 as the pens do, and returns the pixel's new colour.
 Color DeviceContext::SetPixel(int x, int y, Color c) {
   if (!visible(x, y)) return kInvalidColor;
-  target_->set(x, y, PixelOf(c));
-  addDamage({x, y, x + 1, y + 1});
-  return PixelOf(c);
+  PaintPixel(x, y, c);
+  return target_->at(x, y);
 }
 
 }  // namespace gdi

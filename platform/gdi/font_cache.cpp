@@ -1,4 +1,5 @@
 #include "platform/gdi/font_cache.h"
+#include "platform/gdi/text_shaping.h"
 
 #include FT_OUTLINE_H
 #include FT_SIZES_H
@@ -147,7 +148,9 @@ void ScaledFont::load(char32_t c, Glyph& g) {
   // A symbol font's bytes come as themselves: first as Windows-1252, then in
   // the private area where symbol fonts keep them.
   const bool symbolByte = file_->symbol && c < 256;
-  FT_UInt index = FT_Get_Char_Index(face, symbolByte ? CodePointOf(static_cast<unsigned char>(c)) : c);
+  const char32_t code = symbolByte ? CodePointOf(static_cast<unsigned char>(c)) : c;
+  FT_UInt index =
+      c >= kGlyphKey ? static_cast<FT_UInt>(c - kGlyphKey) : FT_Get_Char_Index(face, code);
   if (index == 0 && symbolByte) index = FT_Get_Char_Index(face, 0xF000u + c);
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return;
   FT_GlyphSlot slot = face->glyph;
@@ -186,6 +189,11 @@ const CoverageMask* ScaledFont::uprightImage(char32_t c) {
 
 std::u32string ScaledFont::decode(std::string_view text, int charSet) const {
   return DecodeText(text, file_->symbol ? kSymbolCharSet : charSet);
+}
+
+std::u32string ScaledFont::displayOrder(std::u32string text) {
+  if (file_->symbol || !HasRightToLeft(text) || !size_ || FT_Activate_Size(size_) != 0) return text;
+  return DisplayOrder(std::move(text), file_->face.get());
 }
 
 // --- FontCache ---

@@ -67,7 +67,7 @@ class ScaledFont {
   // Horizontal slant of the outlines (x grows by shear() times y).
   double shear() const { return syntheticItalic_ ? kObliqueShear : 0; }
 
-  // Integer advance of character c (a code point) in pixels.
+  // Integer advance of character c (a code point, or a glyph key) in pixels.
   int advance(char32_t c) { return glyphOf(c).advance; }
   int width(std::u32string_view text) {
     int w = 0;
@@ -85,6 +85,10 @@ class ScaledFont {
   // The text as this face reads it: a symbol font takes each byte as itself,
   // any other face the code page of `charSet` (text_codepage.h).
   std::u32string decode(std::string_view text, int charSet) const;
+  // Decoded text as the keys to draw, left to right: right-to-left runs
+  // turned round and shaped into glyph keys (text_shaping.h); other text as
+  // it is. Keys work wherever a character does (advance, glyph, picture).
+  std::u32string displayOrder(std::u32string text);
   // Bytes held by the kept glyph pictures.
   std::size_t imageBytes() const { return imageBytes_; }
 

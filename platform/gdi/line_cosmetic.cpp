@@ -152,22 +152,21 @@ void CosmeticLine::Run(int y, int x, std::int64_t count, int step, std::int64_t 
     // line repaints as strips; otherwise the line's box is added at its end.
     if (dc_.tracksDamageStrips()) dc_.addDamage({a, yy, b, yy + 1});
     Color* p = dc_.target().row(yy);
+    const RopMasks on = Rop2Masks(op_, fg_);
     if (!styled_) {
-      if (op_ == Rop2::CopyPen)
-        std::fill(p + a, p + b, fg_);
+      if (on.a == 0)
+        std::fill(p + a, p + b, on.x);
       else
-        for (int k = a; k < b; ++k) p[k] = ApplyRop2(op_, fg_, p[k]);
+        for (int k = a; k < b; ++k) p[k] = on.apply(p[k]);
       return;
     }
+    const RopMasks gap = paintGaps_ ? Rop2Masks(op_, bg_) : RopMasks{~0u, 0};
     // Walk the visible piece in drawing order, so the pattern position only
     // counts up.
     const int first = step > 0 ? a : b - 1;
     int s = static_cast<int>((styleIndex + std::int64_t{first - x} * step) % period_);
     for (int k = first, n = b - a; n > 0; --n, k += step) {
-      if (on_[s])
-        p[k] = ApplyRop2(op_, fg_, p[k]);
-      else if (paintGaps_)
-        p[k] = ApplyRop2(op_, bg_, p[k]);
+      p[k] = (on_[s] ? on : gap).apply(p[k]);
       if (++s == period_) s = 0;
     }
   });

@@ -103,12 +103,24 @@ Region Region::Polygon(std::span<const Point> points, PolyFillMode mode) {
 }
 
 // The interior with the brush through ROP2 (the polygon fill mode decides
-// which parts are inside), then the closed outline with the pen.
+// which parts are inside), then the closed outline with the pen. A wide
+// pen's pixels take only the pen: the brush leaves them out, and a pixel the
+// outline covers more than once is combined once.
 void DeviceContext::Polygon(std::span<const Point> points) {
   if (points.size() < 2) return;
-  if (!brush_.isHollow())
-    PaintSpans(PolygonSpans(points, polyFillMode_, 0, target_->height()), brush_, rop2_);
-  if (!pen_.isNull()) StrokePath(*this, points, true);
+  const bool widePen = !pen_.isNull() && pen_.width > 1;
+  if (!widePen) {
+    if (!brush_.isHollow())
+      PaintSpans(PolygonSpans(points, polyFillMode_, 0, target_->height()), brush_, rop2_);
+    if (!pen_.isNull()) StrokePath(*this, points, true);
+    return;
+  }
+  const Region pen(WideOutlineSpans(*this, points, true));
+  if (!brush_.isHollow()) {
+    const Region inside(PolygonSpans(points, polyFillMode_, 0, target_->height()));
+    PaintSpans(inside.combined(pen, CombineMode::Diff).spans(), brush_, rop2_);
+  }
+  for (const Span& s : pen.spans()) PaintSpanColor(s.y, s.x0, s.x1, pen_.color, rop2_);
 }
 
 }  // namespace gdi

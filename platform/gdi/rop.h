@@ -11,23 +11,28 @@ enum class Rop2 : int {
   MaskPen, NotXorPen, Nop, MergeNotPen, CopyPen, MergePenNot, MergePen, White
 };
 
-// Result of a binary raster operation on pen colour p and destination d.
-// Bit (2p + d) of (code - 1) is the result bit, applied to all 24 bits at once.
-inline Color ApplyRop2(Rop2 op, Color p, Color d) {
-  switch (op) {
-    case Rop2::CopyPen: return p;
-    case Rop2::XorPen: return p ^ d;
-    case Rop2::Not: return ~d & 0xFFFFFF;
-    default: break;
-  }
+// A binary raster operation with a fixed pen colour, as an and / xor pair:
+// the result is (d & a) ^ x for every destination d. Bit (2p + d) of
+// (code - 1) is the result bit, so where the pen bit is 1 the result is
+// bit 4 when d is 0 and bit 8 when d is 1 (and bits 1 and 2 where it is 0):
+// x is the result for d = 0, a the bits where d = 1 changes it.
+struct RopMasks {
+  Color a = 0;
+  Color x = 0;
+  Color apply(Color d) const { return (d & a) ^ x; }
+};
+
+inline RopMasks Rop2Masks(Rop2 op, Color p) {
   const unsigned t = static_cast<unsigned>(op) - 1;
-  Color r = 0;
-  if (t & 1) r |= ~p & ~d;
-  if (t & 2) r |= ~p & d;
-  if (t & 4) r |= p & ~d;
-  if (t & 8) r |= p & d;
-  return r & 0xFFFFFF;
+  auto all = [](unsigned bit) { return bit ? Color{0xFFFFFF} : Color{0}; };
+  const Color on0 = all(t & 4), on1 = all(t & 8), off0 = all(t & 1), off1 = all(t & 2);
+  const Color x = (p & on0) | (~p & off0);
+  const Color a = (p & (on0 ^ on1)) | (~p & (off0 ^ off1));
+  return {a & 0xFFFFFF, x & 0xFFFFFF};
 }
+
+// Result of a binary raster operation on pen colour p and destination d.
+inline Color ApplyRop2(Rop2 op, Color p, Color d) { return Rop2Masks(op, p).apply(d); }
 
 // Ternary raster operations for blits, with GDI's codes.
 enum class Rop3 : std::uint32_t {

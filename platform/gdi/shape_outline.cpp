@@ -266,6 +266,127 @@ void PaintInteriorBesidePen(DeviceContext& dc, int y, RowRange s, std::span<cons
   PaintBrushRange(dc, y, {cur, s.x1});
 }
 
+// Paints the brush on row y: the whole row under a curved shape's pen,
+// else (a rectangle, or a curved shape that comes out as one) the part
+// inside the outline.
+void PaintRowBrush(DeviceContext& dc, const ShapeRows& rows, int y, const RowOutline& o,
+                   const ThinOutline& how) {
+  PaintBrushRange(dc, y, how.brushUnderPen && !rows.rectangle ? rows.at(y) : o.interior);
+}
+
+// Whether the shape is one pixel wide (every row a single pixel).
+bool OneColumn(const ShapeRows& rows) {
+  const RowRange r = rows.at(rows.top);
+  return r.x0 == r.x1 && rows.at(rows.bottom - 1) == r && rows.rectangle;
+}
+
+// A side piece of row y that reaches past both its neighbours is a tip: the
+// trace runs out along it and back, so the pixels between its end and the
+// nearer neighbour are passed twice. These are the pixels passed again, on
+// the left and on the right.
+struct TipReturns {
+  RowRange left;
+  RowRange right;
+};
+
+TipReturns TipReturnsOfRow(const ShapeRows& rows, int y, const RowOutline& o) {
+  const RowRange up = rows.at(y - 1), down = rows.at(y + 1);
+  if (o.interior.empty()) return {};
+  return {{o.left.x0 + 1, std::min(up.x0, down.x0) - 1},
+          {std::max(up.x1, down.x1) + 1, o.right.x1 - 1}};
+}
+
+// One run of the outline trace: pixels a..b of row y, walked left to right
+// when `forward`.
+struct TraceRun {
+  int y, a, b;
+  bool forward;
+};
+
+// The outline counter-clockwise from the top row's right end: the top row
+// leftwards, the left side down, the bottom row rightwards, the right side
+// up. A middle row without interior is split between the sides; a tip row
+// is walked out and back (TipReturns). A shape one pixel high walks back
+// over its row, one pixel wide back up its column, as a closed outline of
+// no area does.
+std::vector<TraceRun> OutlineTrace(const ShapeRows& rows) {
+  std::vector<TraceRun> trace;
+  trace.reserve(4 * rows.ranges.size() + 4);  // at most two runs a side a row
+  auto add = [&](int y, RowRange r, bool forward) {
+    if (!r.empty()) trace.push_back({y, r.x0, r.x1, forward});
+  };
+  // The box's rows that the outline never reaches are left out.
+  const int end = rows.first + static_cast<int>(rows.ranges.size());
+  int topRow = rows.top, bottomRow = rows.bottom;
+  while (topRow < bottomRow && topRow >= rows.first && rows.at(topRow).empty()) ++topRow;
+  while (bottomRow > topRow && bottomRow <= end && rows.at(bottomRow - 1).empty()) --bottomRow;
+  if (topRow >= bottomRow) return trace;
+  const RowRange top = rows.at(topRow);
+  add(topRow, top, false);
+  if (bottomRow - topRow == 1) {
+    add(topRow, {top.x0 + 1, top.x1 - 1}, true);
+    return trace;
+  }
+  const bool column = OneColumn(rows);
+  auto sides = [&](int y) {
+    const RowOutline o = OutlineOfRow(rows, y);
+    if (o.whole.empty()) return std::pair{o.left, o.right};
+    if (column) return std::pair{o.whole, o.whole};
+    const int mid = o.whole.x0 + (o.whole.x1 - o.whole.x0 + 1) / 2;
+    return std::pair{RowRange{o.whole.x0, mid - 1}, RowRange{mid, o.whole.x1}};
+  };
+  // Only the computed rows are walked (all of them unless the shape is huge).
+  const int first = std::max(topRow + 1, rows.first);
+  const int last = std::min(bottomRow - 1, end);
+  for (int y = first; y < last; ++y) {
+    const RowRange up = rows.at(y - 1), left = sides(y).first;
+    const RowRange back = TipReturnsOfRow(rows, y, OutlineOfRow(rows, y)).left;
+    if (back.empty()) {
+      add(y, left, up.x0 <= left.x0);  // entered from above at its left end
+    } else {  // out to the tip and back
+      add(y, {left.x0, up.x0 - 1}, false);
+      add(y, back, true);
+    }
+  }
+  add(bottomRow - 1, rows.at(bottomRow - 1), true);
+  for (int y = last - 1; y >= first; --y) {
+    const RowRange up = rows.at(y - 1), down = rows.at(y + 1), right = sides(y).second;
+    const RowRange back = TipReturnsOfRow(rows, y, OutlineOfRow(rows, y)).right;
+    if (back.empty()) {
+      add(y, right, up.x1 >= right.x1);  // left upwards from its right end
+    } else {
+      add(y, {down.x1 + 1, right.x1}, true);
+      add(y, back, false);
+    }
+  }
+  return trace;
+}
+
+// The trace turned to begin at the rightmost pixel of `startRow`, where it
+// passes that pixel on the right side (else it begins where it is).
+std::vector<TraceRun> FromStart(std::vector<TraceRun> trace, const ShapeRows& rows,
+                                int startRow) {
+  const int x = rows.at(startRow).x1;
+  std::size_t k = 0;
+  for (std::size_t i = trace.size(); i-- > 1 && k == 0;)
+    if (trace[i].y == startRow && trace[i].a <= x && trace[i].b == x) k = i;
+  if (k == 0) return trace;
+  // Split the start run at the start pixel: the part walked before it goes last.
+  TraceRun run = trace[k], rest = run;
+  if (run.forward) {
+    run.a = run.b;
+    rest.b = run.b - 1;
+  } else {
+    rest.b = rest.a - 1;
+  }
+  std::vector<TraceRun> out;
+  out.reserve(trace.size() + 1);
+  out.push_back(run);
+  for (std::size_t i = 1; i < trace.size(); ++i) out.push_back(trace[(k + i) % trace.size()]);
+  if (rest.a <= rest.b) out.push_back(rest);
+  return out;
+}
+
 }  // namespace
 
 void PaintShapeFilled(DeviceContext& dc, const ShapeRows& rows, const Rect& visible) {
@@ -273,47 +394,34 @@ void PaintShapeFilled(DeviceContext& dc, const ShapeRows& rows, const Rect& visi
     PaintBrushRange(dc, y, rows.at(y));
 }
 
-void PaintShapeThinOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible) {
+void PaintShapeThinOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible,
+                           const ThinOutline& how) {
   if (rows.singlePixel()) return;
+  const bool oneRow = rows.bottom - rows.top == 1, oneColumn = !oneRow && OneColumn(rows);
   for (int y = FirstRow(rows, visible); y < EndRow(rows, visible); ++y) {
     const RowOutline o = OutlineOfRow(rows, y);
-    PaintBrushRange(dc, y, o.interior);
+    PaintRowBrush(dc, rows, y, o, how);
     PaintPenRange(dc, y, o.whole);
     PaintPenRange(dc, y, o.left);
     PaintPenRange(dc, y, o.right);
+    // Out and back: the inner pixels get the pen a second time.
+    if (oneRow) PaintPenRange(dc, y, {o.whole.x0 + 1, o.whole.x1 - 1});
+    if (oneColumn && y > rows.top && y < rows.bottom - 1) PaintPenRange(dc, y, o.whole);
+    const TipReturns tips = TipReturnsOfRow(rows, y, o);
+    PaintPenRange(dc, y, tips.left);
+    PaintPenRange(dc, y, tips.right);
   }
 }
 
 void PaintShapeStyledOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible,
-                             std::span<const int> pattern) {
+                             std::span<const int> pattern, const ThinOutline& how) {
   if (rows.singlePixel() || rows.bottom <= rows.top) return;
   for (int y = FirstRow(rows, visible); y < EndRow(rows, visible); ++y)
-    PaintBrushRange(dc, y, OutlineOfRow(rows, y).interior);
-  // Clockwise: the top row, the right side down, the bottom row, the left
-  // side up. A middle row without interior is split between the sides.
+    PaintRowBrush(dc, rows, y, OutlineOfRow(rows, y), how);
   StyleWalker walk(dc, pattern, visible);
-  auto sides = [&](int y) {
-    const RowOutline o = OutlineOfRow(rows, y);
-    if (o.whole.empty()) return std::pair{o.left, o.right};
-    const int mid = o.whole.x0 + (o.whole.x1 - o.whole.x0 + 1) / 2;
-    return std::pair{RowRange{o.whole.x0, mid - 1}, RowRange{mid, o.whole.x1}};
-  };
-  // Only the computed rows are walked (all of them unless the shape is huge).
-  const int first = std::max(rows.top + 1, rows.first);
-  const int end = std::min(rows.bottom - 1, rows.first + static_cast<int>(rows.ranges.size()));
-  const RowRange top = rows.at(rows.top);
-  walk.Run(rows.top, top.x0, top.x1, true);
-  if (rows.bottom - rows.top == 1) return;
-  for (int y = first; y < end; ++y) {
-    const RowRange r = sides(y).second;
-    walk.Run(y, r.x0, r.x1, rows.at(y).x1 >= rows.at(y - 1).x1);
-  }
-  const RowRange bottom = rows.at(rows.bottom - 1);
-  walk.Run(rows.bottom - 1, bottom.x0, bottom.x1, false);
-  for (int y = end - 1; y >= first; --y) {
-    const RowRange l = sides(y).first;
-    walk.Run(y, l.x0, l.x1, rows.at(y).x0 > rows.at(y + 1).x0);
-  }
+  const int startRow = rows.rectangle ? rows.top : how.startRow;
+  for (const TraceRun& r : FromStart(OutlineTrace(rows), rows, startRow))
+    walk.Run(r.y, r.a, r.b, r.forward);
 }
 
 void PaintShapeWideOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible,

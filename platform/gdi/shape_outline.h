@@ -16,17 +16,34 @@ namespace gdi {
 // No outline: the whole shape takes the brush. Needs the visible rows.
 void PaintShapeFilled(DeviceContext& dc, const ShapeRows& rows, const Rect& visible);
 
+// How a one-pixel pen meets the brush and where its trace starts.
+struct ThinOutline {
+  // A curved shape's brush fills all its rows and the pen combines on top,
+  // so under ROP2 the outline pixels get both; a rectangle's brush fills
+  // only inside the outline.
+  bool brushUnderPen = false;
+  // The row whose rightmost pixel starts the trace: the middle row of the
+  // top right corner's ellipse (the box's top row for a rectangle). A
+  // curved shape that comes out as a rectangle is drawn as one.
+  int startRow = 0;
+};
+
 // One-pixel solid pen: the outline is the shape's pixels that have a
 // four-neighbour outside it; a one-pixel shape has no outline and no
-// interior. Needs one row above and below the visible ones.
-void PaintShapeThinOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible);
+// interior. A shape one pixel wide or high is traced out and back, so its
+// inner pixels are combined twice. Needs one row above and below the
+// visible ones.
+void PaintShapeThinOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible,
+                           const ThinOutline& how);
 
 // One-pixel styled pen (`pattern` gives alternate on / off lengths): the same
-// outline walked clockwise from the top left with one style counter; off
-// pixels take the background colour when the background mode is opaque.
-// Needs every row of the shape for the counter to be right.
+// outline traced counter-clockwise from its start pixel with one style
+// counter; off pixels take the background colour when the background mode
+// is opaque. Where the trace passes a pixel twice, the second pass is
+// painted over the first. Needs every row of the shape for the counter to
+// be right.
 void PaintShapeStyledOutline(DeviceContext& dc, const ShapeRows& rows, const Rect& visible,
-                             std::span<const int> pattern);
+                             std::span<const int> pattern, const ThinOutline& how);
 
 // Pen of `width` > 1 straddling the outline: each outline pixel is a round
 // dab of the pen, and each diagonal step of the outline a band as wide as a

@@ -3,6 +3,7 @@
 // shape_outline.h), both through the context's ROP2.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shape_outline.h"
@@ -19,6 +20,21 @@ struct ShapeCall {
   Rect box;
   int cornerW = 0;
   int cornerH = 0;
+
+  // A one-pixel pen's trace starts on the middle row of the top right
+  // corner's ellipse (the whole box's for an ellipse, the top row for a
+  // rectangle); a curved shape's brush lies under its pen.
+  ThinOutline thinOutline(const Rect& b) const {
+    switch (kind) {
+      case ShapeKind::Rectangle: return {false, b.top};
+      case ShapeKind::Ellipse: return {true, b.top + (b.height() - 1) / 2};
+      case ShapeKind::RoundRect: {
+        const int ch = std::min(std::abs(cornerH), b.height());
+        return {true, b.top + std::max(0, ch - 1) / 2};
+      }
+    }
+    return {};
+  }
 
   ShapeRows rows(const Rect& b, int yFrom, int yTo) const {
     switch (kind) {
@@ -74,13 +90,14 @@ void DrawShape(DeviceContext& dc, const ShapeCall& call) {
   if (width == 1) {
     const auto pattern = StylePattern(pen.style);
     if (pattern.empty()) {
-      PaintShapeThinOutline(dc, call.rows(box, vis.top - 1, vis.bottom + 1), vis);
+      PaintShapeThinOutline(dc, call.rows(box, vis.top - 1, vis.bottom + 1), vis,
+                            call.thinOutline(box));
       return;
     }
     const bool full = box.height() <= kStyledFullRows;
     const ShapeRows rows = call.rows(box, full ? box.top : vis.top - 1,
                                      full ? box.bottom : vis.bottom + 1);
-    PaintShapeStyledOutline(dc, rows, vis, pattern);
+    PaintShapeStyledOutline(dc, rows, vis, pattern, call.thinOutline(box));
     return;
   }
   if (pen.style == PenStyle::InsideFrame) {

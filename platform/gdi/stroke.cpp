@@ -14,11 +14,16 @@ void StrokePath(DeviceContext& dc, std::span<const Point> points, bool closed) {
     if (closed) line.Segment(points.back(), points.front());
     return;
   }
+  for (const Span& s : WideOutlineSpans(dc, points, closed))
+    dc.PaintSpanColor(s.y, s.x0, s.x1, pen.color, dc.rop2());
+}
+
+std::vector<Span> WideOutlineSpans(const DeviceContext& dc, std::span<const Point> points,
+                                   bool closed) {
   // Wide pens are solid whatever their style, as GDI draws them.
   Rect box = dc.target().bounds();
   if (dc.clipRegion()) box = box.intersected(dc.clipRegion()->bounds());
-  for (const Span& s : WidePenSpans(points, closed, pen.width, box))
-    dc.PaintSpanColor(s.y, s.x0, s.x1, pen.color, dc.rop2());
+  return WidePenSpans(points, closed, dc.pen().width, box);
 }
 
 }  // namespace gdi

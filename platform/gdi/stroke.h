@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 
@@ -11,5 +12,10 @@ namespace gdi {
 // round joins with every pixel painted once. `closed` joins the last point
 // back to the first.
 void StrokePath(DeviceContext& dc, std::span<const Point> points, bool closed);
+
+// The pixels a pen wider than one pixel covers along that path, within the
+// bitmap and the clip region's bounds: sorted spans, each pixel once.
+std::vector<Span> WideOutlineSpans(const DeviceContext& dc, std::span<const Point> points,
+                                   bool closed);
 
 }  // namespace gdi

@@ -111,6 +111,7 @@ void PaintCoverage(DeviceContext& dc, const CoverageMask& mask, Color c, Rop2 op
   const bool threshold = op == Rop2::XorPen || op == Rop2::NotXorPen || op == Rop2::Not;
   for (int y = area.top; y < area.bottom; ++y) {
     const std::uint8_t* cover = mask.row(y);
+    const RopMasks m = Rop2Masks(op, c);
     dc.forEachVisible(y, area.left, area.right, [&](int yy, int x0, int x1) {
       Color* p = dc.target().row(yy);
       int first = x1, last = x0;
@@ -119,9 +120,9 @@ void PaintCoverage(DeviceContext& dc, const CoverageMask& mask, Color c, Rop2 op
         if (a == 0) continue;
         if (threshold) {
           if (a < 128) continue;
-          p[x] = ApplyRop2(op, c, p[x]);
+          p[x] = m.apply(p[x]);
         } else {
-          p[x] = Blend(p[x], op == Rop2::CopyPen ? c : ApplyRop2(op, c, p[x]), a);
+          p[x] = Blend(p[x], op == Rop2::CopyPen ? c : m.apply(p[x]), a);
         }
         first = std::min(first, x), last = x + 1;
       }
@@ -163,7 +164,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return;
     const TextMetrics& m = font->metrics();
-    const std::u32string characters = font->decode(text, font_.charSet);
+    const std::u32string characters = font->displayOrder(font->decode(text, font_.charSet));
     const Placement p = PlaceText(font->width(characters), m, ref, font_.escapement, textAlign_);
     if (bkMode_ == BkMode::Opaque) FillQuad(*this, p.band(-m.ascent, m.descent), bkColor_, rop2_);
     PaintText(*this, *font, characters, p, BarsOf(font_, m, p));
@@ -174,7 +175,8 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 Size DeviceContext::GetTextExtent(std::string_view text) {
   return FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return Size{};
-    return Size{font->width(font->decode(text, font_.charSet)), font->metrics().height};
+    return Size{font->width(font->displayOrder(font->decode(text, font_.charSet))),
+                font->metrics().height};
   });
 }
 

@@ -37,10 +37,19 @@ std::int64_t NearestFromLow(std::int64_t s, std::int64_t R) {
   return z;
 }
 
-std::int64_t RoundHalfUp(double v) { return static_cast<std::int64_t>(std::floor(v + 0.5)); }
-// Rounds away from zero to the next whole number.
-std::int64_t CeilAway(double v) {
-  return static_cast<std::int64_t>(v < 0 ? -std::ceil(-v) : std::ceil(v));
+// Rounds to the nearest whole number, halves up; on a slanted segment
+// halves go away from zero.
+std::int64_t RoundNear(double v, bool slanted) {
+  if (slanted && v < 0 && v - std::floor(v) == 0.5) return static_cast<std::int64_t>(std::floor(v));
+  return static_cast<std::int64_t>(std::floor(v + 0.5));
+}
+// Rounds away from zero to the next whole number. On a slanted segment a
+// side that falls exactly on whole numbers (a 3-4-5 direction) goes one
+// further, as GDI puts it; an axis-parallel side stays where it is.
+std::int64_t CeilAway(double v, bool slanted) {
+  const double a = std::abs(v);
+  const double up = slanted && a > 0 && a == std::floor(a) ? a + 1 : std::ceil(a);
+  return static_cast<std::int64_t>(v < 0 ? -up : up);
 }
 
 // One part of the stroke: a round dab on a vertex or the band of a segment,
@@ -76,8 +85,9 @@ Piece Band(Point64 a, Point64 b, int width) {
     nx = -nx;
     ny = -ny;
   }
-  const Point64 near{RoundHalfUp(nx), RoundHalfUp(ny)};
-  const Point64 far{CeilAway(-nx), CeilAway(-ny)};
+  const bool slanted = dx != 0 && dy != 0;
+  const Point64 near{RoundNear(nx, slanted), RoundNear(ny, slanted)};
+  const Point64 far{CeilAway(-nx, slanted), CeilAway(-ny, slanted)};
   Piece p;
   p.v[0] = {a.x + near.x, a.y + near.y};
   p.v[1] = {b.x + near.x, b.y + near.y};

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/files/printable_text.h"
+#include "platform/files/terminal_lines.h"
 #include "platform/ui/message_box.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ void ReportError(const std::exception& e) {
     MessageBox(MessageKind::Error, text, MessageButtons::Ok);
   } catch (...) {
     // The handler of last resort must not fail in turn: say it on the terminal.
-    std::fprintf(stderr, "%s\n", text);
+    files::WriteErrorLine(text);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/files/terminal_lines.h"
 #include "platform/ui/dialog_frame.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ MessageResult ShowQtMessageBox(const MessageRequest& request) {
   const bool yesNo = request.buttons == MessageButtons::YesNo;
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     // No windows to show it in: say it on the terminal and take the safe answer.
-    std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+    files::WriteErrorLine(request.caption + ": " + request.text);
     return yesNo ? MessageResult::No : MessageResult::Ok;
   }
   QMessageBox box(IconOf(request.kind), QString::fromStdString(request.caption),

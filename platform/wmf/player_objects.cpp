@@ -13,7 +13,13 @@ constexpr int kDibPaletteColors = 1;
 // Pattern brush tiles larger than this are refused.
 constexpr codecs::PictureLimits kPatternLimits{1024, 1 << 20};
 
-gdi::PenStyle PenStyleOf(int style) {
+// The pen style of a metafile's logical pen (CreatePenIndirect, so never a
+// geometric pen). PS_ALTERNATE is drawn solid by such a pen, and so is a
+// one-pixel pen whose style carries end-cap or join bits (office exports
+// write 0x2201, 0x2202): only geometric pens dash with those.
+gdi::PenStyle PenStyleOf(int style, int width) {
+  constexpr int kEndCapAndJoinBits = 0xFF00;
+  if ((style & kEndCapAndJoinBits) != 0 && width <= 1) return gdi::PenStyle::Solid;
   switch (style & 0x0F) {
     case 1: return gdi::PenStyle::Dash;
     case 2: return gdi::PenStyle::Dot;
@@ -21,7 +27,6 @@ gdi::PenStyle PenStyleOf(int style) {
     case 4: return gdi::PenStyle::DashDotDot;
     case 5: return gdi::PenStyle::Null;
     case 6: return gdi::PenStyle::InsideFrame;
-    case 8: return gdi::PenStyle::Dot;  // PS_ALTERNATE
     default: return gdi::PenStyle::Solid;
   }
 }
@@ -72,7 +77,8 @@ std::optional<gdi::Bitmap> MonoTile(const ParamReader& p, std::size_t headerWord
 }  // namespace
 
 bool Player::onCreatePen(const ParamReader& p) {
-  const LogicalPen pen{PenStyleOf(p.u16(0)), std::max<int>(0, p.i16(1)), gdi::PixelOf(p.u32(3))};
+  const int width = std::max<int>(0, p.i16(1));
+  const LogicalPen pen{PenStyleOf(p.u16(0), width), width, gdi::PixelOf(p.u32(3))};
   return objects_.add(pen) || problem("The metafile creates more objects than it may.");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/canvas_mouse.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"

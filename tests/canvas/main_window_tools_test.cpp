@@ -9,9 +9,9 @@
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
-#include "editor/cursors.h"
 #include "editor/text_state.h"
 #include "editor/tool_ids.h"
+#include "platform/ui/canvas_cursors.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
@@ -98,7 +98,7 @@ TEST_F(MainWindowToolsTest, TheCursorFollowsTheToolOverTheCanvasOnly) {
   Choose(main->toolList, 6);  // Scissors
   Mouse(QEvent::MouseMove, 30, 30, Qt::NoButton, Qt::NoButton);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(*QGuiApplication::overrideCursor(), CanvasCursor(15));
+  EXPECT_EQ(*QGuiApplication::overrideCursor(), platform::CanvasCursor(15));
   main->onToolBarMouseMove(5, 5);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "canvas/marquee.h"
 #include "canvas/rubber_band.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "canvas_fixture.h"
 #include "platform/codecs/bmp.h"

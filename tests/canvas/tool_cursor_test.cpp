@@ -5,9 +5,9 @@
 
 #include "canvas/canvas_mouse.h"
 #include "canvas/tool_cursor.h"
-#include "editor/cursors.h"
-#include "editor/tool_ids.h"
 #include "canvas_fixture.h"
+#include "editor/tool_ids.h"
+#include "platform/ui/canvas_cursors.h"
 #include "platform/ui/cursor.h"
 
 namespace vellix {
@@ -36,12 +36,12 @@ TEST(ToolCursorId, FollowsTheToolAndTheEraserSize) {
 
 class ToolCursorTest : public testing_support::CanvasFixture {
  protected:
-  ToolCursorTest() { RegisterCanvasCursors(); }
+  ToolCursorTest() { platform::RegisterCanvasCursors(); }
   ~ToolCursorTest() override { platform::RestoreAppCursor(); }
 
   static bool Shows(int id) {
     const QCursor* shown = QGuiApplication::overrideCursor();
-    return shown && *shown == CanvasCursor(id);
+    return shown && *shown == platform::CanvasCursor(id);
   }
 };
 

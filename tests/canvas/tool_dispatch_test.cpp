@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/tool_dispatch.h"
+#include "canvas/tool_palette.h"
 #include "editor/tool_ids.h"
 #include "canvas_fixture.h"
 
@@ -100,6 +101,28 @@ TEST_F(ToolDispatchTest, RotatedAndVerticalTextAskOnEveryRelease) {
   Press(30, 30);
   Release(30, 30);
   EXPECT_EQ(events, (std::vector<std::string>{"text dialog, mode 0", "repaint"}));
+}
+
+// Every item of the three tool lists is one row, or one family of rows
+// (the lines, the borders) that agree on everything the list does.
+TEST(ToolTable, EachListItemIsOneToolOrOneFamily) {
+  const std::pair<int, int> lists[] = {{palette::kDrawing, 7}, {palette::kShapes, 9}, {palette::kText, 7}};
+  for (const auto& [mode, items] : lists) {
+    for (int index = 0; index < items; ++index) {
+      const ToolRow* first = FindToolInSlot(mode, index);
+      ASSERT_NE(first, nullptr) << "mode " << mode << " item " << index;
+      EXPECT_EQ(FindTool(first->id), first) << "one row per id";
+      for (int id = 0; id < 128; ++id) {
+        const ToolRow* row = FindTool(id);
+        if (!row || row == first || row->slot.mode != mode || row->slot.index != index) continue;
+        EXPECT_NE(first->slot.toolFrom, nullptr) << "tool " << id << " shares an item that is no family";
+        EXPECT_EQ(row->slot.toolFrom, first->slot.toolFrom) << id;
+        EXPECT_EQ(row->slot.modifier, first->slot.modifier) << id;
+        EXPECT_EQ(row->cursor, first->cursor) << id;
+      }
+    }
+    EXPECT_EQ(FindToolInSlot(mode, items), nullptr) << "mode " << mode << " has no further item";
+  }
 }
 
 }  // namespace

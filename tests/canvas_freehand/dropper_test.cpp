@@ -11,6 +11,7 @@
 #include "canvas/color_swatch.h"
 #include "canvas/dropper.h"
 #include "canvas/tool_palette.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "freehand_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "freehand_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/flood_fill.h"
+#include "editor/canvas_snapshot.h"
 #include "freehand_fixture.h"
 #include "platform/gdi/brush.h"
 #include "platform/ui/error.h"

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 #include "tests/support/bitmap_print.h"

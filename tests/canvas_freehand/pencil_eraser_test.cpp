@@ -4,6 +4,7 @@
 
 #include "canvas/eraser.h"
 #include "canvas/pencil.h"
+#include "editor/canvas_snapshot.h"
 #include "freehand_fixture.h"
 
 namespace vellix {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "labels/label_files.h"
 #include "platform/codecs/bmp.h"
@@ -34,6 +35,7 @@
 #include "templates/label_canvas.h"
 #include "tests/support/pdf_page.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace vellix {
 namespace {
@@ -140,7 +142,7 @@ TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
   SaveCanvas(state);
   SaveDesign("5260KWindow.BMP", CanvasPicture(state));
 
-  PrintDialog printDialog;
+  PrintDialog printDialog{Editor()};
   platform::QtPrinter printer(TempPath("unused.pdf"));
   printer.printToFile(TempPath("window.pdf"));
   {
@@ -421,6 +423,51 @@ TEST_F(CommandLine, AStretchedDesignIsWarnedAbout) {
   EXPECT_EQ(run.err, "vellix: warning: 5260KSquare.BMP is 300 x 300 pixels, not in the proportions of "
                      "label 5260 (2.625 x 1 in); it is stretched to fit\n");
   EXPECT_EQ(PrintDesign("fits.pdf").err, "") << "400 x 152 is 5260's shape";
+}
+
+// Standard output in a pipe (as QProcess reads it) is written in place, as
+// a device is; a named FIFO is still refused, since it may have no reader.
+TEST_F(CommandLine, APdfGoesDownAPipeToStandardOutput) {
+  const ProgramRun piped =
+      Vellix({"print", QString::fromStdString(TempPath("5260KTest.BMP")), "--pdf", "/dev/stdout"});
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(piped.out.starts_with("%PDF-")) << piped.out.substr(0, 20);
+  EXPECT_TRUE(piped.out.find("%%EOF") != std::string::npos);
+  ASSERT_EQ(::mkfifo(TempPath("fifo").c_str(), 0600), 0);
+  const ProgramRun fifo = PrintDesign("fifo");
+  EXPECT_EQ(fifo.status, 1);
+  EXPECT_NE(fifo.err.find("It is not a regular file."), std::string::npos) << fifo.err;
+}
+
+// A design above the pixels a design is read with comes reduced; the
+// warning names the file's own size, and its fields (boxes for that size)
+// move with the pixels.
+TEST_F(CommandLine, AReducedDesignIsNamedByItsOwnSizeAndKeepsItsFields) {
+  // An RLE8 file declaring 8192 x 4096 pixels, of a few bytes.
+  std::string rle = std::string("BM") + std::string(52, '\0');
+  const auto put = [&rle](std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) rle[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  put(10, 54 + 8, 4);
+  put(14, 40, 4);
+  put(18, 8192, 4);
+  put(22, 4096, 4);
+  put(26, 1, 2);
+  put(28, 8, 2);
+  put(30, 1, 4);  // RLE8
+  put(46, 2, 4);  // two colours
+  rle += std::string("\xff\xff\xff\0\0\0\xff\0", 8);
+  rle += std::string("\0\x01", 2);  // end of bitmap
+  testing_support::WriteFileBytes(TempPath("5260KHuge.BMP"), rle);
+  testing_support::WriteFileBytes(TempPath("5260KHuge.fields"),
+                                  "# Vellix fields 1\n[text]\nbox = 100 100 8000 4000\ntext = Huge\n");
+  const ProgramRun run = Vellix({"print", QString::fromStdString(TempPath("5260KHuge.BMP")), "--pdf",
+                                 QString::fromStdString(TempPath("huge.pdf"))});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "vellix: warning: 5260KHuge.BMP is 8192 x 4096 pixels, not in the proportions of "
+                     "label 5260 (2.625 x 1 in); it is stretched to fit\n");
+  EXPECT_NE(RunTool("pdftotext", {QString::fromStdString(TempPath("huge.pdf")), "-"}).find("Huge"),
+            std::string::npos);
 }
 
 // A settings file saved as UTF-16 is named as such, and values with NULs

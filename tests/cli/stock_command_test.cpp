@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_templates.h"
 #include "platform/codecs/bmp.h"
 #include "platform/files/atomic_file.h"
 #include "templates/product_database.h"
@@ -158,6 +159,32 @@ TEST_F(StockCommands, TemplatesListsWhatIsOfferedAndFiltersItAsTheChooserDoes) {
   }
   const ProgramResult installed = vellix({"templates"}, nullptr);
   EXPECT_GE(installed.lines().size(), 1000u);
+}
+
+// A listing line is five fields between tabs whatever the catalogue's text
+// holds: control characters, tabs, line ends and bytes that are not UTF-8
+// are shown escaped, and UTF-8 stays as it is.
+TEST(TemplateListing, EscapesWhatTheCatalogueHolds) {
+  const struct {
+    std::string number, description, shown;
+  } cases[] = {
+      {"5260", "Mailing Label", "5260\tMailing Label"},
+      {"9001", std::string("a\0b\xff\xfe\x1b[31mred", 13), "9001\ta\\0b\\xFF\\xFE\\x1B[31mred"},
+      {"9\t1", "two\tcols\nand a line", "9\\t1\ttwo\\tcols\\nand a line"},
+      {"Z\xc3\xa9", "caf\xc3\xa9 \xe2\x80\x94", "Z\xc3\xa9\tcaf\xc3\xa9 \xe2\x80\x94"},
+  };
+  for (const auto& c : cases) {
+    LabelTemplate t;
+    t.Number = c.number;
+    t.Description = c.description;
+    t.Width = 2.625f;
+    t.Height = 1;
+    t.Rows = 10;
+    t.Columns = 3;
+    const std::string line = TemplateListingLine(t, DefaultPaper::Letter);
+    EXPECT_EQ(line, c.shown + "\t2.625 x 1 in\t10 x 3\tLetter");
+    EXPECT_EQ(line.find_first_of(std::string("\0\n\x1b\xff", 4)), std::string::npos);
+  }
 }
 
 TEST_F(StockCommands, AProductIsFoundByItsNumberAndByADesignsFileName) {

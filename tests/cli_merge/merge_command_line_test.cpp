@@ -92,6 +92,58 @@ TEST_F(MergeCommandLine, WhatCannotBeMergedIsSaidAndNothingIsPrinted) {
   EXPECT_TRUE(Printed());
 }
 
+// Overlong values and filled texts are cut with a warning naming the
+// record; names from the files reach the terminal escaped.
+TEST_F(MergeCommandLine, WhatIsCutOrUnprintableIsNamedAndShownEscaped) {
+  write("5160KAddress.fields", "# Vellix fields 1\n[text]\nbox = 30 15 970 240\ntext = ${Name}${Name}\n");
+  write("long.csv", "Name\nAnna\n" + std::string(70000, 'n') + "\n");
+  const ProgramRun cut = Merge({"--merge", "long.csv"});
+  EXPECT_EQ(cut.status, 0) << cut.err;
+  EXPECT_NE(cut.err.find("warning: long.csv: line 3: a value longer than 65536 bytes is cut"), std::string::npos)
+      << cut.err;
+  EXPECT_NE(cut.err.find("warning: long.csv: line 3: a field's text is longer than 65536 bytes and is cut"),
+            std::string::npos)
+      << cut.err;
+  EXPECT_EQ(cut.err.find("line 2"), std::string::npos) << cut.err;
+  EXPECT_TRUE(Printed());
+
+  const std::string hostile = std::string("te\x1b]0;PWNED\a\x1b[2Jxt\xff\0zz", 22);
+  const struct {
+    std::string fields;
+    std::string shown;
+  } cases[] = {
+      {"# Vellix fields 1\n[" + hostile + "]\n", "unknown section [te\\x1B]0;PWNED\\x07\\x1B[2Jxt\\xFF\\0zz]"},
+      {"# Vellix fields 1\n[text]\nbox = 30 15 970 240\ntext = ${Na" + std::string(1, '\0') + "me}\n",
+       "does not have: ${Na\\0me}"},
+  };
+  for (const auto& c : cases) {
+    write("5160KAddress.fields", c.fields);
+    const ProgramRun run = Merge({"--merge", "list.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find_first_of(std::string("\x1b\a\xff\0", 4)), std::string::npos) << run.err;
+  }
+
+  // A ${ nested two hundred thousand deep makes a message of a few hundred
+  // bytes, not one of 400 KB.
+  std::string nested = "# Vellix fields 1\n[text]\nbox = 30 15 970 240\ntext = ";
+  for (int i = 0; i < 200000; ++i) nested += "${";
+  write("5160KAddress.fields", nested + "x}\n");
+  const ProgramRun deep = Merge({"--merge", "list.csv"});
+  EXPECT_EQ(deep.status, 1);
+  EXPECT_NE(deep.err.find("does not have: ${${${"), std::string::npos) << deep.err.substr(0, 600);
+  EXPECT_LE(deep.err.size(), 600u);
+  EXPECT_TRUE(deep.err.ends_with("...\n")) << deep.err.substr(0, 600);
+
+  // --skip-bad names the data file escaped too.
+  write("5160KAddress.fields", "# Vellix fields 1\n[barcode]\nbox = 30 250 970 372\nsymbology = ean13\ndata = ${Code}\n");
+  const std::string oddName = "co\x1b[31mdes.csv";
+  write(oddName, "Code\n12AB\n5901234123457\n");
+  const ProgramRun skipped = Merge({"--merge", QString::fromStdString(oddName), "--skip-bad"});
+  EXPECT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_NE(skipped.err.find("skipped co\\x1B[31mdes.csv: line 2:"), std::string::npos) << skipped.err;
+}
+
 TEST(MergeOptions, AreReadWithTheRestOfThePrintCommand) {
   const auto parsed = ParsePrintCommand(
       {"d.bmp", "--merge", "l.csv", "--start", "2,3", "--copies", "2", "--order", "columns", "--skip-bad"});

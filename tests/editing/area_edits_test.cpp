@@ -5,6 +5,7 @@
 #include "canvas/marquee.h"
 #include "editing/shade_rules.h"
 #include "edit_fixture.h"
+#include "editor/canvas_snapshot.h"
 
 namespace vellix::testing_support {
 namespace {

@@ -15,6 +15,7 @@
 #include "editing/edit_menu.h"
 #include "editing/shade_rules.h"
 #include "edit_fixture.h"
+#include "editor/canvas_snapshot.h"
 #include "platform/ui/message_box.h"
 
 namespace vellix::testing_support {

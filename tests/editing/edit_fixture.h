@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "canvas/canvas_mouse.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/settings_file.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "isolated_run.h"
 #include "killed_run.h"
@@ -115,7 +116,7 @@ class WriterTest : public ::testing::Test {
   fs::path dir_;
   MainWindowLink window_;
   std::vector<std::string> titles_;
-  TextInputDialog textinpt_;
+  TextInputDialog textinpt_{Editor()};
 };
 
 // A design file's bytes: a small blue picture.

@@ -76,6 +76,32 @@ TEST(DataList, TakesAtMostOneHundredThousandRecords) {
   EXPECT_EQ(std::get<1>(r).line, static_cast<int>(kMaxRecords) + 2);
 }
 
+// A value past kMaxValueBytes is cut at a character's start, whether quoted
+// or not, and its record's line is listed; the others stay whole.
+TEST(DataList, CutsOverlongValuesNamingTheirLines) {
+  const std::size_t most = kMaxValueBytes;
+  const std::string longValue(most * 4, 'v');
+  const std::string split = std::string(most - 1, 'e') + "\xC3\xA9tail";  // bound inside "é"
+  const std::string text = "a,b\n"
+                           "short,\"" + longValue + "\"\n" +
+                           "x,y\n" +
+                           split + ",\"q\"\"" + std::string(most, 'q') + "\"\n" +
+                           std::string(most, 'z') + ",ok\n";
+  const DataList list = Parsed(text);
+  ASSERT_EQ(list.records.size(), 4u);
+  EXPECT_EQ(list.records[0][0], "short");
+  EXPECT_EQ(list.records[0][1], std::string(most, 'v'));
+  EXPECT_EQ(list.records[1], (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(list.records[2][0], std::string(most - 1, 'e'));
+  EXPECT_EQ(list.records[2][1], "q\"" + std::string(most - 2, 'q'));
+  EXPECT_EQ(list.records[3][0], std::string(most, 'z'));
+  EXPECT_EQ(list.cutLines, (std::vector<int>{2, 4}));
+  const std::vector<std::string> messages = CutValueMessages(list, 1);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "line 2: a value longer than 65536 bytes is cut to that");
+  EXPECT_EQ(messages[1], "and 1 more record with a value cut");
+}
+
 TEST(DataList, DetectsUtf8AndWindows1252) {
   EXPECT_TRUE(IsUtf8("plain"));
   EXPECT_TRUE(IsUtf8("M\xC3\xBCller \xE2\x82\xAC"));

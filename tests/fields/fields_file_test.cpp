@@ -137,6 +137,41 @@ TEST(FieldsFile, RefusesBadFilesNamingTheLine) {
   }
 }
 
+// Keys are told apart by a set, not by comparing each with all before it,
+// and a section keeps a bounded number of unknown ones, which read back as
+// they were written.
+TEST(FieldsFile, BoundsTheUnknownKeysOfASection) {
+  std::string full = "# Vellix fields 1\n[text]\nbox = 1 2 3 4\ntext = a\n";
+  for (std::size_t i = 0; i < kMaxOtherKeys; ++i) full += "k" + std::to_string(i) + " = v\n";
+  const FieldsResult read = ParseFields(full + "[text]\nbox = 1 2 3 4\ntext = b\n", kWidth, kHeight);
+  ASSERT_EQ(read.index(), 0u) << std::get<1>(read).message();
+  const std::vector<MergeField>& fields = std::get<0>(read);
+  EXPECT_EQ(fields[0].otherKeys.size(), kMaxOtherKeys);
+  EXPECT_EQ(fields[1].text, "b");
+  EXPECT_EQ(Parsed(FormatFields(fields)), fields);
+
+  const int nextLine = static_cast<int>(kMaxOtherKeys) + 5;
+  const struct {
+    std::string more;
+    int line;
+    std::string reason;
+  } cases[] = {
+      {"one = more\n", nextLine, "more than 1000 keys that Vellix does not know"},
+      {"k7 = again\n", nextLine, "k7 is given twice"},
+      {"font = Liberation Serif\n", 0, ""},  // a known key still may come
+  };
+  for (const auto& c : cases) {
+    const FieldsResult r = ParseFields(full + c.more, kWidth, kHeight);
+    if (c.line == 0) {
+      EXPECT_EQ(r.index(), 0u) << c.more;
+      continue;
+    }
+    ASSERT_EQ(r.index(), 1u) << c.more;
+    EXPECT_EQ(std::get<1>(r).line, c.line);
+    EXPECT_NE(std::get<1>(r).reason.find(c.reason), std::string::npos) << std::get<1>(r).reason;
+  }
+}
+
 TEST(FieldsFile, LivesBesideTheDesignAndIsWrittenWhole) {
   EXPECT_EQ(FieldsPathFor("/a/user/5260KInvoice.BMP"), "/a/user/5260KInvoice.fields");
   EXPECT_EQ(FieldsPathFor("/a.b/5260kx.bmp"), "/a.b/5260kx.fields");

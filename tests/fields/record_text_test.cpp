@@ -38,6 +38,48 @@ TEST(RecordText, ListsTheColumnsAListLacks) {
   const std::vector<std::string> unknown = UnknownColumns({text, code}, list);
   EXPECT_EQ(unknown, (std::vector<std::string>{"Street", "City", "Code"}));
   EXPECT_EQ(ColumnList(unknown), "${Street}, ${City}, ${Code}");
+  // Names come from a file: shown escaped, and a long list is cut short.
+  EXPECT_EQ(ColumnList({std::string("Na\0me", 5), "\x1b[2J"}), "${Na\\0me}, ${\\x1B[2J}");
+  std::vector<std::string> many;
+  for (int i = 0; i < 25; ++i) many.push_back("c" + std::to_string(i));
+  EXPECT_EQ(ColumnList(many).substr(ColumnList(many).rfind('}')), "} and 15 more");
+}
+
+// A field's text is filled to kMaxFieldTextBytes at most, cut at a
+// character's start; nothing longer is ever built.
+TEST(RecordText, BoundsTheFilledText) {
+  const std::size_t most = kMaxFieldTextBytes;
+  DataList list;
+  list.columns = {"Name", "E"};
+  const std::string longName(100000, 'N');
+  // "é" is two bytes; placed so the bound falls inside it.
+  const std::vector<std::string> record = {longName, std::string(most - 1, 'x') + "\xC3\xA9"};
+  std::string repeated;
+  for (int i = 0; i < 50000; ++i) repeated += "${Name}";
+  const struct {
+    std::string text;
+    std::size_t length;
+    bool cut;
+  } cases[] = {
+      {"${Name}", most, true},
+      {repeated, most, true},
+      {"${E}", most - 1, true},
+      {"ab${E}", most, true},
+      {std::string(most, 'a'), most, false},
+      {std::string(most - 2, 'a') + "${Name}", most, true},
+      {"short ${Name}x", most, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    const std::string filled = FillTemplate(c.text, &list, &record);
+    EXPECT_EQ(filled.size(), c.length);
+    EXPECT_EQ(FillIsCut(c.text, &list, &record), c.cut);
+  }
+  EXPECT_EQ(FillTemplate("ab${E}", &list, &record).substr(most - 2), "xx");
+  // A template shown without a record is bounded as well.
+  EXPECT_EQ(FillTemplate(repeated, nullptr, nullptr).size(), most);
+  EXPECT_TRUE(FillIsCut(repeated, nullptr, nullptr));
+  EXPECT_FALSE(FillIsCut("${Name}", nullptr, nullptr));
 }
 
 // ${#} is the record's number in the list; with empty = drop a line whose

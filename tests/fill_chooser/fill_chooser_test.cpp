@@ -127,7 +127,7 @@ class FillChooser : public ::testing::Test {
   testing_support::TempDir dir_;
   platform::ScriptedMessages messages_;
   QFrame fillPanel_;
-  FillChooserDialog chooser_;
+  FillChooserDialog chooser_{Editor()};
 };
 
 TEST_F(FillChooser, TexturePageShowsTheFoundFilesAndAClickChoosesOne) {

@@ -20,6 +20,10 @@
 #include "editor/import_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
+#include "editor/merge_state.h"
+#include "fields/data_list.h"
+#include "fields/fields_file.h"
+#include "fields/record_text.h"
 #include "labels/label_files.h"
 #include "labels/thumbs_dialog.h"
 #include "platform/codecs/bmp.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/qt_printer.h"
+#include "printing/merge_printing.h"
 #include "printing/sheet_printing.h"
 #include "platform/wmf/metafile.h"
 #include "platform/wmf/player.h"
@@ -264,7 +269,7 @@ TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
       EXPECT_FALSE(LabelWindowTitle(FileNameOf(entry)).empty());
     }
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser;
+    DesignBrowserDialog designBrowser{Editor()};
     designBrowser.onShow();
     for (int page = 0; page < 70; ++page) designBrowser.onNextClicked();
     for (int page = 0; page < 70; ++page) designBrowser.onPreviousClicked();
@@ -396,7 +401,7 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
 
   ExpectBounded([&] {
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser;
+    DesignBrowserDialog designBrowser{Editor()};
     designBrowser.onShow();
     EXPECT_TRUE(LabelFileVariables(state()).SlotOpenable[3]);
   });
@@ -416,6 +421,43 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
     printer.printToFile((dir_ / "huge.pdf").string());
     EXPECT_TRUE(PrintSheet(state(), {1, 1, 0}, printer));
     EXPECT_GT(fs::file_size(dir_ / "huge.pdf"), 0u);
+  });
+}
+
+// --- merge fields ---
+
+// A text field that repeats a long value ten thousand times, and one value
+// of 24 MB: the value and the filled text are cut, their records named,
+// never expanded whole (that took gigabytes and then crashed in the text
+// layout).
+TEST_F(HostileInput, AFieldRepeatingALongValueIsCutNotExpanded) {
+  std::string repeated;
+  for (int i = 0; i < 10000; ++i) repeated += "${Name}";
+  const std::string fields = "# Vellix fields 1\n[text]\nbox = 10 10 250 90\ntext = " + repeated + "\nsize = 10\n";
+  WriteBytes(dir_ / "list.csv", "Name\n" + std::string(100000, 'n') + "\nshort\n" + std::string(24 << 20, 'N') + "\n");
+  state().TemplateCatalogue = {kGoodLine};
+
+  ExpectBounded([&] {
+    platform::ScriptedMessages messages;
+    LoadTemplate(state(), 0);
+    state().MarginMode = 1;
+    state().CanvasBitmap = gdi::Bitmap(263, 100, gdi::kWhite);
+    state().CanvasWidth = 263;
+    state().CanvasHeight = 100;
+    FieldsResult parsed = ParseFields(fields, 263, 100);
+    ASSERT_EQ(parsed.index(), 0u);
+    DataListResult read = ReadDataList((dir_ / "list.csv").string());
+    ASSERT_EQ(read.index(), 0u);
+    MergeState& merge = MergeVariables(state());
+    merge.Fields = std::get<0>(std::move(parsed));
+    merge.Data = std::get<DataList>(std::move(read));
+    EXPECT_EQ(merge.Data->cutLines, (std::vector<int>{2, 4}));
+    EXPECT_EQ(merge.Data->records[2][0].size(), kMaxValueBytes);
+    EXPECT_EQ(CutTextLines(state()), (std::vector<int>{2, 4}));  // "short" fills 50 000 bytes
+    platform::QtPrinter printer((dir_ / "unused.pdf").string());
+    printer.printToFile((dir_ / "merged.pdf").string());
+    EXPECT_EQ(PrintMerge(state(), {0, 1, 2}, {}, printer, {}), 1);
+    EXPECT_GT(fs::file_size(dir_ / "merged.pdf"), 0u);
   });
 }
 

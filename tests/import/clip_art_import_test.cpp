@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "import/clip_art_import.h"
 #include "import/wmf_import_dialog.h"
@@ -59,7 +60,7 @@ class ClipArtImport : public testing_support::ImportTest {
   std::string text(const QLabel& label) const { return label.text().toStdString(); }
 
   std::string clip_;
-  ClipArtImportDialog wmfimg_;
+  ClipArtImportDialog wmfimg_{Editor()};
 };
 
 TEST_F(ClipArtImport, PreviewSizeBarsStayTogetherAndThePlacedArtHasTheShownSize) {

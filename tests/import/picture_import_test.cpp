@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "canvas/float_image.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "import/picture_import.h"
 #include "import/picture_import_dialog.h"
@@ -109,7 +110,7 @@ class PictureDialog : public testing_support::ImportTest {
     return names;
   }
 
-  PictureImportDialog openpic_;
+  PictureImportDialog openpic_{Editor()};
 };
 
 TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "editor/canvas_surface.h"
 #include "editor/merge_state.h"
 #include "fields/fields_file.h"
 #include "labels/label_commands.h"
@@ -47,8 +48,8 @@ class DesignFieldsTest : public testing_support::LabelsTest {
   }
   std::vector<MergeField>& fields() { return MergeVariables(state()).Fields; }
 
-  TextInputDialog textinpt_;
-  DesignBrowserDialog thumbs_;
+  TextInputDialog textinpt_{Editor()};
+  DesignBrowserDialog thumbs_{Editor()};
   MainWindowLink window_;
   platform::ScriptedMessages messages_;
 };
@@ -86,6 +87,44 @@ TEST_F(DesignFieldsTest, APictureThatCannotBeWrittenPutsTheOldFieldsBack) {
   fs::create_directory(dir() / "user/5260KOther.BMP");
   saveAs("Other");
   EXPECT_FALSE(fs::exists(dir() / "user/5260KOther.fields"));
+}
+
+// The picture and its fields file are written as one: a fields file that
+// cannot be written leaves the old picture too.
+TEST_F(DesignFieldsTest, AFieldsFileThatCannotBeWrittenLeavesTheOldPicture) {
+  fields() = {Field("old", {10, 10, 400, 100})};
+  saveAs("Pair");
+  const std::string picture = readFile("user/5260KPair.BMP");
+  fs::remove(dir() / "user/5260KPair.fields");
+  fs::create_directory(dir() / "user/5260KPair.fields");
+  fields() = {Field("new", {10, 10, 400, 100})};
+  CanvasDC(state().CanvasWindow)->PatBlt(0, 0, 50, 50, gdi::Rop3::Blackness);
+  messages_.clear();
+  platform::Guarded([&] { SaveCommand(state(), textinpt_, window_); });
+  ASSERT_FALSE(messages_.shown().empty());
+  EXPECT_EQ(messages_.last().kind, platform::MessageKind::Error);
+  EXPECT_EQ(readFile("user/5260KPair.BMP"), picture);
+}
+
+// A save cut off between its two renames leaves the new picture beside the
+// old, older fields file; Open says so and keeps that file.
+TEST_F(DesignFieldsTest, AnUnfinishedSaveIsReportedOnOpenAndItsFieldsFileKept) {
+  writeDesign("user/5260KCut.BMP", 1000, 381, gdi::kWhite);
+  const std::string stale = "# Vellix fields 1\n[text]\nbox = 0 0 1600 300\ntext = a\n";
+  writeFile("user/5260KCut.fields", stale);
+  fs::last_write_time(dir() / "user/5260KCut.fields",
+                      fs::last_write_time(dir() / "user/5260KCut.BMP") - std::chrono::seconds(5));
+  open();
+  EXPECT_EQ(state().CurrentLabelFile, appDir() + "user/5260KCut.BMP");
+  EXPECT_TRUE(fields().empty());
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(messages_.last().kind, platform::MessageKind::Warning);
+  EXPECT_EQ(messages_.last().text,
+            "The fields file " + appDir() + "user/5260KCut.fields does not fit the design: line 3: the box "
+            "lies outside the design (1000 x 381 pixels). The design's last save did not finish. The "
+            "fields file is kept as it is; the design opens without fields.");
+  SaveCommand(state(), textinpt_, window_);
+  EXPECT_EQ(readFile("user/5260KCut.fields"), stale);
 }
 
 TEST_F(DesignFieldsTest, OpenBringsTheFieldsOntoTheCanvasAsThePictureIsStretched) {

@@ -50,8 +50,8 @@ class SaveAndOpenTest : public testing_support::LabelsTest {
   }
   std::string userFile(const std::string& name) const { return appDir() + "user/" + name; }
 
-  TextInputDialog textinpt_;
-  DesignBrowserDialog thumbs_;
+  TextInputDialog textinpt_{Editor()};
+  DesignBrowserDialog thumbs_{Editor()};
   MainWindowLink window_;
   std::vector<std::string> titles_;
   int dialogsShown_ = 0;
@@ -174,7 +174,7 @@ TEST_F(SaveAndOpenTest, SaveWritesInPlaceOnlyForTheCurrentTemplate) {
 TEST_F(SaveAndOpenTest, NewStartsAnUntitledDesignThatSaveAsksANameFor) {
   saveAs("First");
   const std::string first = readFile("user/5260KFirst.BMP");
-  TemplateChooserDialog templateChooser;
+  TemplateChooserDialog templateChooser{Editor()};
   const auto choose = [&](bool ok) {
     platform::ScopedModalScript script([&](QDialog&) {
       templateChooser.setCurrentRow(0);  // 5260, the template in use

@@ -31,7 +31,7 @@ class TextInputDialogTest : public ::testing::Test {
   std::string& textBuffer() { return Editor().TextBuffer; }
   std::string& enteredFileName() { return LabelFileVariables(Editor()).EnteredFileName; }
 
-  TextInputDialog dialog_;
+  TextInputDialog dialog_{Editor()};
 };
 
 TEST_F(TextInputDialogTest, TextModeOffersTheLastTextSelectedAndOkReplacesIt) {

@@ -43,7 +43,7 @@ class BrowserTest : public testing_support::LabelsTest {
       writeDesign("user/5260K" + std::string(1, static_cast<char>('a' + i)) + ".BMP", 4, 2, 0x00FF00);
   }
 
-  DesignBrowserDialog thumbs_;
+  DesignBrowserDialog thumbs_{Editor()};
   platform::ScriptedMessages messages_;
 };
 

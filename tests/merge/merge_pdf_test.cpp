@@ -135,8 +135,8 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
   const gdi::Bitmap design = state().CanvasBitmap;
-  TextInputDialog textInput;
-  DesignBrowserDialog designBrowser;
+  TextInputDialog textInput{Editor()};
+  DesignBrowserDialog designBrowser{Editor()};
   MainWindowLink window;
   window.clientSize = [] { return CanvasSize{1000, 700}; };
   {
@@ -177,8 +177,8 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
 TEST_F(MergePdf, TheListAndTheChoicesOpenWithTheDesign) {
   chooseList(5);
   MergeVariables(state()).PrintChoice = {2, 3, 2, true, {{1, 3}}};
-  TextInputDialog textInput;
-  DesignBrowserDialog designBrowser;
+  TextInputDialog textInput{Editor()};
+  DesignBrowserDialog designBrowser{Editor()};
   MainWindowLink window;
   window.clientSize = [] { return CanvasSize{1000, 700}; };
   {

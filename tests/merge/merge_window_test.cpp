@@ -307,7 +307,7 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
     });
     platform::ShowModal(printDialog);
   }
-  MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}};
+  MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
   {
     platform::ScopedModalScript choose([&](QDialog&) {
       EXPECT_TRUE(printDialog.merge.perRecordChoice.isVisibleTo(&printDialog));

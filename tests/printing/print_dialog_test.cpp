@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/print_state.h"
 #include "platform/ui/message_script.h"
@@ -67,7 +68,7 @@ class PrintDialogTest : public ::testing::Test {
   ~PrintDialogTest() override { dialog.hide(); }
 
   platform::ScriptedMessages messages;
-  PrintDialog dialog;
+  PrintDialog dialog{Editor()};
 };
 
 TEST_F(PrintDialogTest, ControlsStandWhereTheyBelong) {

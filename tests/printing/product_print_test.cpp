@@ -140,8 +140,8 @@ class ProductPrinting : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  TemplateChooserDialog templateChooser;
-  PrintDialog printDialog;
+  TemplateChooserDialog templateChooser{Editor()};
+  PrintDialog printDialog{Editor()};
   platform::QtPrinter printer{dir.filePath("unused.pdf").toStdString()};
   MainWindowLink window{[] { return CanvasSize{1000, 700}; }, {}, {}};
   platform::ScriptedMessages messages;

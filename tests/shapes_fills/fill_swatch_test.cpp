@@ -29,7 +29,7 @@ class FillSwatchTest : public ::testing::Test {
   void ExpectSwatch(int fill, const std::function<gdi::Color(int x, int y)>& want) {
     panel.fill(kGrey);
     gdi::DeviceContext dc(panel);
-    ShowFillSwatch(dc, fill);
+    ShowFillSwatch(Editor(), dc, fill);
     for (int y = 0; y < panel.height(); ++y)
       for (int x = 0; x < panel.width(); ++x) ASSERT_EQ(panel.at(x, y), want(x, y)) << x << "," << y;
   }
@@ -65,7 +65,7 @@ TEST_F(FillSwatchTest, PatternSwatchIsTheRecolouredTileWithoutOutline) {
 TEST_F(FillSwatchTest, AMissingPatternPaintsNothingAndReportsTheFileError) {
   panel.fill(kGrey);
   gdi::DeviceContext dc(panel);
-  EXPECT_THROW(ShowFillSwatch(dc, 20), platform::Error);
+  EXPECT_THROW(ShowFillSwatch(Editor(), dc, 20), platform::Error);
   EXPECT_EQ(panel, gdi::Bitmap(32, 30, kGrey));
 }
 
@@ -81,11 +81,11 @@ TEST_F(FillSwatchTest, GradientSwatchesUseTheSwatchRampUnclipped) {
   };
   panel.fill(kGrey);
   gdi::DeviceContext dc(panel);
-  ShowFillSwatch(dc, 32);
+  ShowFillSwatch(Editor(), dc, 32);
   for (int x = 0; x < 28; ++x) EXPECT_EQ(panel.at(x, 12), ramp[band(x)]) << x;
   EXPECT_EQ(panel.at(28, 12), ramp[9]);  // the last line is two pixels wide, unclipped
   panel.fill(kGrey);
-  ShowFillSwatch(dc, 33);
+  ShowFillSwatch(Editor(), dc, 33);
   for (int x = 0; x < 28; ++x) EXPECT_EQ(panel.at(x, 12), ramp[9 - band(x)]) << x;
 }
 
@@ -94,7 +94,7 @@ TEST_F(FillSwatchTest, WhitePrimaryGivesWhiteGradientSwatches) {
   for (int fill = 32; fill <= 39; ++fill) {
     panel.fill(kGrey);
     gdi::DeviceContext dc(panel);
-    ShowFillSwatch(dc, fill);
+    ShowFillSwatch(Editor(), dc, fill);
     for (int y = 0; y < 26; ++y)
       for (int x = 0; x < 28; ++x) ASSERT_EQ(panel.at(x, y), gdi::kWhite) << fill;
   }
@@ -122,18 +122,18 @@ TEST_F(FillSwatchTest, ThePanelKeepsItsSwatchAsItsBackground) {
   const auto pixels = [&] {
     return platform::BitmapFromQImage(fillPanel.palette().brush(QPalette::Window).textureImage());
   };
-  ShowFillSwatch(fillPanel, 1);
+  ShowFillSwatch(Editor(), fillPanel, 1);
   EXPECT_TRUE(fillPanel.autoFillBackground());
   EXPECT_EQ(pixels(), gdi::Bitmap(29, 27, kPrimary));
 
   // A value without a swatch, or a pattern that fails, leaves it as it was.
-  ShowFillSwatch(fillPanel, 77);
-  EXPECT_THROW(ShowFillSwatch(fillPanel, 8), platform::Error);
+  ShowFillSwatch(Editor(), fillPanel, 77);
+  EXPECT_THROW(ShowFillSwatch(Editor(), fillPanel, 8), platform::Error);
   EXPECT_EQ(pixels(), gdi::Bitmap(29, 27, kPrimary));
 
   // A texture smaller than the swatch paints over the earlier swatch.
   Editor().TextureBitmap = gdi::Bitmap(5, 5, kSecondary);
-  ShowFillSwatch(fillPanel, 40);
+  ShowFillSwatch(Editor(), fillPanel, 40);
   const gdi::Bitmap after = pixels();
   EXPECT_EQ(after.at(4, 4), kSecondary);
   EXPECT_EQ(after.at(5, 4), kPrimary);

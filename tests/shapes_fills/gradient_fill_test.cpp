@@ -184,7 +184,7 @@ TEST_F(GradientFillTest, TheFillStopsAtTheShapeRegion) {
 }
 
 TEST_F(GradientFillTest, UnknownShapesAndOtherFillsDrawNothing) {
-  GradientFill(dc, 32, kBase, {35, {0, 0, 20, 20}, 0, 0, {}});
+  GradientFill(dc, 32, kBase, {static_cast<ShapeCode>(35), {0, 0, 20, 20}, 0, 0, {}});
   GradientFill(dc, 31, kBase, {kShapeRectangle, {0, 0, 20, 20}, 0, 0, {}});
   GradientFill(dc, 40, kBase, {kShapeRectangle, {0, 0, 20, 20}, 0, 0, {}});
   EXPECT_EQ(canvas, gdi::Bitmap(60, 40, kGrey));
@@ -205,7 +205,7 @@ TEST(CanvasGradientFill, PaintsTheCanvasInFillStyleAndPrimaryColourForAnyCornerO
   state.CanvasWindow.resizeClient(50, 30);
   state.PrimaryColor = 0x402010;
   state.FillStyle = 33;
-  GradientFill(kShapeRectangle, 38, 20, 10, 4, 0, 0, ShapePolygon{});
+  GradientFill(state, kShapeRectangle, 38, 20, 10, 4, 0, 0, ShapePolygon{});
   const gdi::Bitmap drawn = state.CanvasWindow.pixels();
 
   gdi::Bitmap expected(50, 30, gdi::kWhite);

@@ -75,7 +75,7 @@ TEST_F(TextureFillTest, ABoxReachingOffTheCanvasTilesFromItsOwnCorner) {
 
 TEST_F(TextureFillTest, AnEmptyTextureOrAnUnknownShapeDrawsNothing) {
   TextureFill(dc, gdi::Bitmap{}, {kShapeRectangle, {0, 0, 100, 50}, 0, 0, {}});
-  TextureFill(dc, texture, {99, {0, 0, 100, 50}, 0, 0, {}});
+  TextureFill(dc, texture, {static_cast<ShapeCode>(99), {0, 0, 100, 50}, 0, 0, {}});
   EXPECT_EQ(canvas, gdi::Bitmap(220, 90, kGrey));
   EXPECT_FALSE(dc.clipRegion());
 }
@@ -88,7 +88,7 @@ TEST(CanvasTextureFill, TilesTheTextureBitmapOverTheCanvasShape) {
   ShapePolygon diamond;
   const gdi::Point vertices[] = {{4, 30}, {40, 58}, {76, 30}, {40, 2}};
   diamond.store(vertices);
-  TextureFill(kShapeDiamond, 76, 58, 4, 2, 0, 0, diamond);
+  TextureFill(state, kShapeDiamond, 76, 58, 4, 2, 0, 0, diamond);
 
   const gdi::Region region = gdi::Region::Polygon(vertices, gdi::PolyFillMode::Alternate);
   const gdi::Bitmap& pixels = state.CanvasWindow.pixels();
@@ -101,7 +101,7 @@ TEST(CanvasTextureFill, TilesTheTextureBitmapOverTheCanvasShape) {
   // Before any texture is chosen the fill draws nothing.
   state.CanvasWindow.clearToWhite();
   state.TextureBitmap = gdi::Bitmap{};
-  TextureFill(kShapeRectangle, 0, 0, 80, 60, 0, 0, diamond);
+  TextureFill(state, kShapeRectangle, 0, 0, 80, 60, 0, 0, diamond);
   EXPECT_EQ(state.CanvasWindow.pixels(), gdi::Bitmap(80, 60, gdi::kWhite));
 }
 

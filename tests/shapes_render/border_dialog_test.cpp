@@ -84,7 +84,7 @@ class BorderDialogTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  BorderStyleDialog dialog;
+  BorderStyleDialog dialog{Editor()};
 };
 
 TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {

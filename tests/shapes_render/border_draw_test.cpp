@@ -30,7 +30,7 @@ class BorderDrawTest : public CanvasFixture {
 
 TEST_F(BorderDrawTest, StartSettingsDrawSixOuterAndTwoInnerLines) {
   const std::vector<int> expected{0, 1, 2, 3, 4, 5, 11, 12};
-  Drag(gesture, DrawRectangleBorder, {10, 10}, {{60, 40}, {110, 60}}, {110, 60});
+  Drag(state, DrawRectangleBorder, {10, 10}, {{60, 40}, {110, 60}}, {110, 60});
   EXPECT_EQ(insetsDown(60, 10, 25, kBlue), expected);
   std::vector<int> fromLeft;
   for (int i = 0; i < 25; ++i)
@@ -42,24 +42,24 @@ TEST_F(BorderDrawTest, StartSettingsDrawSixOuterAndTwoInnerLines) {
 TEST_F(BorderDrawTest, EveryShapeGivesTheSameFrameDraggedBackwards) {
   for (auto render : {DrawEllipseBorder, DrawRectangleBorder, DrawRoundRectBorder}) {
     Editor().CanvasWindow.clearToWhite();
-    Drag(gesture, render, {10, 10}, {{120, 90}}, {120, 90});
+    Drag(state, render, {10, 10}, {{120, 90}}, {120, 90});
     const gdi::Bitmap forward = canvas();
     Editor().CanvasWindow.clearToWhite();
-    Drag(gesture, render, {120, 90}, {{10, 10}}, {10, 10});
+    Drag(state, render, {120, 90}, {{10, 10}}, {10, 10});
     EXPECT_TRUE(canvas() == forward);
     EXPECT_EQ(pixel(65, 10 + 12), kBlue);  // inner group at inset 12
   }
 }
 
 TEST_F(BorderDrawTest, ABoxTwentyHighDrawsTheOuterGroupOnly) {
-  Drag(gesture, DrawRectangleBorder, {10, 10}, {{110, 30}}, {110, 30});
+  Drag(state, DrawRectangleBorder, {10, 10}, {{110, 30}}, {110, 30});
   EXPECT_EQ(insetsDown(60, 10, 11, kBlue), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(BorderDrawTest, DottedOuterLines) {
   Editor().OuterLineStyle = 3;
   Editor().OuterLineCount = 1;
-  Drag(gesture, DrawRectangleBorder, {10, 10}, {{110, 60}}, {110, 60});
+  Drag(state, DrawRectangleBorder, {10, 10}, {{110, 60}}, {110, 60});
   int inked = 0;
   for (int x = 20; x < 100; ++x) inked += pixel(x, 10) == kBlue;
   EXPECT_GT(inked, 30);
@@ -82,7 +82,7 @@ TEST_F(BorderDrawTest, BevelWidthCheck) {
     messages.clear();
     Editor().BorderKind = c.kind;
     const gdi::Point end{5 + c.width, 5 + c.height};
-    Drag(gesture, DrawRectangleBorder, {5, 5}, {{40, 40}, end}, end);
+    Drag(state, DrawRectangleBorder, {5, 5}, {{40, 40}, end}, end);
     EXPECT_EQ(canvas() != before, c.drawn);
     if (c.drawn) {
       EXPECT_TRUE(messages.shown().empty());
@@ -100,7 +100,7 @@ TEST_F(BorderDrawTest, BevelWidthCheck) {
 TEST_F(BorderDrawTest, WideBevelIsARidgeLightestInTheMiddle) {
   Editor().BorderKind = 2;
   Editor().BevelLinesOff = true;
-  Drag(gesture, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
+  Drag(state, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
   const std::array<gdi::Color, 10> ramp = ShadeRamp(kBlue);
   const int ringPen[20] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   EXPECT_EQ(pixel(80, 9), ramp[9]);
@@ -111,7 +111,7 @@ TEST_F(BorderDrawTest, WideBevelIsARidgeLightestInTheMiddle) {
 
 TEST_F(BorderDrawTest, NarrowBevelWithInnerLines) {
   Editor().BorderKind = 3;
-  Drag(gesture, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
+  Drag(state, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
   const std::array<gdi::Color, 10> ramp = ShadeRamp(kBlue);
   const int ringPen[10] = {9, 7, 5, 3, 1, 1, 3, 5, 7, 9};
   EXPECT_EQ(pixel(80, 9), ramp[9]);

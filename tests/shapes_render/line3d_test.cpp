@@ -53,10 +53,10 @@ TEST_F(Line3DDrawTest, HorizontalAndVerticalTubesAreDarkOutsideAndLightInside) {
   Editor().ToolSize = 1;
   const std::array<gdi::Color, 10> pens = ShadeRamp(0xFF0000);
   const std::vector<gdi::Color> tube{pens[9], pens[6], pens[3], pens[6], pens[9]};
-  Drag(gesture, Draw3DLine, {20, 40}, {{90, 40}}, {90, 40});
+  Drag(state, Draw3DLine, {20, 40}, {{90, 40}}, {90, 40});
   EXPECT_EQ(runs({50, 30}, {0, 1}, 20), tube);
   Editor().CanvasWindow.clearToWhite();
-  Drag(gesture, Draw3DLine, {60, 10}, {{60, 90}}, {60, 90});
+  Drag(state, Draw3DLine, {60, 10}, {{60, 90}}, {60, 90});
   EXPECT_EQ(runs({50, 50}, {1, 0}, 20), tube);
 }
 
@@ -65,12 +65,12 @@ TEST_F(Line3DDrawTest, DiagonalTubesAreOffsetAcrossTheirDirection) {
   const std::array<gdi::Color, 10> pens = ShadeRamp(0xFF0000);
   const std::vector<gdi::Color> halfTube{pens[3], pens[6], pens[9]};
   // Falling line: the offset lines run beside it up-right and down-left.
-  Drag(gesture, Draw3DLine, {20, 20}, {{80, 80}}, {80, 80});
+  Drag(state, Draw3DLine, {20, 20}, {{80, 80}}, {80, 80});
   EXPECT_EQ(runs({50, 50}, {1, -1}, 8), halfTube);
   EXPECT_EQ(runs({50, 50}, {-1, 1}, 8), halfTube);
   Editor().CanvasWindow.clearToWhite();
   // Rising line: the offset lines lie down-right and up-left.
-  Drag(gesture, Draw3DLine, {20, 80}, {{80, 20}}, {80, 20});
+  Drag(state, Draw3DLine, {20, 80}, {{80, 20}}, {80, 20});
   EXPECT_EQ(runs({50, 50}, {1, 1}, 8), halfTube);
   EXPECT_EQ(runs({50, 50}, {-1, -1}, 8), halfTube);
 }
@@ -80,11 +80,11 @@ TEST_F(Line3DDrawTest, PreviewIsAOnePixelSegment) {
   const gdi::Bitmap before = canvas();
   Editor().ToolSize = 6;
   gesture.DragStart = gesture.DragLast = {10, 50};
-  Draw3DLine(gesture, 100, 50, ShapeStage::Preview);
+  Draw3DLine(state, 100, 50, ShapeStage::Preview);
   EXPECT_EQ(pixel(50, 50), before.at(50, 50) ^ 0xFFFFFF);
   EXPECT_EQ(pixel(50, 51), before.at(50, 51));
   gesture.DragLast = {100, 50};
-  Draw3DLine(gesture, 10, 50, ShapeStage::Preview);
+  Draw3DLine(state, 10, 50, ShapeStage::Preview);
   EXPECT_TRUE(canvas() == before);
 }
 

@@ -54,10 +54,10 @@ TEST(LitBullet, RingColoursRiseByTenAndCapAt255) {
 class LitBulletDrawTest : public CanvasFixture {};
 
 TEST_F(LitBulletDrawTest, RoundBulletDropsTheOddPixel) {
-  Drag(gesture, DrawRoundBullet, {0, 0}, {{60, 60}, {101, 101}}, {101, 101});
+  Drag(state, DrawRoundBullet, {0, 0}, {{60, 60}, {101, 101}}, {101, 101});
   const gdi::Bitmap dragged = canvas();
   Editor().CanvasWindow.clearToWhite();
-  DrawLitBullet(50, 50, 50, 50, BulletKind::Ellipse, 2, 0xFF0000);
+  DrawLitBullet(state, 50, 50, 50, 50, BulletKind::Ellipse, 2, 0xFF0000);
   EXPECT_TRUE(canvas() == dragged);
 }
 
@@ -66,17 +66,17 @@ TEST_F(LitBulletDrawTest, EveryKindPutsTheLightestRingTowardsTheLight) {
   for (const auto kind : {BulletKind::Ellipse, BulletKind::Rectangle, BulletKind::RoundedRectangle}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Editor().CanvasWindow.clearToWhite();
-    DrawLitBullet(60, 60, 50, 50, kind, 2, 0xFF0000);
+    DrawLitBullet(state, 60, 60, 50, 50, kind, 2, 0xFF0000);
     EXPECT_EQ(pixel(48, 48), colours[9]);  // inside ring 9 (42..54)
     EXPECT_EQ(pixel(57, 48), colours[8]);  // right of it, in ring 8 (39..60)
   }
 }
 
 TEST_F(LitBulletDrawTest, BackwardDragGivesTheSameBullet) {
-  Drag(gesture, DrawSquareBullet, {10, 10}, {{90, 70}}, {90, 70});
+  Drag(state, DrawSquareBullet, {10, 10}, {{90, 70}}, {90, 70});
   const gdi::Bitmap forward = canvas();
   Editor().CanvasWindow.clearToWhite();
-  Drag(gesture, DrawSquareBullet, {90, 70}, {{10, 10}}, {10, 10});
+  Drag(state, DrawSquareBullet, {90, 70}, {{10, 10}}, {10, 10});
   EXPECT_TRUE(canvas() == forward);
 }
 
@@ -85,14 +85,14 @@ TEST_F(LitBulletDrawTest, PreviewOutlinesFollowEachKindsShape) {
   const gdi::Bitmap before = canvas();
   for (auto render : {DrawRoundBullet, DrawSquareBullet, DrawRoundedBullet}) {
     gesture.DragStart = gesture.DragLast = {10, 10};
-    render(gesture, 80, 60, ShapeStage::Preview);
+    render(state, 80, 60, ShapeStage::Preview);
     EXPECT_NE(pixel(45, 10), before.at(45, 10));  // top edge inverted
     gesture.DragLast = {80, 60};
-    render(gesture, 10, 10, ShapeStage::Preview);
+    render(state, 10, 10, ShapeStage::Preview);
     EXPECT_TRUE(canvas() == before);
   }
   gesture.DragStart = gesture.DragLast = {10, 10};
-  DrawRoundedBullet(gesture, 80, 60, ShapeStage::Preview);
+  DrawRoundedBullet(state, 80, 60, ShapeStage::Preview);
   EXPECT_EQ(pixel(11, 11), before.at(11, 11));  // corners of min(35, 25) are rounded
 }
 

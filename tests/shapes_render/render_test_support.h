@@ -16,10 +16,7 @@ inline constexpr int kCanvasHeight = 120;
 // A fresh editor state with a white canvas of kCanvasWidth x kCanvasHeight.
 class CanvasFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetEditor();
-    Editor().CanvasWindow.resizeClient(kCanvasWidth, kCanvasHeight);
-  }
+  void SetUp() override { state.CanvasWindow.resizeClient(kCanvasWidth, kCanvasHeight); }
   void TearDown() override { ResetEditor(); }
 
   gdi::Bitmap& canvas() { return Editor().CanvasWindow.pixels(); }
@@ -40,21 +37,30 @@ class CanvasFixture : public ::testing::Test {
     return copy;
   }
 
-  CanvasState gesture;
+  // A fresh editor state for each test, and the gesture its renderers read.
+  EditorState& state = FreshEditor();
+  CanvasState& gesture = state.Canvas;
+
+ private:
+  static EditorState& FreshEditor() {
+    ResetEditor();
+    return Editor();
+  }
 };
 
 // Runs a renderer through a whole drag as the canvas dispatch does: Preview on
 // the press and on each move (DragLast following), Final on the release.
 template <class Renderer>
-void Drag(CanvasState& gesture, Renderer render, gdi::Point from,
+void Drag(EditorState& state, Renderer render, gdi::Point from,
           std::initializer_list<gdi::Point> moves, gdi::Point to) {
+  CanvasState& gesture = state.Canvas;
   gesture.DragStart = gesture.DragLast = from;
-  render(gesture, from.x, from.y, ShapeStage::Preview);
+  render(state, from.x, from.y, ShapeStage::Preview);
   for (const gdi::Point& p : moves) {
-    render(gesture, p.x, p.y, ShapeStage::Preview);
+    render(state, p.x, p.y, ShapeStage::Preview);
     gesture.DragLast = p;
   }
-  render(gesture, to.x, to.y, ShapeStage::Final);
+  render(state, to.x, to.y, ShapeStage::Final);
 }
 
 }  // namespace vellix::testing_support

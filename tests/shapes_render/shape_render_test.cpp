@@ -38,7 +38,7 @@ TEST(ShapeGeometry, RoundRectCornerIsTheSmallerQuarter) {
   EXPECT_EQ(RoundRectCorner({100, 100}, {0, 0}), 25);
 }
 
-using FilledRenderer = void (*)(const CanvasState&, ShapePolygon&, int, int, ShapeStage);
+using FilledRenderer = void (*)(EditorState&, ShapePolygon&, int, int, ShapeStage);
 
 class ShapeRenderTest : public CanvasFixture {
  protected:
@@ -46,8 +46,8 @@ class ShapeRenderTest : public CanvasFixture {
   void dragShape(FilledRenderer render, gdi::Point from, std::initializer_list<gdi::Point> moves,
                  gdi::Point to) {
     Drag(
-        gesture,
-        [&](const CanvasState& c, int x, int y, ShapeStage s) { render(c, polygon, x, y, s); },
+        state,
+        [&](EditorState& s, int x, int y, ShapeStage stage) { render(s, polygon, x, y, stage); },
         from, moves, to);
   }
   ShapePolygon polygon;
@@ -64,7 +64,7 @@ TEST_F(ShapeRenderTest, FinalPolygonsKeepTheirVertices) {
 
 TEST_F(ShapeRenderTest, PreviewsLeaveThePolygonAlone) {
   gesture.DragStart = gesture.DragLast = {10, 10};
-  DrawOctagonShape(gesture, polygon, 50, 50, ShapeStage::Preview);
+  DrawOctagonShape(state, polygon, 50, 50, ShapeStage::Preview);
   EXPECT_EQ(polygon.ShapePointCount, 0);
 }
 
@@ -116,12 +116,12 @@ TEST_F(ShapeRenderTest, PreviewIsAOnePixelXorOutlineThatTheNextStepErases) {
   const gdi::Bitmap before = canvas();
   Editor().ToolSize = 8;
   gesture.DragStart = gesture.DragLast = {20, 20};
-  DrawRectangleShape(gesture, polygon, 60, 50, ShapeStage::Preview);
+  DrawRectangleShape(state, polygon, 60, 50, ShapeStage::Preview);
   EXPECT_EQ(pixel(20, 30), before.at(20, 30) ^ 0xFFFFFF);
   EXPECT_EQ(pixel(21, 30), before.at(21, 30));  // one pixel wide
   EXPECT_EQ(pixel(40, 30), before.at(40, 30));  // hollow
   gesture.DragLast = {60, 50};
-  DrawRectangleShape(gesture, polygon, 20, 20, ShapeStage::Preview);  // back to the anchor
+  DrawRectangleShape(state, polygon, 20, 20, ShapeStage::Preview);  // back to the anchor
   EXPECT_TRUE(canvas() == before);
 }
 
@@ -235,12 +235,12 @@ TEST_F(ShapeRenderTest, RegionFillsHaveNoOutlineAndStopAtTheRegion) {
 TEST_F(ShapeRenderTest, PlainLineIsToolSizeWideAndItsPreviewOnePixel) {
   Editor().ToolSize = 5;
   gesture.DragStart = gesture.DragLast = {10, 40};
-  DrawPlainLine(gesture, 100, 40, ShapeStage::Preview);
+  DrawPlainLine(state, 100, 40, ShapeStage::Preview);
   int preview = 0;
   for (int y = 30; y < 50; ++y) preview += pixel(50, y) != gdi::kWhite;
   EXPECT_EQ(preview, 1);
   gesture.DragLast = {100, 40};
-  DrawPlainLine(gesture, 100, 40, ShapeStage::Final);
+  DrawPlainLine(state, 100, 40, ShapeStage::Final);
   int final = 0, other = 0;
   for (int y = 30; y < 50; ++y) {
     final += pixel(50, y) == kBlue;
@@ -254,8 +254,8 @@ TEST_F(ShapeRenderTest, PressWithoutMovingChangesNothing) {
   paintBackdrop();
   const gdi::Bitmap before = canvas();
   gesture.DragStart = gesture.DragLast = {30, 30};
-  for (const FinalCase& c : FinalCases()) c.render(gesture, polygon, 30, 30, ShapeStage::Preview);
-  DrawPlainLine(gesture, 30, 30, ShapeStage::Preview);
+  for (const FinalCase& c : FinalCases()) c.render(state, polygon, 30, 30, ShapeStage::Preview);
+  DrawPlainLine(state, 30, 30, ShapeStage::Preview);
   EXPECT_TRUE(canvas() == before);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/label_files_state.h"
 #include "templates/label_canvas.h"

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
+#include "editor/canvas_snapshot.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/message_script.h"
 #include "templates/label_canvas.h"

@@ -26,7 +26,7 @@ class ChooserTest : public testing_support::TemplateDialogsTest {
     NewCommand(state(), pickone_, window_);
   }
 
-  TemplateChooserDialog pickone_;
+  TemplateChooserDialog pickone_{Editor()};
   MainWindowLink window_{[] { return CanvasSize{1000, 700}; }, {}, {}};
   platform::ScriptedMessages messages_;
 };

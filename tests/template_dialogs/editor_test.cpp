@@ -179,7 +179,7 @@ class EditorTest : public testing_support::TemplateDialogsTest {
   }
   std::string catalogueFile() const { return readFile("b1.kdt"); }
 
-  TemplateEditorDialog addme_;
+  TemplateEditorDialog addme_{Editor()};
   platform::ScriptedMessages messages_;
 };
 
@@ -424,7 +424,7 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedAndTheDialogStillPrepares) {
 // --- the menu commands ---
 
 TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
-  TemplateChooserDialog templateChooser;
+  TemplateChooserDialog templateChooser{Editor()};
   const gdi::Bitmap canvas = state().CanvasWindow.pixels();
   std::vector<std::string> shown;
   platform::ScopedModalScript script([&](QDialog& d) {
@@ -445,7 +445,7 @@ TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
 }
 
 TEST_F(EditorTest, CancellingTheChooserShowsNoEditor) {
-  TemplateChooserDialog templateChooser;
+  TemplateChooserDialog templateChooser{Editor()};
   int shown = 0;
   platform::ScopedModalScript script([&](QDialog& d) {
     ++shown;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "templates/label_canvas.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/marquee.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "templates/label_canvas.h"
 #include "tests/text/text_fixture.h"

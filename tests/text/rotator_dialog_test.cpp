@@ -17,7 +17,7 @@ using text_test::InkBounds;
 
 class RotatorDialog : public text_test::TextFixture {
  protected:
-  RotatedTextDialog rotatedText;
+  RotatedTextDialog rotatedText{Editor()};
 };
 
 TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <string>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "platform/gdi/font_engine.h"
 #include "templates/label_canvas.h"

@@ -22,6 +22,7 @@
 #include "app/main_window_dialogs.h"
 #include "canvas/marquee.h"
 #include "canvas/tool_palette.h"
+#include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/tool_ids.h"
 #include "platform/ui/application.h"

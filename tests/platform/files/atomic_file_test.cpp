@@ -272,6 +272,11 @@ TEST_F(AtomicFileTest, TextInUtf16IsRefusedAndSaysSo) {
     EXPECT_EQ(error, "Cannot read file \"" + Path("Vellix.ini") +
                          "\". It looks like UTF-16 text; save it as UTF-8.");
   }
+  Put(Path("Vellix.ini"), std::string("\xff\xfe\0\0" "1\0\0\0\r\0\0\0", 12));
+  std::string utf32Error;
+  EXPECT_FALSE(files::ReadFileText(Path("Vellix.ini"), 100, utf32Error));
+  EXPECT_EQ(utf32Error, "Cannot read file \"" + Path("Vellix.ini") +
+                            "\". It looks like UTF-32 text; save it as UTF-8.");
   Put(Path("b1.kdt"), std::string("5260,A\0B,1\r\n", 12));
   std::string error;
   const auto text = files::ReadFileText(Path("b1.kdt"), 100, error);
@@ -365,6 +370,64 @@ TEST_F(AtomicFileTest, StalePartialFilesOfOursAreRemovedAndNothingElse) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Names(), kept);
   EXPECT_EQ(files::RemoveStalePartialFiles((dir_ / "missing").string()), 0);
+}
+
+// A write removes the partial files that killed writes of the same target
+// left a minute or more ago, and nothing else.
+TEST_F(AtomicFileTest, AWriteClearsItsTargetsStalePartialFiles) {
+  const std::string longName(250, 'L');
+  const std::string shortened = "." + longName.substr(0, 255 - 1 - 18) + ".vellix-a1B2c3.tmp";
+  const struct {
+    std::string name;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {".x.pdf.vellix-a1B2c3.tmp", true, true},
+      {".x.pdf.0badf00d.tmp", true, true},
+      {".x.pdf.partial.pdf", true, true},
+      {".x.pdf.vellix-Zz9Zz9.tmp", false, false},  // a write still running
+      {".y.pdf.vellix-a1B2c3.tmp", true, false},   // another target's
+      {".xx.pdf.vellix-a1B2c3.tmp", true, false},
+      {shortened, true, false},                    // a long target's, not x.pdf's
+  };
+  const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const auto& c : cases) {
+    Put(Path(c.name), "partial");
+    if (c.old) fs::last_write_time(Path(c.name), twoMinutesAgo);
+  }
+  std::string error;
+  ASSERT_TRUE(files::WriteFileText(Path("x.pdf"), "%PDF-1.4\n", error)) << error;
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
+
+  // A target whose name is shortened in its partial files' names.
+  ASSERT_TRUE(files::WriteFileText(Path(longName), "long\n", error)) << error;
+  EXPECT_FALSE(fs::exists(Path(shortened)));
+  EXPECT_EQ(files::PartialFileTarget(".x.pdf.vellix-a1B2c3.tmp"), "x.pdf");
+  EXPECT_EQ(files::PartialFileTarget("x.pdf"), "");
+}
+
+// Files written together: all are complete before any is put in place, so
+// one that cannot be written leaves every target as it was.
+TEST_F(AtomicFileTest, FilesWrittenTogetherChangeAllOrNone) {
+  const std::string design = Path("5260KA.BMP"), fields = Path("5260KA.fields");
+  Put(design, "old picture");
+  Put(fields, "old fields");
+  const std::string picture = "new picture", text = "new fields";
+  const auto bytes = [](const std::string& s) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  };
+  std::string error;
+  const files::FileToWrite blocked[] = {{design, bytes(picture)}, {Path("missing/5260KA.fields"), bytes(text)}};
+  EXPECT_FALSE(files::WriteFilesTogether(blocked, error));
+  EXPECT_NE(error.find("missing"), std::string::npos) << error;
+  EXPECT_EQ(Contents(design), "old picture");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"5260KA.BMP", "5260KA.fields"}));
+
+  const files::FileToWrite pair[] = {{design, bytes(picture)}, {fields, bytes(text)}};
+  ASSERT_TRUE(files::WriteFilesTogether(pair, error)) << error;
+  EXPECT_EQ(Contents(design), "new picture");
+  EXPECT_EQ(Contents(fields), "new fields");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"5260KA.BMP", "5260KA.fields"}));
 }
 
 }  // namespace

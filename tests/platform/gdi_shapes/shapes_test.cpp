@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -121,14 +122,21 @@ TEST(ClosedShapes, ClippedToABandLikeTheWholeShape) {
 
 // Drawn with XOR on black, a shape must look exactly as drawn with COPY:
 // a pixel painted by both the brush and the pen, or twice by the pen, would
-// show a mixed colour or black.
+// show a mixed colour or black. The one exception is GDI's own: under a
+// curved shape's one-pixel outline the brush lies too, so those outline
+// pixels are the pen (or gap) colour XOR the brush.
 TEST(ClosedShapes, PaintEachPixelOnce) {
   for (const Shape& shape : kShapes)
     for (const PenCase& p : kPens) {
       const Brush brush = Brush::Solid(kBrushColor);
       const Bitmap copy = Render(120, 100, 0, p.pen, brush, gdi::Rop2::CopyPen, shape.draw, 40, 30);
       const Bitmap xored = Render(120, 100, 0, p.pen, brush, gdi::Rop2::XorPen, shape.draw, 40, 30);
-      EXPECT_EQ(copy, xored) << shape.name << " " << p.name;
+      const bool brushUnderPen =
+          std::string_view(shape.name) != "rectangle" && !p.pen.isNull() && p.pen.width == 1;
+      Bitmap expected = copy;
+      for (Color& c : expected.pixels())
+        if (brushUnderPen && c != 0 && c != kBrushColor) c ^= kBrushColor;
+      EXPECT_EQ(expected, xored) << shape.name << " " << p.name;
     }
 }
 

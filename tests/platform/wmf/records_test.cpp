@@ -106,6 +106,28 @@ TEST(Records, PenWidthScalesWithTheMapping) {
   EXPECT_EQ(CountColor(small, gdi::kBlack, {12, 0, 13, 25}), 1);
 }
 
+// A one-pixel pen dashes with a plain dash style only: PS_ALTERNATE (8) and
+// styles with end-cap or join bits draw solid from CreatePenIndirect.
+TEST(Records, PenStylesThatDrawSolid) {
+  auto ink = [](int style) {
+    auto b = OneToOne();
+    b.add(r::kCreatePenIndirect, Words({{style, 1, 0}, Dword(gdi::kBlack)}))
+        .add(r::kSelectObject, {0})
+        .add(r::kMoveTo, {50, 10})  // y, x
+        .add(r::kLineTo, {50, 90});
+    const gdi::Bitmap bmp = wmftest::Play(b.bytes(), 101, 101);
+    return CountColor(bmp, gdi::kBlack, bmp.bounds());
+  };
+  const int solid = ink(0);
+  EXPECT_GT(solid, 70);
+  const struct {
+    int style;
+    bool dashed;
+  } rows[] = {{1, true}, {2, true}, {8, false}, {0x2201, false}, {0x2202, false}};
+  for (const auto& row : rows)
+    EXPECT_EQ(ink(row.style) < solid, row.dashed) << "style " << std::hex << row.style;
+}
+
 TEST(Records, HatchBackgroundFollowsTheBackgroundMode) {
   const auto hatched = [](int mode) {
     auto b = OneToOne();

@@ -1,4 +1,4 @@
-#include "editor/cursors.h"
+#include "platform/ui/canvas_cursors.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,8 @@
 #include <QRect>
 #include <vector>
 
-#include "tests/app/window_test_support.h"
 
-namespace vellix {
+namespace platform {
 namespace {
 
 bool IsInk(const QImage& image, QPoint p) { return image.pixel(p) == qRgb(0, 0, 0); }
@@ -109,4 +108,4 @@ TEST(CanvasCursors, LookUpGivesTheRegisteredCursorOrTheArrow) {
 }
 
 }  // namespace
-}  // namespace vellix
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "editor/cursors.h"
+#include "platform/ui/canvas_cursors.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <map>
 
-namespace vellix {
+namespace platform {
 namespace {
 
 const QRgb kInk = qRgb(0, 0, 0);
@@ -348,4 +348,4 @@ QCursor CanvasCursor(int id) {
   return found == cursors.end() ? QCursor(Qt::ArrowCursor) : found->second;
 }
 
-}  // namespace vellix
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <vector>
 
-namespace vellix {
+namespace platform {
 
 // The canvas cursors: 32 x 32 monochrome pictures drawn here, registered at
 // start-up under the ids the canvas asks for (CURSOR_1 .. CURSOR_34 of the
@@ -33,4 +33,4 @@ void RegisterCanvasCursors();
 // the default arrow.
 QCursor CanvasCursor(int id);
 
-}  // namespace vellix
+}  // namespace platform

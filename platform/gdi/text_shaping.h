@@ -1,0 +1,26 @@
+#pragma once
+// Text in the order it is shown: right-to-left runs turned round and their
+// letters joined, under the raster text layer.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <string>
+
+namespace gdi {
+
+// Keys at or above this name a glyph of the face by its index (shaped text);
+// keys below it are code points.
+constexpr char32_t kGlyphKey = 0x40000000;
+
+// Whether the text holds a right-to-left character (Hebrew, Arabic, ...).
+bool HasRightToLeft(std::u32string_view text);
+
+// The text as keys in display order, left to right. Text with a
+// right-to-left character goes through the bidirectional algorithm on a
+// left-to-right paragraph, as TextOut lays text out: each right-to-left run
+// is shaped by the face's rules (Arabic letters joined, brackets mirrored)
+// into glyph keys in visual order, the runs are put in visual order, and the
+// left-to-right runs keep their code points. Other text comes back as it is.
+std::u32string DisplayOrder(std::u32string text, FT_Face face);
+
+}  // namespace gdi
