@@ -60,12 +60,7 @@ BarcodeDialog::BarcodeDialog(EditorState& state, QWidget* parent) : QDialog(pare
   modulemm.setSingleStep(0.01);
   modulemm.setSuffix(" mm");
   modulemm.setToolTip("The width of the narrowest bar on the printed label (the X dimension)");
-  ecccombo.addItem("Zint's choice", static_cast<int>(barcode::ErrorCorrection::Default));
-  for (const auto& [name, level] : {std::pair{"L (7 %)", barcode::ErrorCorrection::L},
-                                    std::pair{"M (15 %)", barcode::ErrorCorrection::M},
-                                    std::pair{"Q (25 %)", barcode::ErrorCorrection::Q},
-                                    std::pair{"H (30 %)", barcode::ErrorCorrection::H}})
-    ecccombo.addItem(name, static_cast<int>(level));
+  FillErrorCorrectionList(ecccombo);
   targetspin.setRange(10, kMaxTargetWidth);
   targetspin.setSuffix(" pixels");
   targetspin.setValue(300);

@@ -151,12 +151,7 @@ QWidget* FieldDialog::makeBarcodePage() {
   module->addWidget(&modulepixels);
   module->addStretch();
   form->addRow(BuddyLabel("&Module width:", modulespin), module);
-  ecccombo.addItem("Zint's choice", static_cast<int>(barcode::ErrorCorrection::Default));
-  for (const auto& [name, level] : {std::pair{"L (7 %)", barcode::ErrorCorrection::L},
-                                    std::pair{"M (15 %)", barcode::ErrorCorrection::M},
-                                    std::pair{"Q (25 %)", barcode::ErrorCorrection::Q},
-                                    std::pair{"H (30 %)", barcode::ErrorCorrection::H}})
-    ecccombo.addItem(name, static_cast<int>(level));
+  FillErrorCorrectionList(ecccombo);
   auto* options = new QHBoxLayout;
   options->addWidget(&ecccombo);
   options->addWidget(&gs1box);

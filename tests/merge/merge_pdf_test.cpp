@@ -73,6 +73,20 @@ class MergePdf : public testing_support::MergeTest {
     ASSERT_TRUE(RunMergePrint(state(), printer)) << messages.last().text;
   }
 
+  // Save As with the name typed; the window link Open uses after it.
+  MainWindowLink SaveDesignAs(const std::string& name) {
+    TextInputDialog textInput{Editor()};
+    MainWindowLink window;
+    window.clientSize = [] { return CanvasSize{1000, 700}; };
+    platform::ScopedModalScript type([&name](QDialog& d) {
+      auto& dialog = dynamic_cast<TextInputDialog&>(d);
+      dialog.textBox.setText(QString::fromStdString(name));
+      dialog.okButton.click();
+    });
+    SaveAsCommand(state(), textInput, window);
+    return window;
+  }
+
   platform::QtPrinter printer{(dir.path() / "unused.pdf").string()};
 };
 
@@ -135,18 +149,8 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
   const gdi::Bitmap design = state().CanvasBitmap;
-  TextInputDialog textInput{Editor()};
   DesignBrowserDialog designBrowser{Editor()};
-  MainWindowLink window;
-  window.clientSize = [] { return CanvasSize{1000, 700}; };
-  {
-    platform::ScopedModalScript name([](QDialog& d) {
-      auto& dialog = dynamic_cast<TextInputDialog&>(d);
-      dialog.textBox.setText("Addresses");
-      dialog.okButton.click();
-    });
-    SaveAsCommand(state(), textInput, window);
-  }
+  const MainWindowLink window = SaveDesignAs("Addresses");
   const std::string saved = dir.appDir() + "user/5160KAddresses.fields";
   const FieldsResult onDisk = ReadFieldsFile(saved, state().CanvasWidth, state().CanvasHeight);
   ASSERT_EQ(onDisk.index(), 0u) << std::get<FieldsFileError>(onDisk).message();
@@ -177,18 +181,8 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
 TEST_F(MergePdf, TheListAndTheChoicesOpenWithTheDesign) {
   chooseList(5);
   MergeVariables(state()).PrintChoice = {2, 3, 2, true, {{1, 3}}};
-  TextInputDialog textInput{Editor()};
   DesignBrowserDialog designBrowser{Editor()};
-  MainWindowLink window;
-  window.clientSize = [] { return CanvasSize{1000, 700}; };
-  {
-    platform::ScopedModalScript name([](QDialog& d) {
-      auto& dialog = dynamic_cast<TextInputDialog&>(d);
-      dialog.textBox.setText("Kept");
-      dialog.okButton.click();
-    });
-    SaveAsCommand(state(), textInput, window);
-  }
+  const MainWindowLink window = SaveDesignAs("Kept");
   const std::string list = (dir.path() / "addresses.csv").string();
   const std::string fields = testing_support::ReadFileBytes(dir.appDir() + "user/5160KKept.fields");
   EXPECT_NE(fields.find("\n[merge]\nlist = " + list + "\nrecords = 1-3\nstart = 2,3\ncopies = 2\norder = columns\n"),
