@@ -51,7 +51,7 @@ const char* const kFeatureFields =
     "# Vellix fields 1\n"
     "[picture]\nbox = 30 15 250 230\nfile = ${Photo}\nfit = cover\n"
     "[text]\nbox = 270 15 970 230\ntext = ${Name}\\n${Street2}\\n${Street}, ${City}\n"
-    "font = Liberation Sans\nsize = 10\nstyle = bold\nwrap = on\nempty = drop\nvalign = middle\n"
+    "font = Liberation Sans\nsize = 10\nstyle = bold\nfit = shrink\nwrap = on\nempty = drop\nvalign = middle\n"
     "[barcode]\nbox = 30 236 970 370\nsymbology = code128\ndata = ${SKU}\n";
 
 // The same objects for gLabels: its image object takes the photo's file
