@@ -197,7 +197,8 @@ void FieldLayout::layOutText(const MergeField& field, const std::string& filled,
     // The largest size between the smallest and the field's that fits.
     double low = std::min(kMinShrinkPoints * pointPixels_, font.pixelSize), high = font.pixelSize;
     fit = fitAt(low);
-    for (int step = 0; step < 24 && fit.fits; ++step) {
+    // Halving the range down to a 1 % step is as near as type sizes go.
+    for (int step = 0; step < 12 && fit.fits && high - low > 0.01 * high; ++step) {
       const double mid = (low + high) / 2;
       TextFit tried = fitAt(mid);
       if (tried.fits) {
