@@ -75,6 +75,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   noticeLabel.setAlignment(Qt::AlignCenter);
   noticeLabel.setGeometry(0, 202, kClientWidth, 16);
 
+  versionLabel.setFont(SansSerif(11));
+  versionLabel.setText("Version " VELLIX_VERSION);
+  versionLabel.setAlignment(Qt::AlignCenter);
+  versionLabel.setGeometry(0, 72, kClientWidth, 16);
+
   okButton.setText("OK");
   okButton.setDefault(true);
   okButton.setGeometry(140, 168, 75, 25);

@@ -27,6 +27,7 @@ class AboutDialog : public QDialog {
   QLabel productLabel{this};       // "Vellix"
   QLabel webLink{this};       // the web address link
   QLabel noticeLabel{this};       // the notice
+  QLabel versionLabel{this};  // "Version 0.1.0", as --version says
   QPushButton okButton{this};  // "OK"
 
   void onMouseMove();

@@ -39,7 +39,7 @@
 namespace vellix {
 namespace {
 
-constexpr const char* kVersionText = "vellix 0.1.0";
+constexpr const char* kVersionText = "vellix " VELLIX_VERSION;
 // The print dialog's boxes hold two digits.
 constexpr int kMaxCopies = 99;
 
@@ -115,6 +115,13 @@ std::vector<OptionSpec> OptionTable(bool& modeGiven, int& copies) {
          const auto column = PositiveNumber("--label", v.substr(comma + 1));
          if (const auto* e = std::get_if<UsageError>(&column)) return *e;
          return ChooseMode(c, 4, std::get<int>(row), std::get<int>(column), modeGiven);
+       }},
+      {"--layout", true,
+       [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
+         const auto n = PositiveNumber("--layout", v);
+         if (const auto* e = std::get_if<UsageError>(&n)) return *e;
+         c.layout = std::get<int>(n);
+         return std::nullopt;
        }},
       {"--copies", true,
        [&copies](PrintCommand&, const std::string& v) -> std::optional<UsageError> {
@@ -310,8 +317,14 @@ void CheckPdfFile(const std::string& pdf, const std::string& design) {
 void CheckChoice(const PrintState& choice, const LabelTemplate& t) {
   const std::string problem = PrintChoiceProblem(choice, t);
   if (problem.empty()) return;
-  const std::string sheet = "template " + t.Number + " has " + std::to_string(t.Columns) +
-                            " columns and " + std::to_string(t.Rows) + " rows";
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  if (problem == kIllegalLayout)
+    throw Failure{kExitFailed, "--layout: " + std::to_string(choice.Layout + 1) + " is not on the sheet; template " +
+                                   t.Number + " has " + std::to_string(layouts.size()) + " layouts"};
+  // A sheet of several layouts counts in the one chosen.
+  const LabelLayout& grid = layouts[static_cast<std::size_t>(choice.Layout)];
+  const std::string sheet = "template " + t.Number + (layouts.size() > 1 ? " layout " + std::to_string(choice.Layout + 1) : "") +
+                            " has " + std::to_string(grid.Columns) + " columns and " + std::to_string(grid.Rows) + " rows";
   const std::string row = std::to_string(choice.PrintValue);
   const std::string column = std::to_string(choice.PrintMode == 4 ? choice.PrintColumn : choice.PrintValue);
   const bool isRow = problem == kIllegalRow;
@@ -427,6 +440,9 @@ std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::
     if (command.choice.PrintMode != 1) return UsageError{"--copies goes with a whole sheet only"};
     command.choice.PrintValue = copies;
   }
+  if (command.layout > 1 && (command.choice.PrintMode < 2 || command.choice.PrintMode > 4))
+    return UsageError{"--layout goes with --column, --row or --label only"};
+  command.choice.Layout = command.layout - 1;
   if (command.pdfFile && command.printerName) return UsageError{"give --pdf or --printer, not both"};
   if (auto error = CheckMergeOptions(command.merge, command.choice.PrintMode)) return *error;
   if (command.merge) command.merge->choice.Copies = command.choice.PrintValue;
@@ -449,6 +465,8 @@ std::string CommandLineHelp() {
          "  --column C          one column\n"
          "  --row R             one row\n"
          "  --label R,C         one label, row R and column C\n"
+         "  --layout N          on a sheet of several layouts: the layout the\n"
+         "                      column, row or label is counted in (default 1)\n"
          "  --margins MODE      compression, clipped or noprint (default: the\n"
          "                      Margin Handling setting in Vellix.ini)\n"
          "  --paper PAPER       auto (default: the paper the sheet is made for), letter,\n"

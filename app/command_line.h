@@ -28,6 +28,7 @@ struct PrintCommand {
   std::string design;                        // the design file, any path
   std::optional<std::string> templateNumber; // --template; else the file name's
   PrintState choice{1, 1, 0};                // --sheet (default), --column, --row, --label
+  int layout = 1;                            // --layout: the layout they count in (from 1)
   std::optional<int> marginMode;             // --margins; else the settings file's
   std::optional<std::string> pdfFile;        // --pdf
   std::optional<std::string> printerName;    // --printer

@@ -15,6 +15,7 @@ namespace vellix {
 bool ParsePaperOption(const std::string& value, std::optional<PaperSize>& paper);
 
 // The values it takes, for messages and the help text.
-inline constexpr const char* kPaperOptionValues = "auto, letter, a4, legal, a5, a3 or WxHmm";
+inline constexpr const char* kPaperOptionValues =
+    "auto, letter, a4, legal, a5, a3 or WxHmm (each side 1 to 5000 mm)";
 
 }  // namespace vellix

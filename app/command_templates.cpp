@@ -18,12 +18,32 @@
 
 namespace vellix {
 
+namespace {
+
+// The label's size, and its shape where the catalogue's three shapes do not
+// say it: "3 x 2 in oval", "4.625 x 4.625 in CD/DVD, hole 1.625 in".
+std::string SizeText(const LabelTemplate& t) {
+  std::string text = ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) + " in";
+  if (t.Shape == kShapeOval) text += " oval";
+  if (t.Shape == kShapeDisc) text += " CD/DVD, hole " + ShortInchesText(t.HoleDiameter) + " in";
+  return text;
+}
+
+// Rows x columns of each layout, joined by " + ".
+std::string GridText(const LabelTemplate& t) {
+  std::string text = std::to_string(t.Rows) + " x " + std::to_string(t.Columns);
+  for (const LabelLayout& layout : t.MoreLayouts)
+    text += " + " + std::to_string(layout.Rows) + " x " + std::to_string(layout.Columns);
+  return text;
+}
+
+}  // namespace
+
 std::string TemplateListingLine(const LabelTemplate& t, DefaultPaper preferred) {
+  const std::string paper = t.Paper ? ProductPaper(*t.Paper).name : PaperForSheet(t, preferred).name;
   // A field of the listing holds no tab or line end, and nothing raw.
-  return files::PrintableText(t.Number) + '\t' + files::PrintableText(t.Description) + '\t' +
-         ShortInchesText(t.Width) + " x " + ShortInchesText(t.Height) +
-         " in\t" + std::to_string(t.Rows) + " x " + std::to_string(t.Columns) + '\t' +
-         PaperForSheet(t, preferred).name;
+  return files::PrintableText(t.Number) + '\t' + files::PrintableText(t.Description) + '\t' + SizeText(t) +
+         '\t' + GridText(t) + '\t' + paper;
 }
 
 std::vector<std::string> TemplateListing(const EditorState& state, const std::string& filter,

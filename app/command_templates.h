@@ -11,7 +11,9 @@ struct EditorState;
 
 // `vellix templates [TEXT]`: every template offered (the catalogue's, then
 // the product database's), one per line, its fields separated by tabs:
-// number, description, label size, rows x columns, paper, e.g.
+// number, description, label size (with the shape when it is an oval or a
+// CD/DVD), rows x columns (of each layout, joined by " + "), paper (a
+// product's own, else the one the sheet is made for), e.g.
 //   5260<TAB>Mailing Label<TAB>2.625 x 1 in<TAB>10 x 3<TAB>Letter
 // TEXT narrows the list as the chooser's filter does (every word in the
 // number or description, letter case ignored).

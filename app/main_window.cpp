@@ -54,6 +54,8 @@ MainWindow::MainWindow() {
   fontList.setItemDelegate(&fontListNames);
   connectFeatureCommands();
   connectMergeCommands();
+  connectDesktopKeys();
+  setToolBarTips();
   statusBar.setFont(SansSerif(11));
   statusBar.setFixedHeight(kStatusBarHeight);
   statusBar.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
@@ -119,6 +121,7 @@ void MainWindow::onActivate() {
     setSettingsTicks(t.compression, t.clipped, t.noPrint, t.showWarning);
   };
   RunFirstActivation(Editor(), hooks);
+  showTemplateInUse();
 }
 
 // The canvas panel keeps its pixels while other windows cover it, so coming

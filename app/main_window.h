@@ -30,6 +30,20 @@
 namespace vellix {
 
 struct Dialogs;
+class MainWindow;
+
+// Before the program looks a shortcut up, runs the enabling of the menu it
+// belongs to (app/main_window_desktop.cpp).
+class ShortcutPreflight : public QObject {
+ public:
+  explicit ShortcutPreflight(MainWindow& main) : main_(main) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  MainWindow& main_;
+};
 
 // The main window: tool bar, canvas, status bar and menu bar. Every user
 // command starts as one of its handlers. The window holds only its controls
@@ -255,6 +269,17 @@ class MainWindow : public QWidget {
   void fillFontList();
   void chooseMarginMode(int mode);
   void setSettingsTicks(bool compression, bool clipped, bool noPrint, bool showWarning);
+
+  // Shortcuts, changes that mark the design, tool tips and the template in
+  // the status bar (app/main_window_desktop.cpp).
+  void connectDesktopKeys();
+  void setToolBarTips();
+  void showTemplateInUse();
+  void offerPdfFile();
+  void showPrintedTextSize();
+  QLabel printedSizeLabel_;
+  ShortcutPreflight shortcutPreflight_{*this};
+  QLabel templateStatus_;
 
   Dialogs* dialogs_ = nullptr;
   std::unique_ptr<platform::QtPrinter> printer_;

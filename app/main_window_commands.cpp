@@ -101,6 +101,7 @@ platform::QtPrinter& MainWindow::printer() {
 }
 
 void MainWindow::onPrintChosen() {
+  offerPdfFile();
   if (RunPrintCommand(Editor(), dialogs().printDialog, printer()))
     statusBar.showMessage(QString::fromStdString(platform::PrintedToText(printer())));
 }

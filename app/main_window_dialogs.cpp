@@ -1,6 +1,7 @@
 #include "app/main_window_dialogs.h"
 
 #include "app/main_window.h"
+#include "printing/paper_choice.h"
 #include "editor/editor_state.h"
 
 namespace vellix {
@@ -22,6 +23,10 @@ Dialogs::Dialogs(MainWindow& main)
       mergeDialog(Editor(), &main),
       main_(main) {
   main_.attachDialogs(this);
+  // The chooser's sketch and the print dialog's miniature show the paper
+  // each sheet prints on.
+  templateChooser.paperOf = [](const LabelTemplate& t) { return SketchPaperForSheet(t); };
+  printDialog.paperOf = templateChooser.paperOf;
 }
 
 Dialogs::~Dialogs() { main_.attachDialogs(nullptr); }

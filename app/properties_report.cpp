@@ -4,6 +4,30 @@
 #include "templates/product_database.h"
 
 namespace vellix {
+namespace {
+
+// What only a product has: the disc's diameters, its further layouts and its
+// paper, each line ending in CR LF; nothing for a catalogue line.
+template <typename Number>
+std::string ProductLines(const LabelTemplate& t, const Number& number) {
+  const std::string crlf = "\r\n";
+  std::string lines;
+  if (t.Shape == kShapeDisc)
+    lines += "Disc Diameter: " + number(t.Diameter) + crlf + "Hole Diameter: " + number(t.HoleDiameter) + crlf;
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  for (std::size_t i = 1; i < layouts.size(); ++i) {
+    const LabelLayout& l = layouts[i];
+    lines += "Layout " + std::to_string(i + 1) + ": " + std::to_string(l.Columns) + " columns, " +
+             std::to_string(l.Rows) + " rows, margins " + number(l.LeftMargin) + " x " + number(l.TopMargin) +
+             ", spaces " + number(l.HSpace) + " x " + number(l.VSpace) + crlf;
+  }
+  if (t.Paper)
+    lines += "Paper: " + t.Paper->Name + " (" + number(t.Paper->WidthMm) + " x " + number(t.Paper->HeightMm) +
+             " mm)" + crlf;
+  return lines;
+}
+
+}  // namespace
 
 std::string PropertiesReport(const LabelTemplate& t, int bitmapWidth, int bitmapHeight,
                              char separator) {
@@ -19,7 +43,7 @@ std::string PropertiesReport(const LabelTemplate& t, int bitmapWidth, int bitmap
          "Top Margin: " + number(t.TopMargin) + crlf +
          "Space Between Labels(H): " + number(t.HSpace) + crlf +
          "Space Between Labels(V): " + number(t.VSpace) + crlf +
-         "Shape: " + ShapeName(t.Shape) + crlf + crlf +
+         "Shape: " + ShapeName(t.Shape) + crlf + ProductLines(t, number) + crlf +
          "screen X dimension: " + std::to_string(bitmapWidth) + crlf +
          "screen Y dimension: " + std::to_string(bitmapHeight) + crlf +
          "DPI (X): " + number(bitmapWidth / static_cast<double>(t.Width)) + crlf +

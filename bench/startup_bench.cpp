@@ -1,7 +1,8 @@
 // The start-up cost of the product database: the main window's first
 // activation (canvas, blank label, catalogue, settings) with and without
 // the database Debian installs (glabels-data), and reading the database
-// alone. The difference is what the database adds to every start.
+// alone. The difference is what the database adds to every start. And the
+// listing of `vellix templates`, every template offered.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,10 +11,12 @@
 
 #include "application_main.h"
 #include "temp_folder.h"
+#include "app/command_templates.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"
 #include "platform/ui/application.h"
 #include "templates/product_database.h"
+#include "templates/template_catalogue.h"
 
 namespace {
 
@@ -68,6 +71,22 @@ void BM_ReadTheProductDatabase(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_ReadTheProductDatabase)->Unit(benchmark::kMillisecond);
+
+// What `vellix templates` does after reading: one line for every template
+// offered, the catalogue's and the database's.
+void BM_ListEveryTemplate(benchmark::State& run) {
+  const ProgramFolder folder;
+  vellix::EditorState state;
+  state.AppDir = folder.appDir();
+  vellix::LoadTemplateCatalogue(state);
+  state.ProductDatabase = vellix::ReadProductDatabase(vellix::kSystemProductFolder);
+  for (auto _ : run) {
+    const std::vector<std::string> lines = vellix::TemplateListing(state, "", vellix::DefaultPaper::Letter);
+    benchmark::DoNotOptimize(lines.size());
+    run.counters["lines"] = static_cast<double>(lines.size());
+  }
+}
+BENCHMARK(BM_ListEveryTemplate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

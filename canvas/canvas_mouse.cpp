@@ -10,6 +10,18 @@
 #include "text/pending_text.h"
 
 namespace vellix {
+namespace {
+
+// The tools whose press already puts ink on the canvas; every other tool
+// changes it on the release, if at all.
+bool PressChangesDesign(int tool) {
+  constexpr int kDrawingOnPress[] = {tool::kPencil, tool::kEraser, tool::kFloodFill, tool::kSpray};
+  for (int t : kDrawingOnPress)
+    if (t == tool) return true;
+  return false;
+}
+
+}  // namespace
 
 void CanvasPress(CanvasContext& c, Qt::MouseButton button, int x, int y) {
   // A second button during a gesture joins it. The same button pressed
@@ -32,6 +44,7 @@ void CanvasPress(CanvasContext& c, Qt::MouseButton button, int x, int y) {
   c.canvas.GestureButton = button;
   c.canvas.DragStart = c.canvas.DragLast = {x, y};
   if (actions && actions->press) actions->press(c, button, x, y);
+  if (PressChangesDesign(c.state.CurrentTool)) c.state.CanvasDirty = true;
 }
 
 void CanvasMove(CanvasContext& c, int x, int y) {
@@ -55,7 +68,11 @@ void CanvasRelease(CanvasContext& c, Qt::MouseButton button, int x, int y) {
   const ToolActions* actions = FindToolActions(c.state.CurrentTool);
   if (!actions || !actions->release) return;
   if (!ReleasePasses(actions->guard, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y)) return;
+  const int releasedTool = c.state.CurrentTool;  // a dropped picture gives the tool back
   actions->release(c, x, y);
+  // A click with no drag (a flood fill, rotated text, a dropped picture)
+  // changes the design as much as a drag does; a selection alone does not.
+  if (releasedTool != tool::kScissors) c.state.CanvasDirty = true;
 }
 
 void PressOutsideCanvas(CanvasContext& c) {

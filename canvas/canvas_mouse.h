@@ -18,7 +18,8 @@ void CanvasPress(CanvasContext& c, Qt::MouseButton button, int x, int y);
 
 // The mouse over the canvas, or anywhere during a gesture: the tool's
 // cursor, the position in the status bar and, during a gesture, the drag
-// action, after which (x, y) becomes DragLast and the canvas is dirty.
+// action, after which (x, y) becomes DragLast and the canvas is dirty (as
+// it is after a press that draws and after every release but a selection's).
 void CanvasMove(CanvasContext& c, int x, int y);
 
 // A release ends the gesture and runs the tool's release action under its

@@ -1,27 +1,15 @@
 #include "canvas/field_overlay.h"
 
-#include <QPaintDevice>
 #include <QPen>
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "editor/tool_ids.h"
+#include "fields/field_painting.h"
 #include "fields/record_text.h"
-#include "platform/ui/qimage_convert.h"
-#include "platform/ui/qt_printer.h"
 
 namespace vellix {
 namespace {
-
-QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-void PaintDrawing(QPainter& painter, const FieldDrawing& d) {
-  for (const FieldPicture& p : d.pictures)
-    painter.drawImage(QRectF(p.x, p.y, p.w, p.h), platform::QImageFromBitmap(*p.image));
-  for (const FieldRect& r : d.rects) painter.fillRect(QRectF(r.x, r.y, r.w, r.h), QColorOf(r.color));
-  for (const FieldText& t : d.texts)
-    platform::DrawTextLine(painter, t.text, t.font, QRectF(t.x, t.y, t.w, t.h), t.align);
-}
 
 // A refused barcode is crossed out with its reason; a warning (a symbol
 // zint warns about, text clipped to its box) is written over the field.
@@ -78,7 +66,7 @@ void FieldOverlay::paint(QPainter& painter, const EditorState& state, QPoint ori
   for (std::size_t i = 0; i < merge.Fields.size() && i < all.size(); ++i) {
     const gdi::Rect& b = merge.Fields[i].box;
     const QRectF box(b.left, b.top, b.width(), b.height());
-    PaintDrawing(painter, all[i]);
+    PaintFieldDrawing(painter, all[i]);
     if (!all[i].problem.empty()) PaintRefusal(painter, box, all[i].problem, true);
     else if (!all[i].warning.empty()) PaintRefusal(painter, box, all[i].warning, false);
     if (outlined) PaintOutline(painter, box, static_cast<int>(i) == merge.SelectedField);

@@ -13,6 +13,9 @@ struct PrintState {
   int PrintValue = 0;
   // Mode 4: the label's column (from 1); not set in the other modes.
   int PrintColumn = 0;
+  // Modes 2 to 4 on a sheet of several layouts: the layout whose columns
+  // and rows they count (from 0).
+  int Layout = 0;
 };
 
 // The print variables of the editor state.

@@ -27,12 +27,19 @@ struct SkippedProductFile {
   std::string Reason;
 };
 
+// A product left out, and why.
+struct LeftOutProduct {
+  std::string Number;
+  std::string Reason;
+};
+
 struct ProductDatabaseState {
   std::string Folder;                  // where the database is read from; empty: none
   bool Installed = false;              // the folder was there when it was read
   std::size_t FilesRead = 0;           // files whose products were taken
   std::vector<ProductTemplate> Products;
-  std::size_t LeftOut = 0;             // products no catalogue line can express
+  std::size_t LeftOut = 0;             // products that cannot be printed
+  std::vector<LeftOutProduct> LeftOutProducts;  // each, with the reason
   std::vector<SkippedProductFile> SkippedFiles;
 };
 

@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
+#include "import/start_folder.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
@@ -16,7 +17,7 @@ namespace vellix {
 PictureImportDialog::PictureImportDialog(EditorState& state, QWidget* parent)
     : QDialog(parent), state_(state), preview(new platform::FittedTextLabel) {
   platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
-  setWindowTitle("Import Picture (JPG, GIF, BMP)");
+  setWindowTitle("Import Picture (JPG, GIF, PNG, BMP)");
   // The border is fixed, but the dialog may be maximised to enlarge the preview.
   setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight);
@@ -58,10 +59,25 @@ void PictureImportDialog::connectHandlers() {
   connect(&cancelButton, &QPushButton::clicked, this, platform::GuardedSlot([this] { onCancelClicked(); }));
 }
 
+// The first showing starts in the home folder, later ones in the folder
+// used last; nothing is chosen, so nothing is shown.
 void PictureImportDialog::onActivate() {
-  driveBox.setDrive("/");
-  folderList.refresh();
+  if (shownBefore_) {
+    folderList.refresh();
+  } else {
+    ShowFolder(driveBox, folderList, HomeFolder());
+    shownBefore_ = true;
+  }
   ImportVariables(state_).PicturePath.clear();
+  clearPreview();
+}
+
+void PictureImportDialog::clearPreview() {
+  fileList.clearSelection();
+  fileList.setCurrentRow(-1);
+  preview->clear();
+  preview->resize(0, 0);
+  sizeLabel.clear();
 }
 
 void PictureImportDialog::onFileClicked() {

@@ -63,6 +63,8 @@ class PictureImportDialog : public QDialog {
  private:
   void placeControls();
   void connectHandlers();
+  void clearPreview();
+  bool shownBefore_ = false;  // later showings start where the user left off
 };
 
 }  // namespace vellix

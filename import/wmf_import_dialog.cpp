@@ -1,4 +1,5 @@
 #include "import/wmf_import_dialog.h"
+#include "import/start_folder.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -94,7 +95,7 @@ void ClipArtImportDialog::placeControls() {
 void ClipArtImportDialog::connectHandlers() {
   manualDriveBox.onChange = [this](const std::string& drive) { manualFolderList.setDirectory(drive); };
   manualFolderList.onChange = [this](const std::string& dir) { manualFileList.setDirectory(dir); };
-  manualFolderList.setDirectory(manualDriveBox.drive());
+  ShowFolder(manualDriveBox, manualFolderList, HomeFolder());
   // Picking a drive searches it, even when it is the drive shown already.
   connect(&automaticDriveBox, &QComboBox::activated, this, platform::GuardedSlot([this] {
             if (searching_) return;

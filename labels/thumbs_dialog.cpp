@@ -11,7 +11,9 @@
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
 #include "labels/browser_paging.h"
+#include "labels/design_fields.h"
 #include "labels/label_commands.h"
+#include "labels/thumb_fields.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/click_swallow.h"
 #include "platform/ui/dialog_frame.h"
@@ -52,6 +54,27 @@ void ThumbImage::showPicture(const gdi::Bitmap& picture) {
 void ThumbImage::showMessage(const std::string& text) {
   picture_ = {};
   setText(QString::fromStdString(text));
+}
+
+void ThumbImage::setCaption(const std::string& name) {
+  captionText_ = QString::fromStdString(name);
+  caption_.setText(caption_.fontMetrics().elidedText(captionText_, Qt::ElideMiddle, width() - 6));
+  caption_.setVisible(!captionText_.isEmpty());
+}
+
+// The caption sits on a light strip at the foot of the box, readable over
+// any design.
+void ThumbImage::resizeEvent(QResizeEvent* event) {
+  FittedTextLabel::resizeEvent(event);
+  caption_.setAlignment(Qt::AlignCenter);
+  caption_.setAutoFillBackground(true);
+  QPalette strip = caption_.palette();
+  strip.setColor(QPalette::Window, QColor(255, 255, 255, 215));
+  strip.setColor(QPalette::WindowText, Qt::black);
+  caption_.setPalette(strip);
+  const int h = caption_.fontMetrics().height() + 2;
+  caption_.setGeometry(0, std::max(0, height() - h), width(), h);
+  setCaption(captionText_.toStdString());
 }
 
 void ThumbImage::mousePressEvent(QMouseEvent* event) {
@@ -128,7 +151,10 @@ void DesignBrowserDialog::onShow() {
 void DesignBrowserDialog::ShowPage() {
   LabelFilesState& files = LabelFileVariables(state_);
   files.SlotOpenable.fill(true);
-  for (ThumbImage* box : images()) showDataPicture(*box, emptySlot_, "a920.bmp");
+  for (ThumbImage* box : images()) {
+    box->setCaption({});
+    showDataPicture(*box, emptySlot_, "a920.bmp");
+  }
   for (int k = 0; k < kBrowserSlots; ++k) {
     const int entry = files.PageFirst + k;
     if (entry <= files.PageLast && entry >= 0 &&
@@ -142,6 +168,7 @@ void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
   EditorState& state = state_;
   LabelFilesState& files = LabelFileVariables(state);
   ThumbImage& box = *images()[slot];
+  box.setCaption(DisplayName(FileNameOf(entry)));
   const std::optional<ThumbSize> size = OfferedThumbSize(state, FileNameOf(entry));
   files.ThumbWidth = size ? size->width : 1;
   files.ThumbHeight = size ? size->height : 1;
@@ -153,18 +180,33 @@ void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
     return;
   }
   // Decoded at about the thumbnail's size: no full-size copy of a large design.
-  const auto thumbnail = [&files](std::int64_t width, std::int64_t height) {
+  std::int64_t designWidth = 0, designHeight = 0;
+  const auto thumbnail = [&](std::int64_t width, std::int64_t height) {
+    designWidth = width;
+    designHeight = height;
     return codecs::FactorToShow(width, height, files.ThumbWidth, files.ThumbHeight);
   };
   std::string error;
   const std::optional<gdi::Bitmap> design = codecs::ReadBmpFile(state.AppDir + entry, error, thumbnail);
   if (design) {
-    box.showPicture(*design);
+    box.showPicture(withFields(*design, entry, designWidth, designHeight));
   } else {
     // The slot says what is wrong and cannot be opened; the page goes on.
     files.SlotOpenable[slot] = false;
     box.showMessage(error);
   }
+}
+
+// A design made of fields shows them, with their templates; a fields file
+// that cannot be read leaves the picture as it is (Open says why).
+gdi::Bitmap DesignBrowserDialog::withFields(const gdi::Bitmap& design, const std::string& entry,
+                                            std::int64_t width, std::int64_t height) {
+  const EditorState& state = state_;
+  const DesignFields found = ReadDesignFields(state.AppDir + entry, static_cast<int>(width), static_cast<int>(height));
+  const std::optional<std::size_t> index = OfferedTemplateOfFile(state, FileNameOf(entry));
+  const std::optional<LabelTemplate> t = index ? OfferedTemplate(state, *index) : std::nullopt;
+  if (found.fields.empty() || !t) return design;
+  return ThumbnailWithFields(design, found.fields, static_cast<int>(width), static_cast<int>(height), t->Height);
 }
 
 void DesignBrowserDialog::showDataPicture(ThumbImage& box, std::optional<DataPicture>& cache,

@@ -25,6 +25,9 @@ class ThumbImage : public platform::FittedTextLabel {
 
   void showPicture(const gdi::Bitmap& picture);
   void showMessage(const std::string& text);
+  // The design's name along the box's foot; empty hides it.
+  void setCaption(const std::string& name);
+  const QString& caption() const { return captionText_; }
   // The picture shown; empty while a message is shown.
   const gdi::Bitmap& picture() const { return picture_; }
 
@@ -32,9 +35,12 @@ class ThumbImage : public platform::FittedTextLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   gdi::Bitmap picture_;
+  QLabel caption_{this};
+  QString captionText_;
 };
 
 // The saved-label browser: the designs of the user folder as thumbnails,
@@ -88,6 +94,8 @@ class DesignBrowserDialog : public QDialog {
   void reject() override;
 
  private:
+  gdi::Bitmap withFields(const gdi::Bitmap& design, const std::string& entry, std::int64_t width,
+                         std::int64_t height);
   void placeControls();
   void connectHandlers();
   void onThumbClicked(int slot);

@@ -41,7 +41,7 @@ _vellix_value()
         --printer) COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")) ;;
         --pdf) _vellix_files "$cur" '[pP][dD][fF]' ;;
         --merge) _vellix_files "$cur" '[cCtT][sS][vV]' ;;
-        --copies | --column | --row | --label | --start | --calibration | --serial | --records) COMPREPLY=() ;;
+        --copies | --column | --row | --label | --layout | --start | --calibration | --serial | --records) COMPREPLY=() ;;
         *) return 1 ;;
     esac
 }

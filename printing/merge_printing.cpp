@@ -10,6 +10,7 @@
 #include "platform/barcode/barcode.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/field_clip.h"
 #include "printing/field_printing.h"
 #include "printing/paper_choice.h"
 #include "printing/paper_labels.h"
@@ -19,8 +20,6 @@
 namespace vellix {
 namespace {
 
-// The labels of the sheet, in filling order, with where each prints (none
-// for a label the margin handling leaves out).
 // Every label of the sheet in the merge's order, placed, or none where it
 // prints nothing: beyond the paper (whatever the margin mode) or as the
 // margin mode leaves it out. A label that gets no place gets no record.
@@ -29,15 +28,23 @@ std::vector<std::optional<Placement>> PlacedLabels(const EditorState& state, boo
                                                    const PrinterCalibration& calibration) {
   const LabelTemplate& t = state.CurrentTemplate;
   const PrintableArea area = MeasurePrintableArea(caps);
-  const PaperLabels onPaper = LabelsOnPaper(t, caps, calibration);
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  std::vector<LabelTemplate> grids;
+  std::vector<PaperLabels> onPaper;
+  for (const LabelLayout& layout : layouts) {
+    grids.push_back(LayoutSheet(t, layout));
+    onPaper.push_back(LabelsOnPaper(grids.back(), caps, calibration));
+  }
   const auto within = [](const IndexRange& range, int i) { return i >= range.first && i <= range.last; };
   std::vector<std::optional<Placement>> placed;
-  for (const auto& [c, r] : LabelOrder(t, byColumns)) {
-    if (!within(onPaper.columns, c) || !within(onPaper.rows, r)) {
+  for (const LabelSpot& spot : SheetLabelOrder(t, byColumns)) {
+    const LabelTemplate& grid = grids[spot.layout];
+    const PaperLabels& paper = onPaper[spot.layout];
+    if (!within(paper.columns, spot.column) || !within(paper.rows, spot.row)) {
       placed.emplace_back();
       continue;
     }
-    placed.push_back(PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode, calibration));
+    placed.push_back(PlaceLabel(LabelRectFor(grid, spot.column, spot.row), grid, area, state.MarginMode, calibration));
   }
   return placed;
 }
@@ -115,6 +122,14 @@ std::vector<std::pair<int, int>> LabelOrder(const LabelTemplate& t, bool byColum
   const int inner = byColumns ? t.Rows : t.Columns;
   for (int i = 0; i < outer; ++i)
     for (int k = 0; k < inner; ++k) order.emplace_back(byColumns ? i : k, byColumns ? k : i);
+  return order;
+}
+
+std::vector<LabelSpot> SheetLabelOrder(const LabelTemplate& t, bool byColumns) {
+  std::vector<LabelSpot> order;
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    for (const auto& [c, r] : LabelOrder(LayoutSheet(t, layouts[i]), byColumns)) order.push_back({i, c, r});
   return order;
 }
 
@@ -215,8 +230,6 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
   if (const std::string problem = MergeChoiceProblem(choice, t); !problem.empty())
     throw platform::Error(problem);
   if (records.empty()) throw platform::Error("There are no records to print.");
-  const platform::Orientation wanted = SheetOrientation(t);
-  if (printer.orientation() != wanted) printer.setOrientation(wanted);
   PreparePaper(t, printer);
   printer.setTitle("Vellix");
   OpenJob job(printer);
@@ -230,10 +243,11 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
   bool anyPrints = false;
   for (const auto& label : labels) anyPrints = anyPrints || label.has_value();
   if (!anyPrints) throw platform::Error(NoLabelPrintsText(state.MarginMode));
-  const std::vector<std::pair<int, int>> order = LabelOrder(t, choice.ByColumns);
+  // The start position is counted in the first layout.
+  const std::vector<LabelSpot> order = SheetLabelOrder(t, choice.ByColumns);
+  const LabelSpot wantedStart{0, choice.StartColumn - 1, choice.StartRow - 1};
   std::size_t start = 0;
-  while (start < order.size() && order[start] != std::pair{choice.StartColumn - 1, choice.StartRow - 1})
-    ++start;
+  while (start < order.size() && order[start] != wantedStart) ++start;
 
   const gdi::Bitmap image = MakeLabelImage(state);
   LabelFieldPrinter fields(state);
@@ -245,7 +259,7 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
     for (int copy = 0; copy < choice.Copies; ++copy) {
       const Placement& p = cursor.next();
       printer.DrawImage(image, state.LabelPalette, p.x, p.y, p.w, p.h);
-      fields.draw(printer, drawn, p);
+      DrawFieldsInShape(printer, fields, drawn, t, p);
     }
   }
   job.end();

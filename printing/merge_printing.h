@@ -13,8 +13,8 @@ namespace vellix {
 struct EditorState;
 
 // One label per record: the records of the chosen data list fill the sheet's
-// labels in reading order (row by row, or column by column) from a start
-// position, each as many times as asked, on as many pages as they need. Each
+// labels in reading order (row by row, or column by column; layout after
+// layout on a sheet of several) from a start position, each as many times as asked, on as many pages as they need. Each
 // label gets the design's picture with the fields filled from its record
 // drawn over it. A label the margin handling leaves unprinted gets no record:
 // the record goes to the next label that prints.
@@ -22,6 +22,17 @@ struct EditorState;
 // The labels of a sheet in the order records fill them, as (column, row)
 // from 0.
 std::vector<std::pair<int, int>> LabelOrder(const LabelTemplate& t, bool byColumns);
+
+// A label of a sheet of several layouts: its layout (from 0, in the
+// product's order), column and row within it.
+struct LabelSpot {
+  std::size_t layout = 0;
+  int column = 0, row = 0;
+  friend bool operator==(const LabelSpot&, const LabelSpot&) = default;
+};
+// Every label of the sheet in the order records fill them: layout after
+// layout, and within each in LabelOrder.
+std::vector<LabelSpot> SheetLabelOrder(const LabelTemplate& t, bool byColumns);
 
 // Why the choice cannot be printed on the template's sheet, or empty.
 std::string MergeChoiceProblem(const MergePrintChoice& choice, const LabelTemplate& t);

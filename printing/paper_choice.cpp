@@ -11,7 +11,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "printing/printer_paper.h"
 #include "printing/sheet_printing.h"
 
 namespace vellix {
@@ -77,9 +79,15 @@ bool Fits(const SheetExtent& need, const Page& page, double slack) {
   return need.across <= page.across + slack && need.down <= page.down + slack;
 }
 
+// A product's margins are known on every side, so its labels need only lie
+// on the paper; a catalogue sheet's far margins are taken as its near ones.
 bool Holds(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
   if (paper.widthMm <= 0 || paper.heightMm <= 0) return true;
-  return Fits(MirroredExtent(t), Turned(paper, o), kPaperFitInches);
+  return Fits(t.Paper ? LabelsExtent(t) : MirroredExtent(t), Turned(paper, o), kPaperFitInches);
+}
+
+bool LabelsLieOn(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
+  return Fits(LabelsExtent(t), Turned(paper, o), kPaperFitInches);
 }
 
 // How far the mirrored sheet reaches past a paper on which its labels lie,
@@ -97,7 +105,7 @@ std::optional<double> Millimetres(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-  if (ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > kMaxPaperMm)
+  if (ec != std::errc() || end != text.data() + text.size() || !(v >= kMinPaperMm) || v > kMaxPaperMm)
     return std::nullopt;
   return v;
 }
@@ -122,11 +130,38 @@ std::optional<PaperSize> StandardPaper(std::string_view name) {
   return std::nullopt;
 }
 
-SheetExtent MirroredExtent(const LabelTemplate& t) {
+namespace {
+
+// One extent over every layout of the sheet: the largest of each grid's.
+template <typename GridExtent>
+SheetExtent OverLayouts(const LabelTemplate& t, GridExtent extent) {
+  SheetExtent all;
+  for (const LabelLayout& layout : SheetLayouts(t)) {
+    const SheetExtent one = extent(LayoutSheet(t, layout));
+    all = {std::max(all.across, one.across), std::max(all.down, one.down)};
+  }
+  return all;
+}
+
+SheetExtent GridMirroredExtent(const LabelTemplate& t) {
   const double columns = t.Columns;
   const double rows = t.Rows;
   return {columns * t.Width + (columns - 1) * t.HSpace + 2.0 * t.LeftMargin,
           rows * t.Height + (rows - 1) * t.VSpace + 2.0 * t.TopMargin};
+}
+
+SheetExtent GridLabelsExtent(const LabelTemplate& t) {
+  const double columns = t.Columns;
+  const double rows = t.Rows;
+  return {columns * t.Width + (columns - 1) * t.HSpace + t.LeftMargin,
+          rows * t.Height + (rows - 1) * t.VSpace + t.TopMargin};
+}
+
+}  // namespace
+
+SheetExtent MirroredExtent(const LabelTemplate& t) {
+  if (t.MoreLayouts.empty()) return GridMirroredExtent(t);
+  return OverLayouts(t, GridMirroredExtent);
 }
 
 bool PaperHolds(const PaperSize& paper, const LabelTemplate& t) {
@@ -148,10 +183,8 @@ DefaultPaper SystemDefaultPaper() {
 }
 
 SheetExtent LabelsExtent(const LabelTemplate& t) {
-  const double columns = t.Columns;
-  const double rows = t.Rows;
-  return {columns * t.Width + (columns - 1) * t.HSpace + t.LeftMargin,
-          rows * t.Height + (rows - 1) * t.VSpace + t.TopMargin};
+  if (t.MoreLayouts.empty()) return GridLabelsExtent(t);
+  return OverLayouts(t, GridLabelsExtent);
 }
 
 PaperSize PaperForSheet(const LabelTemplate& t, DefaultPaper preferred) {
@@ -186,32 +219,77 @@ std::optional<PaperSize> PaperOfSize(std::string_view text) {
   return OwnSize(*across, *down);
 }
 
-std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t) {
-  const Page page = Turned(paper, SheetOrientation(t));
-  const SheetExtent need = MirroredExtent(t);
-  return "The paper " + paper.name + " (" + Short(page.across) + " x " + Short(page.down) +
-         " in) cannot hold the label sheet " + t.Number + ", which needs " + Short(need.across) +
-         " x " + Short(need.down) +
-         " in with its margins. Labels that reach off the paper are handled as the Margin "
-         "Handling setting says.";
+PaperInches SketchPaperForSheet(const LabelTemplate& t) {
+  const PaperSize paper = t.Paper ? ProductPaper(*t.Paper) : PaperForSheet(t, SystemDefaultPaper());
+  const double a = paper.widthMm / 25.4, b = paper.heightMm / 25.4;
+  return {std::min(a, b), std::max(a, b)};
 }
 
-bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
-  PaperSize paper = printer.paper();
+std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t) {
+  return PaperTooSmallWarning(paper, t, SheetOrientation(t));
+}
+
+std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o) {
+  const Page page = Turned(paper, o);
+  const SheetExtent need = MirroredExtent(t);
+  const SheetExtent labels = LabelsExtent(t);
+  return "The paper " + paper.name + " (" + Short(page.across) + " x " + Short(page.down) +
+         " in) cannot hold the label sheet " + t.Number + ": its labels reach " +
+         Short(labels.across) + " x " + Short(labels.down) + " in from the paper's corner (" +
+         Short(need.across) + " x " + Short(need.down) +
+         " in with the far margins as wide as the near ones). Labels that reach off the paper "
+         "are handled as the Margin Handling setting says.";
+}
+
+PaperSize ProductPaper(const SheetPaper& paper) {
+  // The database's names as printers know them.
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"US-Letter", "Letter"}, {"US-Legal", "Legal"}, {"US-Executive", "Executive"}};
+  std::string name = paper.Name;
+  for (const auto& [database, common] : kNames)
+    if (name == database) name = common;
+  if (name == "Other") name = OwnSize(paper.WidthMm, paper.HeightMm).name;
+  return {name, std::min(paper.WidthMm, paper.HeightMm), std::max(paper.WidthMm, paper.HeightMm)};
+}
+
+platform::Orientation ProductOrientation(const SheetPaper& paper) {
+  return paper.WidthMm > paper.HeightMm ? platform::Orientation::Landscape : platform::Orientation::Portrait;
+}
+
+PageChoice ChoosePage(const LabelTemplate& t, const platform::Printer& printer) {
+  PageChoice page;
+  page.orientation = t.Paper ? ProductOrientation(*t.Paper) : SheetOrientation(t);
   if (const std::optional<PaperSize> chosen = printer.chosenPaper()) {
-    paper = *chosen;
-    printer.setPaper(paper);
+    page.paper = chosen;
+  } else if (t.Paper) {
+    page.paper = ProductPaper(*t.Paper);
   } else if (printer.printsToPdf()) {
-    paper = PaperForSheet(t, SystemDefaultPaper());
-    printer.setPaper(paper);
+    page.paper = PaperForSheet(t, SystemDefaultPaper());
     // A page of the sheet's own size is turned the way the sheet needs it.
     const SheetExtent need = MirroredExtent(t);
     const platform::Orientation own =
         need.across > need.down ? platform::Orientation::Landscape : platform::Orientation::Portrait;
-    if (!Holds(paper, t, printer.orientation()) && Holds(paper, t, own)) printer.setOrientation(own);
+    if (!Holds(*page.paper, t, page.orientation) && Holds(*page.paper, t, own)) page.orientation = own;
   }
-  const bool holds = Holds(paper, t, printer.orientation());
-  if (!holds) platform::MessageBox(platform::MessageKind::Warning, PaperTooSmallWarning(paper, t));
+  return page;
+}
+
+bool PreparePaper(const LabelTemplate& t, platform::Printer& printer) {
+  const PageChoice page = ChoosePage(t, printer);
+  if (page.paper && printer.printsToPdf() && page.paper->heightMm > kMaxPdfPageMm + 1e-6)
+    throw platform::Error("The page " + page.paper->name + " is longer than 200 inches, the most a PDF page can be.");
+  if (printer.orientation() != page.orientation) printer.setOrientation(page.orientation);
+  if (page.paper) printer.setPaper(*page.paper);
+  if (!printer.printsToPdf() && !printer.chosenPaper()) {
+    // A printer is asked for the sheet's paper and takes its own that
+    // matches (a label printer the media of a one-label page).
+    printer.requestPaper(PrinterPaperRequest(t, page.paper ? *page.paper : PaperForSheet(t, SystemDefaultPaper())));
+  }
+  const PaperSize paper = page.paper && printer.printsToPdf() ? *page.paper : printer.paper();
+  // A sheet whose far margins are narrower than its near ones is held as
+  // long as its labels lie on the paper.
+  const bool holds = Holds(paper, t, page.orientation) || LabelsLieOn(paper, t, page.orientation);
+  if (!holds) platform::MessageBox(platform::MessageKind::Warning, PaperTooSmallWarning(paper, t, page.orientation));
   return holds;
 }
 

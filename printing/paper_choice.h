@@ -6,12 +6,17 @@
 
 #include "editor/label_template.h"
 #include "platform/ui/printer.h"
+#include "templates/sketch_paper.h"
 
 namespace vellix {
 
-// The paper a label sheet prints on. A PDF gets the paper the sheet is made
-// for; a printer keeps the paper it has (or the one the user chose), with a
-// warning when that paper cannot hold the sheet.
+// The paper a label sheet prints on. A product of the product database
+// prints on the paper it names, in the orientation it names, on a PDF and on
+// a printer alike; a catalogue sheet, which names none, gets the paper
+// guessed from its extent. A printer is asked for that paper and takes its
+// own that matches, or keeps its paper when none holds the sheet. The paper
+// the user chose (set-up dialog, --paper) comes before both, with a warning
+// when it cannot hold the sheet.
 
 using platform::PaperSize;
 
@@ -67,18 +72,48 @@ DefaultPaper DefaultPaperFrom(std::string_view environment, std::string_view pap
 //  4. a page of its own size (its mirrored extent, named like "100 x 150 mm").
 PaperSize PaperForSheet(const LabelTemplate& t, DefaultPaper preferred);
 
+// The paper a sheet is made for as the sketches draw it: its sides in
+// inches, upright.
+PaperInches SketchPaperForSheet(const LabelTemplate& t);
+
 // The paper of a page size typed as WxHmm ("100x150mm", "100 x 150 mm"),
-// both sides above 0 and at most 5000 mm.
+// both sides at least kMinPaperMm and at most 5000 mm.
+constexpr double kMinPaperMm = 1.0;
 std::optional<PaperSize> PaperOfSize(std::string_view text);
 
 // The text of the warning for a paper that cannot hold a sheet.
 std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t);
+// The same for the paper turned as given.
+std::string PaperTooSmallWarning(const PaperSize& paper, const LabelTemplate& t, platform::Orientation o);
 
-// Before a job: a PDF gets the paper chosen for the run, else the sheet's
-// own (PaperForSheet), and a page of the sheet's own size is turned as the
-// sheet is; a printer keeps its paper unless one was chosen. When the paper
-// cannot hold the sheet, the warning box says so first; printing then goes
-// on as the margin mode says. Returns whether the paper holds the sheet.
+// A product's own paper as the printer takes it (portrait sides), and the
+// orientation it names: landscape when it is wider than high.
+PaperSize ProductPaper(const SheetPaper& paper);
+platform::Orientation ProductOrientation(const SheetPaper& paper);
+
+// The page a sheet is printed on: its paper (none: the printer keeps its
+// own) and orientation.
+struct PageChoice {
+  std::optional<PaperSize> paper;
+  platform::Orientation orientation = platform::Orientation::Portrait;
+};
+
+// The page for a sheet on this printer, in this order: the paper chosen for
+// the run, else a product's own paper, else on a PDF the paper the sheet is
+// made for (PaperForSheet), else none. A product keeps its own orientation
+// on any paper; a catalogue sheet is turned as it is wider or higher
+// (SheetOrientation), and a PDF page of its own size the way it holds it.
+PageChoice ChoosePage(const LabelTemplate& t, const platform::Printer& printer);
+
+// The longest side of a PDF page: 200 inches, the most a PDF viewer draws.
+constexpr double kMaxPdfPageMm = 200 * 25.4;
+
+// Before a job: turns the printer and sets the paper as ChoosePage says; a
+// printer without a paper chosen for the run is then asked for the sheet's
+// paper (requestPaper, PrinterPaperRequest). A PDF page longer than
+// kMaxPdfPageMm is refused (platform::Error). When the paper cannot hold the
+// sheet's labels, the warning box says so first; printing then goes on as
+// the margin mode says. Returns whether the labels lie on the paper.
 bool PreparePaper(const LabelTemplate& t, platform::Printer& printer);
 
 }  // namespace vellix

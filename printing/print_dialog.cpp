@@ -84,6 +84,9 @@ void PrintDialog::placeControls() {
   okButton.setDefault(true);
   cancelButton.setGeometry(314, 284, 75, 25);
   cancelButton.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  layoutBox.setGeometry(233, 14, 185, 22);
+  layoutBox.setToolTip("The layout whose columns and rows Print Column, Print Row and Print Single Label count");
+  layoutBox.hide();
 }
 
 void PrintDialog::connectHandlers() {
@@ -101,6 +104,8 @@ void PrintDialog::connectHandlers() {
   connect(&rowBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onRowChanged(); }));
   connect(&labelRowBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onLabelRowChanged(); }));
   connect(&labelColumnBox, &QLineEdit::textChanged, this, GuardedSlot([this] { onLabelColumnChanged(); }));
+  connect(&layoutBox, &QComboBox::currentIndexChanged, this,
+          GuardedSlot([this] { UpdatePrintPreview(checkedMode()); }));
   connect(&okButton, &QPushButton::clicked, this, GuardedSlot([this] { onOkClicked(); }));
   connect(&cancelButton, &QPushButton::clicked, this, GuardedSlot([this] { onCancelClicked(); }));
 }
@@ -108,6 +113,7 @@ void PrintDialog::connectHandlers() {
 void PrintDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // the dialog frame centres it before its first showing
   platform::Guarded([this] { onActivate(); });
+  pdfFile.place(okButton.y() + 30);
 }
 
 void PrintDialog::onActivate() {
@@ -121,7 +127,38 @@ void PrintDialog::onActivate() {
   copiesBox.setEnabled(true);
   for (QLineEdit* box : {&columnBox, &rowBox, &labelRowBox, &labelColumnBox}) box->setEnabled(false);
   merge.activate(kClientWidth, kClientHeight);
+  fillLayoutBox();
   UpdatePrintPreview(1);
+}
+
+// One entry per layout, "Layout 2: 3 x 1" (columns x rows); shown only for
+// a sheet of several.
+void PrintDialog::fillLayoutBox() {
+  const QSignalBlocker quiet(layoutBox);
+  layoutBox.clear();
+  const std::vector<LabelLayout> layouts = SheetLayouts(state_.CurrentTemplate);
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    layoutBox.addItem(QString("Layout %1: %2 x %3").arg(i + 1).arg(layouts[i].Columns).arg(layouts[i].Rows));
+  layoutBox.setCurrentIndex(0);
+  layoutBox.setVisible(layouts.size() > 1);
+}
+
+std::size_t PrintDialog::chosenLayout() const {
+  const int i = layoutBox.currentIndex();
+  const std::size_t layouts = 1 + state_.CurrentTemplate.MoreLayouts.size();
+  return i >= 0 && static_cast<std::size_t>(i) < layouts ? static_cast<std::size_t>(i) : 0;
+}
+
+LabelTemplate PrintDialog::chosenGrid() const {
+  const LabelTemplate& t = state_.CurrentTemplate;
+  return LayoutSheet(t, SheetLayouts(t)[chosenLayout()]);
+}
+
+int PrintDialog::checkedMode() const {
+  const QRadioButton* buttons[] = {&wholeSheetChoice, &columnChoice, &rowChoice, &oneLabelChoice};
+  for (int mode = 1; mode <= 4; ++mode)
+    if (buttons[mode - 1]->isChecked()) return mode;
+  return merge.chosen() ? 5 : 1;
 }
 
 // A radio button: its boxes enabled and set to "1", the others disabled,
@@ -158,10 +195,10 @@ void PrintDialog::UpdatePrintPreview(int mode) {
       previewCopies();
       break;
     case 2:
-      previewLine(columnBox, state_.CurrentTemplate.Columns, kIllegalColumn, true);
+      previewLine(columnBox, chosenGrid().Columns, kIllegalColumn, true);
       break;
     case 3:
-      previewLine(rowBox, state_.CurrentTemplate.Rows, kIllegalRow, false);
+      previewLine(rowBox, chosenGrid().Rows, kIllegalRow, false);
       break;
     case 4:
       previewLabel();
@@ -186,7 +223,7 @@ void PrintDialog::previewCopies() {
     resetBox(copiesBox);
     return;
   }
-  drawMiniature(marks);
+  drawMiniature(marks, 0, true);
 }
 
 // Mode 2 or 3: one column or one row of the sheet, `count` of them.
@@ -203,19 +240,19 @@ void PrintDialog::previewLine(QLineEdit& box, int count, const char* illegal, bo
     resetBox(box);
     return;
   }
-  const LabelTemplate& t = state_.CurrentTemplate;
+  const LabelTemplate t = chosenGrid();
   SelectionGrid marks(t.Columns, t.Rows);
   if (column) {
     marks.markColumn(n - 1);
   } else {
     marks.markRow(n - 1);
   }
-  drawMiniature(marks);
+  drawMiniature(marks, chosenLayout(), false);
 }
 
 void PrintDialog::previewLabel() {
   if (labelRowBox.text().isEmpty() || labelColumnBox.text().isEmpty()) return;
-  const LabelTemplate& t = state_.CurrentTemplate;
+  const LabelTemplate t = chosenGrid();
   const int r = PreviewNumber(labelRowBox);
   if (r >= kNotANumber) {
     PrintWarning("Enter a number.");
@@ -240,12 +277,15 @@ void PrintDialog::previewLabel() {
   }
   SelectionGrid marks(t.Columns, t.Rows);
   marks.mark(c - 1, r - 1);
-  drawMiniature(marks);
+  drawMiniature(marks, chosenLayout(), false);
 }
 
-void PrintDialog::drawMiniature(const SelectionGrid& marks) {
-  DrawPrintMiniature(miniature_, state_.CurrentTemplate, marks,
-                     ColorOf(palette().color(QPalette::Button)));
+void PrintDialog::drawMiniature(const SelectionGrid& marks) { drawMiniature(marks, 0, false); }
+
+void PrintDialog::drawMiniature(const SelectionGrid& marks, std::size_t layout, bool othersMarked) {
+  const LabelTemplate& t = state_.CurrentTemplate;
+  DrawPrintMiniature(miniature_, t, MiniatureMarks{marks, layout, othersMarked},
+                     ColorOf(palette().color(QPalette::Button)), paperOf ? paperOf(t) : kLetterInches);
   update(0, 0, kMiniatureWidth, kClientHeight);
 }
 
@@ -257,6 +297,7 @@ void PrintDialog::paintEvent(QPaintEvent* event) {
 
 void PrintDialog::onOkClicked() {
   PrintState& result = PrintVariables(state_);
+  result.Layout = std::max(layoutBox.currentIndex(), 0);
   if (wholeSheetChoice.isChecked()) {
     result.PrintValue = StrictNumber(copiesBox);
     result.PrintMode = 1;

@@ -1,14 +1,18 @@
 #pragma once
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 
 #include "platform/gdi/bitmap.h"
 #include "printing/merge_print_options.h"
+#include "printing/pdf_file_row.h"
 #include "printing/print_selection.h"
+#include "templates/sketch_paper.h"
 
 namespace vellix {
 
@@ -16,7 +20,9 @@ struct EditorState;
 
 // The print dialog: whole sheet (with copies), one column, one row or one
 // label. A miniature of the sheet on the left shades the labels to print and
-// each number is checked as it is typed. The choice goes to the editor
+// each number is checked as it is typed. On a sheet of several layouts a
+// layout box names the layout whose columns and rows the column, row and
+// single-label choices count (it shows only then). The choice goes to the editor
 // state's print variables (PrintVariables) when the dialog closes: OK sets
 // PrintMode 1..4 and its numbers, Cancel and the close box PrintMode 0.
 class PrintDialog : public QDialog {
@@ -71,10 +77,15 @@ class PrintDialog : public QDialog {
   QLineEdit labelRowBox{this};
   QLabel labelColumnLabel{"Column:", this};
   QLineEdit labelColumnBox{this};
+  QComboBox layoutBox{this};
   QPushButton okButton{"OK", this};
   QPushButton cancelButton{"Cancel", this};
   // "One label per record", offered while a data list is chosen.
   MergePrintOptions merge{state_, *this, okButton, cancelButton};
+  // The paper a sheet prints on, for the miniature (Letter unless set).
+  std::function<PaperInches(const LabelTemplate&)> paperOf;
+  // The PDF file printed to, when there is no printer.
+  PdfFileRow pdfFile{*this};
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -88,6 +99,13 @@ class PrintDialog : public QDialog {
   void chooseMode(int mode);
   void resetBox(QLineEdit& box);
   void drawMiniature(const SelectionGrid& marks);
+  // `marks` on layout `layout`; the other layouts all grey when `othersMarked`.
+  void drawMiniature(const SelectionGrid& marks, std::size_t layout, bool othersMarked);
+  // The layout (from 0) and grid the column, row and single-label choices count in.
+  std::size_t chosenLayout() const;
+  LabelTemplate chosenGrid() const;
+  void fillLayoutBox();
+  int checkedMode() const;
   void previewCopies();
   void previewLine(QLineEdit& box, int count, const char* illegal, bool column);
   void previewLabel();

@@ -21,7 +21,9 @@ std::int64_t Round(float v) {
 void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) {
   switch (shape) {
     case kShapeSquared: dc.Rectangle(x, y, x + lw, y + lh); break;
-    case kShapeRound: dc.Ellipse(x, y, x + lw, y + lh); break;
+    case kShapeRound:
+    case kShapeOval:
+    case kShapeDisc: dc.Ellipse(x, y, x + lw, y + lh); break;
     case kShapeRounded: dc.RoundRect(x, y, x + lw, y + lh, lw / 4, lh / 4); break;
     default: break;
   }
@@ -91,36 +93,36 @@ void DrawBlocks(gdi::DeviceContext& dc, const MiniatureLine& across, const Minia
 
 }  // namespace
 
-MiniaturePage MiniaturePageFor(const LabelTemplate& t) {
-  const float columns = static_cast<float>(t.Columns);
-  const float sheetWidth = columns * t.Width + t.LeftMargin + (columns - 1) * t.HSpace;
-  // An 8.5 x 11 inch page: round(170 / 8.5) = round(220 / 11) = 20 pixels per
-  // inch upright; on its side round(220 / 11) = 20 across and
-  // round(140 / 8.5) = 16 down.
-  if (sheetWidth > 8.5f) return {0, 56, 220, 140, 20.0f, 16.0f, true};
-  return {28, 25, 170, 220, 20.0f, 20.0f, false};
+MiniaturePage MiniaturePageFor(const LabelTemplate& t, PaperInches paper) {
+  float sheetWidth = 0;
+  for (const LabelLayout& layout : SheetLayouts(t)) {
+    const float columns = static_cast<float>(layout.Columns);
+    sheetWidth = std::max(sheetWidth, columns * t.Width + layout.LeftMargin + (columns - 1) * layout.HSpace);
+  }
+  // A product's own page is turned as the product says. A Letter page fills
+  // a 170 x 220 box upright, 20 pixels per inch, or a 220 x 140 one on its
+  // side, 20 across and 16 down; other papers are fitted into the same box.
+  const bool turned = t.Paper ? t.Paper->WidthMm > t.Paper->HeightMm : sheetWidth > paper.width;
+  if (turned) {
+    const SketchPage page = FitPaperInBox(paper, true, 220, 140);
+    return {0, 56, page.width, page.height, static_cast<float>(page.sx), static_cast<float>(page.sy), true};
+  }
+  const SketchPage page = FitPaperInBox(paper, false, 170, 220);
+  return {28, 25, page.width, page.height, static_cast<float>(page.sx), static_cast<float>(page.sy), false};
 }
 
-void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
-                        gdi::Color face) {
-  gdi::DeviceContext dc(strip);
-  dc.SelectPen(gdi::Pen::Solid(1, face));
-  dc.SelectBrush(gdi::Brush::Solid(face));
-  dc.Rectangle(0, 0, kMiniatureWidth, strip.height());
+namespace {
 
-  const MiniaturePage page = MiniaturePageFor(t);
-  dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
-  dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
-  dc.Rectangle(page.originX, page.originY, page.originX + page.width, page.originY + page.height);
-  if (t.Shape != kShapeSquared && t.Shape != kShapeRound && t.Shape != kShapeRounded) return;
-
+// The labels of one grid on the page, grey where `marks` says.
+void DrawGrid(gdi::DeviceContext& dc, const LabelTemplate& t, const MiniaturePage& page,
+              const SelectionGrid& marks, int height) {
   const std::int64_t lw = Round(page.sx * t.Width);
   const std::int64_t lh = Round(page.sy * t.Height);
   const MiniatureLine across{page.originX + Round(page.sx * t.LeftMargin),
                              lw + Round(page.sx * t.HSpace), lw, t.Columns};
   const MiniatureLine down{page.originY + Round(page.sy * t.TopMargin),
                            lh + Round(page.sy * t.VSpace), lh, t.Rows};
-  const int width = kMiniatureWidth, height = strip.height();
+  const int width = kMiniatureWidth;
   const IndexRange columns = across.visible(width);
   const IndexRange rows = down.visible(height);
   if (columns.empty() || rows.empty()) return;
@@ -137,6 +139,42 @@ void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const Select
       DrawLabel(dc, t.Shape, static_cast<int>(across.at(c)), static_cast<int>(down.at(r)),
                 static_cast<int>(lw), static_cast<int>(lh));
     }
+  }
+}
+
+}  // namespace
+
+void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
+                        gdi::Color face, PaperInches paper) {
+  DrawPrintMiniature(strip, t, {marks, 0, false}, face, paper);
+}
+
+void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const MiniatureMarks& marks,
+                        gdi::Color face, PaperInches paper) {
+  gdi::DeviceContext dc(strip);
+  dc.SelectPen(gdi::Pen::Solid(1, face));
+  dc.SelectBrush(gdi::Brush::Solid(face));
+  dc.Rectangle(0, 0, kMiniatureWidth, strip.height());
+
+  const MiniaturePage page = MiniaturePageFor(t, paper);
+  dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
+  dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
+  dc.Rectangle(page.originX, page.originY, page.originX + page.width, page.originY + page.height);
+  if (ShapeName(t.Shape).empty()) return;
+  if (t.MoreLayouts.empty()) {
+    DrawGrid(dc, t, page, marks.marks, strip.height());
+    return;
+  }
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    const LabelTemplate grid = LayoutSheet(t, layouts[i]);
+    if (i == marks.layout) {
+      DrawGrid(dc, grid, page, marks.marks, strip.height());
+      continue;
+    }
+    SelectionGrid others(grid.Columns, grid.Rows);
+    if (marks.othersMarked) others.markAll();
+    DrawGrid(dc, grid, page, others, strip.height());
   }
 }
 

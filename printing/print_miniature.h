@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+
 #include "editor/label_template.h"
+#include "templates/sketch_paper.h"
 #include "platform/gdi/bitmap.h"
 #include "printing/print_selection.h"
 
@@ -12,14 +15,15 @@ namespace vellix {
 constexpr int kMiniatureWidth = 225;
 
 // Where the page goes in the strip and its scale in pixels per inch. A sheet
-// wider than 8.5 inches is shown on a landscape page.
+// wider than its paper (in any layout) is shown on a landscape page; a
+// product's page is turned as its paper is.
 struct MiniaturePage {
   int originX = 0, originY = 0;
   int width = 0, height = 0;
   float sx = 0, sy = 0;
   bool landscape = false;
 };
-MiniaturePage MiniaturePageFor(const LabelTemplate& t);
+MiniaturePage MiniaturePageFor(const LabelTemplate& t, PaperInches paper = kLetterInches);
 
 // The grey of a label to print (TColor $C0C0C0).
 constexpr gdi::Color kMarkedLabelColor = 0xC0C0C0;
@@ -27,8 +31,19 @@ constexpr gdi::Color kMarkedLabelColor = 0xC0C0C0;
 // Draws the miniature on `strip` (kMiniatureWidth wide, the dialog's height):
 // the strip in `face`, the white page outlined in black, and each label
 // outlined in black by the template's shape, grey when marked. Drawing
-// beyond the strip is cut off.
+// beyond the strip is cut off. The page is `paper`, fitted into Letter's box.
 void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const SelectionGrid& marks,
-                        gdi::Color face);
+                        gdi::Color face, PaperInches paper = kLetterInches);
+
+// The same on a sheet of several layouts, all drawn: `marks` shade the
+// labels of layout `layout`, and every label of the others is grey when
+// `othersMarked` (the whole sheet), else white.
+struct MiniatureMarks {
+  const SelectionGrid& marks;
+  std::size_t layout = 0;
+  bool othersMarked = false;
+};
+void DrawPrintMiniature(gdi::Bitmap& strip, const LabelTemplate& t, const MiniatureMarks& marks,
+                        gdi::Color face, PaperInches paper = kLetterInches);
 
 }  // namespace vellix

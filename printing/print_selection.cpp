@@ -45,7 +45,12 @@ SelectionGrid SelectionFor(const PrintState& choice, const LabelTemplate& t) {
   return grid;
 }
 
-std::string PrintChoiceProblem(const PrintState& choice, const LabelTemplate& t) {
+std::string PrintChoiceProblem(const PrintState& choice, const LabelTemplate& sheet) {
+  // A column, row or label is counted within the layout the choice names.
+  const std::vector<LabelLayout> layouts = SheetLayouts(sheet);
+  const bool inLayout = choice.PrintMode >= 2 && choice.PrintMode <= 4;
+  if (inLayout && (choice.Layout < 0 || choice.Layout >= static_cast<int>(layouts.size()))) return kIllegalLayout;
+  const LabelTemplate t = inLayout ? LayoutSheet(sheet, layouts[static_cast<std::size_t>(choice.Layout)]) : sheet;
   const auto isColumn = [&](int n) { return n >= 1 && n <= t.Columns; };
   const auto isRow = [&](int n) { return n >= 1 && n <= t.Rows; };
   switch (choice.PrintMode) {

@@ -51,14 +51,15 @@ class SelectionGrid {
 SelectionGrid SelectionFor(const PrintState& choice, const LabelTemplate& t);
 
 // Why a choice cannot be printed on the template's sheet, as the warning
-// says it, or empty when it can: copies below 1, a column or row outside the
-// sheet, or no choice at all.
+// says it, or empty when it can: copies below 1, a layout the sheet does not
+// have, a column or row outside the chosen layout, or no choice at all.
 std::string PrintChoiceProblem(const PrintState& choice, const LabelTemplate& t);
 
 // The warnings for a choice that cannot be printed.
 inline constexpr const char* kTooFewCopies = "Enter at least 1 copy.";
 inline constexpr const char* kIllegalColumn = "Illegal column.";
 inline constexpr const char* kIllegalRow = "Illegal row.";
+inline constexpr const char* kIllegalLayout = "Illegal layout.";
 inline constexpr const char* kNothingToPrint = "Choose what to print.";
 
 }  // namespace vellix

@@ -12,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "printing/paper_labels.h"
 #include "printing/paper_choice.h"
+#include "printing/field_clip.h"
 #include "printing/field_printing.h"
 #include "printing/print_job.h"
 #include "printing/print_selection.h"
@@ -74,18 +75,46 @@ Placement Compressed(const CalibratedLabel& label, const PrintableArea& a) {
   return {x, y, ToDevice(a.dpiX * w), ToDevice(a.dpiY * h)};
 }
 
+// The ellipse of a disc `diameter` inches across, centred on the label's
+// box of width x height pixels.
+gdi::Region CentredDisc(const LabelTemplate& t, float diameter, int width, int height) {
+  const double rx = 0.5 * diameter * width / t.Width;
+  const double ry = 0.5 * diameter * height / t.Height;
+  const double cx = 0.5 * width, cy = 0.5 * height;
+  return gdi::Region::Ellipse(static_cast<int>(std::lround(cx - rx)), static_cast<int>(std::lround(cy - ry)),
+                              static_cast<int>(std::lround(cx + rx)), static_cast<int>(std::lround(cy + ry)));
+}
+
 // The clip that cuts the design to the label's shape; none for a shape
-// without one.
-std::optional<gdi::Region> ShapeClip(int shape, int width, int height) {
-  switch (shape) {
+// without one. A disc is its ring, cut to the label's sides: nothing is
+// printed in the hole.
+std::optional<gdi::Region> ShapeClip(const LabelTemplate& t, int width, int height) {
+  switch (t.Shape) {
     case kShapeSquared: return gdi::Region::FromRect(0, 0, width, height);
-    case kShapeRound: return gdi::Region::Ellipse(0, 0, width, height);
+    case kShapeRound:
+    case kShapeOval: return gdi::Region::Ellipse(0, 0, width, height);
     case kShapeRounded: {
       const int k = std::min(width / 8, height / 8);
       return gdi::Region::RoundRect(0, 0, width, height, k, k);
     }
+    case kShapeDisc: {
+      if (!(t.Width > 0) || !(t.Height > 0)) return std::nullopt;
+      const gdi::Region ring = CentredDisc(t, t.Diameter, width, height)
+                                   .combined(CentredDisc(t, t.HoleDiameter, width, height), gdi::CombineMode::Diff);
+      return ring.intersected(gdi::Region::FromRect(0, 0, width, height));
+    }
     default: return std::nullopt;
   }
+}
+
+// The grids a choice prints on: every layout for the whole sheet, else the
+// layout it names.
+std::vector<LabelTemplate> ChosenGrids(const PrintState& choice, const LabelTemplate& t) {
+  const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  std::vector<LabelTemplate> grids;
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    if (choice.PrintMode == 1 || static_cast<int>(i) == choice.Layout) grids.push_back(LayoutSheet(t, layouts[i]));
+  return grids;
 }
 
 }  // namespace
@@ -172,7 +201,7 @@ gdi::Bitmap MakeLabelImage(const EditorState& state) {
   gdi::DeviceContext dc(image);
   dc.SelectPalette(state.LabelPalette);
   dc.PatBlt(0, 0, width, height, gdi::Rop3::Whiteness);
-  const std::optional<gdi::Region> clip = ShapeClip(state.CurrentTemplate.Shape, width, height);
+  const std::optional<gdi::Region> clip = ShapeClip(state.CurrentTemplate, width, height);
   if (clip) dc.SelectClipRgn(&*clip);
   dc.BitBlt(0, 0, width - 2, height - 2, state.CanvasBitmap, 0, 0, gdi::Rop3::SrcCopy);
   return image;
@@ -194,15 +223,22 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
     MessageBox(MessageKind::Warning, problem);
     return false;
   }
-  const SelectionGrid selection = SelectionFor(choice, t);
-
-  const platform::Orientation wanted = SheetOrientation(t);
-  if (printer.orientation() != wanted) printer.setOrientation(wanted);
   PreparePaper(t, printer);
-  // Only labels that can reach the paper are placed.
-  const PaperLabels onPaper = LabelsOnPaper(t, printer.capabilities(), calibration);
-  if (onPaper.count() > kMaxLabelsPerPage) {
-    MessageBox(MessageKind::Warning, TooManyLabelsText(onPaper.count()));
+  // Only labels that can reach the paper are placed, grid by grid.
+  struct Grid {
+    LabelTemplate sheet;
+    SelectionGrid selection;
+    PaperLabels onPaper;
+  };
+  std::vector<Grid> grids;
+  std::int64_t labels = 0;
+  for (LabelTemplate& sheet : ChosenGrids(choice, t)) {
+    const PaperLabels onPaper = LabelsOnPaper(sheet, printer.capabilities(), calibration);
+    labels += onPaper.count();
+    grids.push_back({sheet, SelectionFor(choice, sheet), onPaper});
+  }
+  if (labels > kMaxLabelsPerPage) {
+    MessageBox(MessageKind::Warning, TooManyLabelsText(labels));
     return false;
   }
 
@@ -221,13 +257,15 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
 
   const int passes = choice.PrintMode == 1 ? choice.PrintValue : 1;
   for (int pass = 0; pass < passes; ++pass) {
-    for (int c = onPaper.columns.first; c <= onPaper.columns.last; ++c) {
-      for (int r = onPaper.rows.first; r <= onPaper.rows.last; ++r) {
-        if (!selection.marked(c, r)) continue;
-        const auto p = PlaceLabel(LabelRectFor(t, c, r), t, area, state.MarginMode, calibration);
-        if (!p) continue;
-        printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
-        fields.draw(printer, shownFields, *p);
+    for (const Grid& grid : grids) {
+      for (int c = grid.onPaper.columns.first; c <= grid.onPaper.columns.last; ++c) {
+        for (int r = grid.onPaper.rows.first; r <= grid.onPaper.rows.last; ++r) {
+          if (!grid.selection.marked(c, r)) continue;
+          const auto p = PlaceLabel(LabelRectFor(grid.sheet, c, r), grid.sheet, area, state.MarginMode, calibration);
+          if (!p) continue;
+          printer.DrawImage(image, state.LabelPalette, p->x, p->y, p->w, p->h);
+          DrawFieldsInShape(printer, fields, shownFields, t, *p);
+        }
       }
     }
     if (pass + 1 < passes) printer.NewPage();

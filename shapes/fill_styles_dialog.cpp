@@ -71,6 +71,7 @@ void FillChooserDialog::onShow() {
   // Its frame puts it at (82, 100) on every showing.
   const bool floodFill = state_.CurrentTool == tool::kFloodFill;
   setFixedSize(kClientWidth, floodFill ? kFloodFillHeight : kClientHeight);
+  platform::PlaceDialogAgain(*this);  // the new size must not move the frame
 }
 
 void FillChooserDialog::onActivate() {

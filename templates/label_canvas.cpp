@@ -61,6 +61,27 @@ CanvasPanelBounds FitCanvas(EditorState& state, int clientWidth, int clientHeigh
   return {0, kToolBarHeight, size.width, size.height};
 }
 
+namespace {
+
+// An ellipse `diameter` inches across centred on the canvas of a label.
+void CentredEllipse(gdi::DeviceContext& dc, const LabelTemplate& t, float diameter, int w, int h) {
+  const double rx = 0.5 * w * diameter / t.Width, ry = 0.5 * h * diameter / t.Height;
+  const auto at = [](double v) { return static_cast<int>(std::lround(v)); };
+  dc.Ellipse(at(0.5 * w - rx), at(0.5 * h - ry), at(0.5 * w + rx), at(0.5 * h + ry));
+}
+
+// A disc label: the white disc, cut by the canvas's edges, and its hole in
+// the black around the label.
+void DrawDisc(gdi::DeviceContext& dc, const LabelTemplate& t, int w, int h) {
+  if (!(t.Width > 0) || !(t.Height > 0)) return;
+  CentredEllipse(dc, t, t.Diameter, w, h);
+  dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
+  dc.SelectBrush(gdi::Brush::Solid(gdi::kBlack));
+  CentredEllipse(dc, t, t.HoleDiameter, w, h);
+}
+
+}  // namespace
+
 void DrawBlankLabel(EditorState& state) {
   const int w = state.CanvasWidth;
   const int h = state.CanvasHeight;
@@ -73,7 +94,11 @@ void DrawBlankLabel(EditorState& state) {
       dc->Rectangle(0, 0, w, h);
       break;
     case kShapeRound:
+    case kShapeOval:
       dc->Ellipse(0, 0, w, h);
+      break;
+    case kShapeDisc:
+      DrawDisc(*dc, state.CurrentTemplate, w, h);
       break;
     case kShapeRounded: {
       const int r = std::min(w / 8, h / 8);

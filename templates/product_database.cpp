@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <variant>
 #include <system_error>
 
 #include "editor/editor_state.h"
@@ -41,6 +42,12 @@ void AppendNumberCode(std::string_view text, std::string& out) {
   }
 }
 
+constexpr double kMmPerInch = 25.4;
+// The least pitch of a grid, as a share of the label.
+constexpr double kLeastPitch = 0.5;
+// More layouts than this in one product are not read: real ones have two or three.
+constexpr std::size_t kMaxProductLayouts = 64;
+
 std::string_view Trimmed(std::string_view s) {
   const std::size_t first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
@@ -67,12 +74,11 @@ std::optional<double> LengthAttribute(const QXmlStreamAttributes& attributes, co
   return ProductLengthInches(Attribute(attributes, name));
 }
 
-// A label shape element and its first layout, as read.
+// A label shape element and its layouts, as read.
 struct ShapeRead {
   std::string kind;
   QXmlStreamAttributes attributes;
-  int layouts = 0;
-  QXmlStreamAttributes layout;
+  std::vector<QXmlStreamAttributes> layouts;
 };
 
 ShapeRead ReadShape(QXmlStreamReader& xml) {
@@ -80,65 +86,159 @@ ShapeRead ReadShape(QXmlStreamReader& xml) {
   shape.kind = xml.name().toString().toStdString();
   shape.attributes = xml.attributes();
   while (xml.readNextStartElement()) {
-    if (xml.name() == QLatin1String("Layout") && ++shape.layouts == 1) shape.layout = xml.attributes();
+    if (xml.name() == QLatin1String("Layout") && shape.layouts.size() < kMaxProductLayouts)
+      shape.layouts.push_back(xml.attributes());
     xml.skipCurrentElement();
   }
   return shape;
 }
 
-// The label's size and corner shape, when a catalogue line can hold it.
-struct LabelRead {
-  double width = 0, height = 0;
-  int shape = kShapeSquared;
-};
+// A sheet read so far, or why the product cannot be offered.
+using SheetRead = std::variant<LabelTemplate, std::string>;
 
-std::optional<LabelRead> LabelOf(const ShapeRead& s) {
-  if (s.kind == "Label-rectangle") {
-    const auto w = LengthAttribute(s.attributes, "width");
-    const auto h = LengthAttribute(s.attributes, "height");
-    const auto round = LengthAttribute(s.attributes, "round");
-    if (!w || !h || !round) return std::nullopt;
-    return LabelRead{*w, *h, *round > 0 ? kShapeRounded : kShapeSquared};
-  }
-  if (s.kind == "Label-round") {
-    const auto r = LengthAttribute(s.attributes, "radius");
-    if (!r) return std::nullopt;
-    return LabelRead{2 * *r, 2 * *r, kShapeRound};
-  }
-  if (s.kind == "Label-ellipse") {
-    const auto w = LengthAttribute(s.attributes, "width");
-    const auto h = LengthAttribute(s.attributes, "height");
-    if (!w || !h || std::fabs(*w - *h) > 1e-9) return std::nullopt;
-    return LabelRead{*w, *h, kShapeRound};
-  }
-  return std::nullopt;  // CD and DVD labels (with their hole), and anything else
+std::string LengthProblem(const char* name) {
+  return std::string("its ") + name + " is not a length in pt, in, mm, cm or pc";
 }
 
-std::optional<LabelTemplate> SheetOf(const ShapeRead& s) {
-  if (s.layouts != 1) return std::nullopt;
-  const std::optional<LabelRead> label = LabelOf(s);
-  const std::optional<int> nx = ParseInteger(Attribute(s.layout, "nx"));
-  const std::optional<int> ny = ParseInteger(Attribute(s.layout, "ny"));
-  const auto x0 = LengthAttribute(s.layout, "x0");
-  const auto y0 = LengthAttribute(s.layout, "y0");
-  const auto dx = LengthAttribute(s.layout, "dx");
-  const auto dy = LengthAttribute(s.layout, "dy");
-  if (!label || !nx || !ny || !x0 || !y0 || !dx || !dy) return std::nullopt;
-  LabelTemplate t;
-  t.Width = static_cast<float>(label->width);
-  t.Height = static_cast<float>(label->height);
+// Reads the lengths named into `out`, or says which one does not read.
+std::string ReadLengths(const QXmlStreamAttributes& a,
+                        std::initializer_list<std::pair<const char*, double*>> lengths) {
+  for (const auto& [name, out] : lengths) {
+    const auto v = LengthAttribute(a, name);
+    if (!v) return LengthProblem(name);
+    *out = *v;
+  }
+  return {};
+}
+
+// The label's size and shape into `t`; why not, when it does not read.
+std::string ReadLabel(const ShapeRead& s, LabelTemplate& t) {
+  double w = 0, h = 0, r = 0, hole = 0;
+  std::string problem;
+  if (s.kind == "Label-rectangle") {
+    problem = ReadLengths(s.attributes, {{"width", &w}, {"height", &h}, {"round", &r}});
+    t.Shape = r > 0 ? kShapeRounded : kShapeSquared;
+  } else if (s.kind == "Label-round") {
+    problem = ReadLengths(s.attributes, {{"radius", &r}});
+    w = h = 2 * r;
+    t.Shape = kShapeRound;
+  } else if (s.kind == "Label-ellipse") {
+    problem = ReadLengths(s.attributes, {{"width", &w}, {"height", &h}});
+    // An ellipse as wide as high is a round label, as the catalogue has them.
+    t.Shape = std::fabs(w - h) <= 1e-9 ? kShapeRound : kShapeOval;
+  } else if (s.kind == "Label-cd") {
+    problem = ReadLengths(s.attributes, {{"radius", &r}, {"hole", &hole}, {"width", &w}, {"height", &h}});
+    // A disc cut to straight sides names them; one it does not name is the diameter.
+    if (!(w > 0)) w = 2 * r;
+    if (!(h > 0)) h = 2 * r;
+    t.Shape = kShapeDisc;
+    t.Diameter = static_cast<float>(2 * r);
+    t.HoleDiameter = static_cast<float>(2 * hole);
+    if (problem.empty() && !(hole >= 0 && 2 * hole < 2 * r && r <= kMaxSheetInches))
+      problem = "its hole is not inside the disc";
+  } else {
+    return "its label shape <" + s.kind + "> is not one a sheet can print";
+  }
+  t.Width = static_cast<float>(w);
+  t.Height = static_cast<float>(h);
+  if (problem.empty() && !(w >= kMinLabelInches && h >= kMinLabelInches && w <= kMaxSheetInches && h <= kMaxSheetInches))
+    problem = "its label is not 0.05 to 200 in a side";
+  return problem;
+}
+
+// Why a grid's lengths are not those of a sheet that can exist: labels one
+// on top of another, or anything past the largest sheet.
+std::string GridProblem(const LabelLayout& g, double dx, double dy, const LabelTemplate& t) {
+  if (g.Columns < 1 || g.Rows < 1 || g.Columns > kMaxRowsOrColumns || g.Rows > kMaxRowsOrColumns)
+    return "a layout has not 1 to " + std::to_string(kMaxRowsOrColumns) + " rows and columns";
+  constexpr double kSlack = 1e-6;
+  for (const double v : {static_cast<double>(g.LeftMargin), static_cast<double>(g.TopMargin), dx, dy})
+    if (!(v >= -kSlack && v <= kMaxSheetInches)) return "a layout's offsets or pitch are not 0 to 200 in";
+  // Real sheets are not always measured true: neighbours that overlap by a
+  // millimetre are printed as the product says, but not one label on
+  // another.
+  if ((g.Columns > 1 && dx < kLeastPitch * t.Width) || (g.Rows > 1 && dy < kLeastPitch * t.Height))
+    return "a layout's pitch is less than half the label, which puts labels on top of one another";
+  return {};
+}
+
+// One layout element as a grid of `t`'s label; why not, when it does not read.
+std::variant<LabelLayout, std::string> ReadLayout(const QXmlStreamAttributes& a, const LabelTemplate& t) {
+  const std::optional<int> nx = ParseInteger(Attribute(a, "nx"));
+  const std::optional<int> ny = ParseInteger(Attribute(a, "ny"));
+  if (!nx || !ny) return std::string("a layout's nx or ny is not a whole number");
+  double x0 = 0, y0 = 0, dx = 0, dy = 0;
+  if (std::string problem = ReadLengths(a, {{"x0", &x0}, {"y0", &y0}, {"dx", &dx}, {"dy", &dy}});
+      !problem.empty())
+    return "a layout's " + problem.substr(4);
+  LabelLayout g;
+  g.Columns = *nx;
+  g.Rows = *ny;
+  g.LeftMargin = static_cast<float>(x0);
+  g.TopMargin = static_cast<float>(y0);
   // The gaps: the pitch less the label; a single column or row has none.
-  t.HSpace = *nx > 1 ? static_cast<float>(*dx - label->width) : 0.0f;
-  t.VSpace = *ny > 1 ? static_cast<float>(*dy - label->height) : 0.0f;
-  t.LeftMargin = static_cast<float>(*x0);
-  t.TopMargin = static_cast<float>(*y0);
-  t.Rows = *ny;
-  t.Columns = *nx;
-  t.Shape = label->shape;
-  if (!SheetProblem(t).empty()) return std::nullopt;
-  for (const float v : {t.Width, t.Height, t.HSpace, t.VSpace, t.LeftMargin, t.TopMargin})
-    if (!std::isfinite(v)) return std::nullopt;
+  g.HSpace = *nx > 1 ? static_cast<float>(dx - t.Width) : 0.0f;
+  g.VSpace = *ny > 1 ? static_cast<float>(dy - t.Height) : 0.0f;
+  if (std::string problem = GridProblem(g, dx, dy, t); !problem.empty()) return problem;
+  return g;
+}
+
+SheetRead SheetOf(const ShapeRead& s) {
+  LabelTemplate t;
+  if (std::string problem = ReadLabel(s, t); !problem.empty()) return problem;
+  if (s.layouts.empty()) return std::string("it has no layout");
+  for (std::size_t i = 0; i < s.layouts.size(); ++i) {
+    auto layout = ReadLayout(s.layouts[i], t);
+    if (auto* problem = std::get_if<std::string>(&layout)) return *problem;
+    const LabelLayout& g = std::get<LabelLayout>(layout);
+    if (i == 0) {
+      t = LayoutSheet(t, g);
+    } else {
+      t.MoreLayouts.push_back(g);
+    }
+  }
+  if (std::string problem = SheetProblem(t); !problem.empty()) return "its sheet is not one that can exist: " + problem;
   return t;
+}
+
+// The standard papers a product may name, portrait, in millimetres.
+std::optional<SheetPaper> NamedPaper(const std::string& name) {
+  static constexpr struct {
+    const char* name;
+    double width, height;
+  } kPapers[] = {{"A3", 297, 420},          {"A4", 210, 297},         {"A5", 148, 210},
+                 {"A6", 105, 148},          {"B4", 250, 353},         {"B5", 176, 250},
+                 {"SRA3", 320, 450},        {"US-Letter", 215.9, 279.4}, {"US-Legal", 215.9, 355.6},
+                 {"US-Executive", 184.15, 266.7}};
+  for (const auto& paper : kPapers)
+    if (name == paper.name) return SheetPaper{name, paper.width, paper.height};
+  return std::nullopt;
+}
+
+// The paper a product names: a standard one, or "Other" of its own width
+// and height; why not, when it does not read.
+std::variant<SheetPaper, std::string> PaperOf(const QXmlStreamAttributes& a) {
+  const std::string name = Attribute(a, "size");
+  if (name != "Other") {
+    if (auto paper = NamedPaper(name)) return *paper;
+    return "its paper \"" + name + "\" is not one this program knows";
+  }
+  double w = 0, h = 0;
+  if (std::string problem = ReadLengths(a, {{"width", &w}, {"height", &h}}); !problem.empty())
+    return "its paper's " + problem.substr(4);
+  if (!(w >= kMinLabelInches && h >= kMinLabelInches && w <= kMaxSheetInches && h <= kMaxSheetInches))
+    return std::string("its paper is not 0.05 to 200 in a side");
+  return SheetPaper{name, w * kMmPerInch, h * kMmPerInch};
+}
+
+// Why a product's brand, part or description is not offered: longer than
+// kMaxProductText bytes.
+std::string TextProblem(const ProductFileEntry& entry) {
+  for (const auto& [what, text] : {std::pair{"brand", &entry.brand}, std::pair{"part number", &entry.part},
+                                   std::pair{"description", &entry.description}})
+    if (text->size() > kMaxProductText)
+      return std::string("its ") + what + " is longer than " + std::to_string(kMaxProductText) + " bytes";
+  return {};
 }
 
 ProductFileEntry ReadTemplate(QXmlStreamReader& xml) {
@@ -165,7 +265,23 @@ ProductFileEntry ReadTemplate(QXmlStreamReader& xml) {
       xml.skipCurrentElement();
     }
   }
-  if (entry.equivalentOf.empty() && shapes == 1) entry.sheet = SheetOf(first);
+  if (!entry.equivalentOf.empty()) return entry;
+  entry.problem = TextProblem(entry);
+  if (!entry.problem.empty()) return entry;
+  if (shapes != 1) {
+    entry.problem = shapes == 0 ? "it has no label" : "it has labels of several shapes";
+    return entry;
+  }
+  SheetRead sheet = SheetOf(first);
+  auto paper = PaperOf(attributes);
+  if (auto* problem = std::get_if<std::string>(&sheet)) {
+    entry.problem = *problem;
+  } else if (auto* why = std::get_if<std::string>(&paper)) {
+    entry.problem = *why;
+  } else {
+    entry.sheet = std::get<LabelTemplate>(std::move(sheet));
+    entry.sheet->Paper = std::get<SheetPaper>(std::move(paper));
+  }
   return entry;
 }
 
@@ -185,6 +301,24 @@ std::string DescriptionOf(const std::string& brand, const std::string& part,
   std::string text = brand + " " + part;
   if (!Trimmed(description).empty()) text += " " + std::string(Trimmed(description));
   return text;
+}
+
+// The product whose sheet an entry prints: itself, or the part its
+// equivalent names, followed through any chain of equivalents; why not,
+// when the chain ends at no sheet or comes round to itself.
+std::variant<const ProductFileEntry*, std::string> EquivalentBase(
+    const ProductFileEntry& entry, const std::map<std::string, const ProductFileEntry*>& parts) {
+  const ProductFileEntry* at = &entry;
+  // A chain longer than there are parts has come round to itself.
+  for (std::size_t steps = 0; !at->equivalentOf.empty(); ++steps) {
+    if (steps > parts.size()) return std::string("its equivalents come round to itself");
+    const auto found = parts.find(ProductKey(at->brand, at->equivalentOf));
+    if (found == parts.end())
+      return "it is an equivalent of " + at->brand + " " + at->equivalentOf + ", which is not in the database";
+    at = found->second;
+  }
+  if (!at->sheet) return at->problem.empty() ? std::string("it has no sheet") : at->problem;
+  return at;
 }
 
 // The product files of a folder, by name; a folder that cannot be listed is
@@ -228,6 +362,8 @@ std::string ProductNumber(std::string_view brand, std::string_view part) {
 std::optional<double> ProductLengthInches(std::string_view text) {
   text = Trimmed(text);
   if (text.empty()) return 0.0;
+  // A unit with no number before it is 0 of it, as an empty value is.
+  if (InchesPer(text) && !text.empty()) return 0.0;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -289,29 +425,29 @@ ProductDatabaseState ReadProductDatabase(const std::string& folder) {
   std::map<std::string, const ProductFileEntry*> parts;
   for (const ProductFile& file : files)
     for (const ProductFileEntry& entry : file.entries)
-      if (entry.equivalentOf.empty()) parts.emplace(ProductKey(entry.brand, entry.part), &entry);
+      parts.emplace(ProductKey(entry.brand, entry.part), &entry);
 
   std::set<std::string> numbers;
   for (const ProductFile& file : files) {
     for (const ProductFileEntry& entry : file.entries) {
-      const ProductFileEntry* base = &entry;
-      if (!entry.equivalentOf.empty()) {
-        const auto found = parts.find(ProductKey(entry.brand, entry.equivalentOf));
-        base = found == parts.end() ? nullptr : found->second;
-      }
       const std::string number = ProductNumber(entry.brand, entry.part);
-      if (!base || !base->sheet || entry.brand.empty() || entry.part.empty() ||
-          !numbers.insert(number).second) {
+      const auto base = EquivalentBase(entry, parts);
+      std::string problem = std::holds_alternative<std::string>(base) ? std::get<std::string>(base) : "";
+      if (problem.empty() && (entry.brand.empty() || entry.part.empty())) problem = "it has no brand or part number";
+      if (problem.empty() && !numbers.insert(number).second) problem = "its number is another product's";
+      if (!problem.empty()) {
+        database.LeftOutProducts.push_back({number, problem});
         ++database.LeftOut;
         continue;
       }
+      const ProductFileEntry& sheet = *std::get<const ProductFileEntry*>(base);
       ProductTemplate product;
-      product.Sheet = *base->sheet;
+      product.Sheet = *sheet.sheet;
       product.Sheet.Number = number;
-      product.Sheet.Description = DescriptionOf(entry.brand, entry.part, base->description);
+      product.Sheet.Description = DescriptionOf(entry.brand, entry.part, sheet.description);
       product.Brand = entry.brand;
       product.Part = entry.part;
-      product.Description = base->description;
+      product.Description = sheet.description;
       database.Products.push_back(std::move(product));
     }
   }
@@ -328,8 +464,11 @@ std::vector<std::string> ProductDatabaseReport(const ProductDatabaseState& datab
   std::vector<std::string> lines = {
       "Product database: " + std::to_string(database.Products.size()) + " products from " +
           std::to_string(database.FilesRead) + " files in " + database.Folder,
-      "Products left out: " + std::to_string(database.LeftOut) +
-          " (layouts a catalogue line cannot hold)"};
+      "Products left out: " + std::to_string(database.LeftOut)};
+  // The first few reasons: enough to find a broken file, never a flood.
+  constexpr std::size_t kReasonsShown = 10;
+  for (std::size_t i = 0; i < database.LeftOutProducts.size() && i < kReasonsShown; ++i)
+    lines.push_back("Left out: " + database.LeftOutProducts[i].Number + ": " + database.LeftOutProducts[i].Reason + ".");
   for (const SkippedProductFile& skipped : database.SkippedFiles)
     lines.push_back("Skipped: " + skipped.Path + ": " + skipped.Reason);
   return lines;

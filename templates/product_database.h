@@ -15,12 +15,14 @@ struct EditorState;
 // installed (never copied). Each file "*-templates.xml" holds <Template>
 // elements with a brand, a part number, a description and one label shape
 // with its layouts, or an equivalent (equiv) of another part of the same
-// brand. Every product that one catalogue line can hold is offered: one
-// layout of equal labels, each a rectangle (squared, or rounded when it has
-// a corner radius), a round label, or an ellipse whose width equals its
-// height (round); the sheet within the catalogue's bounds (SheetProblem).
-// The others (CD labels with their hole, several shapes or layouts on one
-// sheet, lengths that do not read) are left out and counted.
+// brand. Every product of one label shape is offered: a rectangle
+// (squared, or rounded when it has a corner radius), a round label, an
+// ellipse (round when its width equals its height, else oval) or a CD/DVD
+// disc with its hole, in one or several layouts, on the paper it names
+// (a standard one, or "Other" of its own size). Lengths must read and stay
+// within the catalogue's bounds (SheetProblem), with no gap below 0; a
+// product that breaks them, or whose texts are longer than kMaxProductText
+// bytes, is left out with the reason.
 
 // Where Debian installs the database.
 inline constexpr char kSystemProductFolder[] = "/usr/share/libglabels-3.0/templates";
@@ -28,6 +30,9 @@ inline constexpr char kSystemProductFolder[] = "/usr/share/libglabels-3.0/templa
 // Where this run reads the database: $VELLIX_PRODUCTS when it is set (empty:
 // no database), else kSystemProductFolder.
 std::string ProductDatabaseFolder();
+
+// The longest brand, part or description of a product offered.
+constexpr std::size_t kMaxProductText = 400;
 
 // The largest database file read.
 constexpr std::size_t kMaxProductFileBytes = std::size_t{8} << 20;
@@ -44,8 +49,8 @@ constexpr std::size_t kMaxProductFileBytes = std::size_t{8} << 20;
 std::string ProductNumber(std::string_view brand, std::string_view part);
 
 // A length as the database writes it, in inches: a number and a unit, pt
-// (also when there is none), in, mm, cm or pc; an empty value is 0, as the
-// database's own readers take it. Nothing for anything else.
+// (also when there is none), in, mm, cm or pc; an empty value, or a unit
+// alone ("in"), is 0, as the database's own readers take it. Nothing for anything else.
 std::optional<double> ProductLengthInches(std::string_view text);
 
 // What one file holds: its products in document order, equivalents still
@@ -54,7 +59,8 @@ std::optional<double> ProductLengthInches(std::string_view text);
 struct ProductFileEntry {
   std::string brand, part, description;
   std::string equivalentOf;              // the part this one is an equivalent of
-  std::optional<LabelTemplate> sheet;    // its sheet, when a catalogue line can hold it
+  std::optional<LabelTemplate> sheet;    // its sheet, with its paper, when it can be printed
+  std::string problem;                   // why it cannot, when it has no sheet and is no equivalent
 };
 struct ProductFile {
   std::vector<ProductFileEntry> entries;

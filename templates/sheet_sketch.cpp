@@ -7,8 +7,7 @@
 namespace vellix {
 namespace {
 
-// A letter page: 8.5 by 11 inches.
-constexpr float kPageShort = 8.5f;
+// The box a Letter page fills, upright and on its side.
 constexpr int kPortraitWidth = 170;
 constexpr int kPortraitHeight = 220;
 constexpr int kLandscapeWidth = 220;
@@ -75,12 +74,43 @@ void DrawPage(gdi::DeviceContext& dc, int areaHeight, const SketchStyle& style, 
   dc.Rectangle(offset.x, offset.y, offset.x + width, offset.y + height);
 }
 
-void DrawLabel(gdi::DeviceContext& dc, int shape, int x, int y, int lw, int lh) {
-  switch (shape) {
+// A disc `diameter` inches across centred on the label's box.
+void DrawCentredDisc(gdi::DeviceContext& dc, const LabelTemplate& t, float diameter, int x, int y, int lw,
+                     int lh) {
+  if (!(t.Width > 0) || !(t.Height > 0)) return;
+  const double rx = 0.5 * lw * diameter / t.Width, ry = 0.5 * lh * diameter / t.Height;
+  const double cx = x + 0.5 * lw, cy = y + 0.5 * lh;
+  dc.Ellipse(ScaleRound(cx - rx), ScaleRound(cy - ry), ScaleRound(cx + rx), ScaleRound(cy + ry));
+}
+
+void DrawLabel(gdi::DeviceContext& dc, const LabelTemplate& t, int x, int y, int lw, int lh) {
+  switch (t.Shape) {
     case kShapeSquared: dc.Rectangle(x, y, x + lw, y + lh); break;
-    case kShapeRound: dc.Ellipse(x, y, x + lw, y + lh); break;
+    case kShapeRound:
+    case kShapeOval: dc.Ellipse(x, y, x + lw, y + lh); break;
     case kShapeRounded: dc.RoundRect(x, y, x + lw, y + lh, lw / 4, lh / 4); break;
+    case kShapeDisc:
+      // The disc, then its hole in the sketch's ground.
+      DrawCentredDisc(dc, t, t.Diameter, x, y, lw, lh);
+      DrawCentredDisc(dc, t, t.HoleDiameter, x, y, lw, lh);
+      break;
     default: break;
+  }
+}
+
+// The labels of one grid, those that can touch the target.
+void DrawGrid(gdi::DeviceContext& dc, const LabelTemplate& t, const SketchLayout& l) {
+  const gdi::Rect target = dc.target().bounds();
+  const std::int64_t x0 = std::int64_t{l.offset.x} + l.lx;
+  const std::int64_t y0 = std::int64_t{l.offset.y} + l.ty;
+  const std::int64_t stepX = std::int64_t{l.lw} + l.hs;
+  const std::int64_t stepY = std::int64_t{l.lh} + l.vs;
+  const IndexRange columns = VisibleIndexes(x0, stepX, l.lw, t.Columns, target.left, target.right);
+  const IndexRange rows = VisibleIndexes(y0, stepY, l.lh, t.Rows, target.top, target.bottom);
+  for (std::int64_t c = columns.first; c <= columns.last; ++c) {
+    for (std::int64_t r = rows.first; r <= rows.last; ++r) {
+      DrawLabel(dc, t, static_cast<int>(x0 + stepX * c), static_cast<int>(y0 + stepY * r), l.lw, l.lh);
+    }
   }
 }
 
@@ -91,22 +121,18 @@ float NeededSheetWidth(const LabelTemplate& t) {
   return columns * t.Width + t.LeftMargin + (columns - 1.0f) * t.HSpace;
 }
 
-SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style) {
+SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style, PaperInches paper) {
   SketchLayout l;
-  l.landscape = NeededSheetWidth(t) > kPageShort;
-  if (l.landscape) {
-    l.offset = style.landscape;
-    l.pageWidth = kLandscapeWidth;
-    l.pageHeight = kLandscapeHeight;
-    l.sx = ScaleRound(kLandscapeWidth / 11.0);
-    l.sy = ScaleRound(kLandscapeHeight / 8.5);
-  } else {
-    l.offset = style.portrait;
-    l.pageWidth = kPortraitWidth;
-    l.pageHeight = kPortraitHeight;
-    l.sx = ScaleRound(kPortraitWidth / 8.5);
-    l.sy = ScaleRound(kPortraitHeight / 11.0);
-  }
+  float needed = NeededSheetWidth(t);
+  for (const LabelLayout& layout : t.MoreLayouts) needed = std::max(needed, NeededSheetWidth(LayoutSheet(t, layout)));
+  l.landscape = needed > paper.width;
+  l.offset = l.landscape ? style.landscape : style.portrait;
+  const SketchPage page = l.landscape ? FitPaperInBox(paper, true, kLandscapeWidth, kLandscapeHeight)
+                                      : FitPaperInBox(paper, false, kPortraitWidth, kPortraitHeight);
+  l.pageWidth = page.width;
+  l.pageHeight = page.height;
+  l.sx = page.sx;
+  l.sy = page.sy;
   l.lx = Pixels(l.sx, t.LeftMargin);
   l.hs = Pixels(l.sx, t.HSpace);
   l.ty = Pixels(l.sy, t.TopMargin);
@@ -117,22 +143,27 @@ SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style)
 }
 
 void DrawSheetSketch(gdi::DeviceContext& dc, int areaHeight, const LabelTemplate& t,
-                     const SketchStyle& style) {
-  const SketchLayout l = LayoutSheetSketch(t, style);
+                     const SketchStyle& style, PaperInches paper) {
+  const SketchLayout l = LayoutSheetSketch(t, style, paper);
   DrawPage(dc, areaHeight, style, l.offset, l.pageWidth, l.pageHeight);
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kBlack));
-  const gdi::Rect target = dc.target().bounds();
-  const std::int64_t x0 = std::int64_t{l.offset.x} + l.lx;
-  const std::int64_t y0 = std::int64_t{l.offset.y} + l.ty;
-  const std::int64_t stepX = std::int64_t{l.lw} + l.hs;
-  const std::int64_t stepY = std::int64_t{l.lh} + l.vs;
-  const IndexRange columns = VisibleIndexes(x0, stepX, l.lw, t.Columns, target.left, target.right);
-  const IndexRange rows = VisibleIndexes(y0, stepY, l.lh, t.Rows, target.top, target.bottom);
-  for (std::int64_t c = columns.first; c <= columns.last; ++c) {
-    for (std::int64_t r = rows.first; r <= rows.last; ++r) {
-      DrawLabel(dc, t.Shape, static_cast<int>(x0 + stepX * c), static_cast<int>(y0 + stepY * r),
-                l.lw, l.lh);
+  dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
+  if (t.MoreLayouts.empty()) {
+    DrawGrid(dc, t, l);
+    return;
+  }
+  // Every layout on the one page, turned as the widest needs.
+  for (const LabelLayout& layout : SheetLayouts(t)) {
+    const LabelTemplate grid = LayoutSheet(t, layout);
+    SketchLayout gl = LayoutSheetSketch(grid, style, paper);
+    if (gl.landscape != l.landscape) {
+      gl = l;
+      gl.lx = Pixels(l.sx, grid.LeftMargin);
+      gl.hs = Pixels(l.sx, grid.HSpace);
+      gl.ty = Pixels(l.sy, grid.TopMargin);
+      gl.vs = Pixels(l.sy, grid.VSpace);
     }
+    DrawGrid(dc, grid, gl);
   }
 }
 

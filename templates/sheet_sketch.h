@@ -3,12 +3,14 @@
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/geometry.h"
+#include "templates/sketch_paper.h"
 
 namespace vellix {
 
 // The to-scale sketch of a label sheet that the template chooser and the
-// template editor draw on their left: a letter page, portrait or (when the
-// labels need more than 8.5 inches across) landscape, with every label of
+// template editor draw on their left: the page the sheet prints on (Letter
+// unless told), portrait or (when the labels need more than its width
+// across) landscape, with every label of
 // the sheet drawn in black on white in its corner shape. Labels that do not
 // fit run past the page.
 
@@ -35,7 +37,8 @@ struct SketchLayout {
   int lx = 0, hs = 0, ty = 0, vs = 0, lw = 0, lh = 0;
 };
 
-SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style);
+SketchLayout LayoutSheetSketch(const LabelTemplate& t, const SketchStyle& style,
+                               PaperInches paper = kLetterInches);
 
 // The sketch area is 225 pixels wide.
 constexpr int kSketchAreaWidth = 225;
@@ -45,7 +48,7 @@ constexpr int kSketchAreaWidth = 225;
 // touch the target are drawn, so a sheet of millions of labels costs no more
 // than the few that show.
 void DrawSheetSketch(gdi::DeviceContext& dc, int areaHeight, const LabelTemplate& t,
-                     const SketchStyle& style);
+                     const SketchStyle& style, PaperInches paper = kLetterInches);
 
 // The sketch area with a blank portrait page and no labels.
 void DrawBlankSheetSketch(gdi::DeviceContext& dc, int areaHeight, const SketchStyle& style);

@@ -27,9 +27,11 @@ SketchStyle ChooserStyle(gdi::Color face) { return {{30, 5}, {5, 20}, face, face
 }  // namespace
 
 TemplateChooserDialog::TemplateChooserDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
-  platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
+  // Resizable, so it may be maximised too; it has a close box as the import does.
+  platform::SetDialogFrame(*this, platform::DialogButtons::CloseAndMaximize, platform::DialogPlace::ScreenCentre());
   setWindowTitle("Choose Label Type");
-  setFixedSize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight);
   sketch_.reset(kSketchAreaWidth, kClientHeight, FaceColor(*this));
   templateList.setModel(&model_);
   placeControls();
@@ -99,9 +101,14 @@ void TemplateChooserDialog::onActivate() {
     filterBox.clear();
   }
   model_.refill(state_);
-  setCurrentRow(model_.templateRows() > 0 ? 0 : -1);
+  selectTemplateInUse();
   onTemplateSelected();
   filterBox.setFocus();
+  if (!sized_) {
+    sized_ = true;
+    resize(fittingSize());
+    platform::PlaceDialogAgain(*this);
+  }
 }
 
 void TemplateChooserDialog::onFilterChanged() {
@@ -141,7 +148,7 @@ void TemplateChooserDialog::onTemplateSelected() {
   if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
     t = OfferedTemplate(state, *offered);
   if (t) {
-    DrawSheetSketch(dc, kClientHeight, *t, style);
+    DrawSheetSketch(dc, kClientHeight, *t, style, paperOf ? paperOf(*t) : kLetterInches);
   } else {
     DrawBlankSheetSketch(dc, kClientHeight, style);
   }

@@ -3,8 +3,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/gdi/bitmap.h"
+#include "editor/label_template.h"
+#include "templates/sketch_paper.h"
 #include "templates/template_list_model.h"
 
 namespace vellix {
@@ -34,7 +37,8 @@ class TemplateChooserDialog : public QDialog {
 
   // --- handlers ---
   // One row per offered template (number, three spaces, description), the
-  // filter emptied, the first row selected and sketched.
+  // filter emptied, the template in use (else the first row) selected and
+  // sketched.
   void onActivate();
   // Sketches the selected row; runs on every change of selection.
   void onTemplateSelected();
@@ -62,15 +66,23 @@ class TemplateChooserDialog : public QDialog {
   QListView templateList{this};
   QPushButton okButton{"OK", this};
   QPushButton cancelButton{"&Cancel", this};
+  // The paper a sheet prints on, for the sketch (Letter unless set).
+  std::function<PaperInches(const LabelTemplate&)> paperOf;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeControls();
   void connectHandlers();
+  // The dialog may be resized; the list takes the room (template_chooser_size.cpp).
+  void layoutControls();
+  QSize fittingSize() const;
+  void selectTemplateInUse();
+  bool sized_ = false;  // sized to its rows once; the user's size stays after
 
   TemplateListModel model_;
   gdi::Bitmap sketch_;

@@ -1,6 +1,7 @@
 #include "templates/template_line.h"
 
 #include <array>
+#include <cmath>
 
 #include "editor/editor_state.h"
 #include "platform/ui/error.h"
@@ -23,6 +24,8 @@ std::string SheetProblem(const LabelTemplate& t) {
   if (t.Rows < 1 || t.Columns < 1) return kNoRowOrColumn;
   if (t.Rows > kMaxRowsOrColumns || t.Columns > kMaxRowsOrColumns) return kTooManyRowsOrColumns;
   if (!(t.Width >= kMinLabelInches) || !(t.Height >= kMinLabelInches)) return kLabelTooSmall;
+  for (const float v : {t.Width, t.Height, t.HSpace, t.VSpace, t.LeftMargin, t.TopMargin})
+    if (!(std::fabs(v) <= kMaxSheetInches)) return kSheetTooLarge;
   return {};
 }
 

@@ -11,15 +11,20 @@ namespace vellix {
 struct EditorState;
 
 // The bounds of a sheet that can exist: at least 1 and at most 500 rows and
-// columns, labels at least 0.05 inches wide and high.
+// columns, labels at least 0.05 inches wide and high, and no label, margin
+// or gap longer than the largest sheet (200 inches, the longest page a PDF
+// can have).
 constexpr int kMaxRowsOrColumns = 500;
 constexpr float kMinLabelInches = 0.05f;
+constexpr float kMaxSheetInches = 200.0f;
 
 inline constexpr char kNoRowOrColumn[] = "There must be AT LEAST 1 row and 1 column!";
 inline constexpr char kTooManyRowsOrColumns[] =
     "There may be AT MOST 500 rows and 500 columns. Please correct.";
 inline constexpr char kLabelTooSmall[] =
     "A label must be at least 0.05 inches wide and 0.05 inches high. Please correct.";
+inline constexpr char kSheetTooLarge[] =
+    "Labels, margins and gaps may be at most 200 inches. Please correct.";
 
 // Why a template is not a sheet that can exist (the bounds above, checked in
 // that order); empty when it is one.

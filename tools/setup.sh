@@ -23,6 +23,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils man-db bash-completion
+  cups cups-client printer-driver-dymo ghostscript
 )
 
 missing=()

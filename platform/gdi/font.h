@@ -35,11 +35,13 @@ struct LogFont {
 // Text alignment flags (SetTextAlign); combine one horizontal and one vertical.
 // With kTaUpdateCp, TextOut draws at the current position instead of the
 // point given and moves the position to the far end of left-aligned text (the
-// near end of right-aligned text).
+// near end of right-aligned text). With kTaRtlReading, text that holds a
+// right-to-left character is laid out as a right-to-left paragraph.
 enum TextAlign : unsigned {
   kTaLeft = 0, kTaRight = 2, kTaCenter = 6,
   kTaTop = 0, kTaBottom = 8, kTaBaseline = 24,
   kTaUpdateCp = 1,
+  kTaRtlReading = 0x100,
 };
 
 }  // namespace gdi

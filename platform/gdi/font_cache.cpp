@@ -191,9 +191,9 @@ std::u32string ScaledFont::decode(std::string_view text, int charSet) const {
   return DecodeText(text, file_->symbol ? kSymbolCharSet : charSet);
 }
 
-std::u32string ScaledFont::displayOrder(std::u32string text) {
+std::u32string ScaledFont::displayOrder(std::u32string text, Paragraph paragraph) {
   if (file_->symbol || !HasRightToLeft(text) || !size_ || FT_Activate_Size(size_) != 0) return text;
-  return DisplayOrder(std::move(text), file_->face.get());
+  return DisplayOrder(std::move(text), file_->face.get(), paragraph);
 }
 
 // --- FontCache ---

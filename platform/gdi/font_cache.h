@@ -20,6 +20,7 @@
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/font_match.h"
 #include "platform/gdi/glyph_mask.h"
+#include "platform/gdi/text_shaping.h"
 
 namespace gdi {
 
@@ -85,10 +86,11 @@ class ScaledFont {
   // The text as this face reads it: a symbol font takes each byte as itself,
   // any other face the code page of `charSet` (text_codepage.h).
   std::u32string decode(std::string_view text, int charSet) const;
-  // Decoded text as the keys to draw, left to right: right-to-left runs
-  // turned round and shaped into glyph keys (text_shaping.h); other text as
-  // it is. Keys work wherever a character does (advance, glyph, picture).
-  std::u32string displayOrder(std::u32string text);
+  // Decoded text as the keys to draw, left to right, laid out in a paragraph
+  // of the given direction: right-to-left runs turned round and shaped into
+  // glyph keys (text_shaping.h); other text as it is. Keys work wherever a
+  // character does (advance, glyph, picture).
+  std::u32string displayOrder(std::u32string text, Paragraph paragraph);
   // Bytes held by the kept glyph pictures.
   std::size_t imageBytes() const { return imageBytes_; }
 

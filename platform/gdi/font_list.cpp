@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "platform/gdi/font_cache.h"
 #include "platform/gdi/font_engine.h"
@@ -41,6 +42,25 @@ std::vector<std::string> FontFamilies() {
     });
   });
   return names;
+}
+
+bool FamilyHasLatinLetters(const std::string& family) {
+  LogFont probe;
+  probe.faceName = family;
+  probe.height = -13;
+  return FontCache::Instance().with(probe, [](ScaledFont* scaled) {
+    if (!scaled) return true;
+    const FontFile& file = scaled->file();
+    if (file.symbol) return false;
+    FT_Face face = file.face.get();
+    const FT_UInt index = FT_Get_Char_Index(face, 'a');
+    if (index == 0) return false;
+    // The glyph a face draws for "a" is named by what it shows: "alpha" or
+    // "a71" in symbol and dingbat fonts.
+    char name[64] = {};
+    if (!FT_HAS_GLYPH_NAMES(face) || FT_Get_Glyph_Name(face, index, name, sizeof name) != 0) return true;
+    return std::string_view(name) == "a";
+  });
 }
 
 }  // namespace gdi

@@ -10,4 +10,10 @@ namespace gdi {
 // metric-compatible family, so the default face "Arial" can be selected.
 std::vector<std::string> FontFamilies();
 
+// Whether a family draws the Latin letters as such: false for a symbol font
+// (Greek letters or dingbats in the letters' places), whose name would show
+// as pictures in its own face. A family fontconfig does not know counts as
+// Latin, since the fallback face draws it.
+bool FamilyHasLatinLetters(const std::string& family);
+
 }  // namespace gdi

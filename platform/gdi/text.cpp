@@ -131,6 +131,11 @@ void PaintCoverage(DeviceContext& dc, const CoverageMask& mask, Color c, Rop2 op
   }
 }
 
+// The paragraph direction the alignment flags ask for.
+Paragraph ParagraphOf(unsigned align) {
+  return align & kTaRtlReading ? Paragraph::RightToLeft : Paragraph::LeftToRight;
+}
+
 // Rasterises the glyphs and bars where they touch the device (and its clip
 // region) and paints them in the text colour.
 void PaintText(DeviceContext& dc, ScaledFont& font, std::u32string_view text, const Placement& p,
@@ -164,7 +169,8 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return;
     const TextMetrics& m = font->metrics();
-    const std::u32string characters = font->displayOrder(font->decode(text, font_.charSet));
+    const std::u32string characters =
+        font->displayOrder(font->decode(text, font_.charSet), ParagraphOf(textAlign_));
     const Placement p = PlaceText(font->width(characters), m, ref, font_.escapement, textAlign_);
     if (bkMode_ == BkMode::Opaque) FillQuad(*this, p.band(-m.ascent, m.descent), bkColor_, rop2_);
     PaintText(*this, *font, characters, p, BarsOf(font_, m, p));
@@ -175,7 +181,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 Size DeviceContext::GetTextExtent(std::string_view text) {
   return FontCache::Instance().with(font_, [&](ScaledFont* font) {
     if (!font) return Size{};
-    return Size{font->width(font->displayOrder(font->decode(text, font_.charSet))),
+    return Size{font->width(font->displayOrder(font->decode(text, font_.charSet), ParagraphOf(textAlign_))),
                 font->metrics().height};
   });
 }

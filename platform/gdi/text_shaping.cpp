@@ -69,7 +69,7 @@ bool HasRightToLeft(std::u32string_view text) {
                      [](char32_t c) { return FRIBIDI_IS_RTL(fribidi_get_bidi_type(c)); });
 }
 
-std::u32string DisplayOrder(std::u32string text, FT_Face face) {
+std::u32string DisplayOrder(std::u32string text, FT_Face face, Paragraph paragraph) {
   if (!face || !HasRightToLeft(text)) return text;
   const std::vector<std::uint32_t> chars(text.begin(), text.end());
   const auto n = static_cast<FriBidiStrIndex>(chars.size());
@@ -78,7 +78,8 @@ std::u32string DisplayOrder(std::u32string text, FT_Face face) {
   std::vector<FriBidiLevel> levels(chars.size());
   fribidi_get_bidi_types(chars.data(), n, types.data());
   fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-  FriBidiParType direction = FRIBIDI_PAR_LTR;
+  FriBidiParType direction =
+      paragraph == Paragraph::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction,
                                            levels.data()))
     return text;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -52,7 +53,11 @@ class DialogFrameKeeper : public QObject {
     // run; the place before the first showing must be the one every later
     // showing gets.
     if (QLayout* layout = dialog_.layout()) layout->activate();
-    dialog_.move(FramePosition(dialog_, place_));
+    const QPoint frame = FramePosition(dialog_, place_);
+    // Once the window exists, a resize makes Qt place its client area, not
+    // its frame; the window is told again that the place is the frame's.
+    dialog_.move(frame);
+    if (QWindow* window = dialog_.windowHandle()) window->setFramePosition(frame);
   }
 
   void placeBeforeFirstShowing() {
@@ -62,11 +67,15 @@ class DialogFrameKeeper : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &dialog_) return false;
+    if (ComingBack(*event)) return true;
     // The show event comes before the window is mapped, so the window
     // manager frames it at the place asked for.
     if (event->type() == QEvent::Show) placeDialog();
-    if (event->type() == QEvent::WindowStateChange && Minimised(dialog_))
+    if (event->type() == QEvent::Hide && !event->spontaneous()) comingBack_ = false;
+    if (event->type() == QEvent::WindowStateChange && Minimised(dialog_)) {
+      comingBack_ = true;
       QTimer::singleShot(0, this, [this] { showAgain(); });
+    }
     return false;
   }
 
@@ -81,8 +90,21 @@ class DialogFrameKeeper : public QObject {
     dialog_.activateWindow();
   }
 
+  // A dialog coming back from a minimise is the same showing: the window
+  // system's show event and the activation that follow it must not run the
+  // dialog's preparation again, which would wipe what the user typed.
+  bool ComingBack(const QEvent& event) {
+    if (event.type() == QEvent::Show && event.spontaneous()) return true;
+    if (comingBack_ && event.type() == QEvent::ActivationChange && dialog_.isActiveWindow()) {
+      comingBack_ = false;
+      return true;
+    }
+    return false;
+  }
+
   QDialog& dialog_;
   const DialogPlace place_;
+  bool comingBack_ = false;
 };
 
 }  // namespace
@@ -98,6 +120,11 @@ void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place) {
   // being unknown yet), so it shows where every later showing does.
   keeper->placeDialog();
   QTimer::singleShot(0, keeper, [keeper] { keeper->placeBeforeFirstShowing(); });
+}
+
+void PlaceDialogAgain(QDialog& dialog) {
+  for (QObject* child : dialog.children())
+    if (auto* keeper = dynamic_cast<DialogFrameKeeper*>(child)) keeper->placeDialog();
 }
 
 QWidget* OwnerWindow() {

@@ -33,6 +33,11 @@ struct DialogPlace {
 // Called once, in the dialog's constructor.
 void SetDialogFrame(QDialog& dialog, DialogButtons buttons, DialogPlace place = DialogPlace::OverParent());
 
+// Puts a dialog made by SetDialogFrame at its place again: for a dialog
+// that changes its size as it shows, which would otherwise put its client
+// area, not its frame, at the place.
+void PlaceDialogAgain(QDialog& dialog);
+
 // The window a dialog made on the spot (a message box) belongs to: the
 // active window, else the program's visible main window; none in a program
 // without windows.

@@ -54,6 +54,27 @@ struct PaperSize {
   friend bool operator==(const PaperSize&, const PaperSize&) = default;
 };
 
+// What a job asks a printer for: the paper its sheet is made for and, for a
+// label printer's product (one label a page), the product's part number,
+// whose media the queue prefers.
+struct PaperRequest {
+  PaperSize paper;
+  bool oneLabel = false;
+  std::string part;
+  friend bool operator==(const PaperRequest&, const PaperRequest&) = default;
+};
+
+// A clip for vector output (text and rectangles): the ellipse `outerW` by
+// `outerH` centred on the box (x, y, w, h), less a hole `holeW` by `holeH`
+// centred on it when they are above 0, cut to the box. Device units
+// relative to the printable area's top-left corner.
+struct EllipseClip {
+  int x = 0, y = 0, w = 0, h = 0;
+  double outerW = 0, outerH = 0;
+  double holeW = 0, holeH = 0;
+  friend bool operator==(const EllipseClip&, const EllipseClip&) = default;
+};
+
 // The printer object: one for the program's life.
 class Printer {
  public:
@@ -82,6 +103,10 @@ class Printer {
   virtual PaperSize paper() const { return {}; }
   virtual void setPaper(const PaperSize& /*paper*/) {}
   virtual std::optional<PaperSize> chosenPaper() const { return std::nullopt; }
+  // Asks a printer (not a PDF) for a sheet's paper: a queue takes the paper
+  // of its own that matches (printer_media.h), or keeps its paper when none
+  // holds the sheet; a printer that cannot choose keeps its own.
+  virtual void requestPaper(const PaperRequest& /*request*/) {}
   // Vector output, in the same device units. DrawText draws one line of
   // text (UTF-8), aligned across the box (x, y, w, h), the top of its
   // letters' ascent at the box's top; a PDF keeps it as text with its font
@@ -91,13 +116,17 @@ class Printer {
                         TextAlign align) = 0;
   // Fills the rectangle (x, y, w, h) with a solid colour.
   virtual void FillRect(int x, int y, int w, int h, gdi::Color color) = 0;
+  // Clips the vector output that follows to the ellipse (or ring), or no
+  // more when none; bitmaps are cut to their shape before they are drawn.
+  virtual void SetEllipseClip(const std::optional<EllipseClip>& /*clip*/) {}
 };
 
 // A printer for tests: it keeps every call and every image placement.
 // calls() holds, in order: "setOrientation(Portrait|Landscape)" (every call),
 // "setTitle(TITLE)", "setPaper(NAME)", "BeginDoc", "NewPage", "EndDoc", "Abort" and
 // "DrawImage(X, Y, W, H)"; DrawText and FillRect are kept as texts() and
-// rects(), not among the calls. Pages count from 1 at BeginDoc; each placement
+// rects(), and paper requests as paperRequests() (the paper stays), not
+// among the calls. Pages count from 1 at BeginDoc; each placement
 // keeps its page and a copy of the image. Misuse that a real printer refuses
 // throws platform::Error: BeginDoc or setOrientation while printing ("Printing
 // in progress"), NewPage, EndDoc or DrawImage while not ("Printer is not
@@ -140,9 +169,11 @@ class RecordingPrinter : public Printer {
   PaperSize paper() const override { return paper_; }
   void setPaper(const PaperSize& paper) override;
   std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
+  void requestPaper(const PaperRequest& request) override { paperRequests_.push_back(request); }
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override { clips_.push_back(clip); }
 
   // Test controls and records.
   void setPrintsToPdf(bool pdf) { printsToPdf_ = pdf; }
@@ -157,6 +188,9 @@ class RecordingPrinter : public Printer {
   const std::vector<Text>& texts() const { return texts_; }
   const std::vector<Rect>& rects() const { return rects_; }
   const std::vector<std::string>& calls() const { return calls_; }
+  const std::vector<PaperRequest>& paperRequests() const { return paperRequests_; }
+  // Every SetEllipseClip, in order (not among the calls).
+  const std::vector<std::optional<EllipseClip>>& clips() const { return clips_; }
 
  private:
   PrinterCaps caps_;
@@ -170,6 +204,8 @@ class RecordingPrinter : public Printer {
   std::vector<Text> texts_;
   std::vector<Rect> rects_;
   std::vector<std::string> calls_;
+  std::vector<PaperRequest> paperRequests_;
+  std::vector<std::optional<EllipseClip>> clips_;
   bool printsToPdf_ = false;
   PaperSize paper_;
   std::optional<PaperSize> chosenPaper_;

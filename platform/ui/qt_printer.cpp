@@ -22,10 +22,12 @@
 #include <utility>
 
 #include "platform/files/file_io.h"
+#include "platform/files/pdf_page_box.h"
 #include "platform/files/pending_file.h"
 #include "platform/files/printable_text.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/printer_media.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace platform {
@@ -55,6 +57,66 @@ QPageSize::PageSizeId LocalPaperSize() {
                                                                              : QPageSize::A4;
 }
 
+constexpr double kPointsPerInch = 72;
+constexpr double kMmPerInch = 25.4;
+
+// The page's size in points as a PDF job gives it, turned as the page is:
+// a paper given by its size (`exactMm`, when the page is still that size)
+// exactly; a standard paper in its own whole points (as printers know it)
+// where they are within half a point of its size; any other exactly.
+QSizeF PdfPagePoints(const QPageLayout& layout, const std::optional<QSizeF>& exactMm) {
+  constexpr double kToPoints = kPointsPerInch / kMmPerInch;
+  const QPageSize size = layout.pageSize();
+  // Qt keeps a custom size's points whole; its millimetres are the size asked.
+  const QSizeF mm = size.size(QPageSize::Millimeter);
+  QSizeF points = mm * kToPoints;
+  const QSizeF whole(size.sizePoints());
+  const bool asAsked =
+      exactMm && std::abs(exactMm->width() - mm.width()) < 1 && std::abs(exactMm->height() - mm.height()) < 1;
+  if (asAsked) {
+    points = *exactMm * kToPoints;
+  } else if (size.id() != QPageSize::Custom && std::abs(whole.width() - points.width()) <= 0.5 &&
+             std::abs(whole.height() - points.height()) <= 0.5) {
+    points = whole;
+  }
+  if (layout.orientation() == QPageLayout::Landscape) points.transpose();
+  return points;
+}
+
+// Reads the whole file of a descriptor; nothing when it cannot.
+std::optional<std::string> ReadWhole(int fd) {
+  std::string bytes;
+  char block[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, block, sizeof block, at);
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+// Puts `bytes` in place of the descriptor's whole file.
+bool WriteWhole(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+}
+
+// Gives each page of a finished PDF the exact size asked, when Qt wrote
+// whole points for it. A file whose layout does not read is kept as Qt
+// wrote it.
+bool SetExactPageSize(int fd, const QSizeF& points) {
+  if (points.width() == std::floor(points.width()) && points.height() == std::floor(points.height())) return true;
+  const std::optional<std::string> bytes = ReadWhole(fd);
+  if (!bytes) return false;
+  const std::optional<std::string> exact = files::WithExactPageBoxes(*bytes, points.width(), points.height());
+  return !exact || WriteWhole(fd, *exact);
+}
+
 // Whether a PDF job's file reached the disk whole: QPainter::end does not
 // report a failed write (a full disk), but the file then lacks the end
 // marker the writer puts last.
@@ -73,6 +135,24 @@ std::string IncompleteReason(int fd) {
   struct statvfs disk {};
   if (::fstatvfs(fd, &disk) == 0 && disk.f_bavail == 0) return files::Reason(ENOSPC);
   return "The disk may be full.";
+}
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+std::vector<Media> QueueMedia(const QList<QPageSize>& sizes) {
+  std::vector<Media> media;
+  for (const QPageSize& size : sizes) {
+    const QSizeF points = size.size(QPageSize::Point);
+    media.push_back({size.key().toStdString(), size.name().toStdString(), points.width(), points.height()});
+  }
+  return media;
+}
+
+CustomMediaRange CustomRangeOf(const QPrinterInfo& info) {
+  if (!info.supportsCustomPageSizes()) return {};
+  const QSizeF least = info.minimumPhysicalPageSize().size(QPageSize::Point);
+  const QSizeF most = info.maximumPhysicalPageSize().size(QPageSize::Point);
+  return {true, least.width(), least.height(), most.width(), most.height()};
 }
 
 }  // namespace
@@ -124,12 +204,56 @@ PaperSize QtPrinter::paper() const {
 }
 
 // The paper's own size when it is a standard one (a PDF of Letter is then
-// exactly 612 by 792 points), else the size given.
+// exactly 612 by 792 points), else the size given. A queue takes its own
+// paper of that size, or the smallest that holds it, when it has one.
 void QtPrinter::setPaper(const PaperSize& paper) {
   if (printing()) throw Error("Printing in progress");
+  if (!printsToFile() && takeQueueMedia(PaperRequest{paper, false, {}})) {
+    exactPaperMm_.reset();
+    return;
+  }
+  // A PDF page is the size asked, not the nearest standard one.
+  const QPageSize::SizeMatchPolicy match = printsToFile() ? QPageSize::ExactMatch : QPageSize::FuzzyMatch;
   printer_.setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
-                                 FromUtf8(paper.name), QPageSize::FuzzyMatch));
+                                 FromUtf8(paper.name), match));
+  // A paper given by its size ("100 x 148 mm") is that size on a PDF, even
+  // where Qt knows a standard paper of it (a postcard).
+  exactPaperMm_.reset();
+  if (paper.name.ends_with(" mm")) exactPaperMm_ = QSizeF(paper.widthMm, paper.heightMm);
   if (printsToFile()) printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void QtPrinter::requestPaper(const PaperRequest& request) {
+  if (printing()) throw Error("Printing in progress");
+  if (printsToFile()) {
+    setPaper(request.paper);
+    return;
+  }
+  // Nothing of the queue's holds the sheet: its own default paper, not one
+  // it does not have.
+  if (!takeQueueMedia(request)) {
+    const QPageSize fallback = QPrinterInfo(printer_).defaultPageSize();
+    if (fallback.isValid()) printer_.setPageSize(fallback);
+  }
+}
+
+// The job names the chosen paper's key as its media. A paper the driver
+// lists wider than high is turned so the page keeps the sheet's shape.
+bool QtPrinter::takeQueueMedia(const PaperRequest& request) {
+  const QPrinterInfo info(printer_);
+  const QList<QPageSize> sizes = info.supportedPageSizes();
+  const MediaRequest wanted{request.paper.widthMm * kPointsPerMm, request.paper.heightMm * kPointsPerMm,
+                            request.oneLabel, request.part};
+  const MediaMatch match = MatchMedia(QueueMedia(sizes), CustomRangeOf(info), wanted);
+  if (match.fit == MediaFit::None) return false;
+  const QPageSize size = match.index ? sizes[static_cast<qsizetype>(*match.index)]
+                                     : QPageSize(QSizeF(wanted.widthPt, wanted.heightPt), QPageSize::Point,
+                                                 FromUtf8(request.paper.name), QPageSize::ExactMatch);
+  const QSizeF points = size.size(QPageSize::Point);
+  if (points.width() > points.height())
+    setOrientation(orientation() == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
+  printer_.setPageSize(size);
+  return true;
 }
 
 bool QtPrinter::printsToFile() const {
@@ -152,6 +276,7 @@ std::string QtPrinter::destination() const {
 void QtPrinter::BeginDoc() {
   if (printing()) throw Error("Printing in progress");
   if (printsToFile()) beginFile();
+  pdfPagePoints_ = PdfPagePoints(printer_.pageLayout(), exactPaperMm_);
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&printer_)) {
     const std::string failed = destination();
@@ -222,7 +347,8 @@ void QtPrinter::finishFile() {
   files::PendingFile pending = std::move(*pdf_);
   pdf_.reset();
   printer_.setOutputFileName(pdfShownName_);
-  if (!CompletePdf(pending.descriptor()))
+  if (!CompletePdf(pending.descriptor()) || !SetExactPageSize(pending.descriptor(), pdfPagePoints_) ||
+      ::fsync(pending.descriptor()) != 0)
     throw Error("Cannot write file " + files::QuotedName(fileName()) + ". " +
                 IncompleteReason(pending.descriptor()));
   std::string error;
@@ -245,6 +371,17 @@ PrinterCaps QtPrinter::capabilities() const {
   caps.horzSizeExactMm = printableMm.width();
   caps.vertSizeExactMm = printableMm.height();
   caps.wholePage = printsToFile() && caps.physicalOffsetX == 0 && caps.physicalOffsetY == 0;
+  if (caps.wholePage) {
+    // The page exactly as the PDF gets it, so that labels are placed to the
+    // fraction of a point on it.
+    const QSizeF points = PdfPagePoints(layout, exactPaperMm_);
+    caps.horzSizeExactMm = points.width() / kPointsPerInch * kMmPerInch;
+    caps.vertSizeExactMm = points.height() / kPointsPerInch * kMmPerInch;
+    caps.horzSizeMm = Nearest(caps.horzSizeExactMm);
+    caps.vertSizeMm = Nearest(caps.vertSizeExactMm);
+    caps.physicalWidth = Nearest(points.width() / kPointsPerInch * resolution);
+    caps.physicalHeight = Nearest(points.height() / kPointsPerInch * resolution);
+  }
   return caps;
 }
 
@@ -274,8 +411,24 @@ std::string PdfFileProblem(const std::string& path) {
   return probe ? std::string() : error;
 }
 
+namespace {
+
+// Whether the set-up dialog's paper is one the user chose: another paper on
+// the same printer, or on another printer one that is not its default (a
+// printer picked in the dialog comes with its default paper, which the
+// user did not choose).
+bool PaperChosenInDialog(const QPageSize& before, const QString& printerBefore, const QPrinter& after) {
+  const QPageSize now = after.pageLayout().pageSize();
+  if (after.printerName() == printerBefore) return !now.isEquivalentTo(before);
+  if (after.outputFormat() == QPrinter::PdfFormat) return !now.isEquivalentTo(before);
+  return !now.isEquivalentTo(QPrinterInfo(after).defaultPageSize());
+}
+
+}  // namespace
+
 bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   const QPageSize paperBefore = printer.qprinter().pageLayout().pageSize();
+  const QString printerBefore = printer.qprinter().printerName();
   QPrintDialog dialog(&printer.qprinter(), parent);
   dialog.setWindowTitle("Printer Setup");
   // The dialog only chooses the printer and its settings; nothing prints yet.
@@ -286,8 +439,10 @@ bool RunPrinterSetupDialog(QtPrinter& printer, QWidget* parent) {
   if (dialog.result() != QDialog::Accepted) return false;
   if (printer.printsToFile())
     printer.qprinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  if (!printer.qprinter().pageLayout().pageSize().isEquivalentTo(paperBefore))
+  if (PaperChosenInDialog(paperBefore, printerBefore, printer.qprinter()))
     printer.setChosenPaper(printer.paper());
+  else if (printer.qprinter().printerName() != printerBefore)
+    printer.setChosenPaper(std::nullopt);
   return true;
 }
 

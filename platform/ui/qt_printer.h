@@ -54,10 +54,14 @@ class QtPrinter : public Printer {
   void setPaper(const PaperSize& paper) override;
   std::optional<PaperSize> chosenPaper() const override { return chosenPaper_; }
   void setChosenPaper(std::optional<PaperSize> paper) { chosenPaper_ = std::move(paper); }
+  // A queue takes its paper that matches the request (MatchMedia), or its
+  // default paper when none holds the sheet; a PDF takes the paper itself.
+  void requestPaper(const PaperRequest& request) override;
   // Text and rectangles go to the page as vector output (qt_printer_vector.cpp).
   void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                 TextAlign align) override;
   void FillRect(int x, int y, int w, int h, gdi::Color color) override;
+  void SetEllipseClip(const std::optional<EllipseClip>& clip) override;
 
   // Sends the next jobs to a PDF file (the set-up dialog can do the same).
   void printToFile(const std::string& path);
@@ -74,6 +78,9 @@ class QtPrinter : public Printer {
   void beginFile();
   void finishFile();
   void endPainting();  // the page's painter ended, the cached image dropped
+  // Sets the queue's paper that matches; false, the paper unchanged, when
+  // the queue has none that holds the page.
+  bool takeQueueMedia(const PaperRequest& request);
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;
@@ -82,6 +89,8 @@ class QtPrinter : public Printer {
   std::optional<files::PendingFile> pdf_;  // the PDF being written while a file job runs
   QString pdfShownName_;                  // the printer's file name outside jobs
   std::optional<PaperSize> chosenPaper_;  // the paper chosen for the rest of the run
+  QSizeF pdfPagePoints_;                  // the exact page of the job, in points
+  std::optional<QSizeF> exactPaperMm_;    // the paper last set, when it was given by its size
   // The images drawn in this job and their pictures, the latest last:
   // drawing one QImage for every label that shows an image lets the PDF
   // store the picture once (the design, and each picture a merge draws).

@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 #include "platform/ui/error.h"
@@ -62,6 +63,28 @@ void QtPrinter::FillRect(int x, int y, int w, int h, gdi::Color color) {
   if (!printing()) throw Error("Printer is not currently printing");
   if (w <= 0 || h <= 0) return;
   painter_->fillRect(QRect(x, y, w, h), QColorOf(color));
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void QtPrinter::SetEllipseClip(const std::optional<EllipseClip>& clip) {
+  if (!printing()) throw Error("Printer is not currently printing");
+  if (!clip) {
+    painter_->setClipping(false);
+    return;
+  }
+  const QRectF box(clip->x, clip->y, clip->w, clip->h);
+  const QPointF centre = box.center();
+  const auto centred = [&centre](double w, double h) { return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h); };
+  QPainterPath shape;
+  shape.setFillRule(Qt::OddEvenFill);
+  shape.addEllipse(centred(clip->outerW, clip->outerH));
+  if (clip->holeW > 0 && clip->holeH > 0) shape.addEllipse(centred(clip->holeW, clip->holeH));
+  QPainterPath cut;
+  cut.addRect(box);
+  painter_->setClipPath(shape.intersected(cut));
 }
 
 }  // namespace platform

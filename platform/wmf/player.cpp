@@ -293,8 +293,8 @@ bool Player::onSetStretchBltMode(const ParamReader& p) {
 }
 
 bool Player::onSetTextAlign(const ParamReader& p) {
-  // Horizontal, vertical and update-position flags; reading order is not ours.
-  dc_.SetTextAlign(p.u16(0) & 0x1F);
+  // Horizontal, vertical and update-position flags, and right-to-left reading.
+  dc_.SetTextAlign(p.u16(0) & (0x1F | gdi::kTaRtlReading));
   return true;
 }
 

@@ -9,7 +9,7 @@ namespace wmf {
 
 namespace {
 
-constexpr unsigned kEtoOpaque = 0x0002, kEtoClipped = 0x0004;
+constexpr unsigned kEtoOpaque = 0x0002, kEtoClipped = 0x0004, kEtoRtlReading = 0x0080;
 
 // A logical length as device pixels, keeping its sign; a length that is
 // not zero stays at least one pixel.
@@ -48,8 +48,9 @@ bool Player::onTextOut(const ParamReader& p) {
 }
 
 // The optional rectangle fills with the background colour (opaque) or
-// clips the text (clipped); the character spacing array is not used, the
-// font's own advances place the characters.
+// clips the text (clipped); right-to-left reading applies to this text
+// alone. The character spacing array is not used, the font's own advances
+// place the characters.
 bool Player::onExtTextOut(const ParamReader& p) {
   const std::size_t count = p.u16(2);
   const unsigned options = p.u16(3);
@@ -66,7 +67,10 @@ bool Player::onExtTextOut(const ParamReader& p) {
   }
   prepareFont();
   const gdi::Point d = point(p.i16(1), p.i16(0));
+  const unsigned align = dc_.textAlign();
+  if (options & kEtoRtlReading) dc_.SetTextAlign(align | gdi::kTaRtlReading);
   dc_.TextOut(d.x, d.y, Chars(p, textWord, count));
+  dc_.SetTextAlign(align);
   if (options & kEtoClipped) setClip(clip);
   return true;
 }

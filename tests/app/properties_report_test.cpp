@@ -34,6 +34,8 @@ TEST(PropertiesReport, NamesEachShapeAndNothingForOthers) {
                {2, "Shape: Round\r\n\r\n"},
                {3, "Shape: Rounded Rectangle\r\n\r\n"},
                {4, "Shape: \r\n\r\n"},
+               {kShapeOval, "Shape: Oval\r\n\r\n"},
+               {kShapeDisc, "Shape: CD/DVD\r\nDisc Diameter: 0\r\nHole Diameter: 0\r\n\r\n"},
                {0, "Shape: \r\n\r\n"}};
   for (const auto& c : cases) {
     LabelTemplate t = BuiltInTemplate();
@@ -67,7 +69,7 @@ TEST(PropertiesReport, SaysWhatTheProductDatabaseOffersAndSkipped) {
   EXPECT_EQ(PropertiesReport(state),
             head +
                 "\r\n\r\nProduct database: 3 products from 2 files in /usr/share/products\r\n"
-                "Products left out: 4 (layouts a catalogue line cannot hold)\r\n"
+                "Products left out: 4\r\n"
                 "Skipped: /usr/share/products/x-templates.xml: It is not well-formed XML.");
 }
 

@@ -123,7 +123,8 @@ TEST_F(StockCommands, PaperChoosesThePaperAndSaysOnceWhenItCannotHoldTheSheet) {
   const ProgramResult big = print("5260KBar.BMP", "big.pdf", {"--paper", "250x300mm"});
   ASSERT_EQ(big.status, 0) << big.err;
   EXPECT_EQ(big.err, "");
-  EXPECT_NE(pageSize("big.pdf").find("709 x 850 pts"), std::string::npos) << pageSize("big.pdf");
+  // Exactly the size asked, in fractions of a point.
+  EXPECT_NE(pageSize("big.pdf").find("708.661 x 850.394 pts"), std::string::npos) << pageSize("big.pdf");
 
   const ProgramResult bad = print("5260KBar.BMP", "bad.pdf", {"--paper", "b5"});
   EXPECT_EQ(bad.status, 2);
@@ -141,7 +142,7 @@ TEST_F(StockCommands, TemplatesListsWhatIsOfferedAndFiltersItAsTheChooserDoes) {
   const ProgramResult products = vellix({"templates"}, fixtures.c_str());
   ASSERT_EQ(products.status, 0) << products.err;
   const std::vector<std::string> all = products.lines();
-  ASSERT_EQ(all.size(), 48u + 6u);
+  ASSERT_EQ(all.size(), 48u + 9u);
   EXPECT_EQ(all[48], "TESTA-100\tTesta 100 Squared Labels\t2 x 1 in\t10 x 4\tLetter");
   EXPECT_NE(products.err.find("skipped " + fixtures + "/b-broken-templates.xml"), std::string::npos);
 
@@ -205,6 +206,45 @@ TEST_F(StockCommands, AProductIsFoundByItsNumberAndByADesignsFileName) {
   const ProgramResult without = print("TESTA-R40KJars.BMP", "none.pdf");
   EXPECT_EQ(without.status, 1);
   EXPECT_NE(without.err.find("names no template"), std::string::npos) << without.err;
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// On the command line: a label printer's copies are pages of the label's
+// size, --paper keeps a product's orientation, and --layout names the
+// layout a column is counted in.
+TEST_F(StockCommands, ProductsPrintOnTheirOwnPaperAndLayoutsAreNamed) {
+  const std::string shapes = std::string(VELLIX_FIXTURES) + "/product_shapes";
+  const ProgramResult roll = print("5260KBar.BMP", "roll.pdf", {"--template", "ROLLA-20X60", "--copies", "3"}, shapes.c_str());
+  ASSERT_EQ(roll.status, 0) << roll.err;
+  EXPECT_EQ(pageSize("roll.pdf"), "Page size:       56.6929 x 170.079 pts");
+  EXPECT_NE(RunTool("pdfinfo", {QString::fromStdString(path("roll.pdf"))}).find("Pages:           3"), std::string::npos);
+
+  const ProgramResult wide = print("5260KBar.BMP", "wide.pdf", {"--template", "ROLLA-WIDE", "--paper", "a4"}, shapes.c_str());
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  EXPECT_EQ(pageSize("wide.pdf"), "Page size:       842 x 595 pts (A4)") << "the product's landscape page, on A4";
+
+  const struct {
+    QStringList options;
+    int status;
+    const char* error;  // the start of standard error, after "vellix: "
+  } cases[] = {
+      {{"--column", "3", "--layout", "2"}, 0, ""},
+      {{"--column", "3"}, 1, "--column: 3 is not on the sheet; template ROLLA-WIDE layout 1 has 2 columns and 2 rows"},
+      {{"--label", "1,1", "--layout", "3"}, 1, "--layout: 3 is not on the sheet; template ROLLA-WIDE has 2 layouts"},
+      {{"--layout", "2"}, 2, "--layout goes with --column, --row or --label only"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult r = print("5260KBar.BMP", "layout.pdf", QStringList{"--template", "ROLLA-WIDE"} + c.options, shapes.c_str());
+    EXPECT_EQ(r.status, c.status) << c.error << r.err;
+    if (*c.error) {
+      EXPECT_EQ(r.err.rfind(std::string("vellix: ") + c.error, 0), 0u) << r.err;
+    }
+  }
 }
 
 }  // namespace

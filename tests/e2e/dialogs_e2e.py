@@ -5,7 +5,7 @@ Starts Vellix on an Xvfb display with openbox (as the desktop test does) and
 opens its dialogs as a person does. For each one it reads what the window
 manager is told (xprop): a dialog-type window, transient for the main
 window, whose Motif hints allow neither minimising nor (but for the picture
-import) maximising; then it tries to minimise it as the title bar's button
+import and the resizable template chooser) maximising; then it tries to minimise it as the title bar's button
 does, and the dialog and the main window must both stay on the screen. The
 browser, the fill chooser and the border dialog must come back at their
 places on every showing, and the centred ones where they first showed. The
@@ -247,7 +247,7 @@ def checks(app, steps):
     border_type = lambda: app.pick_from_list(440, 1)  # noqa: E731  "Rectangle"
     dialogs.full(border_type, "^Border Style$", "the border dialog")
     dialogs.same_place(border_type, "^Border Style$", "the border dialog", (80, 100))
-    dialogs.full(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
+    dialogs.full(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser", maximise=True)
     dialogs.same_place(lambda: app.menu("f", "n"), "^Choose Label Type$", "the template chooser")
     dialogs.full(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")
     dialogs.same_place(lambda: app.menu("f", "p"), "^Printer Control$", "the print dialog")

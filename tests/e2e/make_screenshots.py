@@ -81,8 +81,8 @@ def shoot(app, workdir, out_dir, guide_dir):
     vd.wait_until("the PDF", lambda: os.path.isfile(pdf), 30)
     page = os.path.join(workdir, "sheet")
     desktop.run(["pdftoppm", "-r", "60", "-png", "-singlefile", pdf, page])
-    desktop.run(["convert", page + ".png", "-bordercolor", "#999999", "-border", "1",
-                 os.path.join(out_dir, "printed-sheet.png")])
+    desktop.run(["convert", page + ".png", "-bordercolor", "#999999", "-border", "1"] + vd.STABLE_PNG +
+                [os.path.join(out_dir, "printed-sheet.png")])
     if guide_dir:
         app.menu("f", "a")
         dialog = desktop.wait_window("^Enter File Name:$")

@@ -25,6 +25,10 @@ BLACK = (0, 0, 0)
 TOOLBAR_HEIGHT = 72  # the canvas panel sits right below the tool bar
 
 
+# PNGs without the time they were made: the same pixels give the same file.
+STABLE_PNG = ["-define", "png:exclude-chunks=date,time", "+set", "date:create", "+set", "date:modify"]
+
+
 class Failure(Exception):
     """What the user would have seen go wrong."""
 
@@ -150,7 +154,7 @@ class Desktop:
         if crop:
             x, y, w, h = crop
             args += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
-        subprocess.run(args + [path], env=self.env, check=True)
+        subprocess.run(args + STABLE_PNG + [path], env=self.env, check=True)
 
     def visible_window(self, title):
         out = self.run(["xdotool", "search", "--onlyvisible", "--name", title], check=False)

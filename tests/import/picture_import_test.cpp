@@ -11,6 +11,7 @@
 #include "editor/tool_ids.h"
 #include "import/picture_import.h"
 #include "import/picture_import_dialog.h"
+#include "import/start_folder.h"
 #include "import_fixture.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/fitted_text_label.h"
@@ -117,7 +118,7 @@ TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {
   writePicture("Tall.BMP", 300, 900, gdi::kWhite, kRed);
   state().CurrentTool = 31;
   runImport([&] {
-    EXPECT_EQ(openpic_.windowTitle(), "Import Picture (JPG, GIF, BMP)");
+    EXPECT_EQ(openpic_.windowTitle(), "Import Picture (JPG, GIF, PNG, BMP)");
     EXPECT_EQ(openpic_.driveBox.drive(), "/");
     clickFile("Tall.BMP");
     EXPECT_EQ(import().PicturePath, files().str() + "/Tall.BMP");
@@ -247,6 +248,27 @@ TEST_F(PictureDialog, EnterInTheFolderListOpensTheFolderAndKeepsTheDialog) {
   EXPECT_EQ(openpic_.folderList.directory(), files().str() + "/A");
   // Taken by the list, so the default button never sees it.
   EXPECT_TRUE(enter.isAccepted());
+}
+
+// The first showing is in the home folder; a later one in the folder used
+// last, with nothing chosen or shown, so OK imports nothing.
+TEST_F(PictureDialog, StartsInTheHomeFolderThenTheLastOneAndAlwaysEmpty) {
+  writePicture("shown.bmp", 30, 20, gdi::kWhite, kRed);
+  runImport([&] {
+    EXPECT_EQ(openpic_.folderList.directory(), HomeFolder());
+    clickFile("shown.bmp");
+    EXPECT_EQ(openpic_.sizeLabel.text(), "30 x 20");
+    openpic_.cancelButton.click();
+  });
+  runImport([&] {
+    EXPECT_EQ(openpic_.folderList.directory(), files().str());
+    EXPECT_TRUE(openpic_.sizeLabel.text().isEmpty());
+    EXPECT_TRUE(openpic_.preview->pixmap().isNull());
+    EXPECT_TRUE(openpic_.fileList.selectedItems().isEmpty());
+    openpic_.okButton.click();
+  });
+  EXPECT_TRUE(import().ChosenFile.empty());
+  EXPECT_TRUE(state().FloatImage.empty());
 }
 
 }  // namespace

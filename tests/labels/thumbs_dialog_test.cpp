@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/fields_file.h"
 #include "labels/browser_paging.h"
 #include "labels/label_commands.h"
 #include "labels/thumbs_dialog.h"
@@ -219,6 +220,32 @@ TEST_F(BrowserTest, EachShowingStartsAfreshFromTheFolder) {
     QTest::keyClick(&thumbs_, Qt::Key_Escape);
   });
   EXPECT_FALSE(files().BrowserPicked);
+}
+
+// "first" and "copy one" of one look tell apart by their names, and a
+// design made only of fields shows them on its white thumbnail.
+TEST_F(BrowserTest, EachBoxNamesItsDesignAndShowsItsFields) {
+  writeDesign("user/5260Kcopy one.BMP", 400, 152, gdi::kWhite);
+  writeDesign("user/5260Kfirst.BMP", 400, 152, gdi::kWhite);
+  MergeField field;
+  field.box = {10, 10, 390, 140};
+  field.text = "{name}";
+  field.size = 40;
+  std::string error;
+  ASSERT_TRUE(WriteFieldsFile(FieldsPathFor((dir() / "user/5260Kfirst.BMP").string()), {field}, error)) << error;
+  browse([&] {
+    std::vector<std::string> names;
+    for (ThumbImage* box : thumbs_.images()) names.push_back(box->caption().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"copy one", "first", "", ""}));
+    const auto inked = [](const gdi::Bitmap& b) {
+      int n = 0;
+      for (gdi::Color p : b.pixels()) n += p != gdi::kWhite;
+      return n;
+    };
+    EXPECT_EQ(inked(thumbs_.images()[0]->picture()), 0);
+    EXPECT_GT(inked(thumbs_.images()[1]->picture()), 20) << "the field's template is drawn";
+    thumbs_.cancelButton.click();
+  });
 }
 
 }  // namespace

@@ -253,3 +253,43 @@ TEST_F(MergePrinting, MalformedLinesAreNamedAndTheOthersPrintAfterYes) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A label printer's product gets one page per record; a sheet of several
+// layouts gets its records layout after layout.
+TEST_F(MergePrinting, RecordsFillEveryLayoutAndALabelPrinterPrintsAPageEach) {
+  chooseList(4);
+  LabelTemplate roll{"ROLL", "roll", 2, 1, 0, 0, 0, 0, 1, 1, kShapeSquared};
+  roll.Paper = SheetPaper{"Other", 50.8, 25.4};
+  ASSERT_TRUE(IsLabelPrinterSheet(roll));
+  Editor().CurrentTemplate = roll;
+  MergeVariables(state()).PrintChoice = {1, 1, 1, false};
+  RecordingPrinter printer(kBorderless);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  EXPECT_EQ(printer.pages(), 4);
+  ASSERT_EQ(printer.placements().size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(printer.placements()[i].page, i + 1);
+  EXPECT_EQ(printer.paper().name, "50.8 x 25.4 mm");
+  EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape) << "wider than high, as the product says";
+
+  LabelTemplate grids{"GRIDS", "two grids", 2, 1, 0, 0, 0.5f, 0.5f, 1, 1, kShapeSquared};
+  grids.MoreLayouts = {{0.5f, 0, 0.5f, 3, 1, 2}};  // two more labels, 3 in down
+  Editor().CurrentTemplate = grids;
+  RecordingPrinter sheet(kBorderless);
+  ASSERT_TRUE(RunMergePrint(state(), sheet));
+  const PrintableArea a = MeasurePrintableArea(kBorderless);
+  ASSERT_EQ(sheet.placements().size(), 4u);
+  const float tops[] = {0.5f, 3, 3, 0.5f};
+  const float lefts[] = {0.5f, 0.5f, 3, 0.5f};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(sheet.placements()[i].x / a.dpiX, lefts[i], 0.01) << i;
+    EXPECT_NEAR(sheet.placements()[i].y / a.dpiY, tops[i], 0.01) << i;
+    EXPECT_EQ(sheet.placements()[i].page, i < 3 ? 1 : 2) << i;
+    EXPECT_EQ(TextsOfLabel(sheet, i), Record(static_cast<int>(i) + 1));
+  }
+}
+
+}  // namespace
+}  // namespace vellix

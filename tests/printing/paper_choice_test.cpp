@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
 #include "printing/sheet_printing.h"
@@ -96,7 +97,7 @@ TEST(PaperOfSize, TakesWidthByHeightInMillimetres) {
   EXPECT_EQ(card->heightMm, 150);
   EXPECT_TRUE(PaperOfSize("100 X 148.5 MM"));
   for (const char* bad : {"100x150", "x150mm", "100x0mm", "100x-5mm", "axbmm", "6000x100mm",
-                          "100x150mmx", "1e3x100mm"})
+                          "100x150mmx", "1e3x100mm", "0.001x0.001mm", "0.5x100mm"})
     EXPECT_FALSE(PaperOfSize(bad)) << bad;
 }
 
@@ -135,9 +136,10 @@ TEST_F(PrepareTheJob, APaperThatCannotHoldTheSheetIsSaidBeforePrinting) {
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, platform::MessageKind::Warning);
   EXPECT_EQ(messages.last().text,
-            "The paper A4 (8.27 x 11.69 in) cannot hold the label sheet 5260, which needs 8.5 x 11 "
-            "in with its margins. Labels that reach off the paper are handled as the Margin "
-            "Handling setting says.");
+            "The paper A4 (8.27 x 11.69 in) cannot hold the label sheet 5260: its labels reach "
+            "8.31 x 10.5 in from the paper's corner (8.5 x 11 in with the far margins as wide as "
+            "the near ones). Labels that reach off the paper are handled as the Margin Handling "
+            "setting says.");
   // A printer keeps its paper: no change, only the warning.
   RecordingPrinter office;
   office.setPaper(*StandardPaper("letter"));
@@ -150,6 +152,54 @@ TEST_F(PrepareTheJob, APaperThatCannotHoldTheSheetIsSaidBeforePrinting) {
   messages.clear();
   EXPECT_TRUE(PreparePaper(BuiltInTemplate(), unknown));
   EXPECT_TRUE(messages.shown().empty());
+}
+
+// A product names its paper and orientation: a PDF and a printer alike get
+// them, a paper chosen for the run keeps the product's orientation, and a
+// catalogue sheet's PDF page longer than 200 inches is refused.
+TEST_F(PrepareTheJob, AProductGetsItsOwnPaperInItsOwnOrientationEverywhere) {
+  // Wider labels than high, on portrait A4: the page stays portrait.
+  LabelTemplate wide = Sheet(1, 2, 7.5f, 2, 0, 0.2f, 0.4f, 0.6f);
+  wide.Paper = SheetPaper{"A4", 210, 297};
+  ASSERT_EQ(SheetOrientation(wide), Orientation::Landscape);
+  for (const bool pdf : {true, false}) {
+    RecordingPrinter job;
+    job.setPrintsToPdf(pdf);
+    job.setOrientation(Orientation::Landscape);
+    EXPECT_TRUE(PreparePaper(wide, job));
+    EXPECT_EQ(job.paper().name, "A4");
+    EXPECT_EQ(job.orientation(), Orientation::Portrait) << (pdf ? "pdf" : "printer");
+    job.setChosenPaper(StandardPaper("letter"));
+    EXPECT_TRUE(PreparePaper(wide, job));
+    EXPECT_EQ(job.paper().name, "Letter");
+    EXPECT_EQ(job.orientation(), Orientation::Portrait);
+  }
+  // A page of its own size, wider than high, is a landscape page.
+  LabelTemplate roll = Sheet(1, 1, 2, 1, 0, 0, 0, 0);
+  roll.Paper = SheetPaper{"Other", 50.8, 25.4};
+  EXPECT_EQ(ChoosePage(roll, printer).paper, (PaperSize{"50.8 x 25.4 mm", 25.4, 50.8}));
+  EXPECT_EQ(ChoosePage(roll, printer).orientation, Orientation::Landscape);
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+
+  printer.setPrintsToPdf(true);
+  EXPECT_THROW(PreparePaper(Sheet(1, 300, 1, 1, 0, 0, 0, 0), printer), platform::Error);
+  EXPECT_TRUE(printer.calls().empty()) << "nothing is set before the refusal";
+}
+
+// Labels that end at 198.8 mm across on 210 mm paper lie on it, though the
+// sheet mirrored would need 8.3 inches: no warning.
+TEST_F(PrepareTheJob, ASheetWithANarrowFarMarginIsHeldWhileItsLabelsLieOnThePaper) {
+  RecordingPrinter office;
+  office.setPaper(*StandardPaper("A4"));
+  const LabelTemplate t = Sheet(3, 7, 63.5f / 25.4f, 38.1f / 25.4f, 2.5f / 25.4f, 0, 7.2f / 25.4f, 15.15f / 25.4f);
+  EXPECT_TRUE(PreparePaper(t, office));
+  EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
+  LabelTemplate wider = t;
+  wider.LeftMargin = 12.0f / 25.4f;  // now the last column ends at 212.5 mm
+  wider.HSpace = 5.0f / 25.4f;
+  EXPECT_FALSE(PreparePaper(wider, office));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.last().text.find("its labels reach 8.37 x 11.1 in"), std::string::npos) << messages.last().text;
 }
 
 // A PDF has no unprintable border: every label of a sheet that fits its
@@ -177,6 +227,37 @@ TEST(WholePagePrinting, LabelsOnThePagePrintFullSizeInEveryMode) {
   platform::PrinterCaps bordered = pdf;
   bordered.wholePage = false;
   EXPECT_FALSE(PlaceLabel(LabelRectFor(halves, 0, 0), halves, MeasurePrintableArea(bordered), 3));
+}
+
+}  // namespace
+}  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A printer is asked for the paper the sheet is made for, as a PDF gets it;
+// a recording printer keeps its own, so the warning still tells.
+TEST(PrinterPaperRequests, APrinterIsAskedForTheSheetsPaper) {
+  platform::ScriptedMessages messages;
+  platform::RecordingPrinter office;
+  office.setPaper(*StandardPaper("a4"));
+  EXPECT_FALSE(PreparePaper(BuiltInTemplate(), office));
+  ASSERT_EQ(office.paperRequests().size(), 1u);
+  EXPECT_EQ(office.paperRequests()[0], (platform::PaperRequest{*StandardPaper("letter"), false, {}}));
+  EXPECT_EQ(messages.shown().size(), 1u);
+
+  // A paper chosen for the run is set, not asked for.
+  platform::RecordingPrinter chosen;
+  chosen.setChosenPaper(StandardPaper("legal"));
+  EXPECT_TRUE(PreparePaper(BuiltInTemplate(), chosen));
+  EXPECT_TRUE(chosen.paperRequests().empty());
+  EXPECT_EQ(chosen.paper().name, "Legal");
+
+  // A PDF takes its paper itself.
+  platform::RecordingPrinter pdf;
+  pdf.setPrintsToPdf(true);
+  PreparePaper(BuiltInTemplate(), pdf);
+  EXPECT_TRUE(pdf.paperRequests().empty());
 }
 
 }  // namespace

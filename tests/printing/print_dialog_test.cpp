@@ -338,3 +338,38 @@ TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// A sheet of several layouts: the layout box shows, and a column, row or
+// label is counted within the layout it names.
+TEST_F(PrintDialogTest, ASheetOfSeveralLayoutsNamesTheLayoutItsColumnsCountIn) {
+  EXPECT_TRUE(dialog.layoutBox.isHidden()) << "one layout: no box";
+  dialog.hide();
+  LabelTemplate t = BuiltInTemplate();
+  t.MoreLayouts = {{0, 0, 0.5f, 9, 1, 5}};  // a second layout of five columns
+  Editor().CurrentTemplate = t;
+  dialog.show();
+  ASSERT_FALSE(dialog.layoutBox.isHidden());
+  ASSERT_EQ(dialog.layoutBox.count(), 2);
+  EXPECT_EQ(dialog.layoutBox.itemText(1).toStdString(), "Layout 2: 5 x 1");
+  // The whole sheet shades every layout: the second one's first label on
+  // the turned page (20 by 16 pixels per inch from (0, 56)).
+  EXPECT_EQ(dialog.miniature().at(36, 208), kGrey);
+  dialog.columnChoice.click();
+  EXPECT_EQ(dialog.miniature().at(36, 208), gdi::kWhite) << "column 1 of the first layout only";
+  Type(dialog.columnBox, "5");
+  EXPECT_EQ(messages.texts(), Texts{"Illegal column."}) << "the first layout has 3 columns";
+  dialog.layoutBox.setCurrentIndex(1);
+  Type(dialog.columnBox, "5");
+  EXPECT_EQ(messages.texts().size(), 1u) << "the second has 5";
+  dialog.okButton.click();
+  const PrintState& chosen = PrintVariables(Editor());
+  EXPECT_EQ(chosen.PrintMode, 2);
+  EXPECT_EQ(chosen.PrintValue, 5);
+  EXPECT_EQ(chosen.Layout, 1);
+}
+
+}  // namespace
+}  // namespace vellix

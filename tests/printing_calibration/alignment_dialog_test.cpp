@@ -2,6 +2,9 @@
 // dialog driven by a script standing in for the user.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include <QDialog>
 #include <QTemporaryDir>
 #include <cmath>
@@ -77,12 +80,49 @@ TEST_F(AlignmentSheet, OutlinesAndCrossesWhereTheLabelsPrint) {
       EXPECT_EQ(page.at(b.l - 3, cy), gdi::kWhite) << c << "," << r << " outside";
     }
   }
-  // The measures in the corner, above the first row (0.25 inch from the
-  // area's top).
-  int ink = 0;
-  for (int y = 0; y < 70; ++y)
+  // The measures: the first row is only 0.25 inch from the area's top, too
+  // little for them, so they stand below the last row, clear of every label.
+  const int below = OnPage(state, 0, 5, {}).b + 1;
+  int ink = 0, inkAbove = 0;
+  for (int y = below; y < below + 200; ++y)
     for (int x = 0; x < 1200; ++x) ink += page.at(x, y) != gdi::kWhite;
+  // (Inside the frame along the printable area's edge.)
+  for (int y = 1; y < OnPage(state, 0, 0, {}).t; ++y)
+    for (int x = 1; x < 1200; ++x) inkAbove += page.at(x, y) != gdi::kWhite;
   EXPECT_GT(ink, 500);
+  EXPECT_EQ(inkAbove, 0);
+}
+
+TEST(AlignmentCaption, StaysClearOfTheLabels) {
+  const struct {
+    int labelsTop, labelsBottom, pageHeight;
+    CaptionPlace place;
+  } cases[] = {
+      {300, 3000, 3300, {24, 42, -33}},  // room above: full size
+      {150, 3000, 3300, {24, 31, -24}},  // 5260's half inch: smaller above, 24 + 4 x 31 <= 150
+      {75, 2625, 3150, {2649, 42, -33}},  // too little above: below the last row
+      {75, 3100, 3150, {24, 42, -33}},   // no room anywhere: as before
+  };
+  for (const auto& c : cases) {
+    const CaptionPlace p = PlaceCaption(4, c.labelsTop, c.labelsBottom, c.pageHeight);
+    EXPECT_EQ(std::tie(p.top, p.lineSpacing, p.textHeight),
+              std::tie(c.place.top, c.place.lineSpacing, c.place.textHeight))
+        << c.labelsTop;
+  }
+}
+
+// The printer's unprintable border: a frame along the printable area and
+// its widths among the measures.
+TEST_F(AlignmentSheet, ShowsThePrintersMargins) {
+  const gdi::Bitmap& page = Printed({});
+  for (const auto& [x, y] : {std::pair{0, page.height() / 2}, std::pair{page.width() - 1, page.height() / 2},
+                             std::pair{page.width() / 2, 0}, std::pair{page.width() / 2, page.height() - 1}})
+    EXPECT_EQ(page.at(x, y), gdi::kBlack) << x << "," << y;
+  EXPECT_EQ(PrinterMarginsLine(MeasurePrintableArea(kTestPrinter)),
+            "Printer margins, not printed: 0.25 in left and right, 0.25 in top and bottom; the frame is "
+            "the edge of the printable area.");
+  EXPECT_EQ(PrinterMarginsLine(MeasurePrintableArea({216, 279, 10200, 13200, 0, 0, 215.9, 279.4, true})),
+            "The printer prints to the paper's edges: the frame is the paper's edge.");
 }
 
 TEST_F(AlignmentSheet, MovesWithTheCalibrationAndSaysIt) {

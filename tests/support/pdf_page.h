@@ -1,6 +1,6 @@
 #pragma once
 // The first page of a printed PDF as pixels, rendered with pdftoppm
-// (poppler-utils) at 72 pixels per inch, one pixel per point.
+// (poppler-utils), by default at 72 pixels per inch, one pixel per point.
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -28,8 +28,9 @@ inline bool IsWhite(Rgb c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
 struct PdfPage {
   int width = 0, height = 0;
   std::vector<unsigned char> pixels;  // RGB
+  double dpi = 72;                    // pixels per inch
   Rgb at(double xInches, double yInches) const {
-    const int x = static_cast<int>(xInches * 72), y = static_cast<int>(yInches * 72);
+    const int x = static_cast<int>(xInches * dpi), y = static_cast<int>(yInches * dpi);
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
@@ -43,12 +44,13 @@ inline std::string RunTool(const QString& program, const QStringList& arguments)
   return process.readAllStandardOutput().toStdString();
 }
 
-// The first page of `pdf`, rendered to `prefix` + ".ppm"; an empty page when it
-// cannot be read.
-inline PdfPage RenderPdfPage(const QString& pdf, const QString& prefix) {
-  RunTool("pdftoppm", {"-r", "72", "-singlefile", pdf, prefix});
+// The first page of `pdf`, rendered to `prefix` + ".ppm" at `dpi` pixels per
+// inch; an empty page when it cannot be read.
+inline PdfPage RenderPdfPage(const QString& pdf, const QString& prefix, double dpi = 72) {
+  RunTool("pdftoppm", {"-r", QString::number(dpi), "-singlefile", pdf, prefix});
   QFile file(prefix + ".ppm");
   PdfPage page;
+  page.dpi = dpi;
   if (!file.open(QIODevice::ReadOnly)) return page;
   const QByteArray data = file.readAll();
   // "P6\n<width> <height>\n255\n" then the pixels.

@@ -22,11 +22,12 @@ inline void CopyProgram(const std::filesystem::path& built, const std::filesyste
 }
 
 // Runs `program` with `arguments` in the folder `workingDirectory`, with no
-// display to find, waiting at most `timeoutMs` for its end.
+// display to find, waiting at most `timeoutMs` for its end; its environment
+// is `env` (the system's unless given).
 inline ProgramRun RunWithoutDisplay(const QString& program, const QStringList& arguments,
-                                    const QString& workingDirectory, int timeoutMs) {
+                                    const QString& workingDirectory, int timeoutMs,
+                                    QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   process.setProcessEnvironment(env);
   process.setWorkingDirectory(workingDirectory);

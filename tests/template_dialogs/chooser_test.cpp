@@ -214,5 +214,43 @@ TEST_F(ProductChooserTest, NewOnAProductStartsItsLabel) {
   EXPECT_EQ(canvas.at(state().CanvasWidth / 2, state().CanvasHeight / 2), gdi::kWhite);
 }
 
+TEST_F(ProductChooserTest, OpensOnTheTemplateInUse) {
+  state().CurrentTemplate.Number = "testa-r40";  // numbers match without regard to case
+  choose([&] {
+    EXPECT_EQ(pickone_.currentRow(), 4);
+    pickone_.cancelButton.click();
+  });
+  state().CurrentTemplate.Number = "NOT-OFFERED";
+  choose([&] {
+    EXPECT_EQ(pickone_.currentRow(), 0);
+    pickone_.cancelButton.click();
+  });
+}
+
+// Long descriptions and many rows widen and heighten the first showing; a
+// size the user gives is kept, the list taking the room.
+TEST_F(ProductChooserTest, FitsItsRowsThenKeepsTheSizeTheUserGives) {
+  std::vector<ProductTemplate> many(40, state().ProductDatabase.Products.front());
+  many[7].Sheet.Description = std::string(120, 'W');
+  state().ProductDatabase.Products = many;
+  QSize first;
+  choose([&] {
+    first = pickone_.size();
+    EXPECT_GT(first.width(), TemplateChooserDialog::kClientWidth);
+    EXPECT_GT(first.height(), TemplateChooserDialog::kClientHeight);
+    const int row = pickone_.templateList.sizeHintForRow(0);
+    EXPECT_GE(pickone_.templateList.viewport()->height() / row, 12);
+    EXPECT_EQ(pickone_.minimumSize(), QSize(TemplateChooserDialog::kClientWidth, TemplateChooserDialog::kClientHeight));
+    pickone_.resize(first.width() + 50, first.height() + 30);
+    EXPECT_EQ(pickone_.templateList.geometry().right(), pickone_.width() - 11);
+    EXPECT_EQ(pickone_.okButton.geometry().bottom(), pickone_.height() - 14);
+    pickone_.cancelButton.click();
+  });
+  choose([&] {
+    EXPECT_EQ(pickone_.size(), QSize(first.width() + 50, first.height() + 30));
+    pickone_.cancelButton.click();
+  });
+}
+
 }  // namespace
 }  // namespace vellix

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
@@ -132,6 +133,45 @@ TEST(SheetSketch, HugeAndNegativeSheetsDrawAtOnce) {
   EXPECT_EQ(negative.at(31, 6), gdi::kWhite);  // no rows: just the page
   LabelTemplate huge = Sheet(3e38f, 3e38f, 3, 3);
   Sketch(huge, kChooser);  // the measures are cut, nothing overflows
+}
+
+TEST(SheetSketch, EachPaperFitsLettersBoxAtItsOwnProportions) {
+  const PaperInches a4{210 / 25.4, 297 / 25.4};
+  const PaperInches legal{8.5, 14};
+  const struct {
+    PaperInches paper;
+    bool landscape;
+    SketchPage page;
+  } cases[] = {
+      {kLetterInches, false, {170, 220, 20, 20}},
+      {kLetterInches, true, {220, 140, 20, 16}},
+      {a4, false, {156, 220, 19, 19}},
+      {a4, true, {220, 128, 19, 15}},
+      {legal, false, {134, 220, 16, 16}},
+  };
+  for (const auto& c : cases) {
+    const SketchPage p = FitPaperInBox(c.paper, c.landscape, c.landscape ? 220 : 170, c.landscape ? 140 : 220);
+    EXPECT_EQ(std::tie(p.width, p.height, p.sx, p.sy),
+              std::tie(c.page.width, c.page.height, c.page.sx, c.page.sy))
+        << c.paper.width << " x " << c.paper.height << (c.landscape ? " landscape" : "");
+  }
+}
+
+// An A4 sheet whose labels end 198.8 mm across and 287 mm down lies inside
+// its A4 page; on Letter's page it would hang below it.
+TEST(SheetSketch, AnA4SheetLiesOnItsA4Page) {
+  LabelTemplate t = Sheet(63.5f / 25.4f, 38.1f / 25.4f, 7, 3);
+  t.LeftMargin = 7.2f / 25.4f;
+  t.HSpace = 2.5f / 25.4f;
+  t.TopMargin = 15.15f / 25.4f;
+  t.VSpace = 0;
+  const SketchLayout l = LayoutSheetSketch(t, kChooser, {210 / 25.4, 297 / 25.4});
+  EXPECT_FALSE(l.landscape);
+  const int right = l.lx + 3 * l.lw + 2 * l.hs, bottom = l.ty + 7 * l.lh;
+  EXPECT_LE(right, l.pageWidth);
+  EXPECT_LE(bottom, l.pageHeight);
+  const SketchLayout letter = LayoutSheetSketch(t, kChooser);
+  EXPECT_GT(letter.ty + 7 * letter.lh, letter.pageHeight) << "the fault this mends";
 }
 
 }  // namespace

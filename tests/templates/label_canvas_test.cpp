@@ -129,3 +129,24 @@ TEST_F(CanvasTest, SnapshotRoundTripWithTheBorderReadAsBlack) {
 
 }  // namespace
 }  // namespace vellix
+
+namespace vellix {
+namespace {
+
+// An oval is its ellipse; a disc its ring, the hole as dark as the border.
+TEST_F(CanvasTest, BlankOvalsAndDiscsShowTheirShapeAndHole) {
+  for (const int shape : {kShapeOval, kShapeDisc}) {
+    Fit(shape, 300, 300);
+    state.CurrentTemplate.Diameter = state.CurrentTemplate.Width;
+    state.CurrentTemplate.HoleDiameter = state.CurrentTemplate.Width / 3;
+    DrawBlankLabel(state);
+    const int midX = state.CanvasWidth / 2, midY = state.CanvasHeight / 2;
+    EXPECT_EQ(At(2, 2), gdi::kBlack) << shape;
+    EXPECT_EQ(At(midX, midY), shape == kShapeDisc ? gdi::kBlack : gdi::kWhite) << shape;
+    EXPECT_EQ(At(midX, midY / 3), gdi::kWhite) << shape;
+    EXPECT_EQ(At(midX / 3, midY), gdi::kWhite) << shape;
+  }
+}
+
+}  // namespace
+}  // namespace vellix

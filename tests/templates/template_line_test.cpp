@@ -71,6 +71,11 @@ TEST(ParseTemplateLine, RejectsMalformedLinesWithAMessage) {
        "Field 2 of the template line is longer than 40 characters."},
       {"N,d,1,1,0,0,0,0,1,1,1" + std::string(380, ' '),
        "The template line is longer than 400 characters."},
+      // Nothing longer than the largest sheet: labels, gaps and margins.
+      {"9001,W,1e30,1e30,1,0,0,0,2,2,3", kSheetTooLarge},
+      {"9001,W,200.5,1,0,0,0,0,1,1,1", kSheetTooLarge},
+      {"9001,W,1,1,0,0,1e6,1e6,1,1,1", kSheetTooLarge},
+      {"9001,W,1,1,-300,0,0,0,2,2,1", kSheetTooLarge},
   };
   for (const auto& c : cases) {
     std::string why;

@@ -70,6 +70,21 @@ TEST(FontList, ListsScalableFamiliesSortedWithoutRegardToCase) {
     EXPECT_NE(std::find(families.begin(), families.end(), family), families.end()) << family;
 }
 
+// Symbol and dingbat faces put pictures in the letters' places; the font
+// list names them in its own face. Those faces come with fonts-urw-base35.
+TEST(FontList, SymbolFacesAreToldFromFacesWithLatinLetters) {
+  for (const char* family : {"Liberation Sans", "DejaVu Sans", "no such family"})
+    EXPECT_TRUE(gdi::FamilyHasLatinLetters(family)) << family;
+  const std::vector<std::string> families = gdi::FontFamilies();
+  int symbolFaces = 0;
+  for (const char* family : {"D050000L", "Standard Symbols PS"}) {
+    if (std::find(families.begin(), families.end(), family) == families.end()) continue;
+    ++symbolFaces;
+    EXPECT_FALSE(gdi::FamilyHasLatinLetters(family)) << family;
+  }
+  if (symbolFaces == 0) GTEST_SKIP() << "no symbol faces installed";
+}
+
 TEST_F(TextTest, PinnedFilesResolveWithoutRegardToCase) {
   const gdi::ResolvedFont r = gdi::ResolveFont(Face("PINNED sans", 700));
   EXPECT_EQ(r.family, "Liberation Sans");

@@ -63,6 +63,20 @@ TEST_F(Shaping, MixedTextTurnsOnlyTheRightToLeftRun) {
   EXPECT_EQ(keys.substr(7), U" cd");
 }
 
+// In a right-to-left paragraph the first run goes rightmost: the digits
+// come first from the left, the Latin word last, and the spaces between
+// belong to the right-to-left run. Text with no right-to-left character
+// stays as it is.
+TEST_F(Shaping, RightToLeftParagraphPutsTheFirstRunOnTheRight) {
+  const auto rtl = gdi::Paragraph::RightToLeft;
+  const std::u32string keys = gdi::DisplayOrder(U"ab " + kShalom + U" 12", face_, rtl);
+  const std::u32string expected = U"12" + std::u32string{Glyph(' '), Glyph(kShalom[3]), Glyph(kShalom[2]),
+                                                         Glyph(kShalom[1]), Glyph(kShalom[0]), Glyph(' ')} +
+                                  U"ab";
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(gdi::DisplayOrder(U"ab 12", face_, rtl), U"ab 12");
+}
+
 // Arabic letters take their joined forms, right to left: seen (first,
 // rightmost) in its initial form, lam and alef joined; meem after alef, which
 // joins nothing on its left, stays isolated (leftmost).

@@ -197,3 +197,118 @@ TEST(CharacterSets, MetafileTextIsReadInItsFontsCodePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Right-to-left text against a real GDI. Each NAME.wmf below was recorded
+// through a real GDI metafile device context and NAME_400x220.bmp is that
+// metafile played by the same GDI one to one into a white 24-bit bitmap.
+// Four lines each, in DejaVu Sans at 32 pixels, drawn with ExtTextOut in
+// the font's code page:
+//   rtl_text:  Latin "Label 12"; Hebrew "shalom olam"; Arabic "salam
+//              alaykum"; Latin, Hebrew and digits mixed ("ab shalom 12",
+//              shown as "ab 12 shalom" with the Hebrew reversed);
+//   rtl_align: the Hebrew line aligned right, the Arabic line centred,
+//              Arabic with "(1)" on its baseline and Hebrew with ": 25"
+//              aligned right, both on an opaque background in blue;
+//   rtl_reading: "ab shalom 12" and "ab salam 12" with right-to-left
+//              reading asked by SetTextAlign, then by ExtTextOut alone,
+//              and "ab olam (x)" so asked and aligned right: each is laid
+//              out as a right-to-left paragraph ("12 shalom ab").
+//
+// The reference rasteriser anti-aliases with a few grey levels and lighter
+// edges than ours, so glyph edge pixels differ in grey (the Latin line
+// differs as much as the others) and an exact match is not reasonable.
+// What proves the layout is the ink, the pixels at least half dark: each
+// line's ink and its painted pixels have the reference's boxes to a pixel,
+// and every ink pixel of either picture has ink of the other within one
+// pixel. Letters in stored order or Arabic in isolated forms put hundreds
+// of ink pixels out of reach. The count of differing pixels is pinned.
+constexpr int kRtlWidth = 400, kRtlHeight = 220;
+
+// One picture as a mask of its pixels darker than half (ink) or not white
+// (painted).
+struct Mask {
+  std::vector<bool> set;
+  int width;
+
+  Mask(const gdi::Bitmap& b, bool ink) : set(static_cast<std::size_t>(b.width()) * b.height()), width(b.width()) {
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) {
+        const gdi::Color c = gdi::PixelOf(b.at(x, y));
+        set[static_cast<std::size_t>(y) * width + x] =
+            ink ? gdi::RedOf(c) + gdi::GreenOf(c) + gdi::BlueOf(c) < 3 * 128 : c != gdi::kWhite;
+      }
+  }
+  bool at(int x, int y) const { return set[static_cast<std::size_t>(y) * width + x]; }
+  bool near(int x, int y, const gdi::Rect& band) const {
+    for (int yy = std::max(band.top, y - 1); yy <= std::min(band.bottom - 1, y + 1); ++yy)
+      for (int xx = std::max(band.left, x - 1); xx <= std::min(band.right - 1, x + 1); ++xx)
+        if (at(xx, yy)) return true;
+    return false;
+  }
+  gdi::Rect box(const gdi::Rect& band) const {
+    gdi::Rect r{band.right, band.bottom, band.left, band.top};
+    for (int y = band.top; y < band.bottom; ++y)
+      for (int x = band.left; x < band.right; ++x)
+        if (at(x, y)) r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
+    return r;
+  }
+};
+
+// Pixels of `a` in the band with none of `b` within one pixel.
+int OutOfReach(const Mask& a, const Mask& b, const gdi::Rect& band) {
+  int n = 0;
+  for (int y = band.top; y < band.bottom; ++y)
+    for (int x = band.left; x < band.right; ++x)
+      if (a.at(x, y) && !b.near(x, y, band)) ++n;
+  return n;
+}
+
+void ExpectBoxesWithinAPixel(const gdi::Rect& a, const gdi::Rect& b, const char* what) {
+  EXPECT_GT(b.width(), 100) << what;
+  for (const auto& [mine, ref] : {std::pair{a.left, b.left}, {a.top, b.top}, {a.right, b.right}, {a.bottom, b.bottom}})
+    EXPECT_LE(std::abs(mine - ref), 1) << what << " box";
+}
+
+struct RightToLeftCase {
+  const char* name;
+  int pinnedDiff;
+};
+
+void PrintTo(const RightToLeftCase& c, std::ostream* out) { *out << c.name; }
+
+class RightToLeftText : public testing::TestWithParam<RightToLeftCase> {};
+
+TEST_P(RightToLeftText, RunsAreOrderedJoinedAndPlacedAsTheReference) {
+  const RightToLeftCase& c = GetParam();
+  std::string error;
+  const auto mf = wmf::ParseMetafile(Fixture(std::string(c.name) + ".wmf"), error);
+  ASSERT_TRUE(mf) << error;
+  gdi::Bitmap played(kRtlWidth, kRtlHeight);
+  gdi::DeviceContext dc(played);
+  // The frame is inclusive: one unit per pixel spans one pixel less.
+  const wmf::PlayResult result = wmf::PlayMetafile(*mf, dc, {0, 0, kRtlWidth - 1, kRtlHeight - 1});
+  EXPECT_EQ(result.skipped, 0u) << result.firstProblem;
+  const gdi::Bitmap reference = Reference(c.name, kRtlWidth, kRtlHeight);
+  ASSERT_EQ(reference.width(), kRtlWidth);
+
+  const Mask ours(played, true), theirs(reference, true);
+  const Mask oursPainted(played, false), theirsPainted(reference, false);
+  const char* const lines[] = {"first line", "second line", "third line", "fourth line"};
+  for (int i = 0; i < 4; ++i) {
+    const gdi::Rect band{0, 2 + 52 * i, kRtlWidth, 54 + 52 * i};
+    ExpectBoxesWithinAPixel(ours.box(band), theirs.box(band), lines[i]);
+    ExpectBoxesWithinAPixel(oursPainted.box(band), theirsPainted.box(band), lines[i]);
+    EXPECT_EQ(OutOfReach(ours, theirs, band), 0) << lines[i];
+    EXPECT_EQ(OutOfReach(theirs, ours, band), 0) << lines[i];
+  }
+  EXPECT_LE(CountDiff(played, reference), c.pinnedDiff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wmf, RightToLeftText,
+                         testing::Values(RightToLeftCase{"rtl_text", 2470}, RightToLeftCase{"rtl_align", 2179},
+                                         RightToLeftCase{"rtl_reading", 2723}),
+                         [](const testing::TestParamInfo<RightToLeftCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
