@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/merge_state.h"
+#include "fields/data_list.h"
 
 namespace platform {
 class Printer;
@@ -16,15 +17,23 @@ struct EditorState;
 struct PrinterCalibration;
 struct UsageError;
 
-// `vellix print DESIGN --merge FILE [--start R,C] [--copies N]
-// [--order rows|columns] [--skip-bad]`: one label per record of FILE, the
-// design's fields (its fields file, beside it) filled from each record.
+// `vellix print DESIGN --merge FILE [--delimiter D] [--no-header] [--records
+// 5-20,31,40-] [--start
+// R,C] [--copies N] [--order rows|columns] [--skip-bad]`: one label per
+// record of FILE, the design's fields (its fields file, beside it) filled
+// from each record. `--serial START,COUNT[,STEP]` merges a list of numbers
+// instead of a file.
 
 struct MergeOptions {
   std::string dataFile;     // --merge
+  ListOptions list;         // --delimiter, --no-header
+  std::optional<SerialNumbers> serial;  // --serial
   MergePrintChoice choice;  // --start, --order; Copies from --copies
   bool skipBad = false;     // --skip-bad
-  bool startGiven = false, orderGiven = false;
+  bool startGiven = false, orderGiven = false, recordsGiven = false;
+  bool merging() const { return !dataFile.empty() || serial.has_value(); }
+  // The list as messages name it: the file, or "--serial".
+  std::string listName() const { return serial ? std::string("--serial") : dataFile; }
 };
 
 // The arguments less the merge options, and those options when --merge (or

@@ -4,7 +4,9 @@
 // included) and as `vellix print --merge`; when Debian's gLabels is
 // installed, its batch printer (glabels-3-batch) prints the same sheet from
 // the same list side by side, and the run ends with the time and size
-// ratios. Without it, those benchmarks are skipped with a message.
+// ratios. Without it, those benchmarks are skipped with a message. A second
+// design (name badges) adds wrapped text, an empty line left out and a
+// photo from a column of five, for both programs.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -42,6 +44,35 @@ const char* const kFields =
     "font = Liberation Sans\nsize = 10\nstyle = bold\n"
     "[barcode]\nbox = 30 236 970 370\nsymbology = code128\ndata = ${SKU}\n";
 
+// The design with the features address labels and name badges use: a
+// text field that wraps and leaves out an empty second street line, a
+// picture field naming one of five photos, and the Code 128 barcode.
+const char* const kFeatureFields =
+    "# Vellix fields 1\n"
+    "[picture]\nbox = 30 15 250 230\nfile = ${Photo}\nfit = cover\n"
+    "[text]\nbox = 270 15 970 230\ntext = ${Name}\\n${Street2}\\n${Street}, ${City}\n"
+    "font = Liberation Sans\nsize = 10\nstyle = bold\nfit = shrink\nwrap = on\nempty = drop\nvalign = middle\n"
+    "[barcode]\nbox = 30 236 970 370\nsymbology = code128\ndata = ${SKU}\n";
+
+// The same objects for gLabels: its image object takes the photo's file
+// from the column, its text wraps at the box's width by itself.
+const char* const kGlabelsFeatureObjects =
+    "  <Objects id=\"0\" rotate=\"False\">\n"
+    "    <Object-image x=\"0.079in\" y=\"0.039in\" w=\"0.578in\" h=\"0.564in\" field=\"Photo\" "
+    "a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"/>\n"
+    "    <Object-text x=\"0.709in\" y=\"0.039in\" w=\"1.837in\" h=\"0.564in\" justify=\"Left\" "
+    "valign=\"Center\" auto_shrink=\"False\" a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\">\n"
+    "      <Span font_family=\"Liberation Sans\" font_size=\"10\" font_weight=\"Bold\" "
+    "font_italic=\"False\" color=\"0x000000ff\" line_spacing=\"1\"><Field name=\"Name\"/><NL/>"
+    "<Field name=\"Street2\"/><NL/><Field name=\"Street\"/>, <Field name=\"City\"/></Span>\n"
+    "    </Object-text>\n"
+    "    <Object-barcode x=\"0.079in\" y=\"0.619in\" w=\"2.467in\" h=\"0.352in\" "
+    "backend=\"gnu-barcode\" style=\"Code128\" text=\"True\" checksum=\"True\" "
+    "color=\"0x000000ff\" field=\"SKU\" a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"/>\n"
+    "  </Objects>\n"
+    "  <Merge type=\"Text/Comma/Line1Keys\" src=\"LIST\"/>\n"
+    "</Glabels-document>\n";
+
 // The same objects for gLabels, on its 5160 sheet (GlabelsDocumentStart):
 // the text and barcode boxes at the same places in inches.
 const char* const kGlabelsObjects =
@@ -66,6 +97,14 @@ class MergeFiles {
     std::string error;
     codecs::WriteBmpFile(path("5160KAddress.BMP"), gdi::Bitmap(kWidth, kHeight, gdi::kWhite), error);
     std::ofstream(path("5160KAddress.fields")) << kFields;
+    codecs::WriteBmpFile(path("5160KBadge.BMP"), gdi::Bitmap(kWidth, kHeight, gdi::kWhite), error);
+    std::ofstream(path("5160KBadge.fields")) << kFeatureFields;
+    for (int k = 0; k < 5; ++k) {
+      gdi::Bitmap photo(400, 300, 0x203040u * static_cast<unsigned>(k + 1));
+      for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) photo.row(y)[x] += static_cast<gdi::Color>((x * y) % 64);
+      codecs::WriteBmpFile(path("photo" + std::to_string(k) + ".bmp"), photo, error);
+    }
   }
   std::string path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
 
@@ -79,10 +118,24 @@ class MergeFiles {
       out << "Person " << i << ",\"" << i << " Oak Lane, Flat 2\",Town " << i % 97 << ",SKU-" << 100000 + i << "\n";
     return file;
   }
-  std::string glabelsDocument(int records) {
-    const std::string file = path("merge" + std::to_string(records) + ".glabels");
-    std::string text = bench::GlabelsDocumentStart("5160", "Address") + kGlabelsObjects;
-    text.replace(text.find("LIST"), 4, list(records));
+  // The list for the badges: a photo of five for each, every other record
+  // without a second street line.
+  std::string featureList(int records) {
+    const std::string file = path("badges" + std::to_string(records) + ".csv");
+    if (QFileInfo::exists(QString::fromStdString(file))) return file;
+    std::ofstream out(file);
+    out << "Name,Street2,Street,City,SKU,Photo\n";
+    for (int i = 1; i <= records; ++i)
+      out << "Person " << i << " of the Vellix benchmark badges," << (i % 2 ? "Building " + std::to_string(i) : "")
+          << ",\"" << i << " Oak Lane, Flat 2\",Town " << i % 97 << ",SKU-" << 100000 + i << ","
+          << path("photo" + std::to_string(i % 5) + ".bmp") << "\n";
+    return file;
+  }
+  std::string glabelsDocument(int records, bool features = false) {
+    const std::string file = path((features ? "badges" : "merge") + std::to_string(records) + ".glabels");
+    std::string text = bench::GlabelsDocumentStart("5160", "Address") +
+                       (features ? kGlabelsFeatureObjects : kGlabelsObjects);
+    text.replace(text.find("LIST"), 4, features ? featureList(records) : list(records));
     std::ofstream(file) << text;
     return file;
   }
@@ -154,15 +207,13 @@ bool Run(const QString& program, const QStringList& arguments, const QProcessEnv
          process.exitCode() == 0;
 }
 
-void BM_VellixCommandLine(benchmark::State& bench) {
-  const int records = static_cast<int>(bench.range(0));
-  const std::string list = Files().list(records);
-  const std::string pdf = Files().path("vellix-cli.pdf");
+void RunVellixCommandLine(benchmark::State& bench, const std::string& design, const std::string& list,
+                          const std::string& pdf) {
   // US Letter, the paper of the sheet, as gLabels prints it.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LC_ALL", "en_US.UTF-8");
   for (auto _ : bench) {
-    if (!Run(VELLIX_EXECUTABLE, {"print", QString::fromStdString(Files().path("5160KAddress.BMP")),
+    if (!Run(VELLIX_EXECUTABLE, {"print", QString::fromStdString(Files().path(design)),
                                  "--merge", QString::fromStdString(list), "--margins", "compression",
                                  "--pdf", QString::fromStdString(pdf)},
              env)) {
@@ -172,18 +223,31 @@ void BM_VellixCommandLine(benchmark::State& bench) {
   }
   bench.counters["pdf_bytes"] = FileSize(pdf);
 }
+
+void BM_VellixCommandLine(benchmark::State& bench) {
+  const int records = static_cast<int>(bench.range(0));
+  RunVellixCommandLine(bench, "5160KAddress.BMP", Files().list(records), Files().path("vellix-cli.pdf"));
+}
 BENCHMARK(BM_VellixCommandLine)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
     ->Iterations(3)->UseRealTime();
 
-void BM_GlabelsMerge(benchmark::State& bench) {
+// The badges: wrapped text, an empty line left out, a photo from a column.
+void BM_VellixFeatures(benchmark::State& bench) {
+  const int records = static_cast<int>(bench.range(0));
+  RunVellixCommandLine(bench, "5160KBadge.BMP", Files().featureList(records), Files().path("vellix-badges.pdf"));
+}
+BENCHMARK(BM_VellixFeatures)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
+    ->Iterations(3)->UseRealTime();
+
+void RunGlabels(benchmark::State& bench, bool features) {
   const QString batch = QStandardPaths::findExecutable("glabels-3-batch");
   if (batch.isEmpty()) {
     bench.SkipWithError("glabels-3-batch is not installed (apt-get install glabels); no comparison");
     return;
   }
   const int records = static_cast<int>(bench.range(0));
-  const std::string document = Files().glabelsDocument(records);
-  const std::string pdf = Files().path("glabels.pdf");
+  const std::string document = Files().glabelsDocument(records, features);
+  const std::string pdf = Files().path(features ? "glabels-badges.pdf" : "glabels.pdf");
   for (auto _ : bench) {
     if (!Run(batch, {"-o", QString::fromStdString(pdf), QString::fromStdString(document)},
              QProcessEnvironment::systemEnvironment())) {
@@ -193,7 +257,13 @@ void BM_GlabelsMerge(benchmark::State& bench) {
   }
   bench.counters["pdf_bytes"] = FileSize(pdf);
 }
+
+void BM_GlabelsMerge(benchmark::State& bench) { RunGlabels(bench, false); }
 BENCHMARK(BM_GlabelsMerge)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->UseRealTime();
+
+void BM_GlabelsFeatures(benchmark::State& bench) { RunGlabels(bench, true); }
+BENCHMARK(BM_GlabelsFeatures)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
     ->Iterations(1)->UseRealTime();
 
 // The console's report, then the ratios of gLabels to Vellix's command line
@@ -224,6 +294,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%8d %12.0f %12.0f %12.0f %10.2f %12.1f %12.1f %10.2f\n", records, v.ms, c.ms,
                   g.ms, c.ms > 0 ? g.ms / c.ms : 0.0, c.bytes / 1024, g.bytes / 1024,
                   c.bytes > 0 ? g.bytes / c.bytes : 0.0);
+    }
+    std::printf("\nwith wrapped text, an empty line left out and a photo from a column:\n");
+    std::printf("%8s %12s %12s %10s %12s %12s %10s\n", "records", "vellix cli", "glabels ms", "time x",
+                "vellix KB", "glabels KB", "size x");
+    for (const auto& [records, by] : results_) {
+      const Result c = value(by, "BM_VellixFeatures"), g = value(by, "BM_GlabelsFeatures");
+      std::printf("%8d %12.0f %12.0f %10.2f %12.1f %12.1f %10.2f\n", records, c.ms, g.ms,
+                  c.ms > 0 ? g.ms / c.ms : 0.0, c.bytes / 1024, g.bytes / 1024, c.bytes > 0 ? g.bytes / c.bytes : 0.0);
     }
     std::printf("(time x, size x: gLabels' over Vellix's command line; 0 where gLabels was not run)\n");
   }

@@ -11,10 +11,14 @@
 namespace vellix {
 namespace {
 
-void PaintRefusal(QPainter& painter, const QRectF& box, const std::string& reason) {
+// A refused barcode is crossed out with its reason; a warning (a symbol
+// zint warns about, text clipped to its box) is written over the field.
+void PaintRefusal(QPainter& painter, const QRectF& box, const std::string& reason, bool crossed) {
   painter.setPen(QPen(Qt::red, 1));
-  painter.drawLine(box.topLeft(), box.bottomRight());
-  painter.drawLine(box.topRight(), box.bottomLeft());
+  if (crossed) {
+    painter.drawLine(box.topLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomLeft());
+  }
   QFont font = painter.font();
   font.setPixelSize(11);
   painter.setFont(font);
@@ -43,11 +47,12 @@ const std::vector<FieldDrawing>& FieldOverlay::drawings(const EditorState& state
   height_ = state.CanvasHeight;
   labelHeight_ = labelHeight;
   FieldLayout layout(PointPixels(state.CanvasHeight, labelHeight));
+  if (merge.Data) layout.setListPath(merge.Data->path);
   const DataList* list = merge.Data ? &*merge.Data : nullptr;
   const std::vector<std::string>* record = ShownRecord(state);
   drawings_.clear();
   for (const MergeField& field : merge.Fields)
-    drawings_.push_back(layout.layOut(field, FillTemplate(field.text, list, record)));
+    drawings_.push_back(layout.layOut(field, FillField(field, list, record)));
   return drawings_;
 }
 
@@ -62,7 +67,8 @@ void FieldOverlay::paint(QPainter& painter, const EditorState& state, QPoint ori
     const gdi::Rect& b = merge.Fields[i].box;
     const QRectF box(b.left, b.top, b.width(), b.height());
     PaintFieldDrawing(painter, all[i]);
-    if (!all[i].problem.empty()) PaintRefusal(painter, box, all[i].problem);
+    if (!all[i].problem.empty()) PaintRefusal(painter, box, all[i].problem, true);
+    else if (!all[i].warning.empty()) PaintRefusal(painter, box, all[i].warning, false);
     if (outlined) PaintOutline(painter, box, static_cast<int>(i) == merge.SelectedField);
   }
   painter.restore();

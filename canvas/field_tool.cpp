@@ -72,6 +72,7 @@ void EditField(CanvasContext& c, int index) {
       c.state.CanvasDirty = true;
       break;
     case FieldDialogResult::Deleted:
+      SaveCanvas(c.state);  // Undo brings the field back
       merge.Fields.erase(merge.Fields.begin() + index);
       merge.SelectedField = -1;
       c.state.CanvasDirty = true;
@@ -147,6 +148,7 @@ bool DeleteChosenField(EditorState& state) {
   MergeState& merge = MergeVariables(state);
   if (merge.SelectedField < 0 || static_cast<std::size_t>(merge.SelectedField) >= merge.Fields.size())
     return false;
+  SaveCanvas(state);  // Undo brings the field back
   merge.Fields.erase(merge.Fields.begin() + merge.SelectedField);
   merge.SelectedField = -1;
   state.CanvasDirty = true;

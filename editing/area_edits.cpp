@@ -8,6 +8,7 @@
 #include "editor/canvas_snapshot.h"
 #include "editor/canvas_surface.h"
 #include "editor/editor_state.h"
+#include "editor/merge_state.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
@@ -57,6 +58,12 @@ void StepSelection(EditorState& state, ShadeRule rule) {
 // marked, the next dismissal would XOR a marquee onto the canvas for good.
 void UndoCommand(EditorState& state) {
   RestoreCanvas(state);
+  MergeState& merge = MergeVariables(state);
+  if (merge.UndoFields && *merge.UndoFields != merge.Fields) {
+    merge.Fields = *merge.UndoFields;
+    merge.SelectedField = -1;
+    FieldsChanged(state);
+  }
   state.MarqueeShown = false;
   state.SelectionEdits = 0;
 }

@@ -15,6 +15,8 @@ void SaveCanvas(EditorState& state) {
   state.CanvasBitmap.fill(gdi::kBlack);
   snapshot.BitBlt(0, 0, state.CanvasWidth, state.CanvasHeight, window->target(), 0, 0,
                   gdi::Rop3::SrcCopy);
+  // The fields join the undo step with the picture.
+  state.Merge.UndoFields = state.Merge.Fields;
 }
 
 void RestoreCanvas(EditorState& state) {

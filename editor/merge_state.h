@@ -19,6 +19,7 @@ struct MergePrintChoice {
   int StartColumn = 1;     // from 1
   int Copies = 1;          // labels of each record
   bool ByColumns = false;  // column by column; else row by row
+  std::vector<RecordRange> Records{};  // the records that print; none: all of them
 };
 
 // What the Field dialog did: the field it was shown is in EditedField.
@@ -32,6 +33,8 @@ struct BarcodeChoice {
   bool HumanReadable = true;
   int ModulePixels = 2;    // canvas pixels to the module
   gdi::Color Color = 0x000000;
+  barcode::ErrorCorrection Ecc = barcode::ErrorCorrection::Default;  // QR
+  bool Gs1 = false;        // QR and Data Matrix: GS1 data
 };
 
 // The merge's share of the editor state: the design's fields, the data list
@@ -51,6 +54,10 @@ struct MergeState {
   // user's work, not the design's: a save never removes it, and replaces it
   // only when the user says so.
   std::string UnreadFieldsFile;
+
+  // The fields as the last snapshot of the canvas found them: Undo puts
+  // them back with the picture.
+  std::optional<std::vector<MergeField>> UndoFields;
 
   MergeField EditedField;        // in and out of the Field dialog
   bool EditingExisting = false;  // the dialog edits a field (Delete is offered)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 
 #include "fields/text_encoding.h"
@@ -164,25 +165,34 @@ std::vector<std::string> CutValueMessages(const DataList& list, std::size_t most
   return messages;
 }
 
-DataListResult ParseDataList(std::string_view text, char delimiter) {
-  RecordReader reader(text, delimiter);
+DataListResult ParseDataList(std::string_view text, const ListOptions& options) {
+  RecordReader reader(text, options.delimiter ? options.delimiter : ',');
   DataList list;
-  bool haveHeader = false;
+  list.delimiter = options.delimiter ? options.delimiter : ',';
+  list.header = options.header;
+  bool haveColumns = false;
   while (!reader.atEnd()) {
     auto next = reader.next();
     if (auto* error = std::get_if<DataListError>(&next)) return *error;
     RawRecord& record = std::get<RawRecord>(next);
     if (record.blank) continue;
-    if (!haveHeader) {
-      for (const std::string& name : record.values) list.columns.push_back(Trimmed(name));
+    if (!haveColumns) {
+      haveColumns = true;
+      if (options.header) {
+        for (const std::string& name : record.values) list.columns.push_back(Trimmed(name));
+        if (auto error = CheckColumns(list.columns, record.line)) return *error;
+        continue;
+      }
+      for (std::size_t i = 1; i <= record.values.size(); ++i) list.columns.push_back(std::to_string(i));
       if (auto error = CheckColumns(list.columns, record.line)) return *error;
-      haveHeader = true;
+    }
+    if (record.values.size() != list.columns.size()) {
+      list.malformed.push_back({record.line, CountText(record.values.size(), "value", "values") +
+                                                 (options.header ? ", but the first line names "
+                                                                 : ", but the first line has ") +
+                                                 CountText(list.columns.size(), "column", "columns")});
       continue;
     }
-    if (record.values.size() != list.columns.size())
-      return DataListError{record.line, CountText(record.values.size(), "value", "values") +
-                                            ", but the first line names " +
-                                            CountText(list.columns.size(), "column", "columns")};
     if (list.records.size() >= kMaxRecords)
       return DataListError{record.line, "more than " + std::to_string(kMaxRecords) +
                                             " records; Vellix merges at most that many"};
@@ -190,8 +200,73 @@ DataListResult ParseDataList(std::string_view text, char delimiter) {
     list.records.push_back(std::move(record.values));
     list.lines.push_back(record.line);
   }
-  if (!haveHeader) return DataListError{1, "the file is empty; its first line must name the columns"};
+  if (!haveColumns)
+    return DataListError{1, options.header ? "the file is empty; its first line must name the columns"
+                                           : "the file is empty"};
   return list;
+}
+
+DataListResult ParseDataList(std::string_view text, char delimiter) {
+  DataListResult result = ParseDataList(text, ListOptions{delimiter, true});
+  if (const auto* list = std::get_if<DataList>(&result); list && !list->malformed.empty())
+    return DataListError{list->malformed.front().line, list->malformed.front().reason};
+  return result;
+}
+
+char DetectDelimiter(std::string_view text, char fallback) {
+  constexpr int kSampleRecords = 20;
+  char best = 0;
+  std::pair<int, std::size_t> bestScore{-1, 0};
+  for (const char delimiter : kDelimiters) {
+    RecordReader reader(text, delimiter);
+    std::size_t columns = 0;
+    int rows = 0, equal = 0;
+    bool failed = false;
+    while (!reader.atEnd() && rows < kSampleRecords) {
+      auto next = reader.next();
+      if (std::holds_alternative<DataListError>(next)) {
+        failed = true;
+        break;
+      }
+      const RawRecord& record = std::get<RawRecord>(next);
+      if (record.blank) continue;
+      if (columns == 0) {
+        columns = record.values.size();
+        continue;
+      }
+      ++rows;
+      if (record.values.size() == columns) ++equal;
+    }
+    // The header and most rows split alike into more than one value.
+    if (failed || columns < 2 || equal * 2 < rows) continue;
+    const std::pair<int, std::size_t> score{equal, columns};
+    if (score > bestScore) {
+      bestScore = score;
+      best = delimiter;
+    }
+  }
+  return best ? best : fallback;
+}
+
+std::string DelimiterName(char delimiter) {
+  switch (delimiter) {
+    case ',': return "commas";
+    case ';': return "semicolons";
+    case '\t': return "tabs";
+    case '|': return "pipes";
+    case ':': return "colons";
+    default: break;
+  }
+  return std::string("'") + delimiter + "'";
+}
+
+char DelimiterNamed(std::string_view word) {
+  static constexpr std::pair<std::string_view, char> kNames[] = {
+      {",", ','}, {";", ';'}, {"\t", '\t'}, {"\\t", '\t'}, {"|", '|'}, {":", ':'},
+      {"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}, {"pipe", '|'}, {"colon", ':'}};
+  for (const auto& [name, delimiter] : kNames)
+    if (LowerCase(word) == name) return delimiter;
+  return 0;
 }
 
 char DelimiterFor(std::string_view path, std::string_view text) {
@@ -208,14 +283,59 @@ char DelimiterFor(std::string_view path, std::string_view text) {
   return tabs && !commas ? '\t' : ',';
 }
 
-DataListResult ReadDataList(const std::string& path) {
+DataListResult ReadDataList(const std::string& path, const ListOptions& options) {
   std::string error;
   const std::optional<std::string> bytes = files::ReadFileText(path, kMaxDataFileBytes, error);
   if (!bytes) return DataListError{0, error};
   const std::string text = DecodeText(*bytes);
-  DataListResult result = ParseDataList(text, DelimiterFor(path, text));
-  if (auto* list = std::get_if<DataList>(&result)) list->path = path;
+  ListOptions read = options;
+  if (!read.delimiter) read.delimiter = DetectDelimiter(text, DelimiterFor(path, text));
+  DataListResult result = ParseDataList(text, read);
+  if (auto* list = std::get_if<DataList>(&result)) {
+    list->path = path;
+    list->delimiterChosen = options.delimiter != 0;
+  }
   return result;
+}
+
+std::variant<SerialNumbers, std::string> ParseSerial(std::string_view spec) {
+  constexpr const char* kForm = "give START,COUNT or START,COUNT,STEP in whole numbers, e.g. 000100,500";
+  std::vector<std::string_view> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t comma = spec.find(',', at);
+    parts.push_back(spec.substr(at, comma == std::string_view::npos ? comma : comma - at));
+    if (comma == std::string_view::npos) break;
+    at = comma + 1;
+  }
+  const auto number = [](std::string_view s, unsigned long long& out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+  };
+  unsigned long long start = 0, count = 0, step = 1;
+  if (parts.size() < 2 || parts.size() > 3 || parts[0].size() > 18 || !number(parts[0], start) ||
+      !number(parts[1], count) || (parts.size() == 3 && !number(parts[2], step)))
+    return std::string(kForm);
+  if (count < 1 || count > kMaxRecords)
+    return "COUNT is from 1 to " + std::to_string(kMaxRecords);
+  if (step < 1 || step > 1000000000ULL) return std::string("STEP is from 1 to 1000000000");
+  return SerialNumbers{std::string(parts[0]), static_cast<std::size_t>(count), step};
+}
+
+DataList SerialList(const SerialNumbers& serial) {
+  DataList list;
+  list.columns = {"Serial"};
+  list.serial = serial;
+  unsigned long long value = 0;
+  std::from_chars(serial.start.data(), serial.start.data() + serial.start.size(), value);
+  const std::size_t width = serial.start.size();
+  list.records.reserve(serial.count);
+  for (std::size_t i = 0; i < serial.count; ++i, value += serial.step) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    list.records.push_back({std::move(text)});
+    list.lines.push_back(static_cast<int>(i + 1));
+  }
+  return list;
 }
 
 }  // namespace vellix

@@ -1,5 +1,7 @@
 #include "fields/dialog_parts.h"
 
+#include "platform/barcode/barcode.h"
+
 #include <QColorDialog>
 #include <QPixmap>
 
@@ -38,6 +40,15 @@ void ColorButton::choose() {
   if (!chosen.isValid()) return;
   setColor(gdi::Rgb(chosen.red(), chosen.green(), chosen.blue()));
   emit colorChanged();
+}
+
+void FillErrorCorrectionList(QComboBox& combo) {
+  combo.addItem("Zint's choice", static_cast<int>(barcode::ErrorCorrection::Default));
+  for (const auto& [name, level] : {std::pair{"L (7 %)", barcode::ErrorCorrection::L},
+                                    std::pair{"M (15 %)", barcode::ErrorCorrection::M},
+                                    std::pair{"Q (25 %)", barcode::ErrorCorrection::Q},
+                                    std::pair{"H (30 %)", barcode::ErrorCorrection::H}})
+    combo.addItem(name, static_cast<int>(level));
 }
 
 void FillSymbologyList(QComboBox& combo) {

@@ -33,6 +33,9 @@ QLabel* BuddyLabel(const char* text, QWidget& buddy);
 
 // Every symbology by its title, each item's data its index in Symbologies().
 void FillSymbologyList(QComboBox& combo);
+// The QR error-correction levels, zint's choice first; each item's data is
+// its barcode::ErrorCorrection.
+void FillErrorCorrectionList(QComboBox& combo);
 barcode::Symbology SymbologyShown(const QComboBox& combo);
 void ShowSymbology(QComboBox& combo, barcode::Symbology s);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/merge_fields.h"
+#include "fields/picture_cache.h"
 #include "platform/ui/printer.h"
 
 namespace vellix {
@@ -24,10 +25,18 @@ struct FieldRect {
   gdi::Color color = 0;
 };
 
+// A picture drawn stretched into its rectangle.
+struct FieldPicture {
+  std::shared_ptr<const gdi::Bitmap> image;
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
 struct FieldDrawing {
+  std::vector<FieldPicture> pictures;
   std::vector<FieldText> texts;
   std::vector<FieldRect> rects;
-  std::string problem;  // why a barcode could not be drawn: the symbology's reason
+  std::string problem;  // why a barcode or picture could not be drawn: the symbology's reason, the file's
+  std::string warning;  // zint's warning about the symbol drawn, or text clipped to its box
 };
 
 // Lays out fields; it keeps the measures of the fonts it has used.
@@ -35,6 +44,9 @@ class FieldLayout {
  public:
   // `pointPixels`: design pixels per point of the printed label.
   explicit FieldLayout(float pointPixels) : pointPixels_(pointPixels) {}
+
+  // Picture files named relative to this data list's folder.
+  void setListPath(std::string path) { listPath_ = std::move(path); }
 
   // The field with its template filled as `filled`.
   FieldDrawing layOut(const MergeField& field, const std::string& filled);
@@ -44,6 +56,7 @@ class FieldLayout {
   const QFontMetricsF& measures(const platform::PrintFont& font);
   void layOutText(const MergeField& field, const std::string& filled, FieldDrawing& out);
   void layOutBarcode(const MergeField& field, const std::string& filled, FieldDrawing& out);
+  void layOutPicture(const MergeField& field, const std::string& filled, FieldDrawing& out);
 
   float pointPixels_;
   struct Measured {
@@ -51,6 +64,8 @@ class FieldLayout {
     std::unique_ptr<QFontMetricsF> metrics;
   };
   std::vector<Measured> measured_;
+  std::string listPath_;
+  PictureCache pictures_;
 };
 
 // Design pixels per point for a label `labelHeight` inches high shown

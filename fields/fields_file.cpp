@@ -14,6 +14,10 @@ namespace vellix {
 namespace {
 
 constexpr float kMaxPointSize = 999;
+constexpr float kMinSpacing = 0.5f;
+constexpr float kMinModuleMm = 0.05f;
+constexpr float kMaxModuleMm = 5;
+constexpr float kMaxSpacing = 5;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -135,6 +139,44 @@ Problem ApplyFit(MergeField& f, std::string_view v) {
   return std::nullopt;
 }
 
+Problem ApplyVAlign(MergeField& f, std::string_view v) {
+  if (v == "top") f.valign = FieldVAlign::Top;
+  else if (v == "middle") f.valign = FieldVAlign::Middle;
+  else if (v == "bottom") f.valign = FieldVAlign::Bottom;
+  else return "valign takes top, middle or bottom";
+  return std::nullopt;
+}
+
+Problem ApplySpacing(MergeField& f, std::string_view v) {
+  float spacing = 0;
+  if (!ParseNumber(v, spacing) || !std::isfinite(spacing) || spacing < kMinSpacing || spacing > kMaxSpacing)
+    return "spacing takes a factor from 0.5 to 5, such as 1.2";
+  f.spacing = spacing;
+  return std::nullopt;
+}
+
+Problem ApplyWrap(MergeField& f, std::string_view v) {
+  if (v == "on") f.wrap = true;
+  else if (v == "off") f.wrap = false;
+  else return "wrap takes on or off";
+  return std::nullopt;
+}
+
+Problem ApplyEmpty(MergeField& f, std::string_view v) {
+  if (v == "keep") f.dropEmpty = false;
+  else if (v == "drop") f.dropEmpty = true;
+  else return "empty takes keep or drop";
+  return std::nullopt;
+}
+
+Problem ApplyRotate(MergeField& f, std::string_view v) {
+  int degrees = 0;
+  if (!ParseNumber(v, degrees) || (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270))
+    return "rotate takes 0, 90, 180 or 270 (degrees counter-clockwise)";
+  f.rotation = degrees;
+  return std::nullopt;
+}
+
 Problem ApplySymbology(MergeField& f, std::string_view v) {
   const auto s = barcode::SymbologyNamed(v);
   if (!s) {
@@ -153,6 +195,45 @@ Problem ApplyHumanReadable(MergeField& f, std::string_view v) {
   return std::nullopt;
 }
 
+Problem ApplyModule(MergeField& f, std::string_view v) {
+  float mm = 0;
+  if (v == "fill") {
+    f.moduleMm = 0;
+    return std::nullopt;
+  }
+  if (!ParseNumber(v, mm) || !std::isfinite(mm) || mm < kMinModuleMm || mm > kMaxModuleMm)
+    return "module takes the module width in millimetres, from 0.05 to 5, or fill";
+  f.moduleMm = mm;
+  return std::nullopt;
+}
+
+Problem ApplyEcc(MergeField& f, std::string_view v) {
+  static constexpr std::pair<std::string_view, barcode::ErrorCorrection> kLevels[] = {
+      {"L", barcode::ErrorCorrection::L}, {"M", barcode::ErrorCorrection::M},
+      {"Q", barcode::ErrorCorrection::Q}, {"H", barcode::ErrorCorrection::H}};
+  for (const auto& [name, level] : kLevels) {
+    if (v != name) continue;
+    f.ecc = level;
+    return std::nullopt;
+  }
+  return "ecc takes L, M, Q or H";
+}
+
+Problem ApplyGs1(MergeField& f, std::string_view v) {
+  if (v == "on") f.gs1 = true;
+  else if (v == "off") f.gs1 = false;
+  else return "gs1 takes on or off";
+  return std::nullopt;
+}
+
+Problem ApplyPictureFit(MergeField& f, std::string_view v) {
+  if (v == "contain") f.fit = PictureFit::Contain;
+  else if (v == "cover") f.fit = PictureFit::Cover;
+  else if (v == "stretch") f.fit = PictureFit::Stretch;
+  else return "fit takes contain, cover or stretch on a picture";
+  return std::nullopt;
+}
+
 struct KeyRule {
   FieldKind kind;
   std::string_view key;
@@ -168,11 +249,22 @@ constexpr KeyRule kKeys[] = {
     {FieldKind::Text, "color", ApplyColor},
     {FieldKind::Text, "align", ApplyAlign},
     {FieldKind::Text, "fit", ApplyFit},
+    {FieldKind::Text, "valign", ApplyVAlign},
+    {FieldKind::Text, "spacing", ApplySpacing},
+    {FieldKind::Text, "wrap", ApplyWrap},
+    {FieldKind::Text, "empty", ApplyEmpty},
+    {FieldKind::Text, "rotate", ApplyRotate},
     {FieldKind::Barcode, "box", ApplyBox},
     {FieldKind::Barcode, "symbology", ApplySymbology},
     {FieldKind::Barcode, "data", ApplyTemplate},
     {FieldKind::Barcode, "text", ApplyHumanReadable},
     {FieldKind::Barcode, "color", ApplyColor},
+    {FieldKind::Picture, "box", ApplyBox},
+    {FieldKind::Picture, "file", ApplyTemplate},
+    {FieldKind::Picture, "fit", ApplyPictureFit},
+    {FieldKind::Barcode, "module", ApplyModule},
+    {FieldKind::Barcode, "ecc", ApplyEcc},
+    {FieldKind::Barcode, "gs1", ApplyGs1},
 };
 
 const KeyRule* FindKey(FieldKind kind, std::string_view key) {
@@ -181,7 +273,32 @@ const KeyRule* FindKey(FieldKind kind, std::string_view key) {
   return nullptr;
 }
 
-const char* SectionName(FieldKind kind) { return kind == FieldKind::Text ? "[text]" : "[barcode]"; }
+const char* SectionName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Barcode: return "[barcode]";
+    case FieldKind::Picture: return "[picture]";
+    case FieldKind::Text: break;
+  }
+  return "[text]";
+}
+
+const char* TemplateKey(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Barcode: return "data";
+    case FieldKind::Picture: return "file";
+    case FieldKind::Text: break;
+  }
+  return "text";
+}
+
+const char* PictureFitText(PictureFit fit) {
+  switch (fit) {
+    case PictureFit::Cover: return "cover";
+    case PictureFit::Stretch: return "stretch";
+    case PictureFit::Contain: break;
+  }
+  return "contain";
+}
 
 // One section being read.
 struct Section {
@@ -204,7 +321,7 @@ std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
                            "the box lies outside the design (" + std::to_string(width) + " x " +
                                std::to_string(height) + " pixels)",
                            true};
-  const char* templateKey = f.kind == FieldKind::Text ? "text" : "data";
+  const char* templateKey = TemplateKey(f.kind);
   if (f.text.empty())
     return FieldsFileError{s.templateLine ? s.templateLine : s.line,
                            "the " + name + " section's " + templateKey + " is empty"};
@@ -243,6 +360,15 @@ const char* AlignText(FieldAlign a) {
   return "left";
 }
 
+const char* VAlignText(FieldVAlign a) {
+  switch (a) {
+    case FieldVAlign::Middle: return "middle";
+    case FieldVAlign::Bottom: return "bottom";
+    case FieldVAlign::Top: break;
+  }
+  return "top";
+}
+
 }  // namespace
 
 // Names and values from the file are shown escaped (a NUL as \\0), so the
@@ -262,6 +388,7 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<MergeField> fields;
   std::optional<Section> section;
+  bool inMergeSection = false;
   int lineNumber = 0;
   std::size_t at = 0;
   while (at <= text.size()) {
@@ -279,15 +406,21 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
       if (section) {
         if (auto error = Finish(*section, designWidth, designHeight)) return *error;
         fields.push_back(std::move(section->field));
+        section.reset();
       }
+      // The merge settings are read on their own (fields/merge_section.h).
+      inMergeSection = line == "[merge]";
+      if (inMergeSection) continue;
       section.emplace();
       section->line = lineNumber;
       if (line == "[text]") section->field.kind = FieldKind::Text;
       else if (line == "[barcode]") section->field.kind = FieldKind::Barcode;
+      else if (line == "[picture]") section->field.kind = FieldKind::Picture;
       else return FieldsFileError{lineNumber, "unknown section " + std::string(line) +
-                                                  "; a field is [text] or [barcode]"};
+                                                  "; a field is [text], [barcode] or [picture]"};
       continue;
     }
+    if (inMergeSection) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
       return FieldsFileError{lineNumber, "expected \"key = value\""};
@@ -329,11 +462,22 @@ std::string FormatFields(const std::vector<MergeField>& fields) {
       out << "color = " << FormatColor(f.color) << "\n";
       out << "align = " << AlignText(f.align) << "\n";
       out << "fit = " << (f.shrink ? "shrink" : "none") << "\n";
+      out << "valign = " << VAlignText(f.valign) << "\n";
+      out << "spacing = " << FormatNumber(f.spacing) << "\n";
+      out << "wrap = " << (f.wrap ? "on" : "off") << "\n";
+      out << "empty = " << (f.dropEmpty ? "drop" : "keep") << "\n";
+      out << "rotate = " << f.rotation << "\n";
+    } else if (f.kind == FieldKind::Picture) {
+      out << "file = " << Escape(f.text) << "\n";
+      out << "fit = " << PictureFitText(f.fit) << "\n";
     } else {
       out << "symbology = " << barcode::InfoOf(f.symbology).name << "\n";
       out << "data = " << Escape(f.text) << "\n";
       out << "text = " << (f.humanReadable ? "on" : "off") << "\n";
       out << "color = " << FormatColor(f.color) << "\n";
+      out << "module = " << (f.moduleMm > 0 ? FormatNumber(f.moduleMm) : std::string("fill")) << "\n";
+      if (f.ecc != barcode::ErrorCorrection::Default) out << "ecc = " << "-LMQH"[static_cast<int>(f.ecc)] << "\n";
+      if (barcode::InfoOf(f.symbology).gs1) out << "gs1 = " << (f.gs1 ? "on" : "off") << "\n";
     }
     for (const auto& [key, value] : f.otherKeys) out << key << " = " << value << "\n";
   }
@@ -348,8 +492,8 @@ FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int design
 }
 
 bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,
-                     std::string& error) {
-  return files::WriteFileText(path, FormatFields(fields), error);
+                     std::string& error, const std::string& more) {
+  return files::WriteFileText(path, FormatFields(fields) + more, error);
 }
 
 }  // namespace vellix

@@ -12,21 +12,36 @@ namespace vellix {
 // extension (user/5260KInvoice.BMP -> user/5260KInvoice.fields).
 //
 // UTF-8 text. The first line is "# Vellix fields 1"; then one section per
-// field, "[text]" or "[barcode]", of "key = value" lines. A line whose first
+// field, "[text]", "[barcode]" or "[picture]", of "key = value" lines. A line whose first
 // character (after blanks) is '#' is a comment; blank lines are skipped.
 // In values "\n" is a line break and "\\" a backslash. Keys:
-//   box        left top right bottom, in the design's pixels (both kinds)
+//   box        left top right bottom, in the design's pixels (every kind)
 //   text       [text] the template, e.g. ${Name}\n${Street}
 //   font       [text] the face, e.g. Liberation Sans
 //   size       [text] points, as the Size list
 //   style      [text] any of bold italic underline, or empty
 //   color      [text] [barcode] a colour $BBGGRR, e.g. $000000
 //   align      [text] left, center or right
-//   fit        [text] shrink (to the box's width) or none
+//   fit        [text] shrink (to the box's width and height) or none
+//   valign     [text] top, middle or bottom
+//   spacing    [text] line spacing, a factor of the font's (0.5 to 5; 1)
+//   wrap       [text] on or off: break lines between words at the box's width
+//   empty      [text] keep or drop: drop a line whose columns are all empty
+//   rotate     [text] 0, 90, 180 or 270 degrees counter-clockwise
 //   symbology  [barcode] code128 gs1-128 ean13 ean8 upca upce code39 itf14
-//              qr datamatrix pdf417 aztec
+//              qr datamatrix pdf417 aztec code93 codabar i2of5 msi isbn
+//              usps-imail postnet; EAN and UPC data may end in +NN or
+//              +NNNNN, a 2- or 5-digit add-on
 //   data       [barcode] the data template, e.g. ${SKU}
 //   text       [barcode] on or off: the human-readable line under the symbol
+//   module     [barcode] the module width in millimetres (0.05 to 5), or fill
+//              (the symbol fills the box, as without the key)
+//   ecc        [barcode] a QR code's error correction: L, M, Q or H
+//   gs1        [barcode] on or off: QR or Data Matrix data in GS1 form
+//   file       [picture] the picture file's template, e.g. ${Photo}: a path
+//              relative to the data list's folder, or absolute
+//   fit        [picture] contain, cover or stretch
+// A [merge] section (fields/merge_section.h) is read apart and skipped here.
 // Unknown keys are kept and written back. A box outside the design, an
 // unknown symbology, an empty template, a value that cannot be read or a
 // key given twice or more unknown keys than kMaxOtherKeys in one section
@@ -57,7 +72,8 @@ std::string FormatFields(const std::vector<MergeField>& fields);
 FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight);
 // Writes the fields file atomically (the old one stays whole on failure);
 // false and the message in `error` when it cannot be written.
+// `more` follows the fields: the [merge] section (fields/merge_section.h).
 bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,
-                     std::string& error);
+                     std::string& error, const std::string& more = {});
 
 }  // namespace vellix

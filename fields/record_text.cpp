@@ -25,6 +25,9 @@ void ForEachPiece(std::string_view text, Literal&& literal, Column&& column) {
   }
 }
 
+// `${#}` is the record's number in the list, from 1.
+constexpr std::string_view kRecordNumber = "#";
+
 int ColumnIndex(const DataList& list, std::string_view name) {
   const auto found = std::find(list.columns.begin(), list.columns.end(), name);
   return found == list.columns.end() ? -1 : static_cast<int>(found - list.columns.begin());
@@ -34,6 +37,13 @@ int ColumnIndex(const DataList& list, std::string_view name) {
 std::string_view ValueOf(const DataList& list, const std::vector<std::string>& record, std::string_view name) {
   const int i = ColumnIndex(list, name);
   return i >= 0 && static_cast<std::size_t>(i) < record.size() ? std::string_view(record[i]) : std::string_view();
+}
+
+// The record's number in the list (from 1) for `${#}`, or empty.
+std::string RecordNumber(const DataList& list, const std::vector<std::string>& record) {
+  const auto* first = list.records.data();
+  if (&record >= first && &record < first + list.records.size()) return std::to_string(&record - first + 1);
+  return {};
 }
 
 // `text` cut to at most `most` bytes, at the start of a UTF-8 character.
@@ -69,9 +79,35 @@ std::string FillTemplate(std::string_view text, const DataList* list,
     if (piece.size() >= room) full = true;
     out += piece.substr(0, room);
   };
+  const std::string number = RecordNumber(*list, *record);
   ForEachPiece(text, add, [&](std::string_view name) {
-    if (!full) add(ValueOf(*list, *record, name));
+    if (!full) add(name == kRecordNumber ? std::string_view(number) : ValueOf(*list, *record, name));
   });
+  if (out.size() > kMaxFieldTextBytes) out.resize(CutAtCharacter(out, kMaxFieldTextBytes).size());
+  return out;
+}
+
+std::string FillField(const MergeField& field, const DataList* list, const std::vector<std::string>* record) {
+  if (!field.dropEmpty || !list || !record) return FillTemplate(field.text, list, record);
+  std::string out;
+  bool first = true;
+  std::string_view text = field.text;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    bool anyColumn = false, anyValue = false;
+    ForEachPiece(
+        line, [](std::string_view) {},
+        [&](std::string_view name) {
+          anyColumn = true;
+          anyValue = anyValue || name == kRecordNumber || !ValueOf(*list, *record, name).empty();
+        });
+    if (anyColumn && !anyValue) continue;
+    if (!first) out += '\n';
+    out += FillTemplate(line, list, record);
+    first = false;
+  }
   if (out.size() > kMaxFieldTextBytes) out.resize(CutAtCharacter(out, kMaxFieldTextBytes).size());
   return out;
 }
@@ -93,7 +129,7 @@ std::vector<std::string> UnknownColumns(const std::vector<MergeField>& fields, c
   std::vector<std::string> unknown;
   for (const MergeField& field : fields) {
     for (std::string& name : ColumnsUsed(field.text)) {
-      if (known.contains(name) || !listed.insert(name).second) continue;
+      if (name == kRecordNumber || known.contains(name) || !listed.insert(name).second) continue;
       unknown.push_back(std::move(name));
     }
   }

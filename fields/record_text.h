@@ -7,8 +7,9 @@
 
 namespace vellix {
 
-// Templates: `${Column}` stands for the value of that column of a record;
-// everything else is literal text. A `$` not followed by `{`, or a `${`
+// Templates: `${Column}` stands for the value of that column of a record,
+// `${#}` for the record's number in its list (from 1); everything else is
+// literal text. A `$` not followed by `{`, or a `${`
 // without its `}`, is literal too.
 
 // The most bytes of text a field is filled with: a longer text is cut (at a
@@ -25,6 +26,9 @@ std::vector<std::string> ColumnsUsed(std::string_view text);
 std::string FillTemplate(std::string_view text, const DataList* list,
                          const std::vector<std::string>* record);
 
+// A field's template filled: as FillTemplate, and with `empty = drop` a
+// line whose columns all fill in empty is left out.
+std::string FillField(const MergeField& field, const DataList* list, const std::vector<std::string>* record);
 // Whether the template filled with the record would be longer than
 // kMaxFieldTextBytes, and so is cut; measured without filling it.
 bool FillIsCut(std::string_view text, const DataList* list, const std::vector<std::string>* record);

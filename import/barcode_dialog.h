@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +18,10 @@ namespace vellix {
 struct EditorState;
 
 // Image > "Insert &Barcode...": the symbology, the data, the human-readable
-// text on or off, the size (a module width in canvas pixels, or a target
-// width), the colour, and a live preview. Data the symbology refuses shows
+// text on or off (where the symbology has it), a QR code's error correction
+// and GS1 mode, the size (a module width in millimetres on the label, from
+// the symbology's standard, and the whole canvas pixels it comes to; or a
+// target width), the colour, and a live preview. Data the symbology refuses shows
 // its reason and disables OK. OK leaves the choice in MergeState's Barcode.
 class BarcodeDialog : public QDialog {
   Q_OBJECT
@@ -40,6 +43,10 @@ class BarcodeDialog : public QDialog {
   void SymbologyChange();
   // Any change: encode, preview, show the size or the reason.
   void UpdatePreview();
+  // The module width in millimetres changed: the canvas pixels it comes to.
+  void ModuleMmChange();
+  // The canvas pixels changed: the millimetres they print at.
+  void ModulePixelsChange();
   void OKClick();
   void CancelClick();
 
@@ -51,11 +58,15 @@ class BarcodeDialog : public QDialog {
   QLineEdit dataedit;
   QCheckBox readablebox{"Show the &text under the symbol"};
   QRadioButton moduleWidthChoice{"&Module width:"};
+  QDoubleSpinBox modulemm;  // on the printed label; the canvas pixels below follow it
   QSpinBox modulespin;
   QRadioButton targetWidthChoice{"Target &width:"};
   QSpinBox targetspin;
+  QComboBox ecccombo;
+  QCheckBox gs1box{"&GS1 data ([01]...)"};
   ColorButton colorbutton;
   QLabel sizeLabel;
+  QLabel printedlabel;  // the module width and the symbol's size on the printed label
   QLabel preview;
   QLabel problemlabel;
   QPushButton okbutton{"OK"};
@@ -69,6 +80,11 @@ class BarcodeDialog : public QDialog {
   void connectHandlers();
   barcode::Encoded encoded_;
   barcode::Symbology shownSymbology_ = barcode::Symbology::Code128;
+  // The symbology's standard module width, in whole canvas pixels that let
+  // the symbol fit the canvas.
+  void ShowStandardModule();
+  // Canvas pixels to a millimetre of the printed label.
+  double pixelsPerMm() const;
 };
 
 // Image > "Insert &Barcode...": SaveCanvas; the dialog, modally; repaint the

@@ -6,7 +6,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
+#include "fields/data_list.h"
 #include "fields/fields_file.h"
+#include "fields/merge_section.h"
+#include "platform/files/atomic_file.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
 
@@ -56,16 +59,51 @@ FieldsSave PlanFieldsSave(EditorState& state, const std::string& designPath) {
   }
   save.action = FieldsSave::Action::Write;
   save.text = FormatFields(merge.Fields);
+  if (const std::optional<MergeSettings> settings = SettingsOfMerge(merge, designPath))
+    save.text += FormatMergeSection(*settings);
   return save;
 }
 
 DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight) {
   const std::string path = FieldsPathFor(designPath);
   if (!Exists(path)) return {};
-  FieldsResult result = ReadFieldsFile(path, designWidth, designHeight);
-  if (auto* error = std::get_if<FieldsFileError>(&result))
-    return {{}, error->message(), error->boxOutside && OlderThan(path, designPath)};
-  return {std::move(std::get<std::vector<MergeField>>(result)), {}};
+  std::string error;
+  const std::optional<std::string> text = files::ReadFileText(path, kMaxFieldsFileBytes, error);
+  if (!text) return {{}, FieldsFileError{0, error}.message(), false, {}, {}};
+  FieldsResult result = ParseFields(*text, designWidth, designHeight);
+  if (auto* problem = std::get_if<FieldsFileError>(&result))
+    return {{}, problem->message(), problem->boxOutside && OlderThan(path, designPath), {}, {}};
+  DesignFields read{std::move(std::get<std::vector<MergeField>>(result)), {}, false, {}, {}};
+  read.merge = ReadMergeSection(*text, read.mergeProblem);
+  return read;
+}
+
+std::string ChooseDesignList(EditorState& state, const DesignFields& read, const std::string& designPath) {
+  MergeState& merge = MergeVariables(state);
+  merge.Data.reset();
+  merge.PreviewRecord = 0;
+  merge.PrintChoice = {};
+  FieldsChanged(state);
+  if (!read.mergeProblem.empty())
+    return "The merge settings in " + FieldsPathFor(designPath) + " cannot be read: " + read.mergeProblem +
+           ". The design opens without its data list.";
+  if (!read.merge) return {};
+  const MergeSettings& m = *read.merge;
+  if (m.serial) {
+    merge.Data = SerialList(*m.serial);
+  } else {
+    const std::string file = ListFileOf(m, designPath);
+    DataListResult list = ReadDataList(file, m.reading);
+    if (const auto* error = std::get_if<DataListError>(&list)) {
+      std::string reason = error->message();
+      if (!reason.ends_with('.')) reason += '.';
+      return "The design's data list " + file + " cannot be read: " + reason + " The design opens without it.";
+    }
+    merge.Data = std::move(std::get<DataList>(list));
+  }
+  merge.PrintChoice = m.choice;
+  FieldsChanged(state);
+  return {};
 }
 
 std::string FieldsProblemText(const std::string& designPath, const DesignFields& fields) {

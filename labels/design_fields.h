@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/merge_fields.h"
+#include "fields/merge_section.h"
 
 namespace vellix {
 
@@ -35,8 +36,15 @@ struct DesignFields {
   // Its boxes do not fit and it is older than the design: a save was cut
   // off between putting the design in place and the fields file.
   bool unfinishedSave = false;
+  std::optional<MergeSettings> merge;  // its [merge] section: the list and the choices
+  std::string mergeProblem;            // why that section cannot be used
 };
 DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight);
+
+// The design's list and merge choices chosen as its fields file names them;
+// without them, no list (the previous design's is never kept). Returns
+// what to tell the user when they cannot be used, else nothing.
+std::string ChooseDesignList(EditorState& state, const DesignFields& read, const std::string& designPath);
 
 // The message for a fields file that cannot be read.
 std::string FieldsProblemText(const std::string& designPath, const DesignFields& fields);

@@ -135,6 +135,8 @@ void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const M
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
   MergeVariables(state).UnreadFieldsFile = fields.problem.empty() ? std::string() : FieldsPathFor(path);
   if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields));
+  if (const std::string listProblem = ChooseDesignList(state, fields, path); !listProblem.empty())
+    Warn(listProblem);
 }
 
 }  // namespace vellix

@@ -37,10 +37,11 @@ _vellix_value()
         --margins) COMPREPLY=($(compgen -W 'compression clipped noprint' -- "$cur")) ;;
         --paper) COMPREPLY=($(compgen -W 'auto letter a4 legal a5 a3' -- "$cur")) ;;
         --order) COMPREPLY=($(compgen -W 'rows columns' -- "$cur")) ;;
+        --delimiter) COMPREPLY=($(compgen -W 'comma semicolon tab colon pipe' -- "$cur")) ;;
         --printer) COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")) ;;
         --pdf) _vellix_files "$cur" '[pP][dD][fF]' ;;
         --merge) _vellix_files "$cur" '[cCtT][sS][vV]' ;;
-        --copies | --column | --row | --label | --layout | --start | --calibration) COMPREPLY=() ;;
+        --copies | --column | --row | --label | --layout | --start | --calibration | --serial | --records) COMPREPLY=() ;;
         *) return 1 ;;
     esac
 }

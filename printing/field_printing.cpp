@@ -23,13 +23,15 @@ LabelFieldPrinter::LabelFieldPrinter(const EditorState& state)
       list_(MergeVariables(state).Data ? &*MergeVariables(state).Data : nullptr),
       designWidth_(state.CanvasWidth),
       designHeight_(state.CanvasHeight),
-      layout_(PointPixels(state.CanvasHeight, state.CurrentTemplate.Height)) {}
+      layout_(PointPixels(state.CanvasHeight, state.CurrentTemplate.Height)) {
+  if (list_) layout_.setListPath(list_->path);
+}
 
 std::vector<FieldDrawing> LabelFieldPrinter::layOut(const std::vector<std::string>* record) {
   std::vector<FieldDrawing> drawings;
   drawings.reserve(fields_.size());
   for (const MergeField& field : fields_)
-    drawings.push_back(layout_.layOut(field, FillTemplate(field.text, list_, record)));
+    drawings.push_back(layout_.layOut(field, FillField(field, list_, record)));
   return drawings;
 }
 
@@ -39,7 +41,12 @@ void LabelFieldPrinter::draw(platform::Printer& printer, const std::vector<Field
   const LabelTransform t{static_cast<double>(label.x), static_cast<double>(label.y),
                          static_cast<double>(label.w) / designWidth_,
                          static_cast<double>(label.h) / designHeight_};
+  static const gdi::Palette kTrueColour;
   for (const FieldDrawing& field : fields) {
+    for (const FieldPicture& p : field.pictures) {
+      const int left = t.x(p.x), top = t.y(p.y);
+      printer.DrawImage(*p.image, kTrueColour, left, top, t.x(p.x + p.w) - left, t.y(p.y + p.h) - top);
+    }
     // Each run of rectangles of one colour (a symbol's bars) is one fill.
     std::vector<platform::DeviceRect> run;
     for (std::size_t i = 0; i < field.rects.size(); ++i) {

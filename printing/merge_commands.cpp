@@ -24,6 +24,23 @@ bool Confirmed(const std::string& text) {
   return MessageBox(MessageKind::Confirmation, text, MessageButtons::YesNo) == MessageResult::Yes;
 }
 
+// Lines of the list with too few or too many values are left out of it;
+// the others print only after Yes.
+bool ConfirmMalformed(const std::vector<MalformedRecord>& malformed, std::size_t printable) {
+  std::vector<RefusedRecord> listed;
+  for (const MalformedRecord& m : malformed) listed.push_back({0, m.line, m.reason});
+  const std::string list = RefusedRecordsText(listed, kRefusalsListed);
+  if (printable == 0) {
+    MessageBox(MessageKind::Warning, "No record can be printed: every line of the list is malformed.\n" + list);
+    return false;
+  }
+  const std::string which = malformed.size() == 1 ? "This line of the list is malformed and is left out:\n"
+                                                  : "These lines of the list are malformed and are left out:\n";
+  const std::string rest = printable == 1 ? "Print the other record?"
+                                          : "Print the other " + std::to_string(printable) + " records?";
+  return Confirmed(which + list + rest);
+}
+
 }  // namespace
 
 bool RunMergePrint(EditorState& state, platform::Printer& printer) {
@@ -47,8 +64,15 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
       !Confirmed("The fields name columns that " + merge.Data->path + " does not have: " +
                  ColumnList(unknown) + ". They print empty. Print all the same?"))
     return false;
-  const std::vector<RefusedRecord> refused = RefusedRecords(state);
-  const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused);
+  const std::vector<RecordRange>& chosen = merge.PrintChoice.Records;
+  const std::vector<RefusedRecord> refused = RefusedRecords(state, chosen);
+  const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused, chosen);
+  if (refused.empty() && records.empty()) {
+    MessageBox(MessageKind::Warning, "No record is chosen: tick the records to print in Label Mgmt > Merge...");
+    return false;
+  }
+  if (!merge.Data->malformed.empty() && !ConfirmMalformed(merge.Data->malformed, records.size()))
+    return false;
   if (!refused.empty()) {
     const std::string list = RefusedRecordsText(refused, kRefusalsListed);
     if (records.empty()) {
@@ -67,8 +91,13 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
     for (const std::string& line : cut) text += "\n" + line;
     MessageBox(MessageKind::Information, text);
   }
+  std::vector<RefusedRecord> warned;
   PrintMerge(state, records, merge.PrintChoice, printer,
-             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)));
+             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)), &warned);
+  if (!warned.empty())
+    MessageBox(MessageKind::Warning, std::string(warned.size() == 1 ? "This record was" : "These records were") +
+                                         " printed with a warning:\n" +
+                                         RefusedRecordsText(warned, kRefusalsListed));
   return true;
 }
 

@@ -72,12 +72,15 @@ void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
   dialog_.setFixedSize(dialogWidth, dialogHeight + extra);
   ok_.move(ok_.x(), kButtonsY + extra);
   cancel_.move(cancel_.x(), kButtonsY + extra);
-  for (QLineEdit* box : {&startRowBox, &startColumnBox, &copiesEachBox}) {
+  // The choices of the last merge printed in this run.
+  const MergePrintChoice& last = MergeVariables(Editor()).PrintChoice;
+  for (const auto& [box, value] : {std::pair{&startRowBox, last.StartRow}, std::pair{&startColumnBox, last.StartColumn},
+                                   std::pair{&copiesEachBox, last.Copies}}) {
     const QSignalBlocker quiet(box);
-    box->setText("1");
+    box->setText(QString::number(value));
   }
   const QSignalBlocker quiet(&orderList);
-  orderList.setCurrentIndex(0);
+  orderList.setCurrentIndex(last.ByColumns ? 1 : 0);
   enableBoxes(false);
 }
 
@@ -88,7 +91,7 @@ void MergePrintOptions::enableBoxes(bool enabled) {
 }
 
 MergePrintChoice MergePrintOptions::choice() const {
-  MergePrintChoice c;
+  MergePrintChoice c = MergeVariables(Editor()).PrintChoice;  // the records chosen stay
   c.StartRow = StrictNumber(startRowBox);
   c.StartColumn = StrictNumber(startColumnBox);
   c.Copies = StrictNumber(copiesEachBox);

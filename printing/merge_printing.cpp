@@ -4,6 +4,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "fields/picture_cache.h"
+#include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "platform/barcode/barcode.h"
 #include "platform/ui/error.h"
@@ -84,6 +86,34 @@ class LabelCursor {
   int pages_ = 1;
 };
 
+// Why a record cannot fill the field: its barcode data refused (or warned
+// about) by the symbology, its picture file missing or unreadable.
+std::string FieldProblem(const MergeField& field, const DataList& list, const std::vector<std::string>& record,
+                         PictureCache& pictures) {
+  const std::string filled = FillTemplate(field.text, &list, &record);
+  switch (field.kind) {
+    case FieldKind::Barcode:
+      return barcode::Encode(field.symbology, filled, {field.humanReadable, 0, field.ecc, field.gs1}).problem();
+    case FieldKind::Picture: {
+      if (filled.empty()) return "the record names no picture file";
+      std::string error;
+      return pictures.picture(PicturePath(filled, list.path), error) ? std::string() : error;
+    }
+    case FieldKind::Text: break;
+  }
+  return {};
+}
+
+// The record's first field warning, if any, as a listed record.
+void NoteWarning(std::vector<RefusedRecord>& warned, const std::vector<FieldDrawing>& drawn,
+                 std::size_t record, const DataList& list) {
+  for (const FieldDrawing& d : drawn) {
+    if (d.warning.empty()) continue;
+    warned.push_back({record, record < list.lines.size() ? list.lines[record] : 0, d.warning});
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> LabelOrder(const LabelTemplate& t, bool byColumns) {
@@ -115,12 +145,14 @@ namespace {
 // The records of the chosen list for which some field has a problem, each
 // with the first field's: `problem(field, list, record)` says it, or nothing.
 template <class Problem>
-std::vector<RefusedRecord> RecordsWith(const EditorState& state, Problem&& problem) {
+std::vector<RefusedRecord> RecordsWith(const EditorState& state, const std::vector<RecordRange>& chosen,
+                                       Problem&& problem) {
   const MergeState& merge = MergeVariables(state);
   std::vector<RefusedRecord> found;
   if (!merge.Data) return found;
   const DataList& list = *merge.Data;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
+    if (!RecordChosen(chosen, i + 1)) continue;
     for (const MergeField& field : merge.Fields) {
       std::optional<std::string> reason = problem(field, list, list.records[i]);
       if (!reason) continue;
@@ -133,20 +165,19 @@ std::vector<RefusedRecord> RecordsWith(const EditorState& state, Problem&& probl
 
 }  // namespace
 
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state) {
-  return RecordsWith(state, [](const MergeField& field, const DataList& list,
-                               const std::vector<std::string>& record) -> std::optional<std::string> {
-    if (field.kind != FieldKind::Barcode) return std::nullopt;
-    const std::string data = FillTemplate(field.text, &list, &record);
-    const barcode::Encoded e = barcode::Encode(field.symbology, data, {field.humanReadable, 0});
-    if (e.symbol) return std::nullopt;
-    return e.error;
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
+  PictureCache pictures;
+  return RecordsWith(state, chosen, [&pictures](const MergeField& field, const DataList& list,
+                                                const std::vector<std::string>& record) -> std::optional<std::string> {
+    std::string problem = FieldProblem(field, list, record, pictures);
+    if (problem.empty()) return std::nullopt;
+    return problem;
   });
 }
 
 std::vector<int> CutTextLines(const EditorState& state) {
   std::vector<int> lines;
-  for (const RefusedRecord& r : RecordsWith(state, [](const MergeField& field, const DataList& list,
+  for (const RefusedRecord& r : RecordsWith(state, {}, [](const MergeField& field, const DataList& list,
                                                       const std::vector<std::string>& record) {
          return FillIsCut(field.text, &list, &record) ? std::optional<std::string>("") : std::nullopt;
        }))
@@ -167,7 +198,8 @@ std::vector<std::string> CutTextMessages(const std::vector<int>& lines, std::siz
   return messages;
 }
 
-std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused) {
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused,
+                                        const std::vector<RecordRange>& chosen) {
   std::vector<std::size_t> records;
   std::size_t next = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -175,6 +207,7 @@ std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<Ref
       ++next;
       continue;
     }
+    if (!RecordChosen(chosen, i + 1)) continue;
     records.push_back(i);
   }
   return records;
@@ -190,7 +223,7 @@ std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::s
 
 int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
                const MergePrintChoice& choice, platform::Printer& printer,
-               const PrinterCalibration& calibration) {
+               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned) {
   const LabelTemplate& t = state.CurrentTemplate;
   const DataList* list = MergeVariables(state).Data ? &*MergeVariables(state).Data : nullptr;
   if (!list) throw platform::Error("There is no data list to merge.");
@@ -222,6 +255,7 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
   for (const std::size_t record : records) {
     if (record >= list->records.size()) continue;
     const std::vector<FieldDrawing> drawn = fields.layOut(&list->records[record]);
+    if (warned) NoteWarning(*warned, drawn, record, *list);
     for (int copy = 0; copy < choice.Copies; ++copy) {
       const Placement& p = cursor.next();
       printer.DrawImage(image, state.LabelPalette, p.x, p.y, p.w, p.h);

@@ -43,7 +43,8 @@ struct RefusedRecord {
   int line = 0;            // its line in the data file
   std::string reason;      // the symbology's
 };
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state);
+// Only the records `chosen` are checked (none: every record).
+std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
 // The lines of the records that fill a field with more than
 // kMaxFieldTextBytes of text, which is cut to that.
 std::vector<int> CutTextLines(const EditorState& state);
@@ -51,16 +52,20 @@ std::vector<int> CutTextLines(const EditorState& state);
 // first `most` of them, and how many more.
 std::vector<std::string> CutTextMessages(const std::vector<int>& lines, std::size_t most);
 
-// The records of a list of `count` less the refused ones, in order.
-std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused);
+// The records of a list of `count` that are chosen, less the refused ones,
+// in order.
+std::vector<std::size_t> RecordsToPrint(std::size_t count, const std::vector<RefusedRecord>& refused,
+                                        const std::vector<RecordRange>& chosen = {});
 // "line 7: Error 275: ..." one per line, at most `most` of them.
 std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::size_t most);
 
 // Prints the records (indices into the data list, in order) in one job
 // titled "Vellix". Returns the number of pages. Printer failures throw
 // platform::Error, as does a sheet none of whose labels can be printed.
+// The records printed with a warning (text clipped to its box) are added to
+// `warned` when given.
 int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
                const MergePrintChoice& choice, platform::Printer& printer,
-               const PrinterCalibration& calibration);
+               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned = nullptr);
 
 }  // namespace vellix

@@ -38,16 +38,27 @@ struct Symbol {
   std::vector<Caption> captions;
 };
 
+// A QR code's error-correction level: the share of it that may be lost and
+// still read (L 7 %, M 15 %, Q 25 %, H 30 %).
+enum class ErrorCorrection { Default = 0, L = 1, M = 2, Q = 3, H = 4 };
+
 struct EncodeOptions {
   bool humanReadable = true;  // the text line under a linear symbol
   float barHeight = 0;        // a linear symbol's bar height in modules; 0: the symbology's own
+  ErrorCorrection ecc = ErrorCorrection::Default;  // QR
+  bool gs1 = false;           // QR and Data Matrix: the data is GS1 ([01]...)
 };
 
 // The symbol for `data` (UTF-8), or the reason the symbology refuses it, as
 // zint gives it ("Error 275: Invalid check digit '8', expecting '7'").
+// A symbol made with a warning (zint's "Warning 261: ... Bad checksum") is
+// kept with it: it does not meet its standard, so a merge refuses it.
 struct Encoded {
   std::optional<Symbol> symbol;
   std::string error;
+  std::string warning;
+  // Why the symbol cannot be used as it is: the error or the warning.
+  const std::string& problem() const { return symbol ? warning : error; }
 };
 Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& options = {});
 

@@ -22,6 +22,9 @@ struct PrintFont {
   bool italic = false;
   bool underline = false;
   gdi::Color color = 0x000000;
+  // Degrees counter-clockwise: 0, 90, 180 or 270. A turned line is laid out
+  // in its box turned with it, so the box on the page stays upright.
+  int rotation = 0;
   friend bool operator==(const PrintFont&, const PrintFont&) = default;
 };
 
@@ -113,7 +116,8 @@ class Printer {
   // Vector output, in the same device units. DrawText draws one line of
   // text (UTF-8), aligned across the box (x, y, w, h), the top of its
   // letters' ascent at the box's top; a PDF keeps it as text with its font
-  // embedded. Nothing is clipped to the box.
+  // embedded. Nothing is clipped to the box. A font turned by 90 or 270
+  // degrees runs along the box's height.
   virtual void DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
                         TextAlign align) = 0;
   // Fills the rectangle (x, y, w, h) with a solid colour.

@@ -326,8 +326,7 @@ void QtPrinter::EndDoc() {
 void QtPrinter::endPainting() {
   painter_->end();
   painter_.reset();
-  lastImage_ = QImage();
-  lastPixels_ = nullptr;
+  drawnImages_.clear();
   laidOutLines_.clear();
 }
 
@@ -388,12 +387,15 @@ PrinterCaps QtPrinter::capabilities() const {
 }
 
 const QImage& QtPrinter::imageFor(const gdi::Bitmap& image) {
-  if (lastImage_.isNull() || image.pixels().data() != lastPixels_ || image.bounds() != lastBounds_) {
-    lastImage_ = QImageFromBitmap(image);
-    lastPixels_ = image.pixels().data();
-    lastBounds_ = image.bounds();
+  const void* pixels = image.pixels().data();
+  for (auto it = drawnImages_.begin(); it != drawnImages_.end(); ++it) {
+    if (it->pixels != pixels || it->bounds != image.bounds()) continue;
+    std::rotate(it, it + 1, drawnImages_.end());  // the latest last
+    return drawnImages_.back().picture;
   }
-  return lastImage_;
+  if (drawnImages_.size() >= kImagesKept) drawnImages_.erase(drawnImages_.begin());
+  drawnImages_.push_back({pixels, image.bounds(), QImageFromBitmap(image)});
+  return drawnImages_.back().picture;
 }
 
 // On true-colour output the palette changes no colour.

@@ -1,10 +1,12 @@
 #pragma once
 #include <QFont>
+#include <QRectF>
 #include <QImage>
 #include <QPrinter>
 #include <QTextLayout>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -94,13 +96,19 @@ class QtPrinter : public Printer {
   std::optional<PaperSize> chosenPaper_;  // the paper chosen for the rest of the run
   QSizeF pdfPagePoints_;                  // the exact page of the job, in points
   std::optional<QSizeF> exactPaperMm_;    // the paper last set, when it was given by its size
-  // The last image drawn in this job and its picture: drawing one QImage at
-  // every label lets the PDF store the picture once. The image is known by
-  // its pixels' place and size, which stay while a job draws the same image
-  // (a copy of a large picture for comparing would double its memory).
-  const void* lastPixels_ = nullptr;
-  gdi::Rect lastBounds_;
-  QImage lastImage_;
+  // The images drawn in this job and their pictures, the latest last:
+  // drawing one QImage for every label that shows an image lets the PDF
+  // store the picture once (the design, and each picture a merge draws).
+  // An image is known by its pixels' place and size, which stay while a job
+  // draws the same image (a copy of a large picture for comparing would
+  // double its memory); the drawer keeps its images for the whole job.
+  struct DrawnImage {
+    const void* pixels = nullptr;
+    gdi::Rect bounds;
+    QImage picture;
+  };
+  static constexpr std::size_t kImagesKept = 32;
+  std::vector<DrawnImage> drawnImages_;
   // Lines of text laid out in this job, by text and font: a sheet or copies
   // print the same lines at every label, and shaping them is most of the
   // cost of text. Bounded, so a merge of many records keeps its memory.
@@ -117,6 +125,10 @@ std::string PdfFileProblem(const std::string& path);
 // per inch, without hinting or kerning so that its measures scale with its
 // size.
 QFont QFontFor(const PrintFont& font, int dotsPerInch);
+
+// Draws one line of text as Printer::DrawText does, in `box`, on any painter.
+void DrawTextLine(QPainter& painter, const std::string& text, const PrintFont& font,
+                  const QRectF& box, TextAlign align);
 
 // "Set&up Printer...": the printer set-up dialog on that printer; the choice
 // holds for the next jobs, and a paper chosen in it for the rest of the run.

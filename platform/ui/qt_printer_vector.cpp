@@ -15,6 +15,15 @@ namespace {
 
 QColor QColorOf(gdi::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+Qt::Alignment QtAlignment(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
 // Where a line of that width starts in a box of width w.
 double AlignedStart(TextAlign align, double w, double lineWidth) {
   switch (align) {
@@ -55,10 +64,35 @@ QFont QFontFor(const PrintFont& font, int dotsPerInch) {
   return q;
 }
 
-void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, int y, int w,
-                         int /*h: nothing is clipped to the box*/, TextAlign align) {
+void DrawTextLine(QPainter& painter, const std::string& text, const PrintFont& font,
+                  const QRectF& box, TextAlign align) {
+  if (text.empty()) return;
+  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+  painter.save();
+  painter.setFont(QFontFor(font, dpi));
+  painter.setPen(QColorOf(font.color));
+  // A turned line is drawn upright in its own frame about the box's centre.
+  const int turn = ((font.rotation % 360) + 360) % 360;
+  const bool across = turn == 90 || turn == 270;
+  const QSizeF frame = across ? QSizeF(box.height(), box.width()) : box.size();
+  painter.translate(box.center());
+  painter.rotate(-turn);
+  painter.drawText(QRectF(QPointF(-frame.width() / 2, -frame.height() / 2), frame),
+                   QtAlignment(align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                   QString::fromStdString(text));
+  painter.restore();
+}
+
+// An upright line is drawn from the job's cache of laid-out lines; a turned
+// one in its own frame.
+void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, int y, int w, int h,
+                         TextAlign align) {
   if (!printing()) throw Error("Printer is not currently printing");
   if (text.empty()) return;
+  if (font.rotation % 360 != 0) {
+    DrawTextLine(*painter_, text, font, QRectF(x, y, w, h), align);
+    return;
+  }
   const QTextLayout& layout = laidOutLine(text, font);
   const QTextLine line = layout.lineAt(0);
   painter_->setPen(QColorOf(font.color));

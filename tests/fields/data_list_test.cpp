@@ -136,5 +136,78 @@ TEST(DataList, ReadsAFileWhateverItsEncoding) {
   EXPECT_NE(std::get<1>(missing).message().find("none.csv"), std::string::npos);
 }
 
+// The delimiter is the one that splits the header and the rows after it
+// alike: a semicolon list with decimal commas, a pipe list whose values hold
+// colons, a tab list named .csv; quoted delimiters do not count.
+TEST(DataList, FindsTheDelimiterThatSplitsTheFirstLinesAlike) {
+  const struct {
+    std::string text;
+    char delimiter;
+  } cases[] = {
+      {"Name;Price;City\nAnn;1,50;Leeds\nBo;2,75;York\n", ';'},
+      {"Name,City\nAnn,Leeds\n", ','},
+      {"Name\tCity\nAnn, Lee\tLeeds\n", '\t'},
+      {"Name|Time\nAnn|10:30\nBo|11:45\n", '|'},
+      {"Name:City\nAnn:Leeds\n", ':'},
+      {"Name;City\n\"Lee; Ann\";Leeds\nBo;York\n", ';'},
+      {"Name;City\nAnn;Leeds\nshort\nBo;York\n", ';'},  // one short record does not hide it
+      {"Name\nAnn\n", '#'},                                // nothing splits: the fallback
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DetectDelimiter(c.text, '#'), c.delimiter);
+  }
+  EXPECT_EQ(DelimiterName(';'), "semicolons");
+  EXPECT_EQ(DelimiterName('\t'), "tabs");
+  for (const auto& [word, delimiter] : std::vector<std::pair<std::string, char>>{
+           {";", ';'}, {"\\t", '\t'}, {"\t", '\t'}, {"TAB", '\t'}, {"|", '|'}, {"pipe", '|'}, {"x", 0}, {"", 0}})
+    EXPECT_EQ(DelimiterNamed(word), delimiter) << word;
+}
+
+TEST(DataList, ReadsAListWithoutAHeaderAndKeepsMalformedRecordsApart) {
+  const DataListResult r = ParseDataList("Ann,Leeds\nBo,York\nshort\nCy,Hull\n", ListOptions{',', false});
+  ASSERT_EQ(r.index(), 0u) << std::get<DataListError>(r).message();
+  const DataList& list = std::get<DataList>(r);
+  EXPECT_EQ(list.columns, (std::vector<std::string>{"1", "2"}));
+  ASSERT_EQ(list.records.size(), 3u);
+  EXPECT_EQ(list.records[0], (std::vector<std::string>{"Ann", "Leeds"}));
+  EXPECT_EQ(list.lines, (std::vector<int>{1, 2, 4}));
+  ASSERT_EQ(list.malformed.size(), 1u);
+  EXPECT_EQ(list.malformed[0].line, 3);
+  EXPECT_EQ(list.malformed[0].reason, "1 value, but the first line has 2 columns");
+}
+
+TEST(DataList, ReadsASemicolonFileItsDelimiterFoundOrGiven) {
+  testing_support::TempDir dir("vellix-data-");
+  const std::string file = (dir.path() / "list.csv").string();
+  testing_support::WriteFileBytes(file, "Name;Price\nAnn;1,50\nBo;2,75\n");
+  const DataListResult found = ReadDataList(file);
+  ASSERT_EQ(found.index(), 0u) << std::get<DataListError>(found).message();
+  EXPECT_EQ(std::get<DataList>(found).delimiter, ';');
+  EXPECT_FALSE(std::get<DataList>(found).delimiterChosen);
+  EXPECT_EQ(std::get<DataList>(found).records[1][1], "2,75");
+  const DataListResult given = ReadDataList(file, ListOptions{',', true});
+  ASSERT_EQ(given.index(), 0u);
+  EXPECT_EQ(std::get<DataList>(given).columns, (std::vector<std::string>{"Name;Price"}));
+  EXPECT_EQ(std::get<DataList>(given).malformed.size(), 2u);
+  EXPECT_TRUE(std::get<DataList>(given).delimiterChosen);
+}
+
+TEST(DataList, SerialNumbersKeepTheWidthTheirStartIsWrittenWith) {
+  const auto parsed = ParseSerial("000100,500");
+  ASSERT_EQ(parsed.index(), 0u) << std::get<std::string>(parsed);
+  const DataList list = SerialList(std::get<SerialNumbers>(parsed));
+  EXPECT_EQ(list.columns, std::vector<std::string>{"Serial"});
+  ASSERT_EQ(list.records.size(), 500u);
+  EXPECT_EQ(list.records.front()[0], "000100");
+  EXPECT_EQ(list.records.back()[0], "000599");
+  const DataList stepped = SerialList(std::get<SerialNumbers>(ParseSerial("98,3,5")));
+  EXPECT_EQ(stepped.records[2][0], "108");  // wider than its start when it must be
+  for (const char* bad : {"", "1", "1,0", "a,2", "1,2,0", "1,2,3,4", "-1,5", "1,100001", "1, 2"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ParseSerial(bad).index(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace vellix

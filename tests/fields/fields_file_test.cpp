@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fields/fields_file.h"
+#include "fields/merge_section.h"
 #include "tests/support/temp_dir.h"
 
 namespace vellix {
@@ -189,6 +190,121 @@ TEST(FieldsFile, LivesBesideTheDesignAndIsWrittenWhole) {
   EXPECT_EQ(std::get<1>(missing).line, 0);
   EXPECT_FALSE(WriteFieldsFile((dir.path() / "no/such/folder.fields").string(), {}, error));
   EXPECT_FALSE(error.empty());
+}
+
+// The text keys of addresses and spine labels; a file without them reads
+// with the defaults.
+TEST(FieldsFile, ReadsAndWritesTheLayoutKeysOfTextFields) {
+  const std::string head = "# Vellix fields 1\n[text]\nbox = 1 2 300 200\ntext = a\n";
+  const std::vector<MergeField> plain = Parsed(head);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].valign, FieldVAlign::Top);
+  EXPECT_EQ(plain[0].spacing, 1.0f);
+  EXPECT_FALSE(plain[0].wrap || plain[0].dropEmpty);
+  EXPECT_EQ(plain[0].rotation, 0);
+  const std::vector<MergeField> laid =
+      Parsed(head + "valign = bottom\nspacing = 1.25\nwrap = on\nempty = drop\nrotate = 270\n");
+  ASSERT_EQ(laid.size(), 1u);
+  EXPECT_EQ(laid[0].valign, FieldVAlign::Bottom);
+  EXPECT_EQ(laid[0].spacing, 1.25f);
+  EXPECT_TRUE(laid[0].wrap && laid[0].dropEmpty);
+  EXPECT_EQ(laid[0].rotation, 270);
+  EXPECT_TRUE(laid[0].otherKeys.empty());
+  EXPECT_EQ(Parsed(FormatFields(laid)), laid);
+
+  const struct {
+    std::string line, reason;
+  } refused[] = {
+      {"valign = centre", "valign takes top, middle or bottom"},
+      {"spacing = 0.2", "spacing takes a factor from 0.5 to 5"},
+      {"spacing = nan", "spacing takes"},
+      {"wrap = yes", "wrap takes on or off"},
+      {"empty = hide", "empty takes keep or drop"},
+      {"rotate = 45", "rotate takes 0, 90, 180 or 270"},
+  };
+  for (const auto& r : refused) {
+    const FieldsResult result = ParseFields(head + r.line + "\n", kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&result);
+    ASSERT_TRUE(error) << r.line;
+    EXPECT_EQ(error->line, 5);
+    EXPECT_NE(error->reason.find(r.reason), std::string::npos) << error->reason;
+  }
+}
+
+TEST(FieldsFile, ReadsAndWritesTheSizeAndOptionsOfBarcodes) {
+  const std::string head = "# Vellix fields 1\n[barcode]\nbox = 1 2 300 200\ndata = x\n";
+  const std::vector<MergeField> plain = Parsed(head);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].moduleMm, 0.0f);  // fills the box, as before the key
+  const std::vector<MergeField> qr = Parsed(head + "symbology = qr\nmodule = 0.5\necc = H\ngs1 = on\n");
+  ASSERT_EQ(qr.size(), 1u);
+  EXPECT_EQ(qr[0].moduleMm, 0.5f);
+  EXPECT_EQ(qr[0].ecc, barcode::ErrorCorrection::H);
+  EXPECT_TRUE(qr[0].gs1);
+  EXPECT_EQ(Parsed(FormatFields(qr)), qr);
+  EXPECT_EQ(Parsed(FormatFields(plain)), plain);
+  for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"module = 0", "module takes the module width in millimetres"},
+           {"module = 9", "from 0.05 to 5, or fill"},
+           {"ecc = X", "ecc takes L, M, Q or H"},
+           {"gs1 = 1", "gs1 takes on or off"}}) {
+    const FieldsResult r = ParseFields(head + line + "\n", kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&r);
+    ASSERT_TRUE(error) << line;
+    EXPECT_NE(error->reason.find(reason), std::string::npos) << error->reason;
+  }
+}
+
+TEST(FieldsFile, ReadsAndWritesPictureFields) {
+  const std::vector<MergeField> fields =
+      Parsed("# Vellix fields 1\n[picture]\nbox = 10 10 200 200\nfile = photos/${Photo}\nfit = cover\n");
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0].kind, FieldKind::Picture);
+  EXPECT_EQ(fields[0].text, "photos/${Photo}");
+  EXPECT_EQ(fields[0].fit, PictureFit::Cover);
+  EXPECT_EQ(Parsed(FormatFields(fields)), fields);
+  for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"[picture]\nbox = 1 2 3 4\n", "the [picture] section's file is empty"},
+           {"[picture]\nbox = 1 2 3 4\nfile = a\nfit = shrink\n", "fit takes contain, cover or stretch"}}) {
+    const FieldsResult r = ParseFields("# Vellix fields 1\n" + text, kWidth, kHeight);
+    const auto* error = std::get_if<FieldsFileError>(&r);
+    ASSERT_TRUE(error) << text;
+    EXPECT_NE(error->reason.find(reason), std::string::npos) << error->reason;
+  }
+}
+
+// The [merge] section keeps the list beside the design by its name, one
+// elsewhere by its whole path; the fields are read as if it were not there.
+TEST(FieldsFile, TheMergeSectionKeepsTheListAndTheChoices) {
+  MergeState merge;
+  merge.Data = DataList{};
+  merge.Data->path = "/labels/lists/people.csv";
+  merge.Data->delimiter = ';';
+  merge.Data->delimiterChosen = true;
+  merge.Data->header = false;
+  merge.PrintChoice = {3, 2, 4, true, {{5, 20}, {40, RecordRange::kOpen}}};
+  const std::optional<MergeSettings> beside = SettingsOfMerge(merge, "/labels/5160KBadge.BMP");
+  ASSERT_TRUE(beside);
+  EXPECT_EQ(beside->list, "lists/people.csv");
+  EXPECT_EQ(SettingsOfMerge(merge, "/elsewhere/5160KBadge.BMP")->list, "/labels/lists/people.csv");
+  const std::string text = kExample + FormatMergeSection(*beside);
+  EXPECT_EQ(Parsed(text), Parsed(kExample));
+  std::string problem;
+  const std::optional<MergeSettings> read = ReadMergeSection(text, problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_EQ(ListFileOf(*read, "/labels/5160KBadge.BMP"), "/labels/lists/people.csv");
+  EXPECT_EQ(read->reading.delimiter, ';');
+  EXPECT_FALSE(read->reading.header);
+  EXPECT_EQ(read->choice.StartRow, 3);
+  EXPECT_EQ(read->choice.Copies, 4);
+  EXPECT_TRUE(read->choice.ByColumns);
+  EXPECT_EQ(read->choice.Records, merge.PrintChoice.Records);
+  EXPECT_FALSE(ReadMergeSection(kExample, problem));
+  EXPECT_EQ(problem, "");
+  EXPECT_FALSE(ReadMergeSection(kExample + "[merge]\nlist = a.csv\ncopies = 0\n", problem));
+  EXPECT_NE(problem.find("copies takes a number"), std::string::npos) << problem;
+  EXPECT_FALSE(ReadMergeSection(kExample + "[merge]\nstart = 1,1\n", problem));
+  EXPECT_EQ(problem, "the [merge] section names no list");
 }
 
 }  // namespace

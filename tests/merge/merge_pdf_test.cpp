@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QStandardPaths>
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "fields/fields_file.h"
@@ -70,6 +71,20 @@ class MergePdf : public testing_support::MergeTest {
   void PrintMergeTo(const QString& file) {
     printer.printToFile(file.toStdString());
     ASSERT_TRUE(RunMergePrint(state(), printer)) << messages.last().text;
+  }
+
+  // Save As with the name typed; the window link Open uses after it.
+  MainWindowLink SaveDesignAs(const std::string& name) {
+    TextInputDialog textInput{Editor()};
+    MainWindowLink window;
+    window.clientSize = [] { return CanvasSize{1000, 700}; };
+    platform::ScopedModalScript type([&name](QDialog& d) {
+      auto& dialog = dynamic_cast<TextInputDialog&>(d);
+      dialog.textBox.setText(QString::fromStdString(name));
+      dialog.okButton.click();
+    });
+    SaveAsCommand(state(), textInput, window);
+    return window;
   }
 
   platform::QtPrinter printer{(dir.path() / "unused.pdf").string()};
@@ -134,18 +149,8 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
   const gdi::Bitmap design = state().CanvasBitmap;
-  TextInputDialog textInput{Editor()};
   DesignBrowserDialog designBrowser{Editor()};
-  MainWindowLink window;
-  window.clientSize = [] { return CanvasSize{1000, 700}; };
-  {
-    platform::ScopedModalScript name([](QDialog& d) {
-      auto& dialog = dynamic_cast<TextInputDialog&>(d);
-      dialog.textBox.setText("Addresses");
-      dialog.okButton.click();
-    });
-    SaveAsCommand(state(), textInput, window);
-  }
+  const MainWindowLink window = SaveDesignAs("Addresses");
   const std::string saved = dir.appDir() + "user/5160KAddresses.fields";
   const FieldsResult onDisk = ReadFieldsFile(saved, state().CanvasWidth, state().CanvasHeight);
   ASSERT_EQ(onDisk.index(), 0u) << std::get<FieldsFileError>(onDisk).message();
@@ -168,6 +173,45 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   EXPECT_EQ(RunTool("pdftotext", {"-raw", "-enc", "UTF-8", again, "-"}), text);
   const auto pagesAgain = Decoded(again, 2);
   EXPECT_EQ(pagesAgain, pages);
+}
+
+// The list and the merge choices are saved with the design and chosen
+// again when it opens; a list that has gone is said once and the design
+// opens without it, never with the list chosen before.
+TEST_F(MergePdf, TheListAndTheChoicesOpenWithTheDesign) {
+  chooseList(5);
+  MergeVariables(state()).PrintChoice = {2, 3, 2, true, {{1, 3}}};
+  DesignBrowserDialog designBrowser{Editor()};
+  const MainWindowLink window = SaveDesignAs("Kept");
+  const std::string list = (dir.path() / "addresses.csv").string();
+  const std::string fields = testing_support::ReadFileBytes(dir.appDir() + "user/5160KKept.fields");
+  EXPECT_NE(fields.find("\n[merge]\nlist = " + list + "\nrecords = 1-3\nstart = 2,3\ncopies = 2\norder = columns\n"),
+            std::string::npos)
+      << fields;
+  const auto open = [&] {
+    platform::ScopedModalScript pick([](QDialog& d) { dynamic_cast<DesignBrowserDialog&>(d).onThumb1Clicked(); });
+    OpenCommand(state(), designBrowser, window);
+  };
+  MergeVariables(state()).Data.reset();
+  MergeVariables(state()).PrintChoice = {};
+  const std::size_t said = messages.shown().size();  // "Label ... saved."
+  open();
+  const MergeState& merge = MergeVariables(state());
+  ASSERT_TRUE(merge.Data);
+  EXPECT_EQ(merge.Data->path, list);
+  EXPECT_EQ(merge.Data->records.size(), 5u);
+  EXPECT_EQ(merge.PrintChoice.StartColumn, 3);
+  EXPECT_EQ(merge.PrintChoice.Copies, 2);
+  EXPECT_TRUE(merge.PrintChoice.ByColumns);
+  EXPECT_EQ(merge.PrintChoice.Records, (std::vector<RecordRange>{{1, 3}}));
+  EXPECT_EQ(messages.shown().size(), said) << messages.last().text;
+
+  std::filesystem::remove(list);
+  open();
+  EXPECT_FALSE(merge.Data);
+  ASSERT_EQ(messages.shown().size(), said + 1);
+  EXPECT_NE(messages.last().text.find("The design's data list " + list + " cannot be read"), std::string::npos)
+      << messages.last().text;
 }
 
 // Every symbology zbar reads, printed as a field on one label and decoded

@@ -229,6 +229,28 @@ TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
   EXPECT_EQ(shown.texts()[0].text, NameOf(4));
 }
 
+// A line with too few values is left out of the list; the window asks
+// before printing the others, and No prints nothing.
+TEST_F(MergePrinting, MalformedLinesAreNamedAndTheOthersPrintAfterYes) {
+  const std::string path = (dir.path() / "short.csv").string();
+  testing_support::WriteFileBytes(path, "Name;Street;City;SKU\nAnn;1 Oak;Leeds;S1\nBo;York\nCy;2 Elm;Hull;S2\n");
+  DataListResult list = ReadDataList(path);
+  ASSERT_EQ(list.index(), 0u) << std::get<DataListError>(list).message();
+  MergeVariables(state()).Data = std::get<DataList>(std::move(list));
+  messages.answer(MessageResult::No);
+  RecordingPrinter refused(kBorderless);
+  EXPECT_FALSE(RunMergePrint(state(), refused));
+  EXPECT_EQ(refused.jobs(), 0);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.last().text, "This line of the list is malformed and is left out:\n"
+                                  "line 3: 2 values, but the first line names 4 columns\n"
+                                  "Print the other 2 records?");
+  messages.answer(MessageResult::Yes);
+  RecordingPrinter printer(kBorderless);
+  ASSERT_TRUE(RunMergePrint(state(), printer));
+  EXPECT_EQ(printer.placements().size(), 2u);
+}
+
 }  // namespace
 }  // namespace vellix
 

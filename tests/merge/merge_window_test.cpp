@@ -11,9 +11,11 @@
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
+#include "canvas/field_tool.h"
 #include "editor/tool_ids.h"
 #include "labels/label_files.h"
 #include "merge_fixture.h"
+#include "platform/barcode/symbol_bitmap.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/modal.h"
@@ -331,6 +333,204 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
   EXPECT_EQ(c.StartColumn, 2);
   EXPECT_EQ(c.Copies, 4);
   EXPECT_TRUE(c.ByColumns);
+}
+
+// The Merge dialog names the delimiter it found, reads the file again as
+// the user says (another delimiter, no header row), and makes a list of
+// numbers instead of a file.
+TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
+  const std::string semi = (dir.path() / "semi.csv").string();
+  testing_support::WriteFileBytes(semi, "Name;City\nAnn;Leeds\nBo;York\nshort\n");
+  {
+    platform::ScopedModalScript read([&](QDialog& d) {
+      auto& form = dynamic_cast<MergeDialog&>(d);
+      form.pathedit.setText(QString::fromStdString(semi));
+      form.readbutton.click();
+      EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(), "2 records, 2 columns, separated by semicolons");
+      EXPECT_EQ(form.malformedlabel.text(),
+                "1 malformed line is left out; line 4: 1 value, but the first line names 2 columns.");
+      form.noheaderbox.setChecked(true);
+      EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(),
+                "3 records, 2 columns, separated by semicolons, the first line a record");
+      EXPECT_EQ(form.columnlist.item(0)->text(), "${1}");
+      form.delimitercombo.setCurrentIndex(form.delimitercombo.findText("Commas"));
+      EXPECT_EQ(form.countlabel.text(), "4 records, 1 column");
+      form.okbutton.click();
+    });
+    main->onMergeChosen();
+  }
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_TRUE(merge.Data);
+  EXPECT_EQ(merge.Data->delimiter, ',');
+  EXPECT_FALSE(merge.Data->header);
+  {
+    platform::ScopedModalScript numbers([&](QDialog& d) {
+      auto& form = dynamic_cast<MergeDialog&>(d);
+      EXPECT_EQ(form.delimitercombo.currentText(), "Commas");  // as chosen
+      EXPECT_TRUE(form.noheaderbox.isChecked());
+      form.serialstart.setText("0098");
+      form.serialcount.setValue(5);
+      form.serialstep.setValue(2);
+      form.numbersbutton.click();
+      EXPECT_EQ(form.countlabel.text() + form.readinglabel.text(), "5 records, 1 column: the numbers from 0098");
+      EXPECT_EQ(form.pathedit.text(), "");
+      form.serialstart.setText("12x");
+      form.numbersbutton.click();
+      form.okbutton.click();
+    });
+    main->onMergeChosen();
+  }
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.last().text.find("whole number"), std::string::npos);
+  ASSERT_TRUE(merge.Data && merge.Data->serial);
+  EXPECT_EQ(merge.Data->records.back()[0], "0106");
+}
+
+// The Field dialog sets how the lines sit in the box and says the size
+// they print at: the size asked, or smaller when shrink must fit them.
+TEST_F(MergeWindow, TheFieldDialogLaysOutTheLinesAndSaysTheSizeTheyPrintAt) {
+  ChooseFieldTool();
+  QString asked, shrunk;
+  {
+    platform::ScopedModalScript fill([&](QDialog& d) {
+      auto& form = dynamic_cast<FieldDialog&>(d);
+      form.textedit.setPlainText("Ann Lee\nFlat B\nOak Lane\nLeeds");
+      form.sizeList.setCurrentText("20");
+      asked = form.printedlabel.text();
+      form.shrinkbox.setChecked(true);
+      shrunk = form.printedlabel.text();
+      form.valigncombo.setCurrentIndex(1);
+      form.spacingspin.setValue(1.5);
+      form.rotatecombo.setCurrentIndex(3);
+      form.wrapbox.setChecked(true);
+      form.dropbox.setChecked(true);
+      form.okbutton.click();
+    });
+    Drag({40, 30}, {400, 110});
+  }
+  EXPECT_TRUE(asked.startsWith("20.0 pt, ")) << asked.toStdString();
+  EXPECT_TRUE(asked.contains("mm cap height; the text does not fit its box")) << asked.toStdString();
+  EXPECT_FALSE(shrunk.startsWith("20.0 pt")) << shrunk.toStdString();
+  EXPECT_FALSE(shrunk.contains("does not fit")) << shrunk.toStdString();
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  const MergeField& f = merge.Fields[0];
+  EXPECT_EQ(f.valign, FieldVAlign::Middle);
+  EXPECT_EQ(f.spacing, 1.5f);
+  EXPECT_EQ(f.rotation, 270);
+  EXPECT_TRUE(f.shrink && f.wrap && f.dropEmpty);
+}
+
+// Insert Barcode starts each symbology at its standard module width in
+// millimetres, in whole canvas pixels; symbologies without text grey the
+// text box; a symbol wider than the preview is shown with whole bars.
+TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
+  const double pixelsPerMm = Editor().CanvasWidth / (Editor().CurrentTemplate.Width * 25.4);
+  {
+    platform::ScopedModalScript look([&](QDialog& d) {
+      auto& form = dynamic_cast<BarcodeDialog&>(d);
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Ean13);
+      EXPECT_EQ(form.modulespin.value(), std::max(1, static_cast<int>(std::lround(0.33 * pixelsPerMm))));
+      EXPECT_TRUE(form.readablebox.isEnabled());
+      EXPECT_FALSE(form.ecccombo.isEnabled());
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Qr);
+      EXPECT_FALSE(form.readablebox.isEnabled());
+      EXPECT_TRUE(form.ecccombo.isEnabled() && form.gs1box.isEnabled());
+      form.modulespin.setValue(4);
+      EXPECT_NEAR(form.modulemm.value(), 4 / pixelsPerMm, 0.001);
+      EXPECT_TRUE(form.printedlabel.text().contains(QString("%1 mm modules").arg(4 / pixelsPerMm, 0, 'f', 2)))
+          << form.printedlabel.text().toStdString();
+      // Wider than the preview: the largest whole number of pixels a module that fits.
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Code128);
+      form.dataedit.setText("Vellix 128 A");
+      form.modulespin.setValue(6);
+      const barcode::Encoded e = barcode::Encode(barcode::Symbology::Code128, form.dataedit.text().toStdString());
+      const QPixmap shown = form.preview.pixmap();
+      bool whole = false;
+      for (int m = 1; m < 6; ++m) whole = whole || shown.width() == barcode::BitmapSize(*e.symbol, m).cx;
+      EXPECT_TRUE(whole) << shown.width();
+      form.cancelbutton.click();
+    });
+    main->onBarcodeChosen();
+  }
+}
+
+// A new barcode field starts at its symbology's standard module width and
+// follows the symbology chosen; the text box is greyed where there is none.
+TEST_F(MergeWindow, ANewBarcodeFieldTakesItsSymbologysModuleWidth) {
+  ChooseFieldTool();
+  {
+    platform::ScopedModalScript fill([&](QDialog& d) {
+      auto& form = dynamic_cast<FieldDialog&>(d);
+      form.barcodeChoice.click();
+      EXPECT_DOUBLE_EQ(form.modulespin.value(), 0.25);  // Code 128
+      ShowSymbology(form.symbologycombo, barcode::Symbology::Qr);
+      EXPECT_DOUBLE_EQ(form.modulespin.value(), 0.5);
+      EXPECT_FALSE(form.readablebox.isEnabled());
+      EXPECT_TRUE(form.modulepixels.text().startsWith("= ")) << form.modulepixels.text().toStdString();
+      form.ecccombo.setCurrentIndex(form.ecccombo.findData(static_cast<int>(barcode::ErrorCorrection::Q)));
+      form.dataedit.setText("https://example.org");
+      form.okbutton.click();
+    });
+    Drag({40, 30}, {300, 300});
+  }
+  const MergeState& merge = MergeVariables(Editor());
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  EXPECT_EQ(merge.Fields[0].symbology, barcode::Symbology::Qr);
+  EXPECT_EQ(merge.Fields[0].moduleMm, 0.5f);
+  EXPECT_EQ(merge.Fields[0].ecc, barcode::ErrorCorrection::Q);
+}
+
+// The Merge dialog's ticks and records box choose the same records: the
+// one follows the other, and OK keeps them for printing.
+TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
+  const std::string list = (dir.path() / "list.csv").string();
+  testing_support::WriteFileBytes(list, testing_support::AddressCsv(6));
+  {
+    platform::ScopedModalScript choose([&](QDialog& d) {
+      auto& form = dynamic_cast<MergeDialog&>(d);
+      form.pathedit.setText(QString::fromStdString(list));
+      form.readbutton.click();
+      ASSERT_EQ(form.recordticks.count(), 6);
+      EXPECT_EQ(form.rangeedit.text(), "");
+      form.rangeedit.setText("2-4,6");
+      emit form.rangeedit.editingFinished();
+      EXPECT_EQ(form.recordticks.item(0)->checkState(), Qt::Unchecked);
+      EXPECT_EQ(form.recordticks.item(3)->checkState(), Qt::Checked);
+      form.recordticks.item(2)->setCheckState(Qt::Unchecked);
+      EXPECT_EQ(form.rangeedit.text(), "2,4,6");
+      form.okbutton.click();
+    });
+    main->onMergeChosen();
+  }
+  EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records, (std::vector<RecordRange>{{2, 2}, {4, 4}, {6, 6}}));
+  {
+    platform::ScopedModalScript bad([&](QDialog& d) {
+      auto& form = dynamic_cast<MergeDialog&>(d);
+      EXPECT_EQ(form.rangeedit.text(), "2,4,6");
+      form.rangeedit.setText("4-2");
+      emit form.rangeedit.editingFinished();
+      form.cancelbutton.click();
+    });
+    main->onMergeChosen();
+  }
+  EXPECT_NE(messages.last().text.find("ends before it starts"), std::string::npos);
+  EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records.size(), 3u);
+}
+
+// Deleting a field is a step Undo takes back, the picture with it.
+TEST_F(MergeWindow, UndoBringsBackADeletedField) {
+  MergeState& merge = MergeVariables(Editor());
+  merge.Fields = {testing_support::AddressField(), testing_support::SkuField()};
+  SaveCanvas(Editor());
+  const gdi::Bitmap picture = Editor().CanvasWindow.pixels();
+  merge.SelectedField = 0;
+  ASSERT_TRUE(DeleteChosenField(Editor()));
+  ASSERT_EQ(merge.Fields.size(), 1u);
+  main->onUndoChosen();
+  ASSERT_EQ(merge.Fields.size(), 2u);
+  EXPECT_EQ(merge.Fields[0], testing_support::AddressField());
+  EXPECT_EQ(Editor().CanvasWindow.pixels(), picture);
 }
 
 }  // namespace

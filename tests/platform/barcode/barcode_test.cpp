@@ -28,11 +28,20 @@ const ScanCase kScanCases[] = {
     {Symbology::Ean13, "590123412345", "EAN-13:5901234123457"},
     {Symbology::Ean13, "5901234123457", "EAN-13:5901234123457"},
     {Symbology::Ean8, "5901234", "EAN-8:59012344"},
+    {Symbology::Ean8, "59012344", "EAN-8:59012344"},
+    {Symbology::UpcA, "012345678905", "UPC-A:012345678905"},
+    {Symbology::UpcE, "01234565", "UPC-E:01234565"},
     {Symbology::UpcA, "01234567890", "UPC-A:012345678905"},
     {Symbology::UpcE, "0123456", "UPC-E:01234565"},
     {Symbology::Code39, "CODE 39-$", "CODE-39:CODE 39-$"},
     {Symbology::Itf14, "1234567890123", "I2/5:12345678901231"},
     {Symbology::Qr, "https://example.org/a?b=1", "QR-Code:https://example.org/a?b=1"},
+    {Symbology::Code93, "VELLIX-93", "CODE-93:VELLIX-93"},
+    {Symbology::Codabar, "A40156B", "Codabar:A40156B"},
+    {Symbology::Interleaved2of5, "12345670", "I2/5:12345670"},
+    {Symbology::Isbn, "0306406152", "EAN-13:9780306406157"},
+    {Symbology::Ean13, "590123412345+12", "EAN-13:5901234123457"},
+    {Symbology::Qr, "\xE6\x97\xA5\xE6\x9C\xAC M\xC3\xBCller", "QR-Code:\xE6\x97\xA5\xE6\x9C\xAC M\xC3\xBCller"},
 };
 
 TEST(Barcode, EverySymbolZbarReadsScansFromItsBitmap) {
@@ -114,6 +123,71 @@ TEST(Barcode, DataTheSymbologyRefusesGivesItsReason) {
   }
 }
 
+// EAN and UPC take their own lengths only (zint would make an EAN-13 of 8
+// digits, or turn a UPC-E of number system 9 into one of system 0), and a
+// check digit given is checked.
+TEST(Barcode, EanAndUpcTakeTheirLengthsAndCheckTheirCheckDigits) {
+  const RefusalCase cases[] = {
+      {Symbology::Ean8, "59012341", "Invalid check digit '1', expecting '4'"},
+      {Symbology::Ean8, "590123", "EAN-8 takes 7 digits, or 8 with the check digit; 6 digits are too short"},
+      {Symbology::UpcA, "0123456789", "UPC-A takes 11 digits, or 12 with the check digit"},
+      {Symbology::UpcA, "012345678901", "Invalid check digit '1', expecting '5'"},
+      {Symbology::UpcE, "12345", "UPC-E takes 6 digits, 7 with the number system (0 or 1) first"},
+      {Symbology::UpcE, "9123456", "UPC-E's number system, its first digit, is 0 or 1, not 9"},
+      {Symbology::UpcE, "91234565", "is 0 or 1, not 9"},
+      {Symbology::UpcE, "01234561", "Invalid check digit '1', expecting '5'"},
+      {Symbology::Ean13, "590123412345+1", "an add-on after \"+\" takes 2 or 5 digits"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(std::string(InfoOf(c.symbology).name) + " " + c.data);
+    const Encoded e = Encode(c.symbology, c.data);
+    EXPECT_FALSE(e.symbol);
+    EXPECT_NE(e.error.find(c.reason), std::string::npos) << e.error;
+  }
+  // With or without its check digit, an EAN-8 is the same EAN-8.
+  const Encoded seven = Encode(Symbology::Ean8, "5901234"), eight = Encode(Symbology::Ean8, "59012344");
+  ASSERT_TRUE(seven.symbol && eight.symbol) << eight.error;
+  EXPECT_EQ(seven.symbol->bars, eight.symbol->bars);
+  // Number system 1 is UPC-E's other one (zbar reads only system 0).
+  EXPECT_TRUE(Encode(Symbology::UpcE, "1234565").symbol);
+}
+
+// A symbol zint makes with a warning breaks its standard: it is kept with
+// the warning, which is then what stands against using it.
+TEST(Barcode, ZintsWarningsAreKeptWithTheSymbol) {
+  const Encoded badGtin = Encode(Symbology::Gs1_128, "[01]09501101530004");
+  ASSERT_TRUE(badGtin.symbol);
+  EXPECT_NE(badGtin.warning.find("Bad checksum '4', expected '3'"), std::string::npos) << badGtin.warning;
+  EXPECT_EQ(badGtin.problem(), badGtin.warning);
+  const Encoded good = Encode(Symbology::Gs1_128, "[01]09501101530003");
+  ASSERT_TRUE(good.symbol);
+  EXPECT_EQ(good.problem(), "");
+  // Text beyond Latin-1 goes into a QR code as UTF-8, said by its ECI.
+  EXPECT_EQ(Encode(Symbology::Qr, "\xE6\x97\xA5\xE6\x9C\xAC").problem(), "");
+  EXPECT_EQ(Encode(Symbology::Ean8, "59012341").problem(), Encode(Symbology::Ean8, "59012341").error);
+}
+
+// A higher error-correction level makes a larger QR code of the same data;
+// GS1 mode takes GS1 data in QR and Data Matrix; symbologies without text
+// print none.
+TEST(Barcode, QrAndDataMatrixTakeTheirLevelAndGs1Mode) {
+  const std::string data = "https://example.org/vellix/a/longer/path";
+  const Encoded low = Encode(Symbology::Qr, data, {.ecc = ErrorCorrection::L});
+  const Encoded high = Encode(Symbology::Qr, data, {.ecc = ErrorCorrection::H});
+  ASSERT_TRUE(low.symbol && high.symbol);
+  EXPECT_GT(high.symbol->width, low.symbol->width);
+  for (const Symbology s : {Symbology::Qr, Symbology::DataMatrix}) {
+    EXPECT_TRUE(Encode(s, "[01]09501101530003", {.gs1 = true}).symbol) << InfoOf(s).name;
+    EXPECT_FALSE(Encode(s, "[01]0950110153000", {.gs1 = true}).symbol) << InfoOf(s).name;
+  }
+  for (const SymbologyInfo& info : Symbologies()) {
+    const Encoded e = Encode(info.id, info.sample);
+    ASSERT_TRUE(e.symbol) << info.name;
+    EXPECT_EQ(!e.symbol->captions.empty(), info.humanReadable) << info.name;
+    EXPECT_GT(info.moduleMm, 0.2f) << info.name;
+  }
+}
+
 // Data as users write it: a full 14-digit GTIN for ITF-14 (its check digit
 // checked and left to zint), GS1 AIs in the printed (01) notation.
 TEST(Barcode, TheUsualWritingsOfTheSameDataGiveTheSameSymbol) {
@@ -132,7 +206,7 @@ TEST(Barcode, TheUsualWritingsOfTheSameDataGiveTheSameSymbol) {
 }
 
 TEST(Barcode, EverySymbologyHasANameTheFieldsFileReadsBack) {
-  EXPECT_EQ(Symbologies().size(), 12u);
+  EXPECT_EQ(Symbologies().size(), 19u);
   for (const SymbologyInfo& info : Symbologies()) {
     EXPECT_EQ(SymbologyNamed(info.name), info.id);
     const Encoded e = Encode(info.id, info.sample);
