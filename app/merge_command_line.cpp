@@ -233,7 +233,7 @@ std::string MergeHelp() {
 
 void LoadDesignFields(EditorState& state, const std::string& design, bool merging, int fileWidth,
                       int fileHeight) {
-  DesignFields fields = ReadDesignFields(design, fileWidth, fileHeight);
+  DesignFields fields = ReadDesignFields(design, fileWidth, fileHeight, InchesOf(state.CurrentTemplate));
   if (!fields.problem.empty()) {
     const std::string where = FieldsPathFor(design) + ": " + fields.problem;
     if (merging) throw platform::Error(where);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,17 @@ enum class FieldKind { Text, Barcode, Picture };
 enum class PictureFit { Contain, Cover, Stretch };
 enum class FieldAlign { Left, Center, Right };
 enum class FieldVAlign { Top, Middle, Bottom };
+
+// How one of a box's four numbers was written in the fields file: in the
+// design's pixels (no unit), or as a length in inches or millimetres, so a
+// save writes it back in the same form.
+struct BoxLength {
+  std::string unit;            // "", "in" or "mm"
+  std::string text;            // the number as written, e.g. "0.25"
+  double pixelsPerUnit = 0;    // the design's pixels in one unit, across or down
+  int pixels = 0;              // what it was read as
+  friend bool operator==(const BoxLength&, const BoxLength&) = default;
+};
 
 struct MergeField {
   FieldKind kind = FieldKind::Text;
@@ -53,6 +65,9 @@ struct MergeField {
 
   // --- picture fields: `text` names the file ---
   PictureFit fit = PictureFit::Contain;
+
+  // How the box's numbers were written (left top right bottom).
+  std::array<BoxLength, 4> boxLengths{};
 
   // Keys of a fields file this program does not know, kept for the rewrite.
   std::vector<std::pair<std::string, std::string>> otherKeys;

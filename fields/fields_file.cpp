@@ -73,12 +73,32 @@ bool ParseNumber(std::string_view s, T& out) {
 using Problem = std::optional<std::string>;
 using Apply = Problem (*)(MergeField&, std::string_view value);
 
+// One of a box's numbers: a whole number of design pixels, or a length
+// with "in" or "mm" (turned into pixels when the section ends, as the
+// design's pixels per inch are then known).
+Problem ReadBoxLength(std::string_view word, int& pixels, BoxLength& length) {
+  length = {};
+  for (const std::string_view unit : {"in", "mm"}) {
+    if (!word.ends_with(unit)) continue;
+    const std::string_view number = word.substr(0, word.size() - unit.size());
+    double value = 0;
+    if (number.empty() || !ParseNumber(number, value) || !std::isfinite(value))
+      return "box takes lengths such as 0.25in or 6.5mm; \"" + std::string(word) + "\" is not one";
+    length.unit = std::string(unit);
+    length.text = std::string(number);
+    return std::nullopt;
+  }
+  if (!ParseNumber(word, pixels))
+    return "box takes four whole numbers of design pixels, or lengths with in or mm: left top right bottom";
+  return std::nullopt;
+}
+
 Problem ApplyBox(MergeField& f, std::string_view v) {
   const std::vector<std::string_view> parts = Words(v);
   int n[4] = {};
   if (parts.size() != 4) return "box takes four numbers: left top right bottom";
   for (int i = 0; i < 4; ++i)
-    if (!ParseNumber(parts[i], n[i])) return "box takes four whole numbers: left top right bottom";
+    if (Problem problem = ReadBoxLength(parts[i], n[i], f.boxLengths[i])) return problem;
   f.box = {n[0], n[1], n[2], n[3]};
   return std::nullopt;
 }
@@ -308,10 +328,38 @@ struct Section {
   std::unordered_set<std::string> keysSeen;
 };
 
-std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
-  const MergeField& f = s.field;
+constexpr double kMmPerInch = 25.4;
+// Lengths far beyond any design are refused before they become pixels.
+constexpr double kMaxLengthPixels = 1e9;
+
+// The box's lengths with units as design pixels: the design's size in
+// pixels over the label's size in inches, across for left and right,
+// down for top and bottom.
+Problem ResolveBoxLengths(MergeField& f, int width, int height, DesignInches inches) {
+  int* const sides[4] = {&f.box.left, &f.box.top, &f.box.right, &f.box.bottom};
+  for (int i = 0; i < 4; ++i) {
+    BoxLength& length = f.boxLengths[i];
+    if (length.unit.empty()) continue;
+    const bool across = i % 2 == 0;
+    const double labelInches = across ? inches.width : inches.height;
+    if (!(labelInches > 0))
+      return std::string("a box in in or mm needs the label's size, which is not known here; give it in design pixels");
+    const double perInch = (across ? width : height) / labelInches;
+    length.pixelsPerUnit = length.unit == "mm" ? perInch / kMmPerInch : perInch;
+    double value = 0;
+    ParseNumber(std::string_view(length.text), value);
+    const double pixels = std::round(value * length.pixelsPerUnit);
+    if (!(std::abs(pixels) < kMaxLengthPixels)) return std::string("the box lies far outside the design");
+    length.pixels = *sides[i] = static_cast<int>(pixels);
+  }
+  return std::nullopt;
+}
+
+std::optional<FieldsFileError> Finish(Section& s, int width, int height, DesignInches inches) {
+  MergeField& f = s.field;
   const std::string name = SectionName(f.kind);
   if (s.boxLine == 0) return FieldsFileError{s.line, "the " + name + " section has no box"};
+  if (Problem problem = ResolveBoxLengths(f, width, height, inches)) return FieldsFileError{s.boxLine, *problem};
   const gdi::Rect& b = f.box;
   if (b.left >= b.right || b.top >= b.bottom)
     return FieldsFileError{s.boxLine, "the box has no area: left must be less than right, top "
@@ -326,6 +374,27 @@ std::optional<FieldsFileError> Finish(const Section& s, int width, int height) {
     return FieldsFileError{s.templateLine ? s.templateLine : s.line,
                            "the " + name + " section's " + templateKey + " is empty"};
   return std::nullopt;
+}
+
+// One of a box's numbers as it was read: the same text while it still
+// stands for the same pixels, else the pixels in its unit again (3
+// decimals for inches, 2 for millimetres).
+std::string FormatBoxLength(int pixels, const BoxLength& length) {
+  if (length.unit.empty() || !(length.pixelsPerUnit > 0)) return std::to_string(pixels);
+  if (pixels == length.pixels) return length.text + length.unit;
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*f", length.unit == "mm" ? 2 : 3, pixels / length.pixelsPerUnit);
+  std::string text = buffer;
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
+  return text + length.unit;
+}
+
+std::string FormatBox(const MergeField& f) {
+  const int sides[4] = {f.box.left, f.box.top, f.box.right, f.box.bottom};
+  std::string out;
+  for (int i = 0; i < 4; ++i) out += (i ? " " : "") + FormatBoxLength(sides[i], f.boxLengths[i]);
+  return out;
 }
 
 std::string FormatNumber(float v) {
@@ -384,7 +453,7 @@ std::string FieldsPathFor(const std::string& designPath) {
   return (hasExtension ? designPath.substr(0, dot) : designPath) + ".fields";
 }
 
-FieldsResult ParseFields(std::string_view text, int designWidth, int designHeight) {
+FieldsResult ParseFields(std::string_view text, int designWidth, int designHeight, DesignInches inches) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<MergeField> fields;
   std::optional<Section> section;
@@ -404,7 +473,7 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
     if (line.empty() || line.front() == '#') continue;
     if (line.front() == '[') {
       if (section) {
-        if (auto error = Finish(*section, designWidth, designHeight)) return *error;
+        if (auto error = Finish(*section, designWidth, designHeight, inches)) return *error;
         fields.push_back(std::move(section->field));
         section.reset();
       }
@@ -442,7 +511,7 @@ FieldsResult ParseFields(std::string_view text, int designWidth, int designHeigh
     if (rule->apply == ApplyTemplate) section->templateLine = lineNumber;
   }
   if (section) {
-    if (auto error = Finish(*section, designWidth, designHeight)) return *error;
+    if (auto error = Finish(*section, designWidth, designHeight, inches)) return *error;
     fields.push_back(std::move(section->field));
   }
   return fields;
@@ -453,7 +522,7 @@ std::string FormatFields(const std::vector<MergeField>& fields) {
   out << kFieldsHeader << "\n";
   for (const MergeField& f : fields) {
     out << "\n" << SectionName(f.kind) << "\n";
-    out << "box = " << f.box.left << ' ' << f.box.top << ' ' << f.box.right << ' ' << f.box.bottom << "\n";
+    out << "box = " << FormatBox(f) << "\n";
     if (f.kind == FieldKind::Text) {
       out << "text = " << Escape(f.text) << "\n";
       out << "font = " << f.font << "\n";
@@ -484,11 +553,11 @@ std::string FormatFields(const std::vector<MergeField>& fields) {
   return out.str();
 }
 
-FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight) {
+FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight, DesignInches inches) {
   std::string error;
   const std::optional<std::string> text = files::ReadFileText(path, kMaxFieldsFileBytes, error);
   if (!text) return FieldsFileError{0, error};
-  return ParseFields(*text, designWidth, designHeight);
+  return ParseFields(*text, designWidth, designHeight, inches);
 }
 
 bool WriteFieldsFile(const std::string& path, const std::vector<MergeField>& fields,

@@ -15,7 +15,10 @@ namespace vellix {
 // field, "[text]", "[barcode]" or "[picture]", of "key = value" lines. A line whose first
 // character (after blanks) is '#' is a comment; blank lines are skipped.
 // In values "\n" is a line break and "\\" a backslash. Keys:
-//   box        left top right bottom, in the design's pixels (every kind)
+//   box        left top right bottom, in the design's pixels (every kind);
+//              each may instead be a length with in or mm (0.25in, 6.5mm),
+//              turned into pixels by the design's pixels per inch across
+//              and down, and written back in the same form
 //   text       [text] the template, e.g. ${Name}\n${Street}
 //   font       [text] the face, e.g. Liberation Sans
 //   size       [text] points, as the Size list
@@ -59,17 +62,26 @@ struct FieldsFileError {
   std::string message() const;  // "line 7: ..." or the reason alone, shown escaped
 };
 
+// The label's size in inches, for lengths with units; 0 when not known
+// (then a box in in or mm is refused).
+struct DesignInches {
+  double width = 0;
+  double height = 0;
+};
+
 using FieldsResult = std::variant<std::vector<MergeField>, FieldsFileError>;
 
 std::string FieldsPathFor(const std::string& designPath);
 
 // Reads the text of a fields file for a design of that size in pixels.
-FieldsResult ParseFields(std::string_view text, int designWidth, int designHeight);
+FieldsResult ParseFields(std::string_view text, int designWidth, int designHeight,
+                         DesignInches inches = {});
 // The text of a fields file holding `fields`.
 std::string FormatFields(const std::vector<MergeField>& fields);
 
 // Reads a fields file; a file that cannot be read is an error of line 0.
-FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight);
+FieldsResult ReadFieldsFile(const std::string& path, int designWidth, int designHeight,
+                           DesignInches inches = {});
 // Writes the fields file atomically (the old one stays whole on failure);
 // false and the message in `error` when it cannot be written.
 // `more` follows the fields: the [merge] section (fields/merge_section.h).

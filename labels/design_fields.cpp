@@ -64,13 +64,14 @@ FieldsSave PlanFieldsSave(EditorState& state, const std::string& designPath) {
   return save;
 }
 
-DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight) {
+DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight,
+                              DesignInches inches) {
   const std::string path = FieldsPathFor(designPath);
   if (!Exists(path)) return {};
   std::string error;
   const std::optional<std::string> text = files::ReadFileText(path, kMaxFieldsFileBytes, error);
   if (!text) return {{}, FieldsFileError{0, error}.message(), false, {}, {}};
-  FieldsResult result = ParseFields(*text, designWidth, designHeight);
+  FieldsResult result = ParseFields(*text, designWidth, designHeight, inches);
   if (auto* problem = std::get_if<FieldsFileError>(&result))
     return {{}, problem->message(), problem->boxOutside && OlderThan(path, designPath), {}, {}};
   DesignFields read{std::move(std::get<std::vector<MergeField>>(result)), {}, false, {}, {}};
@@ -118,9 +119,16 @@ std::string FieldsProblemText(const std::string& designPath, const DesignFields&
 std::vector<MergeField> ScaleFields(std::vector<MergeField> fields, int fromWidth, int fromHeight,
                                     int toWidth, int toHeight) {
   if (fromWidth == toWidth && fromHeight == toHeight) return fields;
+  if (fromWidth <= 0 || fromHeight <= 0) return fields;
   for (MergeField& f : fields) {
     f.box = {Scaled(f.box.left, fromWidth, toWidth), Scaled(f.box.top, fromHeight, toHeight),
              Scaled(f.box.right, fromWidth, toWidth), Scaled(f.box.bottom, fromHeight, toHeight)};
+    // A length in in or mm stays that length on the canvas of the new size.
+    for (int i = 0; i < 4; ++i) {
+      BoxLength& length = f.boxLengths[i];
+      length.pixelsPerUnit *= i % 2 == 0 ? double(toWidth) / fromWidth : double(toHeight) / fromHeight;
+      length.pixels = Scaled(length.pixels, i % 2 == 0 ? fromWidth : fromHeight, i % 2 == 0 ? toWidth : toHeight);
+    }
   }
   return fields;
 }

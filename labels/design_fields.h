@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/label_template.h"
 #include "editor/merge_fields.h"
+#include "fields/fields_file.h"
 #include "fields/merge_section.h"
 
 namespace vellix {
@@ -39,7 +41,12 @@ struct DesignFields {
   std::optional<MergeSettings> merge;  // its [merge] section: the list and the choices
   std::string mergeProblem;            // why that section cannot be used
 };
-DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight);
+// The size of one label of `t`, for lengths in the fields file.
+inline DesignInches InchesOf(const LabelTemplate& t) { return {t.Width, t.Height}; }
+
+// `inches` is the label's size, for boxes given in in or mm.
+DesignFields ReadDesignFields(const std::string& designPath, int designWidth, int designHeight,
+                              DesignInches inches = {});
 
 // The design's list and merge choices chosen as its fields file names them;
 // without them, no list (the previous design's is never kept). Returns

@@ -118,8 +118,8 @@ void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const M
   try {
     read = ReadLabelPicture(path);
     // The boxes are for the file's own size, which the pixels may not have.
-    fields = ReadDesignFields(path, read.fileWidth, read.fileHeight);
     LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
+    fields = ReadDesignFields(path, read.fileWidth, read.fileHeight, InchesOf(state.CurrentTemplate));
   } catch (...) {
     RepaintAndRestore(state);
     throw;

@@ -203,10 +203,12 @@ void DesignBrowserDialog::showDesign(int slot, const std::string& entry) {
 gdi::Bitmap DesignBrowserDialog::withFields(const gdi::Bitmap& design, const std::string& entry,
                                             std::int64_t width, std::int64_t height) {
   const EditorState& state = state_;
-  const DesignFields found = ReadDesignFields(state.AppDir + entry, static_cast<int>(width), static_cast<int>(height));
   const std::optional<std::size_t> index = OfferedTemplateOfFile(state, FileNameOf(entry));
   const std::optional<LabelTemplate> t = index ? OfferedTemplate(state, *index) : std::nullopt;
-  if (found.fields.empty() || !t) return design;
+  if (!t) return design;
+  const DesignFields found = ReadDesignFields(state.AppDir + entry, static_cast<int>(width),
+                                              static_cast<int>(height), InchesOf(*t));
+  if (found.fields.empty()) return design;
   return ThumbnailWithFields(design, found.fields, static_cast<int>(width), static_cast<int>(height), t->Height);
 }
 

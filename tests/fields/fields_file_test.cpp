@@ -307,5 +307,72 @@ TEST(FieldsFile, TheMergeSectionKeepsTheListAndTheChoices) {
   EXPECT_EQ(problem, "the [merge] section names no list");
 }
 
+// A label of 6 x 2.4 inches drawn on the 600 x 240 design: 100 pixels an inch.
+constexpr DesignInches kInches{6.0, 2.4};
+
+TEST(FieldsFile, ReadsBoxLengthsInPixelsInchesAndMillimetres) {
+  const struct {
+    std::string box;
+    gdi::Rect pixels;
+  } cases[] = {
+      {"10 20 300 200", {10, 20, 300, 200}},
+      {"0.1in 0.2in 2.5in 0.8in", {10, 20, 250, 80}},
+      {"2.54mm 5.08mm 63.5mm 20.32mm", {10, 20, 250, 80}},
+      {"10 0.2in 63.5mm 80", {10, 20, 250, 80}},
+      {"0in 0mm 6in 2.4in", {0, 0, 600, 240}},
+      {"0.123in 0.2in 1in 1.004in", {12, 20, 100, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const FieldsResult read = ParseFields("# Vellix fields 1\n[text]\nbox = " + c.box + "\ntext = a\n", kWidth,
+                                          kHeight, kInches);
+    ASSERT_TRUE(std::holds_alternative<std::vector<MergeField>>(read)) << std::get<FieldsFileError>(read).message();
+    EXPECT_EQ(std::get<std::vector<MergeField>>(read).at(0).box, c.pixels);
+  }
+}
+
+TEST(FieldsFile, RefusesBadBoxLengthsNamingTheLine) {
+  const struct {
+    std::string box;
+    DesignInches inches;
+    std::string reason;
+  } cases[] = {
+      {"0.1in 0.2in 2.5cm 0.8in", kInches, "box takes four whole numbers"},
+      {"in 0 10 10", kInches, "\"in\" is not one"},
+      {"0.1inch 0 10 10", kInches, "whole numbers"},
+      {"0.1 in 0 10 10", kInches, "four numbers"},
+      {"1.5 0 10 10", kInches, "whole numbers"},
+      {"nanin 0 10 10", kInches, "\"nanin\" is not one"},
+      {"0x1in 0 10 10", kInches, "is not one"},
+      {"-0.1in 0 10 10", kInches, "outside the design"},
+      {"0 0 6.01in 10", kInches, "outside the design"},
+      {"0 0 1e300in 10", kInches, "far outside"},
+      {"0.2in 0 0.1in 10", kInches, "no area"},
+      {"0 0 1in 10", DesignInches{}, "label's size"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const FieldsResult read =
+        ParseFields("# Vellix fields 1\n[text]\nbox = " + c.box + "\ntext = a\n", kWidth, kHeight, c.inches);
+    ASSERT_TRUE(std::holds_alternative<FieldsFileError>(read));
+    const FieldsFileError& error = std::get<FieldsFileError>(read);
+    EXPECT_EQ(error.line, 3);
+    EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+  }
+}
+
+TEST(FieldsFile, WritesBoxLengthsBackInTheirUnits) {
+  const std::string text =
+      "# Vellix fields 1\n\n[picture]\nbox = 0.1in 5.08mm 250 0.80in\nfile = a.png\nfit = contain\n";
+  FieldsResult read = ParseFields(text, kWidth, kHeight, kInches);
+  ASSERT_TRUE(std::holds_alternative<std::vector<MergeField>>(read));
+  std::vector<MergeField>& fields = std::get<std::vector<MergeField>>(read);
+  EXPECT_EQ(FormatFields(fields), text);
+  // A box moved on the canvas is written in the same units, rounded.
+  fields[0].box = {12, 33, 260, 81};
+  EXPECT_NE(FormatFields(fields).find("box = 0.12in 8.38mm 260 0.81in\n"), std::string::npos)
+      << FormatFields(fields);
+}
+
 }  // namespace
 }  // namespace vellix
