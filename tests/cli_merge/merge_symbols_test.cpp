@@ -106,5 +106,23 @@ TEST_F(MergeSymbols, TextThatShrinksOrIsClippedStaysInsideItsBox) {
   EXPECT_GT(inSecond, 3);
 }
 
+// A box given in inches prints at those inches on the label, whatever the
+// design's size in pixels.
+TEST_F(MergeSymbols, ABoxInInchesPrintsThatFarFromTheLabelsEdges) {
+  write("5160KAddress.fields",
+        "# Vellix fields 1\n[text]\nbox = 0.5in 0.25in 63.5mm 0.75in\ntext = ${Name}\nsize = 12\n");
+  write("list.csv", "Name\nAnn\n");
+  const ProgramRun run = Merge({"--merge", "list.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<PdfWord> words = PdfWords(QString::fromStdString(path("out.pdf")));
+  ASSERT_EQ(words.size(), 1u);
+  // The first 5160 label's top-left corner is at (0.188, 0.5) in.
+  const double left = (0.188 + 0.5) * 72, top = (0.5 + 0.25) * 72, tolerance = 3;
+  EXPECT_EQ(words[0].text, "Ann");
+  EXPECT_NEAR(words[0].xMin, left, tolerance);
+  EXPECT_NEAR(words[0].yMin, top, tolerance);
+  EXPECT_LE(words[0].yMax, (0.5 + 0.75) * 72);
+}
+
 }  // namespace
 }  // namespace vellix
