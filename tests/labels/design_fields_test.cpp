@@ -140,6 +140,24 @@ TEST_F(DesignFieldsTest, OpenBringsTheFieldsOntoTheCanvasAsThePictureIsStretched
   EXPECT_EQ(fields()[1].kind, FieldKind::Barcode);
 }
 
+// A box in inches lands at those inches on the canvas of any size, and Save
+// writes it back as it was written.
+TEST_F(DesignFieldsTest, ABoxInInchesOpensAtThoseInchesAndIsSavedInThem) {
+  writeDesign("user/5260KInches.BMP", 2000, 762, gdi::kWhite);
+  const std::string box = "box = 0.25in 0.1in 50.8mm 0.5in\n";
+  writeFile("user/5260KInches.fields", "# Vellix fields 1\n[text]\n" + box + "text = ${A}\n");
+  open();
+  EXPECT_TRUE(messages_.shown().empty()) << messages_.last().text;
+  ASSERT_EQ(fields().size(), 1u);
+  const double perInch = state().CanvasWidth / 2.625;
+  EXPECT_NEAR(fields()[0].box.left, 0.25 * perInch, 1);
+  EXPECT_NEAR(fields()[0].box.right, 2 * perInch, 1);
+  EXPECT_NEAR(fields()[0].box.bottom, 0.5 * state().CanvasHeight, 1);
+  SaveCommand(state(), textinpt_, window_);
+  const std::string saved = testing_support::ReadFileBytes((dir() / "user/5260KInches.fields").string());
+  EXPECT_NE(saved.find(box), std::string::npos) << saved;
+}
+
 TEST_F(DesignFieldsTest, AFieldsFileThatCannotBeReadIsReportedAndTheDesignOpensWithoutIt) {
   fields() = {Field("left over", {1, 1, 2, 2})};
   writeDesign("user/5260KBad.BMP", 1000, 381, gdi::kWhite);
