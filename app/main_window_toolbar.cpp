@@ -156,7 +156,7 @@ void MainWindow::connectToolBar() {
     activateWindow();
     setFocus();
   };
-  canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textInput); };
+  canvasHooks_.askText = [this](TextInputJob job) { return dialogs().textInput.run(job); };
   canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotatedText); };
   canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.dropper = {

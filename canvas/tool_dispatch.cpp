@@ -111,9 +111,11 @@ void AskAround(CanvasContext& c, const std::function<void()>& dialog) {
   Run(dialog);
 }
 
+// The text the effect draws: what was entered, nothing when cancelled.
 void AskForText(CanvasContext& c) {
-  c.state.DialogMode = 0;
-  AskAround(c, c.hooks.showTextInput);
+  AskAround(c, [&c] {
+    if (c.hooks.askText) c.state.TextBuffer = c.hooks.askText(TextInputJob::LabelText).value_or("");
+  });
 }
 
 // The box effects ask for their text once a box is dragged. The band goes

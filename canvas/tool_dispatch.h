@@ -2,10 +2,12 @@
 #include <QtCore/qnamespace.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "canvas/dropper.h"
 #include "editor/editor_state.h"
+#include "text/text_input_job.h"
 
 namespace vellix {
 
@@ -17,8 +19,10 @@ struct CanvasHooks {
   // Gives the keyboard focus to the main window, so typed characters reach
   // its key preview.
   std::function<void()> focusMainWindow;
-  // The text input dialog and the rotated-text dialog, shown modally.
-  std::function<void()> showTextInput;
+  // The text input dialog, shown modally for a job: the text entered, or
+  // nothing when it was cancelled.
+  std::function<std::optional<std::string>(TextInputJob)> askText;
+  // The rotated-text dialog, shown modally.
   std::function<void()> showRotator;
   // The Field dialog on MergeState's EditedField, shown modally.
   std::function<void()> showFieldDialog;

@@ -47,7 +47,6 @@ struct EditorState {
   gdi::Palette LabelPalette;
   bool FirstActivation = true;
   bool RepaintPending = false;
-  int DialogMode = 0;
   int MarginMode = 0;
   int ShowMarginWarning = 0;
 

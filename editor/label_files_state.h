@@ -7,18 +7,8 @@ namespace vellix {
 
 struct EditorState;
 
-// The editor-state variables of saved labels, the saved-label browser, the
-// template editor and the text input dialog's file-name mode.
+// The editor-state variables of saved labels and the saved-label browser.
 struct LabelFilesState {
-  // --- results passed between the commands and their dialogs ---
-  std::string EnteredFileName;  // the file name typed in the text input dialog; empty: cancelled
-  std::string ChosenFile;       // the design picked in the browser, relative to AppDir
-  bool BrowserPicked = false;   // the browser closed with a pick
-
-  // --- the template editor ---
-  bool EditorCreating = true;   // creating a template (false: editing one)
-  int EditedIndex = 0;          // the catalogue index being edited
-
   // --- the saved-label browser ---
   std::vector<std::string> SavedFileList;  // "user/" + file name, at most 250
   int LastFileIndex = -1;

@@ -1,6 +1,8 @@
 #include "labels/label_commands.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "editor/canvas_snapshot.h"
@@ -20,8 +22,6 @@
 
 namespace vellix {
 namespace {
-
-constexpr int kFileNameMode = 1;
 
 void Warn(const std::string& text) {
   platform::MessageBox(platform::MessageKind::Warning, text, platform::MessageButtons::Ok);
@@ -48,8 +48,7 @@ bool ReplaceConfirmed() {
 
 void NewDesignCommand(EditorState& state, TemplateChooserDialog& templateChooser,
                       const MainWindowLink& window) {
-  NewCommand(state, templateChooser, window);
-  if (state.DialogMode == kNothingChosen) return;
+  if (!NewCommand(state, templateChooser, window)) return;
   state.CurrentLabelFile.clear();
   SetWindowTitle(window, kUntitledWindowTitle);
 }
@@ -70,14 +69,13 @@ void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindo
 }
 
 void SaveAsCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window) {
-  LabelFilesState& files = LabelFileVariables(state);
-  state.DialogMode = kFileNameMode;
+  std::optional<std::string> entered;
   {
     DialogOverCanvas over(state, PendingEvents::Leave);
-    platform::ShowModal(textInput);
+    entered = textInput.run(TextInputJob::FileName);
   }
-  const std::string name = files.EnteredFileName;
-  if (name.empty()) return;
+  if (!entered || entered->empty()) return;
+  const std::string& name = *entered;
   for (const std::string& refusal :
        {CheckLabelFileName(name), CheckNumberForFileName(state.CurrentTemplate.Number)}) {
     if (!refusal.empty()) return Warn(refusal);
@@ -105,20 +103,18 @@ void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const M
     return;
   }
   SaveCanvas(state);
-  LabelFilesState& files = LabelFileVariables(state);
-  files.BrowserPicked = false;
-  platform::ShowModal(designBrowser);
-  if (!files.BrowserPicked || state.DialogMode == kNoTemplate) return RepaintAndRestore(state);
+  const std::optional<DesignPick> pick = designBrowser.run();
+  if (!pick || !pick->templateIndex) return RepaintAndRestore(state);
   // The design and its template are read before anything changes, so a file
   // that cannot be read leaves the template, the canvas and the title as
   // they were.
-  const std::string path = state.AppDir + files.ChosenFile;
+  const std::string path = state.AppDir + pick->file;
   LabelPicture read;
   DesignFields fields;
   try {
     read = ReadLabelPicture(path);
     // The boxes are for the file's own size, which the pixels may not have.
-    LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
+    LoadTemplate(state, *pick->templateIndex);
     fields = ReadDesignFields(path, read.fileWidth, read.fileHeight, InchesOf(state.CurrentTemplate));
   } catch (...) {
     RepaintAndRestore(state);

@@ -9,10 +9,6 @@ class DesignBrowserDialog;
 
 // The File menu's commands for saved designs, as MainWindow's handlers run them.
 
-// The result of the browser for a design whose template is not in the
-// catalogue.
-constexpr int kNoTemplate = -2;  // no index: a catalogue may hold 2000 lines
-
 // The window title of a design that has no file yet.
 constexpr const char* kUntitledWindowTitle = "[untitled] -- Vellix";
 

@@ -6,18 +6,19 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
 #include "labels/browser_paging.h"
 #include "labels/design_fields.h"
-#include "labels/label_commands.h"
 #include "labels/thumb_fields.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/click_swallow.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/offered_templates.h"
 #include "templates/product_loading.h"
@@ -95,6 +96,12 @@ DesignBrowserDialog::DesignBrowserDialog(EditorState& state, QWidget* parent) : 
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();
   connectHandlers();
+}
+
+std::optional<DesignPick> DesignBrowserDialog::run() {
+  pick_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(pick_, std::nullopt);
 }
 
 void DesignBrowserDialog::placeControls() {
@@ -244,10 +251,7 @@ void DesignBrowserDialog::onThumbClicked(int slot) {
   const int entry = files.PageFirst + slot;
   if (entry <= files.PageLast && entry < static_cast<int>(files.SavedFileList.size())) {
     const std::string& chosen = files.SavedFileList[static_cast<std::size_t>(entry)];
-    const std::optional<std::size_t> index = TemplateOfFileWithProducts(state, FileNameOf(chosen));
-    state.DialogMode = index ? static_cast<int>(*index) : kNoTemplate;
-    files.ChosenFile = chosen;
-    files.BrowserPicked = true;
+    pick_ = DesignPick{chosen, TemplateOfFileWithProducts(state, FileNameOf(chosen))};
   }
   closeBrowser();
   accept();

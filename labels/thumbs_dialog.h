@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,10 +44,15 @@ class ThumbImage : public platform::FittedTextLabel {
   QString captionText_;
 };
 
+// The design picked in the browser: its file, relative to AppDir, and the
+// offered index of its template (none when no template is known).
+struct DesignPick {
+  std::string file;
+  std::optional<std::size_t> templateIndex;
+};
+
 // The saved-label browser: the designs of the user folder as thumbnails,
-// four at a time; a click opens one. It returns through the editor state:
-// BrowserPicked, ChosenFile (relative to AppDir) and DialogMode (the
-// catalogue index of the design's template, kNoTemplate for none).
+// four at a time; a click opens one.
 class DesignBrowserDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -55,6 +61,10 @@ class DesignBrowserDialog : public QDialog {
 
  public:
   explicit DesignBrowserDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the browser modally: the design clicked, or nothing when it was
+  // closed without a pick.
+  std::optional<DesignPick> run();
 
   static constexpr int kClientWidth = 496;
   static constexpr int kClientHeight = 304;
@@ -112,6 +122,7 @@ class DesignBrowserDialog : public QDialog {
   // The two placeholders, a920.bmp and a921.bmp, read once per showing.
   std::optional<DataPicture> emptySlot_;
   std::optional<DataPicture> unknownTemplate_;
+  std::optional<DesignPick> pick_;
 };
 
 }  // namespace vellix

@@ -1,5 +1,8 @@
 #include "templates/chooser_commands.h"
 
+#include <cstddef>
+#include <optional>
+
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
@@ -19,20 +22,21 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title) {
   if (window.setTitle) window.setTitle(title);
 }
 
-void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window) {
-  state.DialogMode = kNothingChosen;
+bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window) {
+  std::optional<std::size_t> chosen;
   {
     DialogOverCanvas over(state);
-    platform::ShowModal(templateChooser);
+    chosen = templateChooser.run();
   }
-  if (state.DialogMode == kNothingChosen) return;
-  LoadTemplate(state, static_cast<std::size_t>(state.DialogMode));
+  if (!chosen) return false;
+  LoadTemplate(state, *chosen);
   ClearFields(state);
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
   DrawBlankLabel(state);
   SaveCanvas(state);
   platform::ProcessMessages();
+  return true;
 }
 
 }  // namespace vellix

@@ -22,15 +22,13 @@ struct MainWindowLink {
 void FitCanvasToWindow(EditorState& state, const MainWindowLink& window);
 void SetWindowTitle(const MainWindowLink& window, const std::string& title);
 
-// The result of the template chooser when nothing was chosen. It is no
-// index at all: with the product database, entry 999 is a real template.
-constexpr int kNothingChosen = -1;
-
-// MainWindow.onNewChosen ("&New..."): DialogMode kNothingChosen; SaveCanvas; let pending
-// messages run; the chooser, modally; repaint the canvas panel; let pending
-// messages run; RestoreCanvas. When a template was chosen: LoadTemplate;
-// the design's fields cleared (a new design has none); FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let
-// pending messages run. CurrentLabelFile and the title stay as they were.
-void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window);
+// MainWindow.onNewChosen ("&New..."): SaveCanvas; let pending messages run;
+// the chooser, modally; repaint the canvas panel; let pending messages run;
+// RestoreCanvas. When a template was chosen: LoadTemplate; the design's
+// fields cleared (a new design has none); FitCanvas; let pending messages
+// run; DrawBlankLabel; SaveCanvas; let pending messages run.
+// CurrentLabelFile and the title stay as they were. Returns whether a
+// template was chosen.
+bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window);
 
 }  // namespace vellix

@@ -1,29 +1,29 @@
 #include "templates/editor_commands.h"
 
+#include <cstddef>
+#include <optional>
+
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
-#include "platform/ui/modal.h"
-#include "templates/chooser_commands.h"
 #include "templates/template_chooser_dialog.h"
 #include "templates/template_editor_dialog.h"
 
 namespace vellix {
 void CreateNewTemplateCommand(EditorState& state, TemplateEditorDialog& templateEditor) {
   DialogOverCanvas over(state);
-  state.DialogMode = kNothingChosen;
-  platform::ShowModal(templateEditor);
+  templateEditor.run(std::nullopt);
 }
 
 void EditExistingTemplateCommand(EditorState& state, TemplateChooserDialog& templateChooser,
                                  TemplateEditorDialog& templateEditor) {
-  state.DialogMode = kNothingChosen;
+  std::optional<std::size_t> chosen;
   {
     DialogOverCanvas over(state);
-    platform::ShowModal(templateChooser);
+    chosen = templateChooser.run();
   }
-  if (state.DialogMode == kNothingChosen) return;
+  if (!chosen) return;
   DialogOverCanvas over(state);
-  platform::ShowModal(templateEditor);
+  templateEditor.run(chosen);
 }
 
 }  // namespace vellix

@@ -10,13 +10,13 @@ class TemplateChooserDialog;
 // Neither changes the template in force or the design.
 
 // MainWindow.onCreateTemplateChosen ("&Create New Template..."): SaveCanvas; let
-// pending messages run; DialogMode kNothingChosen; the editor, modally;
-// repaint the canvas panel; let pending messages run; RestoreCanvas.
+// pending messages run; the editor on no template, modally; repaint the
+// canvas panel; let pending messages run; RestoreCanvas.
 void CreateNewTemplateCommand(EditorState& state, TemplateEditorDialog& templateEditor);
 
-// MainWindow.onEditTemplateChosen ("&Edit Existing Template..."): DialogMode
-// kNothingChosen; SaveCanvas; let pending messages run; the chooser,
-// modally; repaint, let pending messages run, RestoreCanvas; when a
+// MainWindow.onEditTemplateChosen ("&Edit Existing Template..."): SaveCanvas;
+// let pending messages run; the chooser, modally; repaint, let pending
+// messages run, RestoreCanvas; when a
 // template was chosen, let pending messages run, the editor on it, modally,
 // then repaint, let pending messages run and RestoreCanvas again.
 void EditExistingTemplateCommand(EditorState& state, TemplateChooserDialog& templateChooser,

@@ -6,11 +6,13 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <optional>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/offered_templates.h"
 #include "templates/product_loading.h"
@@ -38,6 +40,12 @@ TemplateChooserDialog::TemplateChooserDialog(EditorState& state, QWidget* parent
   templateList.setModel(&model_);
   placeControls();
   connectHandlers();
+}
+
+std::optional<std::size_t> TemplateChooserDialog::run() {
+  chosen_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(chosen_, std::nullopt);
 }
 
 void TemplateChooserDialog::placeControls() {
@@ -172,8 +180,7 @@ void TemplateChooserDialog::onTemplateSelected() {
 }
 
 void TemplateChooserDialog::onOkClicked() {
-  if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
-    state_.DialogMode = static_cast<int>(*offered);
+  if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow())) chosen_ = offered;
   accept();
 }
 

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "platform/gdi/bitmap.h"
 #include "editor/label_template.h"
@@ -16,11 +18,7 @@ struct EditorState;
 
 // The template chooser: one offered template (a catalogue template, or a
 // product of the product database after them), with a filter box above the
-// list and a to-scale sketch of the selected sheet on the left. The caller
-// sets DialogMode to kNothingChosen and reads it afterwards: still
-// kNothingChosen when nothing was chosen, else the chosen template's
-// offered index (offered_templates.h), which is its catalogue index for a
-// catalogue template.
+// list and a to-scale sketch of the selected sheet on the left.
 class TemplateChooserDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -29,6 +27,11 @@ class TemplateChooserDialog : public QDialog {
 
  public:
   explicit TemplateChooserDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the chooser modally: the chosen template's offered index
+  // (offered_templates.h; its catalogue index for a catalogue template), or
+  // nothing when none was chosen.
+  std::optional<std::size_t> run();
 
   static constexpr int kClientWidth = 637;
   static constexpr int kClientHeight = 232;
@@ -47,10 +50,10 @@ class TemplateChooserDialog : public QDialog {
   // The filter's text changed: the list keeps the matching rows, the first
   // of them selected (the one selected before, when it still shows).
   void onFilterChanged();
-  // OK: DialogMode := the selected row's offered index (untouched when no
-  // template is selected).
+  // OK: the result is the selected row's offered index (nothing when no
+  // template is selected). Closes.
   void onOkClicked();
-  // Cancel: closes, DialogMode untouched.
+  // Cancel: closes with no result.
   void onCancelClicked();
 
   // The list's rows: how many (a note row counts), a row's text, the
@@ -87,6 +90,7 @@ class TemplateChooserDialog : public QDialog {
   QSize fittingSize() const;
   void selectTemplateInUse();
   bool sized_ = false;  // sized to its rows once; the user's size stays after
+  std::optional<std::size_t> chosen_;
 
   TemplateListModel model_;
   gdi::Bitmap sketch_;

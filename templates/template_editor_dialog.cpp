@@ -15,9 +15,9 @@
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 #include "templates/catalogue_update.h"
-#include "templates/chooser_commands.h"
 #include "templates/offered_templates.h"
 #include "templates/sheet_sketch.h"
 #include "templates/template_catalogue.h"
@@ -193,6 +193,11 @@ bool TemplateEditorDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void TemplateEditorDialog::run(std::optional<std::size_t> offered) {
+  offered_ = offered;
+  platform::ShowModal(*this);
+}
+
 void TemplateEditorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   platform::Guarded([this] { onActivate(); });
@@ -205,17 +210,14 @@ void TemplateEditorDialog::onActivate() {
   clearPicture();
   reportedIllustrations_.clear();
   platform::Guarded([this] { DrawIllustration(1); });
-  EditorState& state = state_;
-  LabelFilesState& vars = LabelFileVariables(state);
   // A product of the product database is not in the catalogue: it becomes
   // a new template, its measures filled in.
-  const ProductTemplate* product =
-      state.DialogMode >= 0 ? OfferedProduct(state, static_cast<std::size_t>(state.DialogMode)) : nullptr;
-  if (state.DialogMode != kNothingChosen && !product) {
-    fillFromCatalogue(state.DialogMode);
+  const ProductTemplate* product = offered_ ? OfferedProduct(state_, *offered_) : nullptr;
+  if (offered_ && !product) {
+    fillFromCatalogue(*offered_);
   } else {
     setWindowTitle("Create New Label");
-    vars.EditorCreating = true;
+    creating_ = true;
     deleteButton.hide();
     numberBox.setEnabled(true);
     for (std::size_t i = 0; i < edits_.size(); ++i) {
@@ -228,16 +230,14 @@ void TemplateEditorDialog::onActivate() {
   topMarginBox.setFocus();
 }
 
-void TemplateEditorDialog::fillFromCatalogue(int index) {
-  EditorState& state = state_;
-  LabelFilesState& vars = LabelFileVariables(state);
-  if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
-    throw platform::ListIndexOutOfBounds(index);
-  const std::string& line = state.TemplateCatalogue[static_cast<std::size_t>(index)];
-  vars.EditedIndex = index;
+void TemplateEditorDialog::fillFromCatalogue(std::size_t index) {
+  const EditorState& state = state_;
+  if (index >= state.TemplateCatalogue.size()) throw platform::ListIndexOutOfBounds(static_cast<int>(index));
+  const std::string& line = state.TemplateCatalogue[index];
+  editedIndex_ = index;
   setWindowTitle("Edit Existing Label");
   showEntry(EntryOfCatalogueLine(line));
-  vars.EditorCreating = false;
+  creating_ = false;
   deleteButton.show();
   numberBox.setEnabled(false);
   const std::string shapeText = TemplateField(line, 11);
@@ -321,16 +321,15 @@ void TemplateEditorDialog::DrawSketch(const TemplateEntry& entry) {
 
 void TemplateEditorDialog::onOkClicked() {
   EditorState& state = state_;
-  const LabelFilesState& vars = LabelFileVariables(state);
   TemplateEntry e = entry();
-  const std::string problem = CheckTemplateEntry(e, state.TemplateCatalogue, vars.EditorCreating);
+  const std::string problem = CheckTemplateEntry(e, state.TemplateCatalogue, creating_);
   showEntry(e);  // the leading zeros show, whatever comes next
   if (!problem.empty()) return Warn(problem);
   DrawSketch(e);
   if (!Agreed(SheetSizeQuestion(e))) return;
   CatalogueChange change{CatalogueChange::Kind::Add, CatalogueLineOf(e), {}};
   const char* done = "Your label sheet has been added.";
-  if (!vars.EditorCreating) {
+  if (!creating_) {
     change.kind = CatalogueChange::Kind::Replace;
     change.oldLine = editedLine();
     done = "Your label sheet has been modified.";
@@ -347,8 +346,7 @@ void TemplateEditorDialog::onCancelClicked() { reject(); }
 
 void TemplateEditorDialog::onDeleteClicked() {
   EditorState& state = state_;
-  const LabelFilesState& vars = LabelFileVariables(state);
-  if (vars.EditorCreating) return;
+  if (creating_) return;
   if (!Agreed(kDeleteQuestion)) return;
   if (AnySavedLabelStartsWith(state.AppDir, TextOf(numberBox)) && !Agreed(kSavedLabelsQuestion)) return;
   ApplyCatalogueChange(state, {CatalogueChange::Kind::Delete, {}, editedLine()});
@@ -358,10 +356,9 @@ void TemplateEditorDialog::onDeleteClicked() {
 
 const std::string& TemplateEditorDialog::editedLine() const {
   const EditorState& state = state_;
-  const int index = LabelFileVariables(state_).EditedIndex;
-  if (index < 0 || static_cast<std::size_t>(index) >= state.TemplateCatalogue.size())
-    throw platform::ListIndexOutOfBounds(index);
-  return state.TemplateCatalogue[static_cast<std::size_t>(index)];
+  if (editedIndex_ >= state.TemplateCatalogue.size())
+    throw platform::ListIndexOutOfBounds(static_cast<int>(editedIndex_));
+  return state.TemplateCatalogue[editedIndex_];
 }
 
 void TemplateEditorDialog::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -33,7 +35,7 @@ class ShapePreview : public QWidget {
 };
 
 // The template editor: creates a catalogue template, or changes or deletes
-// one. DialogMode kNothingChosen creates; a catalogue index edits that
+// one. Given no template it creates one; a catalogue index edits that
 // line; the index of a product of the product database (offered after the
 // catalogue) creates a new template with the product's measures filled in. It writes
 // the catalogue file itself, one change at a time (ApplyCatalogueChange);
@@ -46,6 +48,10 @@ class TemplateEditorDialog : public QDialog {
 
  public:
   explicit TemplateEditorDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the editor modally on `offered` (an offered index, or none to
+  // create a template from empty fields).
+  void run(std::optional<std::size_t> offered);
 
   static constexpr int kClientWidth = 568;
   static constexpr int kClientHeight = 315;
@@ -126,7 +132,7 @@ class TemplateEditorDialog : public QDialog {
   void placeControls();
   void connectHandlers();
   void selectShape(int shape);
-  void fillFromCatalogue(int index);
+  void fillFromCatalogue(std::size_t index);
   void fillFromProduct(const ProductTemplate& product);
   // The catalogue line being edited, as read.
   const std::string& editedLine() const;
@@ -135,6 +141,9 @@ class TemplateEditorDialog : public QDialog {
                                     &vSpaceBox, &rowsBox, &columnsBox, &numberBox, &descriptionBox};
   gdi::Bitmap picture_;
   std::set<int> reportedIllustrations_;  // missing pictures reported in this showing
+  std::optional<std::size_t> offered_;    // the template shown; none: a new one
+  bool creating_ = true;                  // creating a template (false: editing one)
+  std::size_t editedIndex_ = 0;           // the catalogue index being edited
 };
 
 }  // namespace vellix

@@ -4,11 +4,12 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/label_files_state.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "text/ansi_text.h"
 
 namespace vellix {
@@ -17,8 +18,6 @@ namespace {
 constexpr char kTextCaption[] = "Enter Text to be Displayed:";
 constexpr char kFileNameCaption[] = "Enter File Name:";
 constexpr int kEnterKey = 13;
-
-bool TextMode(const EditorState& state) { return state.DialogMode == 0; }
 
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -31,12 +30,19 @@ QString TextOfAnsi(const std::string& text) {
 
 }  // namespace
 
-TextInputDialog::TextInputDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+TextInputDialog::TextInputDialog(const EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle(kTextCaption);
   setFixedSize(kClientWidth, kClientHeight);
   placeControls();
   connectHandlers();
+}
+
+std::optional<std::string> TextInputDialog::run(TextInputJob job) {
+  job_ = job;
+  result_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(result_, std::nullopt);
 }
 
 void TextInputDialog::placeControls() {
@@ -80,7 +86,7 @@ bool TextInputDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextInputDialog::onShow() {
-  if (TextMode(state_)) {
+  if (job_ == TextInputJob::LabelText) {
     setWindowTitle(kTextCaption);
     textBox.setText(TextOfAnsi(state_.TextBuffer));
     textBox.setSelection(0, static_cast<int>(textBox.text().size()));
@@ -96,14 +102,13 @@ void TextInputDialog::onTextKeyUp(int key) {
 }
 
 void TextInputDialog::onOkClicked() {
-  EditorState& state = state_;
-  if (TextMode(state_)) {
+  if (job_ == TextInputJob::LabelText) {
     // Single-byte characters, zero-terminated, at most 255 of them.
     std::string text = AnsiFromCodePoints(textBox.text().toStdU32String(), kMaxTextLength);
     text.resize(std::min(text.find('\0'), text.size()));
-    state.TextBuffer = std::move(text);
+    result_ = std::move(text);
   } else {
-    LabelFileVariables(state).EnteredFileName = textBox.text().toStdString();
+    result_ = textBox.text().toStdString();
     textBox.clear();
   }
   accept();
@@ -117,12 +122,7 @@ void TextInputDialog::reject() {
 }
 
 void TextInputDialog::clearResult() {
-  EditorState& state = state_;
-  if (TextMode(state_)) {
-    state.TextBuffer.clear();
-  } else {
-    LabelFileVariables(state).EnteredFileName.clear();
-  }
+  result_.reset();
   textBox.clear();
 }
 

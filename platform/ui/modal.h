@@ -6,8 +6,9 @@ class QDialog;
 namespace platform {
 
 // Shows a dialog modally. In the program this is exec(); tests install a
-// script that acts on the dialog's controls and closes it. Results travel
-// through the editor state, never through the dialog's result code.
+// script that acts on the dialog's controls and closes it. A dialog hands
+// its result to its caller as the value its own run() returns, never
+// through the dialog's result code.
 // With a script the dialog is shown (non-modally) while the script runs and
 // is hidden afterwards, whether or not the script closed it.
 void ShowModal(QDialog& dialog);

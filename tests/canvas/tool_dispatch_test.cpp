@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "canvas/tool_dispatch.h"
 #include "canvas/tool_palette.h"
 #include "editor/tool_ids.h"
@@ -12,10 +15,10 @@ class ToolDispatchTest : public testing_support::CanvasFixture {
  protected:
   ToolDispatchTest() {
     hooks.focusMainWindow = [this] { events.push_back("focus"); };
-    hooks.showTextInput = [this] {
-      events.push_back("text dialog, mode " + std::to_string(state.DialogMode));
+    hooks.askText = [this](TextInputJob job) -> std::optional<std::string> {
+      events.push_back(job == TextInputJob::LabelText ? "text dialog, text" : "text dialog, file name");
       state.CanvasWindow.clearToWhite();  // the dialog covered the canvas
-      state.TextBuffer = typed;
+      return typed;
     };
     hooks.showRotator = [this] { events.push_back("rotator"); };
     hooks.repaintCanvasPanel = [this] {
@@ -25,7 +28,7 @@ class ToolDispatchTest : public testing_support::CanvasFixture {
   }
 
   std::vector<std::string> events;
-  std::string typed;
+  std::optional<std::string> typed = "";  // nothing: the dialog was cancelled
 };
 
 TEST_F(ToolDispatchTest, ReleaseGuardsTellAreasFromLines) {
@@ -73,10 +76,9 @@ TEST_F(ToolDispatchTest, TextEffectsAskForTheirTextOnceABoxIsDragged) {
   PaintPattern();
   const gdi::Bitmap before = pixels();
   state.CurrentTool = tool::kShadowText;
-  state.DialogMode = 5;
   // Nothing typed: the effect draws nothing and the canvas is as it was.
   Drag({10, 10}, {{40, 30}}, {60, 40});
-  EXPECT_EQ(events, (std::vector<std::string>{"text dialog, mode 0", "repaint"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"text dialog, text", "repaint"}));
   EXPECT_EQ(pixels(), before);
 
   // A release on the start column asks nothing, and leaves no band behind.
@@ -90,6 +92,18 @@ TEST_F(ToolDispatchTest, TextEffectsAskForTheirTextOnceABoxIsDragged) {
   EXPECT_NE(pixels(), before);
 }
 
+TEST_F(ToolDispatchTest, ACancelledTextDialogForgetsTheTextAndDrawsNothing) {
+  PaintPattern();
+  const gdi::Bitmap before = pixels();
+  state.TextBuffer = "Old";
+  typed.reset();
+  state.CurrentTool = tool::kVerticalText;
+  Press(30, 30);
+  Release(30, 30);
+  EXPECT_EQ(state.TextBuffer, "");
+  EXPECT_EQ(pixels(), before);
+}
+
 TEST_F(ToolDispatchTest, RotatedAndVerticalTextAskOnEveryRelease) {
   state.CurrentTool = tool::kRotatedText;
   Press(30, 30);
@@ -97,10 +111,9 @@ TEST_F(ToolDispatchTest, RotatedAndVerticalTextAskOnEveryRelease) {
   EXPECT_EQ(events, (std::vector<std::string>{"rotator", "repaint"}));
   events.clear();
   state.CurrentTool = tool::kVerticalText;
-  state.DialogMode = 1;
   Press(30, 30);
   Release(30, 30);
-  EXPECT_EQ(events, (std::vector<std::string>{"text dialog, mode 0", "repaint"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"text dialog, text", "repaint"}));
 }
 
 // Every item of the three tool lists is one row, or one family of rows

@@ -48,8 +48,8 @@ class DesignFieldsTest : public testing_support::LabelsTest {
   }
   std::vector<MergeField>& fields() { return MergeVariables(state()).Fields; }
 
-  TextInputDialog textinpt_{Editor()};
-  DesignBrowserDialog thumbs_{Editor()};
+  TextInputDialog textinpt_{state()};
+  DesignBrowserDialog thumbs_{state()};
   MainWindowLink window_;
   platform::ScriptedMessages messages_;
 };

@@ -50,8 +50,8 @@ class SaveAndOpenTest : public testing_support::LabelsTest {
   }
   std::string userFile(const std::string& name) const { return appDir() + "user/" + name; }
 
-  TextInputDialog textinpt_{Editor()};
-  DesignBrowserDialog thumbs_{Editor()};
+  TextInputDialog textinpt_{state()};
+  DesignBrowserDialog thumbs_{state()};
   MainWindowLink window_;
   std::vector<std::string> titles_;
   int dialogsShown_ = 0;
@@ -74,7 +74,6 @@ TEST_F(SaveAndOpenTest, SaveAsWritesTheCanvasUnderTheTemplateNumberAndTitlesTheW
   EXPECT_EQ(saved.at(999, 0), gdi::kBlack);
   // The dialog came up in file-name mode.
   EXPECT_EQ(textinpt_.windowTitle(), "Enter File Name:");
-  EXPECT_EQ(state().DialogMode, 1);
 }
 
 TEST_F(SaveAndOpenTest, AnEmptyOrCancelledNameDoesNothing) {
@@ -174,7 +173,7 @@ TEST_F(SaveAndOpenTest, SaveWritesInPlaceOnlyForTheCurrentTemplate) {
 TEST_F(SaveAndOpenTest, NewStartsAnUntitledDesignThatSaveAsksANameFor) {
   saveAs("First");
   const std::string first = readFile("user/5260KFirst.BMP");
-  TemplateChooserDialog templateChooser{Editor()};
+  TemplateChooserDialog templateChooser{state()};
   const auto choose = [&](bool ok) {
     platform::ScopedModalScript script([&](QDialog&) {
       templateChooser.setCurrentRow(0);  // 5260, the template in use

@@ -23,20 +23,19 @@ inline std::vector<std::string> SmallCatalogue() {
           "TALL,Tall Label,2,4,0.1,0.1,0.2,0.2,2,3,1"};
 }
 
-// A fresh program directory for one test, removed afterwards; the editor
-// state is fresh too, with AppDir there, the small catalogue, and a
-// 1000 by 700 window's canvas holding the blank label.
+// A fresh program directory for one test, removed afterwards, and an
+// editor state of the test's own, with AppDir there, the small catalogue,
+// and a 1000 by 700 window's canvas holding the blank label.
 class LabelsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetEditorWithBlankLabel(appDir(), SmallCatalogue()); }
+  void SetUp() override { ResetWithBlankLabel(state_, appDir(), SmallCatalogue()); }
   void TearDown() override {
     // A test may have made the user folder read-only; the folder's removal needs it writable.
     std::error_code ignored;
     fs::permissions(dir() / "user", fs::perms::owner_all, ignored);
-    LabelFileVariables(Editor()) = {};
   }
 
-  EditorState& state() { return Editor(); }
+  EditorState& state() { return state_; }
   const fs::path& dir() const { return dir_.path(); }
   std::string appDir() const { return dir_.appDir(); }
 
@@ -57,6 +56,7 @@ class LabelsTest : public ::testing::Test {
   }
 
  private:
+  EditorState state_;
   TempDir dir_{"vellix-labels-"};
 };
 

@@ -6,6 +6,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,9 @@ class BrowserTest : public testing_support::LabelsTest {
   }
 
   // Shows the browser as Open does; `act` stands in for the user.
-  void browse(const std::function<void()>& act) {
-    files().BrowserPicked = false;
+  std::optional<DesignPick> browse(const std::function<void()>& act) {
     platform::ScopedModalScript script([&](QDialog&) { act(); });
-    platform::ShowModal(thumbs_);
+    return thumbs_.run();
   }
   std::string pageText() const { return thumbs_.pageLabel.text().toStdString(); }
   QSize boxSize(int slot) { return thumbs_.images()[slot]->size(); }
@@ -44,7 +44,7 @@ class BrowserTest : public testing_support::LabelsTest {
       writeDesign("user/5260K" + std::string(1, static_cast<char>('a' + i)) + ".BMP", 4, 2, 0x00FF00);
   }
 
-  DesignBrowserDialog thumbs_{Editor()};
+  DesignBrowserDialog thumbs_{state()};
   platform::ScriptedMessages messages_;
 };
 
@@ -90,7 +90,7 @@ TEST(ThumbSize, FollowsTheTemplatesProportions) {
 
 TEST_F(BrowserTest, OneFileIsPageOneOfOneWhateverIsPressed) {
   writeDesign("user/5163KBox.BMP", 40, 20, 0x00FF00);
-  browse([&] {
+  const auto pick = browse([&] {
     EXPECT_EQ(thumbs_.windowTitle(), "Click on a Label to Open...");
     EXPECT_EQ(pageText(), "1 - 1 of 1");
     EXPECT_EQ(boxSize(0), QSize(200, 100));
@@ -104,13 +104,13 @@ TEST_F(BrowserTest, OneFileIsPageOneOfOneWhateverIsPressed) {
     EXPECT_EQ(pageText(), "1 - 1 of 1");
     thumbs_.cancelButton.click();
   });
-  EXPECT_FALSE(files().BrowserPicked);
+  EXPECT_EQ(pick, std::nullopt);
   EXPECT_TRUE(files().SavedFileList.empty());
 }
 
 TEST_F(BrowserTest, TenFilesPageAsTheButtonsSay) {
   saveDesigns(10);
-  browse([&] {
+  const auto pick = browse([&] {
     EXPECT_EQ(pageText(), "1 - 4 of 10");
     thumbs_.nextButton.click();
     thumbs_.nextButton.click();
@@ -118,9 +118,9 @@ TEST_F(BrowserTest, TenFilesPageAsTheButtonsSay) {
     EXPECT_EQ(files().PageFirst, 6);
     thumbs_.onThumb4Clicked();
   });
-  EXPECT_TRUE(files().BrowserPicked);
-  EXPECT_EQ(files().ChosenFile, "user/5260Kj.BMP");
-  EXPECT_EQ(state().DialogMode, 0);
+  ASSERT_TRUE(pick);
+  EXPECT_EQ(pick->file, "user/5260Kj.BMP");
+  EXPECT_EQ(pick->templateIndex, 0u);
 }
 
 // A tall or square label is shown whole in its slot, in its proportions,
@@ -138,19 +138,18 @@ TEST_F(BrowserTest, TallAndSquareLabelsFitTheirSlots) {
 
 TEST_F(BrowserTest, AnUnknownTemplateShowsThePlaceholderAndIgnoresClicks) {
   writeDesign("user/9999KOld.BMP", 40, 20, 0x00FF00);
-  browse([&] {
+  const auto pick = browse([&] {
     EXPECT_EQ(boxSize(0), QSize(128, 64));
     EXPECT_EQ(thumbs_.thumb1.picture(), readDesign("a921.bmp"));
     thumbs_.onThumb1Clicked();
     EXPECT_TRUE(thumbs_.isVisible());
     QTest::mouseClick(&thumbs_.thumb1, Qt::LeftButton);
     EXPECT_TRUE(thumbs_.isVisible());
-    EXPECT_FALSE(files().BrowserPicked);
     // A click on an empty slot closes with nothing picked.
     QTest::mouseClick(&thumbs_.thumb2, Qt::LeftButton);
     EXPECT_FALSE(thumbs_.isVisible());
   });
-  EXPECT_FALSE(files().BrowserPicked);
+  EXPECT_EQ(pick, std::nullopt);
   // The rest of that click (a double click's second) reaches no window below.
   struct Below : QWidget {
     int presses = 0;
@@ -167,7 +166,7 @@ TEST_F(BrowserTest, AnUnknownTemplateShowsThePlaceholderAndIgnoresClicks) {
 TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {
   writeFile("user/5163KBroken.BMP", "not a bitmap");
   writeDesign("user/5163KGood.BMP", 40, 20, 0x00FF00);
-  browse([&] {
+  const auto pick = browse([&] {
     EXPECT_TRUE(thumbs_.thumb1.picture().empty());
     EXPECT_NE(thumbs_.thumb1.text().toStdString().find("5163KBroken.BMP"), std::string::npos)
         << thumbs_.thumb1.text().toStdString();
@@ -181,8 +180,9 @@ TEST_F(BrowserTest, AFileThatIsNoBitmapSaysSoInItsSlotAndThePageGoesOn) {
     thumbs_.onThumb2Clicked();
   });
   EXPECT_TRUE(messages_.shown().empty());
-  EXPECT_EQ(files().ChosenFile, "user/5163KGood.BMP");
-  EXPECT_EQ(state().DialogMode, 1);
+  ASSERT_TRUE(pick);
+  EXPECT_EQ(pick->file, "user/5163KGood.BMP");
+  EXPECT_EQ(pick->templateIndex, 1u);
 }
 
 TEST_F(BrowserTest, MissingPlaceholdersAreExplainedInTheirSlots) {
@@ -215,11 +215,11 @@ TEST_F(BrowserTest, EachShowingStartsAfreshFromTheFolder) {
     thumbs_.cancelButton.click();
   });
   saveDesigns(6);
-  browse([&] {
+  const auto pick = browse([&] {
     EXPECT_EQ(pageText(), "1 - 4 of 6");
     QTest::keyClick(&thumbs_, Qt::Key_Escape);
   });
-  EXPECT_FALSE(files().BrowserPicked);
+  EXPECT_EQ(pick, std::nullopt);
 }
 
 // "first" and "copy one" of one look tell apart by their names, and a

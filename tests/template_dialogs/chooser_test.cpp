@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QTest>
+#include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "dialogs_fixture.h"
 #include "platform/ui/message_script.h"
@@ -19,18 +21,18 @@ namespace {
 
 class ChooserTest : public testing_support::TemplateDialogsTest {
  protected:
-  // Shows the chooser as its callers do (DialogMode kNothingChosen first).
+  // Shows the chooser as its callers do; `chosen_` is what it gave.
   void choose(const std::function<void()>& act) {
-    state().DialogMode = kNothingChosen;
     platform::ScopedModalScript script([&](QDialog&) { act(); });
-    platform::ShowModal(pickone_);
+    chosen_ = pickone_.run();
   }
   void runNew(const std::function<void()>& act) {
     platform::ScopedModalScript script([&](QDialog&) { act(); });
     NewCommand(state(), pickone_, window_);
   }
 
-  TemplateChooserDialog pickone_{Editor()};
+  TemplateChooserDialog pickone_{state()};
+  std::optional<std::size_t> chosen_;
   MainWindowLink window_{[] { return CanvasSize{1000, 700}; }, {}, {}};
   platform::ScriptedMessages messages_;
 };
@@ -50,7 +52,7 @@ TEST_F(ChooserTest, ListsTheCatalogueAndSketchesTheFirstLine) {
     EXPECT_EQ(pickone_.sketch().at(9, 28), gdi::kBlack);
     pickone_.okButton.click();
   });
-  EXPECT_EQ(state().DialogMode, 2);
+  EXPECT_EQ(chosen_, 2u);
   EXPECT_TRUE(messages_.shown().empty());
 }
 
@@ -65,7 +67,7 @@ TEST_F(ChooserTest, CancelEscapeAndClosingChooseNothing) {
       pickone_.setCurrentRow(1);
       way();
     });
-    EXPECT_EQ(state().DialogMode, kNothingChosen);
+    EXPECT_EQ(chosen_, std::nullopt);
   }
 }
 
@@ -77,7 +79,7 @@ TEST_F(ChooserTest, AnEmptyCatalogueSaysSoAndOkChoosesNothing) {
     EXPECT_EQ(pickone_.currentRow(), -1);
     pickone_.okButton.click();
   });
-  EXPECT_EQ(state().DialogMode, kNothingChosen);
+  EXPECT_EQ(chosen_, std::nullopt);
 }
 
 TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnErrorAndBlankLinesAreNotListed) {
@@ -92,7 +94,7 @@ TEST_F(ChooserTest, AMalformedLineShowsAnEmptyPageWithoutAnErrorAndBlankLinesAre
     pickone_.okButton.click();
   });
   // The chosen row is the catalogue's line 3.
-  EXPECT_EQ(state().DialogMode, 3);
+  EXPECT_EQ(chosen_, 3u);
   EXPECT_TRUE(messages_.shown().empty());
 }
 
@@ -180,7 +182,7 @@ TEST_F(ProductChooserTest, ProductsFollowTheCatalogueAndTheFilterNarrowsThem) {
     ASSERT_EQ(pickone_.rowCount(), 1);
     pickone_.okButton.click();
   });
-  EXPECT_EQ(state().DialogMode, 3);
+  EXPECT_EQ(chosen_, 3u);
   // The next showing starts from the whole list again.
   choose([&] {
     EXPECT_EQ(pickone_.filterBox.text(), "");
@@ -204,7 +206,7 @@ TEST_F(ProductChooserTest, TheSelectionSurvivesAFilterThatKeepsItAndArrowsMoveIt
     QTest::keyClick(&pickone_.filterBox, Qt::Key_Down);
     pickone_.okButton.click();
   });
-  EXPECT_EQ(state().DialogMode, 4);
+  EXPECT_EQ(chosen_, 4u);
 }
 
 TEST_F(ProductChooserTest, NewOnAProductStartsItsLabel) {

@@ -15,9 +15,9 @@ namespace vellix::testing_support {
 namespace fs = std::filesystem;
 
 // A fresh program directory for one test, with the illustrations beside
-// it, removed afterwards; the editor state is fresh too, with AppDir there,
-// the catalogue `Lines()` (also written to b1.kdt) and a 1000 by 700
-// window's canvas holding the blank label.
+// it, removed afterwards, and an editor state of the test's own, with
+// AppDir there, the catalogue `Lines()` (also written to b1.kdt) and a
+// 1000 by 700 window's canvas holding the blank label.
 class TemplateDialogsTest : public ::testing::Test {
  protected:
   static std::vector<std::string> Lines() {
@@ -31,12 +31,11 @@ class TemplateDialogsTest : public ::testing::Test {
       const std::string name = "a70" + std::to_string(n) + ".KDT";
       fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir() / name);
     }
-    ResetEditorWithBlankLabel(dir_.appDir(), Lines());
+    ResetWithBlankLabel(state_, dir_.appDir(), Lines());
     setCatalogue(Lines());
   }
-  void TearDown() override { LabelFileVariables(Editor()) = {}; }
 
-  EditorState& state() { return Editor(); }
+  EditorState& state() { return state_; }
   const fs::path& dir() const { return dir_.path(); }
 
   // A catalogue of `count` sheets numbered T0, T1, ...: more than a
@@ -59,6 +58,7 @@ class TemplateDialogsTest : public ::testing::Test {
   std::string readFile(const std::string& name) const { return dir_.read(name); }
 
  private:
+  EditorState state_;
   TempDir dir_{"vellix-templates-"};
 };
 

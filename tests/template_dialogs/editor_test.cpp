@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,11 +154,10 @@ TEST(TemplateEntryChecks, ALeadingPointGetsAZeroEvenWhenALaterCheckFails) {
 
 class EditorTest : public testing_support::TemplateDialogsTest {
  protected:
-  // Shows the editor in a mode (kNothingChosen creates, else the offered index to edit).
-  void edit(int mode, const std::function<void()>& act) {
-    state().DialogMode = mode;
+  // Shows the editor on a template (none creates, else the offered index to edit).
+  void edit(std::optional<std::size_t> offered, const std::function<void()>& act) {
     platform::ScopedModalScript script([&](QDialog&) { act(); });
-    platform::ShowModal(addme_);
+    addme_.run(offered);
   }
   void type(const TemplateEntry& e) {
     addme_.showEntry(e);
@@ -179,7 +180,7 @@ class EditorTest : public testing_support::TemplateDialogsTest {
   }
   std::string catalogueFile() const { return readFile("b1.kdt"); }
 
-  TemplateEditorDialog addme_{Editor()};
+  TemplateEditorDialog addme_{state()};
   platform::ScriptedMessages messages_;
 };
 
@@ -215,7 +216,7 @@ TEST_F(EditorTest, ControlsSitAtTheirPlacesWithTheirLimits) {
 }
 
 TEST_F(EditorTest, CreatingStartsEmptyWithRoundedAndIllustrationOne) {
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
     EXPECT_EQ(addme_.topMarginBox.text(), "");
     EXPECT_EQ(addme_.descriptionBox.text(), "");
@@ -242,7 +243,7 @@ TEST_F(EditorTest, CreatingStartsEmptyWithRoundedAndIllustrationOne) {
 // index means "create".
 TEST_F(EditorTest, CreatingStartsEmptyWhateverTheNumberOfTemplates) {
   setCatalogue(ManyLines(1200));
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
     EXPECT_EQ(addme_.topMarginBox.text(), "");
     EXPECT_FALSE(addme_.deleteButton.isVisible());
@@ -267,7 +268,7 @@ TEST_F(EditorTest, EditingShowsTheLineAsStoredAndKeepsTheNumber) {
     addme_.cancelButton.click();
   });
   // The next showing for creating starts afresh.
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     EXPECT_EQ(addme_.numberBox.text(), "");
     EXPECT_TRUE(addme_.numberBox.isEnabled());
     EXPECT_FALSE(addme_.deleteButton.isVisible());
@@ -276,7 +277,7 @@ TEST_F(EditorTest, EditingShowsTheLineAsStoredAndKeepsTheNumber) {
 }
 
 TEST_F(EditorTest, AFailingCheckWarnsAndKeepsTheDialogOpen) {
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     TemplateEntry e = Typed();
     e.TopMargin = ".5";
     e.Rows = "0";
@@ -296,7 +297,7 @@ TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
   const std::string before = catalogueFile();
   const gdi::Color face = addme_.picture().at(224, 300);
   messages_.answer(MessageResult::No);
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     type(Typed());
     addme_.okButton.click();
     ASSERT_EQ(messages_.shown().size(), 1u);
@@ -313,7 +314,7 @@ TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
   });
   EXPECT_EQ(catalogueFile(), before);
   // The next showing starts from the bare dialog: no strip of the old page is left.
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     EXPECT_EQ(addme_.picture().at(203, 10), face);
     EXPECT_TRUE(showsIllustration(1));
     addme_.cancelButton.click();
@@ -322,7 +323,7 @@ TEST_F(EditorTest, NoToTheQuestionLeavesTheSketchAndWritesNothing) {
 
 TEST_F(EditorTest, CreatingAddsTheLineAtTheEndOfTheFile) {
   const LabelTemplate current = state().CurrentTemplate;
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     TemplateEntry e = Typed();
     e.TopMargin = ".5";
     e.Shape = kShapeSquared;
@@ -355,7 +356,7 @@ TEST_F(EditorTest, EditingReplacesTheLineInPlace) {
 
 TEST_F(EditorTest, AFailedCatalogueWriteIsReportedAndChangesNothing) {
   const std::string before = catalogueFile();
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     type(Typed());
     const testing_support::FullDisk full;
     addme_.okButton.click();
@@ -424,7 +425,7 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedAndTheDialogStillPrepares) {
 // --- the menu commands ---
 
 TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
-  TemplateChooserDialog templateChooser{Editor()};
+  TemplateChooserDialog templateChooser{state()};
   const gdi::Bitmap canvas = state().CanvasWindow.pixels();
   std::vector<std::string> shown;
   platform::ScopedModalScript script([&](QDialog& d) {
@@ -445,7 +446,7 @@ TEST_F(EditorTest, TheCommandsShowTheirDialogsAndRestoreTheCanvas) {
 }
 
 TEST_F(EditorTest, CancellingTheChooserShowsNoEditor) {
-  TemplateChooserDialog templateChooser{Editor()};
+  TemplateChooserDialog templateChooser{state()};
   int shown = 0;
   platform::ScopedModalScript script([&](QDialog& d) {
     ++shown;
@@ -470,7 +471,7 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedOnceAShowingWhereverTheFocusGoe
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(&w, &focus);
   };
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     for (int i = 0; i < 5; ++i) {
       focusIn(addme_.topMarginBox);
       focusIn(addme_.widthBox);
@@ -484,7 +485,7 @@ TEST_F(EditorTest, AMissingIllustrationIsReportedOnceAShowingWhereverTheFocusGoe
   EXPECT_NE(messages_.shown()[1].text.find("a703.KDT"), std::string::npos);
   // The next showing reports it again, once.
   messages_.clear();
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     focusIn(addme_.topMarginBox);
     addme_.cancelButton.click();
   });
@@ -506,7 +507,7 @@ TEST_F(EditorTest, EditingALongLineKeepsItWhole) {
   EXPECT_EQ(catalogueFile(),
             "22805,A description of thirty-odd chars,1.5,1.5,0.3125,0.2,0.78125,0.5,6,4,1\r\n");
   // Creating afterwards allows what may be typed again.
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     EXPECT_EQ(addme_.numberBox.maxLength(), 4);
     EXPECT_EQ(addme_.descriptionBox.maxLength(), 25);
     addme_.cancelButton.click();
@@ -517,7 +518,7 @@ TEST_F(EditorTest, EditingALongLineKeepsItWhole) {
 // other has added a template since; the new one goes after it.
 TEST_F(EditorTest, ATemplateAnotherProgramAddedMeanwhileIsKept) {
   writeFile("b1.kdt", catalogueFile() + "9101,Theirs,1,1,0,0,0,0,1,1,1\r\n");
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     type(Typed());
     addme_.okButton.click();
   });
@@ -528,7 +529,7 @@ TEST_F(EditorTest, ATemplateAnotherProgramAddedMeanwhileIsKept) {
   // Their number is taken now: refused like any used number.
   messages_.clear();
   writeFile("b1.kdt", catalogueFile() + "9102,Theirs too,1,1,0,0,0,0,1,1,1\r\n");
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     TemplateEntry e = Typed();
     e.Number = "9102";
     type(e);
@@ -544,7 +545,7 @@ TEST_F(EditorTest, ATemplateAnotherProgramAddedMeanwhileIsKept) {
 TEST_F(EditorTest, ACatalogueNotReadWholeIsNotWritten) {
   std::filesystem::resize_file(dir() / "b1.kdt", kMaxTextFileBytes + 100);
   state().TemplateCatalogue = {};
-  edit(kNothingChosen, [&] {
+  edit(std::nullopt, [&] {
     type(Typed());
     addme_.okButton.click();
     EXPECT_TRUE(addme_.isVisible());
@@ -565,7 +566,7 @@ TEST_F(EditorTest, AProductOfTheDatabaseIsSavedAsANewTemplate) {
   product.Brand = "Testa";
   product.Part = "A4-21, wide";
   state().ProductDatabase.Products = {product};
-  edit(static_cast<int>(Lines().size()), [&] {
+  edit(Lines().size(), [&] {
     EXPECT_EQ(addme_.windowTitle(), "Create New Label");
     EXPECT_FALSE(addme_.deleteButton.isVisible());
     const TemplateEntry e = addme_.entry();

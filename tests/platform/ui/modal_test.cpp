@@ -7,39 +7,38 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 namespace {
 
-// A small dialog that passes its result out through a shared variable, as the
-// program's dialogs do.
-struct SharedResult {
-  int DialogMode = 0;
-  std::string TextBuffer;
-};
-
+// A small dialog that returns its result as a value, as the program's
+// dialogs do: the name typed, or nothing when it was not confirmed.
 class NameDialog : public QDialog {
  public:
-  explicit NameDialog(SharedResult& state) : state_(state) {
+  NameDialog() {
     edit.setParent(this);
     ok.setParent(this);
     ok.setObjectName("ok");
     connect(&ok, &QPushButton::clicked, this, [this] {
-      state_.TextBuffer = edit.text().toStdString();
-      state_.DialogMode = 1;
+      name_ = edit.text().toStdString();
       close();
     });
+  }
+  std::optional<std::string> run() {
+    name_.reset();
+    platform::ShowModal(*this);
+    return name_;
   }
   QLineEdit edit;
   QPushButton ok{"OK"};
 
  private:
-  SharedResult& state_;
+  std::optional<std::string> name_;
 };
 
-TEST(ModalTest, ScriptActsOnTheShownDialogAndItsResultTravelsThroughTheState) {
-  SharedResult state;
-  NameDialog dialog(state);
+TEST(ModalTest, ScriptActsOnTheShownDialogAndItsResultIsReturned) {
+  NameDialog dialog;
   QDialog* seen = nullptr;
   bool visibleDuringScript = false;
   platform::ScopedModalScript script([&](QDialog& d) {
@@ -51,22 +50,19 @@ TEST(ModalTest, ScriptActsOnTheShownDialogAndItsResultTravelsThroughTheState) {
     QTest::mouseClick(d.findChild<QPushButton*>("ok"), Qt::LeftButton);
   });
 
-  platform::ShowModal(dialog);
+  const std::optional<std::string> name = dialog.run();
 
   EXPECT_EQ(seen, &dialog);
   EXPECT_TRUE(visibleDuringScript);
-  EXPECT_EQ(state.TextBuffer, "party");
-  EXPECT_EQ(state.DialogMode, 1);
+  EXPECT_EQ(name, "party");
   EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(ModalTest, DialogIsHiddenEvenWhenTheScriptLeavesItOpen) {
-  SharedResult state;
-  NameDialog dialog(state);
+  NameDialog dialog;
   platform::ScopedModalScript script([](QDialog&) {});
-  platform::ShowModal(dialog);
+  EXPECT_EQ(dialog.run(), std::nullopt);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(state.DialogMode, 0);
 }
 
 TEST(ModalTest, ScriptsNestAndTheScopeRestoresThePreviousOne) {
@@ -91,13 +87,11 @@ TEST(ModalTest, ScriptsNestAndTheScopeRestoresThePreviousOne) {
 }
 
 TEST(ModalTest, WithoutAScriptTheDialogRunsItsOwnLoopUntilClosed) {
-  SharedResult state;
-  NameDialog dialog(state);
+  NameDialog dialog;
   dialog.edit.setText("typed");
   // Something inside the dialog's own loop presses OK, as a user would.
   QTimer::singleShot(0, &dialog, [&] { dialog.ok.click(); });
-  platform::ShowModal(dialog);
-  EXPECT_EQ(state.TextBuffer, "typed");
+  EXPECT_EQ(dialog.run(), "typed");
   EXPECT_FALSE(dialog.isVisible());
 }
 
