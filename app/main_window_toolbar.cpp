@@ -157,7 +157,7 @@ void MainWindow::connectToolBar() {
     setFocus();
   };
   canvasHooks_.askText = [this](TextInputJob job) { return dialogs().textInput.run(job); };
-  canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotatedText); };
+  canvasHooks_.askRotatedText = [this] { return dialogs().rotatedText.run(); };
   canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.dropper = {
       [this](PickTarget which, gdi::Color c) {

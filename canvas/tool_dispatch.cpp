@@ -141,7 +141,12 @@ void Extruded(CanvasContext& c, int x, int y) {
 }
 
 void RotatedTextRelease(CanvasContext& c, int x, int y) {
-  AskAround(c, c.hooks.showRotator);
+  AskAround(c, [&c] {
+    if (!c.hooks.askRotatedText) return;
+    const RotatedTextChoice choice = c.hooks.askRotatedText();
+    c.state.TextBuffer = choice.text.value_or("");
+    c.state.RotationAngle = choice.angle;
+  });
   DrawRotatedText(c.state, x, y);
 }
 

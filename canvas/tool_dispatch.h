@@ -7,6 +7,7 @@
 
 #include "canvas/dropper.h"
 #include "editor/editor_state.h"
+#include "text/rotated_text_choice.h"
 #include "text/text_input_job.h"
 
 namespace vellix {
@@ -22,8 +23,8 @@ struct CanvasHooks {
   // The text input dialog, shown modally for a job: the text entered, or
   // nothing when it was cancelled.
   std::function<std::optional<std::string>(TextInputJob)> askText;
-  // The rotated-text dialog, shown modally.
-  std::function<void()> showRotator;
+  // The rotated-text dialog, shown modally: the text and angle chosen.
+  std::function<RotatedTextChoice()> askRotatedText;
   // The Field dialog on MergeState's EditedField, shown modally.
   std::function<void()> showFieldDialog;
   // A repaint of the canvas panel: its client area goes white.

@@ -2,10 +2,12 @@
 
 #include <QPainter>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/text_state.h"
 #include "platform/ui/dialog_frame.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 #include "text/ansi_text.h"
 #include "text/text_font.h"
@@ -64,6 +66,12 @@ RotatedTextDialog::RotatedTextDialog(EditorState& state, QWidget* parent) : QDia
   connect(&previewTimer, &QTimer::timeout, this, &RotatedTextDialog::onPreviewTimer);
 }
 
+RotatedTextChoice RotatedTextDialog::run() {
+  choice_ = {std::nullopt, state_.RotationAngle};
+  platform::ShowModal(*this);
+  return std::exchange(choice_, {});
+}
+
 void RotatedTextDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   onShow();
@@ -82,22 +90,21 @@ void RotatedTextDialog::onPreviewTimer() {
   textBox.selectAll();
   {
     const QSignalBlocker quiet(angleBar);
-    angleBar.setValue(state.RotationAngle);
+    angleBar.setValue(choice_.angle);
   }
   DrawRotationPreview();
   previewTimer.stop();
 }
 
 void RotatedTextDialog::onAngleScrolled(int position) {
-  state_.RotationAngle = position;
+  choice_.angle = position;
   DrawRotationPreview();
 }
 
 void RotatedTextDialog::onOkClicked() {
-  EditorState& state = state_;
   // TextBuffer holds at most 255 characters: longer input is cut there.
-  state.TextBuffer = AnsiFromCodePoints(textBox.text().toStdU32String(), kTextBufferMax);
-  state.RotationAngle = angleBar.value();
+  choice_.text = AnsiFromCodePoints(textBox.text().toStdU32String(), kTextBufferMax);
+  choice_.angle = angleBar.value();
   accept();
 }
 
@@ -105,17 +112,16 @@ void RotatedTextDialog::onCancelClicked() { reject(); }
 
 // Cancel, Escape and the close box all end here: no text, so nothing is drawn.
 void RotatedTextDialog::reject() {
-  state_.TextBuffer.clear();
+  choice_.text.reset();
   textBox.clear();
   QDialog::reject();
 }
 
 void RotatedTextDialog::DrawRotationPreview() {
-  const EditorState& state = state_;
   setWindowTitle("Text Rotation");
-  PaintRotationPreview(previewPanel.pixels(), state.RotationAngle, state.PrimaryColor);
+  PaintRotationPreview(previewPanel.pixels(), choice_.angle, state_.PrimaryColor);
   previewPanel.update();
-  angleLabel.setText(QStringFromAnsi(AngleCaption(state.RotationAngle)));
+  angleLabel.setText(QStringFromAnsi(AngleCaption(choice_.angle)));
 }
 
 }  // namespace vellix

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/gdi/bitmap.h"
+#include "text/rotated_text_choice.h"
 #include "text/rotation_preview.h"
 
 namespace vellix {
@@ -26,16 +27,18 @@ class RotationPreviewPanel : public QWidget {
   gdi::Bitmap pixels_{kPreviewWidth, kPreviewHeight};
 };
 
-// The rotated-text dialog: the angle and the text of rotated text. Results
-// go to TextBuffer and RotationAngle of the editor state.
+// The rotated-text dialog: the angle and the text of rotated text. It
+// offers TextBuffer and RotationAngle, and run() returns what was chosen.
 class RotatedTextDialog : public QDialog {
   Q_OBJECT
-  // The editor state the dialog shows and changes.
+  // The editor state the dialog shows (and whose RotatorTicks it counts).
   EditorState& state_;
-
 
  public:
   explicit RotatedTextDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the dialog modally, starting from RotationAngle.
+  RotatedTextChoice run();
 
   static constexpr int kClientWidth = 377;
   static constexpr int kClientHeight = 222;
@@ -55,13 +58,16 @@ class RotatedTextDialog : public QDialog {
   void onAngleScrolled(int position);
   void onOkClicked();
   void onCancelClicked();
-  // Paints the preview for RotationAngle and shows the angle in angleLabel.
+  // Paints the preview for the chosen angle and shows it in angleLabel.
   void DrawRotationPreview();
 
  protected:
   void showEvent(QShowEvent* event) override;
   // Escape and the close box: as Cancel.
   void reject() override;
+
+ private:
+  RotatedTextChoice choice_;
 };
 
 }  // namespace vellix

@@ -20,7 +20,10 @@ class ToolDispatchTest : public testing_support::CanvasFixture {
       state.CanvasWindow.clearToWhite();  // the dialog covered the canvas
       return typed;
     };
-    hooks.showRotator = [this] { events.push_back("rotator"); };
+    hooks.askRotatedText = [this] {
+      events.push_back("rotator");
+      return rotated;
+    };
     hooks.repaintCanvasPanel = [this] {
       events.push_back("repaint");
       state.CanvasWindow.clearToWhite();
@@ -29,6 +32,7 @@ class ToolDispatchTest : public testing_support::CanvasFixture {
 
   std::vector<std::string> events;
   std::optional<std::string> typed = "";  // nothing: the dialog was cancelled
+  RotatedTextChoice rotated{"", 45};
 };
 
 TEST_F(ToolDispatchTest, ReleaseGuardsTellAreasFromLines) {
@@ -102,6 +106,24 @@ TEST_F(ToolDispatchTest, ACancelledTextDialogForgetsTheTextAndDrawsNothing) {
   Release(30, 30);
   EXPECT_EQ(state.TextBuffer, "");
   EXPECT_EQ(pixels(), before);
+}
+
+// The rotated-text dialog's angle stands even when it was cancelled.
+TEST_F(ToolDispatchTest, RotatedTextTakesTheDialogsTextAndAngle) {
+  PaintPattern();
+  const gdi::Bitmap before = pixels();
+  state.CurrentTool = tool::kRotatedText;
+  rotated = {"Hi", 90};
+  Press(50, 60);
+  Release(50, 60);
+  EXPECT_EQ(state.TextBuffer, "Hi");
+  EXPECT_EQ(state.RotationAngle, 90);
+  EXPECT_NE(pixels(), before);
+  rotated = {std::nullopt, 120};
+  Press(50, 60);
+  Release(50, 60);
+  EXPECT_EQ(state.TextBuffer, "");
+  EXPECT_EQ(state.RotationAngle, 120);
 }
 
 TEST_F(ToolDispatchTest, RotatedAndVerticalTextAskOnEveryRelease) {

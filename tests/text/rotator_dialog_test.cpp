@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/ui/modal.h"
@@ -35,10 +36,9 @@ TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {
       EXPECT_FALSE(rotatedText.previewTimer.isActive());
       rotatedText.onCancelClicked();
     });
-    platform::ShowModal(rotatedText);
+    EXPECT_EQ(rotatedText.run().text, std::nullopt);  // Cancel gives no text
   }
   EXPECT_EQ(ticksBeforeFill, 3);
-  EXPECT_EQ(state().TextBuffer, "");  // Cancel empties it
 
   state().TextBuffer = "Again";
   platform::ScopedModalScript script([&](QDialog&) {
@@ -50,8 +50,7 @@ TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {
     EXPECT_EQ(rotatedText.windowTitle(), "Text Rotation");
     rotatedText.onOkClicked();
   });
-  platform::ShowModal(rotatedText);
-  EXPECT_EQ(state().TextBuffer, "Again");
+  EXPECT_EQ(rotatedText.run().text, "Again");
   EXPECT_EQ(text().RotatorTicks, 4);
 }
 
@@ -61,8 +60,9 @@ TEST_F(RotatorDialog, ScrollingSetsTheAngleAtOnceEvenWhenCancelled) {
     EXPECT_EQ(rotatedText.angleLabel.text(), QString("120") + QChar(0xB0));
     rotatedText.onCancelClicked();
   });
-  platform::ShowModal(rotatedText);
-  EXPECT_EQ(state().RotationAngle, 120);
+  const RotatedTextChoice choice = rotatedText.run();
+  EXPECT_EQ(choice.angle, 120);
+  EXPECT_EQ(choice.text, std::nullopt);
 }
 
 TEST_F(RotatorDialog, OkStoresTheTextInTheCodePageCutAt255) {
@@ -71,20 +71,19 @@ TEST_F(RotatorDialog, OkStoresTheTextInTheCodePageCutAt255) {
     rotatedText.angleBar.setValue(200);
     rotatedText.onOkClicked();
   });
-  platform::ShowModal(rotatedText);
-  EXPECT_EQ(state().TextBuffer, std::string(255, 'x'));
-  EXPECT_EQ(state().RotationAngle, 200);
+  const RotatedTextChoice choice = rotatedText.run();
+  EXPECT_EQ(choice.text, std::string(255, 'x'));
+  EXPECT_EQ(choice.angle, 200);
 
   platform::ScopedModalScript euro([&](QDialog&) {
     rotatedText.textBox.setText(QString::fromUtf8("5 \u20AC \u4E2D"));
     rotatedText.onOkClicked();
   });
-  platform::ShowModal(rotatedText);
-  EXPECT_EQ(state().TextBuffer, "5 \x80 ");
+  EXPECT_EQ(rotatedText.run().text, "5 \x80 ");
 }
 
-// Every way out but OK is Cancel: the text typed is dropped and TextBuffer
-// emptied, so the rotated-text tool draws nothing at the click.
+// Every way out but OK is Cancel: the text typed is dropped and no text
+// given, so the rotated-text tool draws nothing at the click.
 TEST_F(RotatorDialog, EscapeAndTheCloseBoxCancelAsTheCancelButtonDoes) {
   const std::pair<const char*, std::function<void(RotatedTextDialog&)>> ways[] = {
       {"Escape", [](RotatedTextDialog& r) { QTest::keyClick(&r, Qt::Key_Escape); }},
@@ -98,8 +97,7 @@ TEST_F(RotatorDialog, EscapeAndTheCloseBoxCancelAsTheCancelButtonDoes) {
       leave(rotatedText);
       EXPECT_FALSE(rotatedText.isVisible()) << name;
     });
-    platform::ShowModal(rotatedText);
-    EXPECT_EQ(state().TextBuffer, "") << name;
+    EXPECT_EQ(rotatedText.run().text, std::nullopt) << name;
     EXPECT_EQ(rotatedText.textBox.text(), "") << name;
   }
 }
@@ -111,7 +109,7 @@ TEST_F(RotatorDialog, EveryShowingGivesTheTextBoxTheFocus) {
       rotatedText.okButton.setFocus();  // a click on OK leaves the focus on it
       rotatedText.onOkClicked();
     });
-    platform::ShowModal(rotatedText);
+    rotatedText.run();
   }
 }
 
