@@ -22,7 +22,8 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title) {
   if (window.setTitle) window.setTitle(title);
 }
 
-bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window) {
+bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser,
+                const MainWindowLink& window) {
   std::optional<std::size_t> chosen;
   {
     DialogOverCanvas over(state);

@@ -29,6 +29,7 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title);
 // run; DrawBlankLabel; SaveCanvas; let pending messages run.
 // CurrentLabelFile and the title stay as they were. Returns whether a
 // template was chosen.
-bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window);
+bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser,
+                const MainWindowLink& window);
 
 }  // namespace vellix

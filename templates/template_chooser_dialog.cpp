@@ -180,7 +180,8 @@ void TemplateChooserDialog::onTemplateSelected() {
 }
 
 void TemplateChooserDialog::onOkClicked() {
-  if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow())) chosen_ = offered;
+  if (const std::optional<std::size_t> offered = model_.offeredIndex(currentRow()))
+    chosen_ = offered;
   accept();
 }
 

@@ -232,7 +232,8 @@ void TemplateEditorDialog::onActivate() {
 
 void TemplateEditorDialog::fillFromCatalogue(std::size_t index) {
   const EditorState& state = state_;
-  if (index >= state.TemplateCatalogue.size()) throw platform::ListIndexOutOfBounds(static_cast<int>(index));
+  if (index >= state.TemplateCatalogue.size())
+    throw platform::ListIndexOutOfBounds(static_cast<int>(index));
   const std::string& line = state.TemplateCatalogue[index];
   editedIndex_ = index;
   setWindowTitle("Edit Existing Label");

@@ -30,7 +30,8 @@ QString TextOfAnsi(const std::string& text) {
 
 }  // namespace
 
-TextInputDialog::TextInputDialog(const EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+TextInputDialog::TextInputDialog(const EditorState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
   platform::SetDialogFrame(*this, platform::DialogButtons::None, platform::DialogPlace::ScreenCentre());
   setWindowTitle(kTextCaption);
   setFixedSize(kClientWidth, kClientHeight);

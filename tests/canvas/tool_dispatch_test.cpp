@@ -16,7 +16,8 @@ class ToolDispatchTest : public testing_support::CanvasFixture {
   ToolDispatchTest() {
     hooks.focusMainWindow = [this] { events.push_back("focus"); };
     hooks.askText = [this](TextInputJob job) -> std::optional<std::string> {
-      events.push_back(job == TextInputJob::LabelText ? "text dialog, text" : "text dialog, file name");
+      events.push_back(job == TextInputJob::LabelText ? "text dialog, text"
+                                                       : "text dialog, file name");
       state.CanvasWindow.clearToWhite();  // the dialog covered the canvas
       return typed;
     };

@@ -23,7 +23,8 @@ inline void ResetWithBlankLabel(EditorState& state, const std::string& appDir,
 }
 
 // The same for the program's editor state.
-inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vector<std::string>& catalogue) {
+inline void ResetEditorWithBlankLabel(const std::string& appDir,
+                                      const std::vector<std::string>& catalogue) {
   ResetWithBlankLabel(Editor(), appDir, catalogue);
 }
 
