@@ -89,23 +89,23 @@ std::optional<ChooserPick> PickAt(int x, int y) {
   return pick;
 }
 
-void ChooseFillAt(EditorState& state, int x, int y) {
+std::optional<FillChoice> ChooseFillAt(EditorState& state, int x, int y) {
   ImportState& import = ImportVariables(state);
   std::optional<ChooserPick> pick = PickAt(x, y);
   // For the flood fill the chooser shows only the chart's first four rows;
   // the last pixel rows of its window lie below them and choose nothing.
   if (pick && state.CurrentTool == tool::kFloodFill && pick->fill > kLastFloodChooserFill) pick.reset();
+  std::optional<FillChoice> choice;
   if (pick && pick->textureSlot < 0) {
-    state.FillStyle = pick->fill;
+    choice = FillChoice{pick->fill, {}};
   } else if (pick) {
     const int index = import.TextureFirstShown + pick->textureSlot;
-    if (index <= import.TextureLastShown && index < static_cast<int>(import.TextureList.size())) {
-      state.FillStyle = pick->fill;
-      import.TextureFile = import.TextureList[static_cast<std::size_t>(index)];
-    }
+    if (index <= import.TextureLastShown && index < static_cast<int>(import.TextureList.size()))
+      choice = FillChoice{pick->fill, import.TextureList[static_cast<std::size_t>(index)]};
   }
   import.TextureList.clear();
   import.TextureLastIndex = -1;
+  return choice;
 }
 
 }  // namespace vellix

@@ -43,11 +43,18 @@ struct ChooserPick {
 };
 std::optional<ChooserPick> PickAt(int x, int y);
 
-// A click at (x, y): sets FillStyle, and for a texture TextureFile, from
-// the page shown; an empty slot, or a place that is neither chart nor
-// thumbnail, leaves the fill as it was. With the flood fill, whose chooser
-// shows only the fills 0..31, nothing else can be chosen. The texture list
-// is then freed.
-void ChooseFillAt(EditorState& state, int x, int y);
+// A fill chosen in the chooser, with the texture's file for the texture
+// fill.
+struct FillChoice {
+  int fill = 0;
+  std::string textureFile;
+};
+
+// A click at (x, y): the fill there, and for a texture its file from the
+// page shown; an empty slot, or a place that is neither chart nor
+// thumbnail, chooses nothing. With the flood fill, whose chooser shows only
+// the fills 0..31, nothing else can be chosen. The texture list is then
+// freed.
+std::optional<FillChoice> ChooseFillAt(EditorState& state, int x, int y);
 
 }  // namespace vellix

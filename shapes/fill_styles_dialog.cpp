@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
@@ -99,8 +101,14 @@ void FillChooserDialog::DrawTexturePage() {
   chooserPicture.showPicture(picture);
 }
 
+std::optional<FillChoice> FillChooserDialog::run() {
+  choice_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(choice_, std::nullopt);
+}
+
 void FillChooserDialog::onChooserPressed(int x, int y) {
-  ChooseFillAt(state_, x, y);
+  choice_ = ChooseFillAt(state_, x, y);
   QDialog::reject();
 }
 
@@ -125,25 +133,28 @@ void FillChooserDialog::showEvent(QShowEvent* event) {
 void FillPanelClick(EditorState& state, FillChooserDialog& chooser, QWidget& fillPanel) {
   ImportState& import = ImportVariables(state);
   if (state.TextPending) CommitText(state);
-  const int fillBefore = state.FillStyle;
-  const std::string textureBefore = import.TextureFile;
+  std::optional<FillChoice> choice;
   {
     DialogOverCanvas over(state, PendingEvents::Leave);
-    platform::ShowModal(chooser);
+    choice = chooser.run();
   }
-  if (state.FillStyle == kTextureFill) {
+  // Nothing chosen keeps the fill in force, whose texture is read again.
+  const FillChoice fill = choice.value_or(FillChoice{state.FillStyle, import.TextureFile});
+  bool readable = true;
+  if (fill.fill == kTextureFill) {
     std::string error;
-    auto texture = codecs::DecodePictureFile(import.TextureFile, error);
+    auto texture = codecs::DecodePictureFile(fill.textureFile, error);
+    readable = texture.has_value();
     if (texture) {
       state.TextureBitmap = std::move(*texture);
+      import.TextureFile = fill.textureFile;
     } else {
       // A texture that cannot be read is no fill: the one before stays,
       // with its picture, and the swatch goes on showing it.
-      state.FillStyle = fillBefore;
-      import.TextureFile = textureBefore;
       platform::MessageBox(platform::MessageKind::Warning, error);
     }
   }
+  if (readable) state.FillStyle = fill.fill;
   ShowFillSwatch(state, fillPanel, state.FillStyle);
 }
 

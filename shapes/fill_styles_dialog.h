@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 #include "platform/gdi/bitmap.h"
+#include "shapes/fill_chooser_pages.h"
 
 class QWidget;
 
@@ -33,7 +36,7 @@ class ChooserImage : public QLabel {
 
 // The fill chooser: the chart of fills 0..39 and pages of texture
 // thumbnails for fill 40. A click anywhere chooses (or not) and closes it;
-// the result is FillStyle, and TextureFile for a texture.
+// run() returns the fill chosen, with its file for a texture.
 class FillChooserDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -42,6 +45,9 @@ class FillChooserDialog : public QDialog {
 
  public:
   explicit FillChooserDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the chooser modally: the fill clicked, or nothing.
+  std::optional<FillChoice> run();
 
   static constexpr int kClientWidth = 255;
   static constexpr int kClientHeight = 369;
@@ -68,6 +74,7 @@ class FillChooserDialog : public QDialog {
 
  private:
   gdi::Bitmap chart_;
+  std::optional<FillChoice> choice_;
 };
 
 // MainWindow.onFillPanelClicked: a pending text is committed; SaveCanvas; the chooser
