@@ -1,6 +1,8 @@
 #include "import/clip_art_import.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "canvas/float_image.h"
 #include "editor/canvas_snapshot.h"
@@ -75,10 +77,15 @@ bool BuildClipArtFloat(EditorState& state) {
 
 void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport) {
   ImportState& import = ImportVariables(state);
-  import.ChosenFile.clear();
+  std::optional<ClipArtChoice> chosen;
   {
     DialogOverCanvas over(state);
-    platform::ShowModal(clipArtImport);
+    chosen = clipArtImport.run();
+  }
+  import.ChosenFile = chosen ? chosen->file : std::string();
+  if (chosen) {
+    state.FloatWidth = chosen->width;
+    state.FloatHeight = chosen->height;
   }
   if (import.ChosenFile.size() < kShortestChoice) return;
   BuildClipArtFloat(state);

@@ -29,9 +29,10 @@ FloatHalves WhiteSeeThrough(const gdi::Bitmap& picture);
 bool BuildClipArtFloat(EditorState& state);
 
 // MainWindow.onImportClipArtChosen ("Import &WMF Clip Art..."): SaveCanvas;
-// ChosenFile emptied; the clip-art dialog modally; the canvas panel
-// repainted and RestoreCanvas; with a metafile chosen, BuildClipArtFloat
-// makes it the floating image (tool 51).
+// the clip-art dialog modally; the canvas panel repainted and RestoreCanvas;
+// ChosenFile := the metafile chosen (empty for none), FloatWidth and
+// FloatHeight its size; with a metafile chosen, BuildClipArtFloat makes it
+// the floating image (tool 51).
 void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport);
 
 }  // namespace vellix

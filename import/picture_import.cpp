@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "canvas/float_image.h"
 #include "editor/canvas_snapshot.h"
@@ -75,11 +77,12 @@ bool BuildPictureFloat(EditorState& state) {
 
 void ImportPictureCommand(EditorState& state, PictureImportDialog& pictureImport) {
   ImportState& import = ImportVariables(state);
-  import.ChosenFile.clear();
+  std::optional<std::string> chosen;
   {
     DialogOverCanvas over(state);
-    platform::ShowModal(pictureImport);
+    chosen = pictureImport.run();
   }
+  import.ChosenFile = chosen.value_or("");
   if (import.ChosenFile.size() < kShortestChoice) return;
   BuildPictureFloat(state);
 }

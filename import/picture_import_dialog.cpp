@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QPixmap>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
@@ -10,6 +11,7 @@
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace vellix {
@@ -116,9 +118,15 @@ void PictureImportDialog::onResize() {
   previewArea.resize(width() - previewArea.x() - 5, height() - previewArea.y() - 13);
 }
 
+std::optional<std::string> PictureImportDialog::run() {
+  chosen_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(chosen_, std::nullopt);
+}
+
 void PictureImportDialog::onOkClicked() {
-  ImportState& import = ImportVariables(state_);
-  if (!import.PicturePath.empty()) import.ChosenFile = import.PicturePath;
+  const ImportState& import = ImportVariables(state_);
+  if (!import.PicturePath.empty()) chosen_ = import.PicturePath;
   QDialog::reject();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <optional>
 #include <string>
 
 #include "import/file_browser.h"
@@ -13,8 +14,8 @@ namespace vellix {
 struct EditorState;
 
 // The picture import dialog: a JPEG, GIF, PNG or BMP file picked from the
-// drives, with a preview at its natural size. OK hands the clicked file to
-// the command in ChosenFile.
+// drives, with a preview at its natural size. run() returns the file
+// clicked when OK closed it.
 class PictureImportDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -23,6 +24,10 @@ class PictureImportDialog : public QDialog {
 
  public:
   explicit PictureImportDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the dialog modally: the file clicked, or nothing when OK came
+  // before a click or the dialog was cancelled.
+  std::optional<std::string> run();
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 366;
@@ -65,6 +70,7 @@ class PictureImportDialog : public QDialog {
   void connectHandlers();
   void clearPreview();
   bool shownBefore_ = false;  // later showings start where the user left off
+  std::optional<std::string> chosen_;
 };
 
 }  // namespace vellix

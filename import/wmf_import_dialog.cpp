@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QTabBar>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/import_state.h"
@@ -284,14 +285,15 @@ void ClipArtImportDialog::onAutomaticScaleChanged() {
   manualScaleBar.setValue(automaticScaleBar.value());
 }
 
+std::optional<ClipArtChoice> ClipArtImportDialog::run() {
+  chosen_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(chosen_, std::nullopt);
+}
+
 void ClipArtImportDialog::onOkClicked() {
-  EditorState& state = state_;
-  ImportState& import = ImportVariables(state);
-  if (import.WmfLoaded) {
-    import.ChosenFile = import.WmfPath;
-    state.FloatWidth = import.PreviewWidth;
-    state.FloatHeight = import.PreviewHeight;
-  }
+  const ImportState& import = ImportVariables(state_);
+  if (import.WmfLoaded) chosen_ = ClipArtChoice{import.WmfPath, import.PreviewWidth, import.PreviewHeight};
   QDialog::reject();
 }
 

@@ -17,10 +17,16 @@ namespace vellix {
 
 struct EditorState;
 
+// The metafile chosen in the clip-art dialog and the size it is placed at.
+struct ClipArtChoice {
+  std::string file;
+  int width = 0;
+  int height = 0;
+};
+
 // The clip-art import dialog: a metafile picked by hand ("Manual") or from
-// the files found on a drive ("Automatic"), previewed at a chosen size. OK
-// hands the metafile and its size to the command in ChosenFile, FloatWidth
-// and FloatHeight.
+// the files found on a drive ("Automatic"), previewed at a chosen size.
+// run() returns the metafile and its size when OK closed it.
 class ClipArtImportDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -29,6 +35,10 @@ class ClipArtImportDialog : public QDialog {
 
  public:
   explicit ClipArtImportDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the dialog modally: the metafile previewed when OK closed it, at
+  // the preview's size; nothing without a preview or when cancelled.
+  std::optional<ClipArtChoice> run();
 
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 453;
@@ -104,6 +114,7 @@ class ClipArtImportDialog : public QDialog {
   std::optional<wmf::Metafile> metafile_;
   bool searching_ = false;
   bool stopSearch_ = false;
+  std::optional<ClipArtChoice> chosen_;
 };
 
 }  // namespace vellix
