@@ -147,7 +147,7 @@ void MainWindow::buildToolBar() {
 // The tool bar's handlers, and the window's parts the canvas tools call.
 void MainWindow::connectToolBar() {
   toolBar_.showFillSwatch = [this](int fill) { ShowFillSwatch(Editor(), fillPanel, fill); };
-  toolBar_.showBorderDialog = [this] { platform::ShowModal(dialogs().borderStyle); };
+  toolBar_.showBorderDialog = [this] { return dialogs().borderStyle.run(); };
   toolBar_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.showStatus = [this](const std::string& text) {
     statusBar.showMessage(QString::fromStdString(text));

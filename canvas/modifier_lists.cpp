@@ -4,6 +4,7 @@
 #include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/tool_ids.h"
+#include "shapes/border_settings.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
@@ -72,10 +73,10 @@ void SetFromChoice(const ModifierList& list, EditorState& state, int index) {
 }
 
 // The border style dialog in the modal-dialog pattern: snapshot, dialog,
-// panel repaint, restore.
+// panel repaint, restore; the settings it was closed with are kept.
 void ShowBorderStyles(ToolPalette& p) {
   DialogOverCanvas over(p.state, PendingEvents::Leave, p.bar.repaintCanvasPanel);
-  if (p.bar.showBorderDialog) p.bar.showBorderDialog();
+  if (p.bar.showBorderDialog) SetBorderSettings(p.state, p.bar.showBorderDialog());
 }
 
 }  // namespace

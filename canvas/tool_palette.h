@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editor/editor_state.h"
+#include "shapes/border_settings.h"
 
 namespace vellix {
 
@@ -35,7 +36,7 @@ struct ToolBar {
   QWidget& italicButton;
   QWidget& underlineButton;
   std::function<void(int fill)> showFillSwatch = {};  // paints fillPanel for a fill
-  std::function<void()> showBorderDialog = {};        // the border style dialog, modal
+  std::function<BorderSettings()> showBorderDialog = {};  // the border style dialog, modal
   std::function<void()> repaintCanvasPanel = {};      // the canvas panel goes white
 };
 

@@ -15,6 +15,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 
 namespace vellix {
@@ -60,7 +61,7 @@ gdi::Bitmap LoadPicture(const std::string& path) {
 
 }  // namespace
 
-BorderStyleDialog::BorderStyleDialog(EditorState& state, QWidget* parent)
+BorderStyleDialog::BorderStyleDialog(const EditorState& state, QWidget* parent)
     : QDialog(parent), state_(state), face_(kClientWidth, kClientHeight, gdi::kBlack) {
   platform::SetDialogFrame(*this, platform::DialogButtons::Close, platform::DialogPlace::At(80, 100));
   setWindowTitle("Border Style");
@@ -76,7 +77,13 @@ BorderStyleDialog::BorderStyleDialog(EditorState& state, QWidget* parent)
   connect(okButton, &QPushButton::clicked, this, [this] { platform::Guarded([this] { onOkClicked(); }); });
 }
 
+BorderSettings BorderStyleDialog::run() {
+  platform::ShowModal(*this);
+  return settings_;
+}
+
 void BorderStyleDialog::onActivate() {
+  settings_ = BorderSettingsOf(state_);
   const std::string& dir = state_.AppDir;
   BorderBackdrop = LoadPicture(dir + "a30.kdt");
   BorderSprites = LoadPicture(dir + "a32.kdt");
@@ -93,37 +100,37 @@ void BorderStyleDialog::onPaint() {
 }
 
 void BorderStyleDialog::onMouseDown(int x, int y) {
-  EditorState& state = state_;
+  BorderSettings& s = settings_;
   if (Within(x, 90, 176) && Within(y, 65, 87)) {
-    state.OuterLineStyle = StyleAt(x);
+    s.outerLineStyle = StyleAt(x);
     PaintMarker(Marker::OuterStyle);
   }
   if (Within(x, 206, 278) && Within(y, 55, 83)) {
-    state.OuterLineCount = CountAt(x);
+    s.outerLineCount = CountAt(x);
     PaintMarker(Marker::OuterCount);
   }
   if (Within(x, 80, 291) && Within(y, 4, 102)) {
-    state.BorderKind = 1;
+    s.kind = 1;
     PaintState();
   }
   if (Within(x, 296, 343) && Within(y, 4, 102)) {
-    state.BorderKind = 3;
+    s.kind = 3;
     PaintState();
   }
   if (Within(x, 348, 395) && Within(y, 4, 102)) {
-    state.BorderKind = 2;
+    s.kind = 2;
     PaintState();
   }
-  if (Within(x, 306, 345) && Within(y, 114, 145) && state.BorderKind != 1) {
-    state.BevelLinesOff = !state.BevelLinesOff;
+  if (Within(x, 306, 345) && Within(y, 114, 145) && s.kind != 1) {
+    s.bevelLinesOff = !s.bevelLinesOff;
     PaintState();
   }
   if (Within(x, 90, 176) && Within(y, 120, 141)) {
-    state.InnerLineStyle = StyleAt(x);
+    s.innerLineStyle = StyleAt(x);
     PaintMarker(Marker::InnerStyle);
   }
   if (Within(x, 206, 278) && Within(y, 114, 137)) {
-    state.InnerLineCount = CountAt(x);
+    s.innerLineCount = CountAt(x);
     PaintMarker(Marker::InnerCount);
   }
 }
@@ -135,28 +142,28 @@ void BorderStyleDialog::onOkClicked() {
 }
 
 void BorderStyleDialog::PaintState() {
-  const EditorState& state = state_;
-  const bool lines = state.BorderKind == 1;
+  const BorderSettings& s = settings_;
+  const bool lines = s.kind == 1;
   CopySprite(80, 4, 212, 99, lines ? 1 : 215, 103);
-  CopySprite(296, 4, 48, 99, state.BorderKind == 3 ? 89 : 143, 3);
-  CopySprite(348, 4, 48, 99, state.BorderKind == 2 ? 196 : 248, 3);
+  CopySprite(296, 4, 48, 99, s.kind == 3 ? 89 : 143, 3);
+  CopySprite(348, 4, 48, 99, s.kind == 2 ? 196 : 248, 3);
   if (lines)
     BlackOut(306, 114, 78, 31);
   else
-    CopySprite(306, 114, 78, 31, 0, state.BevelLinesOff ? 31 : 0);
+    CopySprite(306, 114, 78, 31, 0, s.bevelLinesOff ? 31 : 0);
   for (const Marker m : {Marker::OuterStyle, Marker::InnerStyle, Marker::OuterCount,
                          Marker::InnerCount})
     PaintMarker(m);
 }
 
 void BorderStyleDialog::PaintMarker(Marker marker) {
-  const EditorState& state = state_;
+  const BorderSettings& s = settings_;
   const auto [track, value, stops] = [&]() -> std::tuple<Track, int, std::span<const int>> {
     switch (marker) {
-      case Marker::OuterStyle: return {kOuterStyleTrack, state.OuterLineStyle, kStyleStops};
-      case Marker::InnerStyle: return {kInnerStyleTrack, state.InnerLineStyle, kStyleStops};
-      case Marker::OuterCount: return {kOuterCountTrack, state.OuterLineCount, kCountStops};
-      case Marker::InnerCount: return {kInnerCountTrack, state.InnerLineCount, kCountStops};
+      case Marker::OuterStyle: return {kOuterStyleTrack, s.outerLineStyle, kStyleStops};
+      case Marker::InnerStyle: return {kInnerStyleTrack, s.innerLineStyle, kStyleStops};
+      case Marker::OuterCount: return {kOuterCountTrack, s.outerLineCount, kCountStops};
+      case Marker::InnerCount: return {kInnerCountTrack, s.innerLineCount, kCountStops};
     }
     return {kOuterStyleTrack, 0, {}};
   }();

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "platform/gdi/bitmap.h"
+#include "shapes/border_settings.h"
 
 class QPushButton;
 
@@ -10,23 +11,26 @@ namespace vellix {
 struct EditorState;
 
 // The border style dialog: a picture-driven choice of the decorative
-// frame's lines or bevel. Every click changes the border settings of the
-// editor state at once; there is no cancel.
+// frame's lines or bevel. It starts from the editor state's border settings
+// and every click changes them at once; there is no cancel.
 class BorderStyleDialog : public QDialog {
   Q_OBJECT
-  // The editor state the dialog shows and changes.
-  EditorState& state_;
-
+  // The editor state the dialog shows (its program folder and settings).
+  const EditorState& state_;
 
  public:
-  explicit BorderStyleDialog(EditorState& state, QWidget* parent = nullptr);
+  explicit BorderStyleDialog(const EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the dialog modally: the settings it was closed with.
+  BorderSettings run();
 
   static constexpr int kClientWidth = 400;
   static constexpr int kClientHeight = 200;
 
   QPushButton* okButton = nullptr;  // "OK"
 
-  // Loads the two pictures from AppDir and places the window.
+  // Loads the two pictures from AppDir, takes the editor state's settings
+  // and places the window.
   void onActivate();
   // Paints the backdrop and the state of every control.
   void onPaint();
@@ -37,6 +41,8 @@ class BorderStyleDialog : public QDialog {
 
   // The dialog's painted client area (what the window shows).
   const gdi::Bitmap& face() const { return face_; }
+  // The settings as the clicks have left them.
+  const BorderSettings& settings() const { return settings_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -54,6 +60,7 @@ class BorderStyleDialog : public QDialog {
   gdi::Bitmap BorderBackdrop;  // a30.kdt, 400 x 155
   gdi::Bitmap BorderSprites;   // a32.kdt, the state pictures
   gdi::Bitmap face_;
+  BorderSettings settings_;
 };
 
 }  // namespace vellix

@@ -18,7 +18,10 @@ class PaletteFixture : public CanvasFixture {
  protected:
   PaletteFixture() {
     bar.showFillSwatch = [this](int fill) { swatches.push_back(fill); };
-    bar.showBorderDialog = [this] { ++borderDialogs; };
+    bar.showBorderDialog = [this] {
+      ++borderDialogs;
+      return borderChosen;
+    };
     bar.repaintCanvasPanel = [this] { state.CanvasWindow.clearToWhite(); };
     modifierList.hide();
     modifierLabel.hide();
@@ -64,6 +67,7 @@ class PaletteFixture : public CanvasFixture {
   ToolPalette palette{state, bar};
   std::vector<int> swatches;
   int borderDialogs = 0;
+  BorderSettings borderChosen;  // what the border dialog gives back
 };
 
 }  // namespace vellix::testing_support

@@ -231,8 +231,12 @@ TEST_F(ToolPaletteTest, EveryBorderTypeChoiceOpensTheBorderDialog) {
   EXPECT_EQ(Items(modifierList), (QStringList{"Ellipse", "Rectangle", "RoundRect"}));
   PaintPattern();
   const gdi::Bitmap design = pixels();
+  borderChosen = {.kind = 3, .outerLineCount = 9, .bevelLinesOff = true};
   ChooseModifier(palette, 1);
   EXPECT_EQ(borderDialogs, 1);
+  EXPECT_EQ(state.BorderKind, 3);  // the dialog's settings are kept
+  EXPECT_EQ(state.OuterLineCount, 9);
+  EXPECT_TRUE(state.BevelLinesOff);
   EXPECT_EQ(state.BorderShape, 3);
   EXPECT_EQ(state.CurrentTool, tool::kRectangleBorder);
   // The panel repaint after the dialog went white; the design is back.

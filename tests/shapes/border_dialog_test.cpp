@@ -32,19 +32,17 @@ gdi::Bitmap Picture(int w, int h, gdi::Color (*at)(int, int)) {
 class BorderDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEditor();
     std::string pattern = (fs::temp_directory_path() / "vellix-border-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    Editor().AppDir = dir_.string() + "/";
+    state_.AppDir = dir_.string() + "/";
     std::string error;
-    ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a30.kdt", Picture(400, 155, BackdropAt), error));
-    ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a32.kdt", Picture(430, 205, SpriteAt), error));
+    ASSERT_TRUE(codecs::WriteBmpFile(state_.AppDir + "a30.kdt", Picture(400, 155, BackdropAt), error));
+    ASSERT_TRUE(codecs::WriteBmpFile(state_.AppDir + "a32.kdt", Picture(430, 205, SpriteAt), error));
   }
   void TearDown() override {
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
-    ResetEditor();
   }
 
   // Whether the w x h block of the face at (dx, dy) is the sprite from (sx, sy).
@@ -64,7 +62,8 @@ class BorderDialogTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  BorderStyleDialog dialog{Editor()};
+  EditorState state_;
+  BorderStyleDialog dialog{state_};
 };
 
 TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {
@@ -88,37 +87,37 @@ TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {
 TEST_F(BorderDialogTest, ClicksChangeTheSettingsByRegion) {
   struct Click {
     int x, y;
-    int EditorState::*field;
+    int BorderSettings::*field;
     int value;
   };
   const Click clicks[] = {
-      {90, 65, &EditorState::OuterLineStyle, 2},   {118, 87, &EditorState::OuterLineStyle, 2},
-      {119, 70, &EditorState::OuterLineStyle, 3},  {140, 70, &EditorState::OuterLineStyle, 1},
-      {206, 55, &EditorState::OuterLineCount, 1},  {218, 60, &EditorState::OuterLineCount, 2},
-      {233, 60, &EditorState::OuterLineCount, 5},  {268, 83, &EditorState::OuterLineCount, 8},
-      {278, 60, &EditorState::OuterLineCount, 9},  {296, 4, &EditorState::BorderKind, 3},
-      {395, 102, &EditorState::BorderKind, 2},     {291, 50, &EditorState::BorderKind, 1},
-      {176, 141, &EditorState::InnerLineStyle, 1}, {100, 120, &EditorState::InnerLineStyle, 2},
-      {130, 130, &EditorState::InnerLineStyle, 3}, {206, 114, &EditorState::InnerLineCount, 1},
-      {250, 137, &EditorState::InnerLineCount, 7},
+      {90, 65, &BorderSettings::outerLineStyle, 2},   {118, 87, &BorderSettings::outerLineStyle, 2},
+      {119, 70, &BorderSettings::outerLineStyle, 3},  {140, 70, &BorderSettings::outerLineStyle, 1},
+      {206, 55, &BorderSettings::outerLineCount, 1},  {218, 60, &BorderSettings::outerLineCount, 2},
+      {233, 60, &BorderSettings::outerLineCount, 5},  {268, 83, &BorderSettings::outerLineCount, 8},
+      {278, 60, &BorderSettings::outerLineCount, 9},  {296, 4, &BorderSettings::kind, 3},
+      {395, 102, &BorderSettings::kind, 2},     {291, 50, &BorderSettings::kind, 1},
+      {176, 141, &BorderSettings::innerLineStyle, 1}, {100, 120, &BorderSettings::innerLineStyle, 2},
+      {130, 130, &BorderSettings::innerLineStyle, 3}, {206, 114, &BorderSettings::innerLineCount, 1},
+      {250, 137, &BorderSettings::innerLineCount, 7},
   };
   dialog.onActivate();
   for (const Click& c : clicks) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     dialog.onMouseDown(c.x, c.y);
-    EXPECT_EQ(Editor().*c.field, c.value);
+    EXPECT_EQ(dialog.settings().*c.field, c.value);
   }
   dialog.onMouseDown(50, 50);  // the backdrop outside every control
-  EXPECT_EQ(Editor().BorderKind, 1);
-  EXPECT_EQ(Editor().InnerLineCount, 7);
+  EXPECT_EQ(dialog.settings().kind, 1);
+  EXPECT_EQ(dialog.settings().innerLineCount, 7);
 }
 
 TEST_F(BorderDialogTest, OuterLineControlsAlsoSelectTheLineFrame) {
-  Editor().BorderKind = 2;
+  state_.BorderKind = 2;
   dialog.onActivate();
   dialog.onMouseDown(100, 70);
-  EXPECT_EQ(Editor().OuterLineStyle, 2);
-  EXPECT_EQ(Editor().BorderKind, 1);
+  EXPECT_EQ(dialog.settings().outerLineStyle, 2);
+  EXPECT_EQ(dialog.settings().kind, 1);
   EXPECT_TRUE(showsSprite(98, 84, 11, 9, 33, 83));  // dashed stop 103
   EXPECT_TRUE(showsSprite(80, 4, 212, 60, 1, 103));
 }
@@ -126,28 +125,33 @@ TEST_F(BorderDialogTest, OuterLineControlsAlsoSelectTheLineFrame) {
 TEST_F(BorderDialogTest, InnerLinesSwitchWorksForBevelsOnly) {
   dialog.onActivate();
   dialog.onMouseDown(320, 130);
-  EXPECT_FALSE(Editor().BevelLinesOff);
+  EXPECT_FALSE(dialog.settings().bevelLinesOff);
   dialog.onMouseDown(350, 50);  // wide bevel
-  EXPECT_EQ(Editor().BorderKind, 2);
+  EXPECT_EQ(dialog.settings().kind, 2);
   EXPECT_TRUE(showsSprite(80, 4, 212, 80, 215, 103));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 196, 3));
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 0));
   dialog.onMouseDown(345, 145);
-  EXPECT_TRUE(Editor().BevelLinesOff);
+  EXPECT_TRUE(dialog.settings().bevelLinesOff);
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 31));
   dialog.onMouseDown(300, 50);  // narrow bevel
   EXPECT_TRUE(showsSprite(296, 4, 48, 99, 89, 3));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 248, 3));
 }
 
-TEST_F(BorderDialogTest, OkClosesTheShownDialog) {
+TEST_F(BorderDialogTest, OkClosesTheShownDialogWithTheSettingsClicked) {
+  state_.InnerLineCount = 4;
   platform::ScopedModalScript script([](QDialog& d) {
     auto& border = static_cast<BorderStyleDialog&>(d);
     EXPECT_EQ(border.face().at(80, 4), SpriteAt(1, 103));  // loaded when shown
+    border.onMouseDown(350, 50);  // wide bevel
     border.okButton->click();
   });
-  platform::ShowModal(dialog);
+  const BorderSettings chosen = dialog.run();
   EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(chosen.kind, 2);
+  EXPECT_EQ(chosen.innerLineCount, 4);  // the rest as the editor had them
+  EXPECT_EQ(state_.BorderKind, 1);      // the caller stores them
 }
 
 TEST_F(BorderDialogTest, AMissingPictureIsReported) {
