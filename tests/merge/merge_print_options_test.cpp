@@ -20,7 +20,8 @@ namespace {
 // The widgets Tab reaches after `from`, up to `count` of them.
 std::vector<QWidget*> TabStopsAfter(QWidget& from, std::size_t count) {
   std::vector<QWidget*> stops;
-  for (QWidget* w = from.nextInFocusChain(); w != &from && stops.size() < count; w = w->nextInFocusChain())
+  for (QWidget* w = from.nextInFocusChain(); w != &from && stops.size() < count;
+       w = w->nextInFocusChain())
     if (w->focusPolicy() & Qt::TabFocus) stops.push_back(w);
   return stops;
 }
