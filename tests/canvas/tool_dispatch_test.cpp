@@ -141,7 +141,7 @@ TEST_F(ToolDispatchTest, RotatedAndVerticalTextAskOnEveryRelease) {
 
 // Stand-ins for a layer above the canvas: they report through the hooks.
 void FocusOnPress(CanvasContext& c, Qt::MouseButton, int, int) { c.hooks.focusMainWindow(); }
-void RotatorOnRelease(CanvasContext& c, int, int) { c.hooks.showRotator(); }
+void RotatorOnRelease(CanvasContext& c, int, int) { c.hooks.askRotatedText(); }
 
 // The Field tool's row leaves its actions to the layer that has its code:
 // nothing happens until they are handed in, and then they run under their
