@@ -19,7 +19,9 @@ namespace vellix {
 void MainWindow::connectMergeCommands() {
   route(barcodeItem, &MainWindow::onBarcodeChosen);
   route(mergeItem, &MainWindow::onMergeChosen);
-  canvasHooks_.showFieldDialog = [this] { platform::ShowModal(dialogs().fieldDialog); };
+  canvasHooks_.askField = [this](const MergeField& field, bool existing) {
+    return dialogs().fieldDialog.run(field, existing);
+  };
   canvasHooks_.toolsAbove.push_back(FieldToolActions());
   canvasPanel.paintOverlay = [this](QPainter& painter) {
     fieldOverlay_.paint(painter, Editor(), {CanvasPanel::kBorder, CanvasPanel::kBorder});

@@ -52,8 +52,8 @@ struct CanvasHooks {
   std::function<std::optional<std::string>(TextInputJob)> askText;
   // The rotated-text dialog, shown modally: the text and angle chosen.
   std::function<RotatedTextChoice()> askRotatedText;
-  // The Field dialog on MergeState's EditedField, shown modally.
-  std::function<void()> showFieldDialog;
+  // The Field dialog on a field, shown modally; the flag offers Delete.
+  std::function<FieldDialogOutcome(const MergeField&, bool existing)> askField;
   // A repaint of the canvas panel: its client area goes white.
   std::function<void()> repaintCanvasPanel;
   // The swatches, the fill panel and the Drawing list a colour pick

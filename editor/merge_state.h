@@ -22,8 +22,12 @@ struct MergePrintChoice {
   std::vector<RecordRange> Records{};  // the records that print; none: all of them
 };
 
-// What the Field dialog did: the field it was shown is in EditedField.
+// What the Field dialog did, and the field as it was left there.
 enum class FieldDialogResult { Cancelled, Accepted, Deleted };
+struct FieldDialogOutcome {
+  FieldDialogResult result = FieldDialogResult::Cancelled;
+  MergeField field;
+};
 
 // The Insert Barcode dialog's choice.
 struct BarcodeChoice {
@@ -59,9 +63,6 @@ struct MergeState {
   // them back with the picture.
   std::optional<std::vector<MergeField>> UndoFields;
 
-  MergeField EditedField;        // in and out of the Field dialog
-  bool EditingExisting = false;  // the dialog edits a field (Delete is offered)
-  FieldDialogResult FieldResult = FieldDialogResult::Cancelled;
   BarcodeChoice Barcode;
   MergePrintChoice PrintChoice;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
 
 namespace vellix {
@@ -208,11 +209,10 @@ void FieldDialog::fillColumns(QComboBox& list) {
 }
 
 void FieldDialog::onShow() {
-  const MergeState& merge = MergeVariables(state_);
-  const MergeField& f = merge.EditedField;
+  const MergeField& f = outcome_.field;
   const bool text = f.kind == FieldKind::Text;
   const bool picture = f.kind == FieldKind::Picture;
-  setWindowTitle(merge.EditingExisting ? "Edit Field" : "New Field");
+  setWindowTitle(existing_ ? "Edit Field" : "New Field");
   textChoice.setChecked(text);
   barcodeChoice.setChecked(f.kind == FieldKind::Barcode);
   pictureChoice.setChecked(picture);
@@ -251,14 +251,14 @@ void FieldDialog::onShow() {
   dataedit.setText(f.kind == FieldKind::Barcode ? Q(f.text) : QString());
   readablebox.setChecked(f.humanReadable);
   // A new field starts at its symbology's standard module width.
-  const bool fresh = !merge.EditingExisting && f.text.empty();
+  const bool fresh = !existing_ && f.text.empty();
   modulespin.setValue(fresh ? static_cast<double>(barcode::InfoOf(f.symbology).moduleMm)
                             : static_cast<double>(f.moduleMm));
   ecccombo.setCurrentIndex(std::max(0, ecccombo.findData(static_cast<int>(f.ecc))));
   gs1box.setChecked(f.gs1);
   shownSymbology_ = f.symbology;
   ShowSymbologyControls();
-  deletebutton.setVisible(merge.EditingExisting);
+  deletebutton.setVisible(existing_);
   DataChange();
   (text ? static_cast<QWidget&>(textedit) : picture ? fileedit : dataedit).setFocus();
 }
@@ -303,8 +303,7 @@ void FieldDialog::DataChange() {
 }
 
 void FieldDialog::OKClick() {
-  MergeState& merge = MergeVariables(state_);
-  MergeField& f = merge.EditedField;
+  MergeField f = outcome_.field;
   const FieldKind kind = kindShown();
   const bool text = kind == FieldKind::Text;
   const std::string content =
@@ -352,7 +351,7 @@ void FieldDialog::OKClick() {
     f.ecc = static_cast<barcode::ErrorCorrection>(ecccombo.currentData().toInt());
     f.gs1 = gs1box.isChecked() && gs1box.isEnabled();
   }
-  merge.FieldResult = FieldDialogResult::Accepted;
+  outcome_ = {FieldDialogResult::Accepted, f};
   accept();
 }
 
@@ -387,7 +386,7 @@ void FieldDialog::ModuleChange() {
 }
 
 MergeField FieldDialog::textFieldShown() const {
-  MergeField f = MergeVariables(state_).EditedField;
+  MergeField f = outcome_.field;
   f.kind = FieldKind::Text;
   f.text = textedit.toPlainText().toStdString();
   f.font = fontcombo.currentText().toStdString();
@@ -428,15 +427,22 @@ void FieldDialog::PrintedSizeChange() {
 }
 
 void FieldDialog::DeleteClick() {
-  MergeVariables(state_).FieldResult = FieldDialogResult::Deleted;
+  outcome_.result = FieldDialogResult::Deleted;
   accept();
 }
 
 void FieldDialog::CancelClick() { reject(); }
 
 void FieldDialog::reject() {
-  MergeVariables(state_).FieldResult = FieldDialogResult::Cancelled;
+  outcome_.result = FieldDialogResult::Cancelled;
   QDialog::reject();
+}
+
+FieldDialogOutcome FieldDialog::run(const MergeField& field, bool existing) {
+  existing_ = existing;
+  outcome_ = {FieldDialogResult::Cancelled, field};
+  platform::ShowModal(*this);
+  return outcome_;
 }
 
 }  // namespace vellix

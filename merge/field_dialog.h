@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "editor/merge_fields.h"
+#include "editor/merge_state.h"
 #include "merge/dialog_parts.h"
 
 namespace vellix {
@@ -22,10 +23,9 @@ struct EditorState;
 // one or more lines (`${Column}` stands for a column of the data list) in a
 // font, size, style, colour, alignment across and down, line spacing and
 // turn, and may shrink to fit its box, wrap at its width and leave out lines
-// whose columns are empty; a barcode field has a symbology and a data template. The field
-// comes in and goes out through MergeState's EditedField; FieldResult says
-// whether the user took it, deleted it (offered for an existing field) or
-// cancelled.
+// whose columns are empty; a barcode field has a symbology and a data template. run()
+// shows it on a field and says whether the user took it (as edited),
+// deleted it (offered for an existing field) or cancelled.
 class FieldDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -35,8 +35,11 @@ class FieldDialog : public QDialog {
  public:
   explicit FieldDialog(EditorState& state, QWidget* parent = nullptr);
 
+  // Shows the dialog modally on `field`; `existing` offers Delete.
+  FieldDialogOutcome run(const MergeField& field, bool existing);
+
   // --- handlers ---
-  // Every showing: the controls show EditedField; Delete only for a field
+  // Every showing: the controls show the field; Delete only for a field
   // that exists; the column lists offer the data list's columns.
   void onShow();
   void KindClick();
@@ -53,7 +56,7 @@ class FieldDialog : public QDialog {
   void SymbologyChange();
   void ModuleChange();
   // OK: an empty template is refused with a warning; otherwise the field
-  // goes back in EditedField and the dialog closes.
+  // as edited is the result and the dialog closes.
   void OKClick();
   void DeleteClick();
   void CancelClick();
@@ -115,6 +118,8 @@ class FieldDialog : public QDialog {
   MergeField textFieldShown() const;
   void ShowSymbologyControls();
   barcode::Symbology shownSymbology_ = barcode::Symbology::Code128;
+  bool existing_ = false;      // the field shown exists (Delete is offered)
+  FieldDialogOutcome outcome_;  // the field shown, edited on OK
 };
 
 }  // namespace vellix

@@ -16,19 +16,13 @@ namespace vellix {
 namespace {
 
 // The Field dialog, as the other dialogs opened from a release: snapshot
-// first, the canvas put back after it. The field goes in and out through
-// EditedField; the result says what the user did.
-FieldDialogResult AskAboutField(CanvasContext& c, const MergeField& field, bool existing) {
-  MergeState& merge = MergeVariables(c.state);
-  merge.EditedField = field;
-  merge.EditingExisting = existing;
-  merge.FieldResult = FieldDialogResult::Cancelled;
-  {
-    DialogOverCanvas over(c.state, PendingEvents::Leave, c.hooks.repaintCanvasPanel);
-    ResetCursor();
-    if (c.hooks.showFieldDialog) c.hooks.showFieldDialog();
-  }
-  return merge.FieldResult;
+// first, the canvas put back after it. The outcome says what the user did,
+// with the field as edited.
+FieldDialogOutcome AskAboutField(CanvasContext& c, const MergeField& field, bool existing) {
+  DialogOverCanvas over(c.state, PendingEvents::Leave, c.hooks.repaintCanvasPanel);
+  ResetCursor();
+  if (!c.hooks.askField) return {FieldDialogResult::Cancelled, field};
+  return c.hooks.askField(field, existing);
 }
 
 // A press that goes no further than this from where it began is a click.
@@ -66,10 +60,10 @@ void EditField(CanvasContext& c, int index) {
   MergeState& merge = MergeVariables(c.state);
   merge.SelectedField = index;
   FieldsChanged(c.state);
-  const MergeField field = merge.Fields[static_cast<std::size_t>(index)];
-  switch (AskAboutField(c, field, true)) {
+  const FieldDialogOutcome outcome = AskAboutField(c, merge.Fields[static_cast<std::size_t>(index)], true);
+  switch (outcome.result) {
     case FieldDialogResult::Accepted:
-      merge.Fields[static_cast<std::size_t>(index)] = merge.EditedField;
+      merge.Fields[static_cast<std::size_t>(index)] = outcome.field;
       c.state.CanvasDirty = true;
       break;
     case FieldDialogResult::Deleted:
@@ -85,8 +79,9 @@ void EditField(CanvasContext& c, int index) {
 
 void AddField(CanvasContext& c, const gdi::Rect& box) {
   MergeState& merge = MergeVariables(c.state);
-  if (AskAboutField(c, NewField(c.state, box), false) != FieldDialogResult::Accepted) return;
-  merge.Fields.push_back(merge.EditedField);
+  const FieldDialogOutcome outcome = AskAboutField(c, NewField(c.state, box), false);
+  if (outcome.result != FieldDialogResult::Accepted) return;
+  merge.Fields.push_back(outcome.field);
   merge.SelectedField = static_cast<int>(merge.Fields.size()) - 1;
   c.state.CanvasDirty = true;
   FieldsChanged(c.state);
