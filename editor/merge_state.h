@@ -31,7 +31,6 @@ struct FieldDialogOutcome {
 
 // The Insert Barcode dialog's choice.
 struct BarcodeChoice {
-  bool Accepted = false;
   barcode::Symbology Symbology = barcode::Symbology::Code128;
   std::string Data;
   bool HumanReadable = true;
@@ -42,8 +41,8 @@ struct BarcodeChoice {
 };
 
 // The merge's share of the editor state: the design's fields, the data list
-// chosen for them and the record the canvas shows, and the results of the
-// field, barcode and print dialogs.
+// chosen for them and the record the canvas shows, and the last barcode and
+// merged-print choices, which their dialogs offer again.
 struct MergeState {
   std::vector<MergeField> Fields;
   std::optional<DataList> Data;  // none: the fields show their templates

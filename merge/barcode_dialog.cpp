@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "canvas/float_image.h"
 #include "editor/canvas_snapshot.h"
@@ -201,7 +203,7 @@ void BarcodeDialog::UpdatePreview() {
   modulespin.setEnabled(moduleWidthChoice.isChecked());
   modulemm.setEnabled(moduleWidthChoice.isChecked());
   targetspin.setEnabled(targetWidthChoice.isChecked());
-  BarcodeChoice c;
+  BarcodeChoice c = MergeVariables(state_).Barcode;  // the last choice, changed as shown
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
   const barcode::SymbologyInfo& info = barcode::InfoOf(c.Symbology);
@@ -238,7 +240,7 @@ void BarcodeDialog::UpdatePreview() {
 void BarcodeDialog::OKClick() {
   UpdatePreview();
   if (!encoded_.symbol) return;
-  BarcodeChoice& c = MergeVariables(state_).Barcode;
+  BarcodeChoice c = MergeVariables(state_).Barcode;  // the last choice, changed as shown
   c.Symbology = SymbologyShown(symbologycombo);
   c.Data = dataedit.text().toStdString();
   c.HumanReadable = readablebox.isChecked();
@@ -246,32 +248,38 @@ void BarcodeDialog::OKClick() {
   c.Gs1 = gs1box.isChecked() && gs1box.isEnabled();
   c.ModulePixels = modulePixels();
   c.Color = colorbutton.color();
-  c.Accepted = true;
+  chosen_ = c;
   accept();
 }
 
 void BarcodeDialog::CancelClick() { reject(); }
 
 void BarcodeDialog::reject() {
-  MergeVariables(state_).Barcode.Accepted = false;
+  chosen_.reset();
   QDialog::reject();
 }
 
-gdi::Bitmap BarcodePicture(const EditorState& state) {
-  const BarcodeChoice& c = MergeVariables(state).Barcode;
+std::optional<BarcodeChoice> BarcodeDialog::run() {
+  chosen_.reset();
+  platform::ShowModal(*this);
+  return std::exchange(chosen_, std::nullopt);
+}
+
+gdi::Bitmap BarcodePicture(const BarcodeChoice& c) {
   const barcode::Encoded e = EncodeChoice(c);
   if (!e.symbol) return {};
   return barcode::RenderBitmap(*e.symbol, c.ModulePixels, c.Color);
 }
 
 void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog) {
-  MergeVariables(state).Barcode.Accepted = false;
+  std::optional<BarcodeChoice> chosen;
   {
     DialogOverCanvas over(state);
-    platform::ShowModal(dialog);
+    chosen = dialog.run();
   }
-  if (!MergeVariables(state).Barcode.Accepted) return;
-  PrepareFloat(state, BarcodePicture(state));
+  if (!chosen) return;
+  MergeVariables(state).Barcode = *chosen;
+  PrepareFloat(state, BarcodePicture(*chosen));
 }
 
 }  // namespace vellix

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <optional>
 
+#include "editor/merge_state.h"
 #include "merge/dialog_parts.h"
 #include "platform/barcode/barcode.h"
 #include "platform/gdi/bitmap.h"
@@ -22,7 +24,8 @@ struct EditorState;
 // and GS1 mode, the size (a module width in millimetres on the label, from
 // the symbology's standard, and the whole canvas pixels it comes to; or a
 // target width), the colour, and a live preview. Data the symbology refuses shows
-// its reason and disables OK. OK leaves the choice in MergeState's Barcode.
+// its reason and disables OK. It offers MergeState's Barcode, the last
+// choice; run() returns the one taken with OK.
 class BarcodeDialog : public QDialog {
   Q_OBJECT
   // The editor state the dialog shows and changes.
@@ -31,6 +34,9 @@ class BarcodeDialog : public QDialog {
 
  public:
   explicit BarcodeDialog(EditorState& state, QWidget* parent = nullptr);
+
+  // Shows the dialog modally: the choice taken with OK, or nothing.
+  std::optional<BarcodeChoice> run();
 
   static constexpr int kMaxModulePixels = 20;
   static constexpr int kMaxTargetWidth = 2000;
@@ -85,14 +91,16 @@ class BarcodeDialog : public QDialog {
   void ShowStandardModule();
   // Canvas pixels to a millimetre of the printed label.
   double pixelsPerMm() const;
+  std::optional<BarcodeChoice> chosen_;
 };
 
 // Image > "Insert &Barcode...": SaveCanvas; the dialog, modally; repaint the
-// canvas panel; RestoreCanvas. OK makes the symbol the floating image, as
-// Paste does, so the user places it and drops it on the canvas.
+// canvas panel; RestoreCanvas. OK keeps the choice in MergeState's Barcode
+// and makes the symbol the floating image, as Paste does, so the user
+// places it and drops it on the canvas.
 void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog);
 
 // The symbol of a choice drawn for the canvas: white quiet zones around it.
-gdi::Bitmap BarcodePicture(const EditorState& state);
+gdi::Bitmap BarcodePicture(const BarcodeChoice& choice);
 
 }  // namespace vellix
