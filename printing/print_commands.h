@@ -16,9 +16,9 @@ class PrintDialog;
 
 // MainWindow.onPrintChosen ("&Print..."): SaveCanvas; let pending messages run;
 // show printDialog modally; repaint the canvas panel; let pending messages run;
-// RestoreCanvas; then, if the dialog chose something (PrintMode > 0),
-// PrintSheet, or for one label per record RunMergePrint. Returns whether a job was printed (the window then says where
-// it went in the status bar).
+// RestoreCanvas; then, if the dialog chose something, PrintSheet, or for one
+// label per record RunMergePrint. Returns whether a job was printed (the
+// window then says where it went in the status bar).
 bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer);
 
 // MainWindow.onPrintSetupChosen ("Set&up Printer..."): SaveCanvas; the printer
