@@ -4,14 +4,14 @@
 #include "editor/editor_state.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
-#include "printing/merge_commands.h"
 #include "printing/print_dialog.h"
 #include "printing/sheet_printing.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
 
-bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer) {
+bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer,
+                     const PerRecordPrint& printPerRecord) {
   std::optional<PrintDialogChoice> chosen;
   {
     DialogOverCanvas over(state);
@@ -20,7 +20,7 @@ bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Pri
   if (!chosen) return false;
   return std::visit(
       Overloaded{[&](const PrintChoice& sheet) { return PrintSheet(state, sheet, printer); },
-                 [&](const PerRecord&) { return RunMergePrint(state, printer); }},
+                 [&](const PerRecord&) { return printPerRecord && printPerRecord(state, printer); }},
       *chosen);
 }
 

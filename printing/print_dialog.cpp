@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/merge_state.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
@@ -43,10 +42,16 @@ PrintDialog::PrintDialog(EditorState& state, QWidget* parent) : QDialog(parent),
   miniature_.reset(kMiniatureWidth, kClientHeight, ColorOf(palette().color(QPalette::Button)));
   placeControls();
   connectHandlers();
-  merge.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
-  connect(&merge.perRecordChoice, &QRadioButton::clicked, this,
+}
+
+void PrintDialog::addPerRecordChoice(PerRecordChoice& choice) {
+  perRecord_ = &choice;
+  choice.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
+  connect(&choice.choiceButton(), &QRadioButton::clicked, this,
           platform::GuardedSlot([this] { chooseMode(Mode::PerRecord); }));
 }
+
+void PrintDialog::removePerRecordChoice() { perRecord_ = nullptr; }
 
 void PrintDialog::placeControls() {
   QFont uiFont = font();
@@ -135,7 +140,7 @@ void PrintDialog::onActivate() {
   }
   copiesBox.setEnabled(true);
   for (QLineEdit* box : {&columnBox, &rowBox, &labelRowBox, &labelColumnBox}) box->setEnabled(false);
-  merge.activate(kClientWidth, kClientHeight);
+  if (perRecord_) perRecord_->activate(kClientWidth, kClientHeight);
   fillLayoutBox();
   UpdatePrintPreview(Mode::WholeSheet);
 }
@@ -173,7 +178,7 @@ PrintDialog::Mode PrintDialog::checkedMode() const {
                  {oneLabelChoice, Mode::OneLabel}};
   for (const auto& b : buttons)
     if (b.button.isChecked()) return b.mode;
-  return merge.chosen() ? Mode::PerRecord : Mode::WholeSheet;
+  return perRecord_ && perRecord_->chosen() ? Mode::PerRecord : Mode::WholeSheet;
 }
 
 // A radio button: its boxes enabled and set to "1", the others disabled,
@@ -185,7 +190,7 @@ void PrintDialog::chooseMode(Mode mode) {
     box.setEnabled(mine);
     if (mine) box.setText("1");
   }
-  merge.enableBoxes(mode == Mode::PerRecord);
+  if (perRecord_) perRecord_->enableBoxes(mode == Mode::PerRecord);
   UpdatePrintPreview(mode);
 }
 
@@ -210,7 +215,9 @@ void PrintDialog::UpdatePrintPreview(Mode mode) {
     case Mode::Column: previewLine(columnBox, chosenGrid().Columns, kIllegalColumn, true); break;
     case Mode::Row: previewLine(rowBox, chosenGrid().Rows, kIllegalRow, false); break;
     case Mode::OneLabel: previewLabel(); break;
-    case Mode::PerRecord: merge.preview(); break;
+    case Mode::PerRecord:
+      if (perRecord_) perRecord_->preview();
+      break;
   }
 }
 
@@ -308,8 +315,8 @@ PrintDialogChoice PrintDialog::checkedChoice() {
   if (wholeSheetChoice.isChecked()) return WholeSheet{StrictNumber(copiesBox)};
   if (columnChoice.isChecked()) return Column{StrictNumber(columnBox), layout};
   if (rowChoice.isChecked()) return Row{StrictNumber(rowBox), layout};
-  if (merge.chosen()) {
-    MergeVariables(state_).PrintChoice = merge.choice();
+  if (perRecord_ && perRecord_->chosen()) {
+    perRecord_->accept();
     return PerRecord{};
   }
   const int row = StrictNumber(labelRowBox);
