@@ -19,8 +19,9 @@ bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Pri
   }
   if (!chosen) return false;
   return std::visit(
-      Overloaded{[&](const PrintChoice& sheet) { return PrintSheet(state, sheet, printer); },
-                 [&](const PerRecord&) { return printPerRecord && printPerRecord(state, printer); }},
+      Overloaded{
+          [&](const PrintChoice& sheet) { return PrintSheet(state, sheet, printer); },
+          [&](const PerRecord&) { return printPerRecord && printPerRecord(state, printer); }},
       *chosen);
 }
 
