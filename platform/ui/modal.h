@@ -7,8 +7,8 @@ namespace platform {
 
 // Shows a dialog modally. In the program this is exec(); tests install a
 // script that acts on the dialog's controls and closes it. A dialog hands
-// its result to its caller as the value its own run() returns, never
-// through the dialog's result code.
+// its result to its caller as the value its own run() returns, read once
+// it is closed, never from the dialog's result code.
 // With a script the dialog is shown (non-modally) while the script runs and
 // is hidden afterwards, whether or not the script closed it.
 void ShowModal(QDialog& dialog);
