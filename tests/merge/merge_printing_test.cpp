@@ -213,6 +213,46 @@ TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
   EXPECT_NE(messages.last().text.find("No record can be printed"), std::string::npos);
 }
 
+TEST_F(MergePrinting, TheCheckKeepsTheSymbolsItTookAndTheyPrintAsSymbolsEncodedAgain) {
+  const std::string path = (dir.path() / "codes.csv").string();
+  testing_support::WriteFileBytes(path, "Code,Name\n590123412345,A\n12AB,B\n5901234123457,C\n");
+  DataListResult list = ReadDataList(path);
+  ASSERT_EQ(list.index(), 0u);
+  MergeState& merge = MergeVariables(state());
+  merge.Data = std::get<DataList>(std::move(list));
+  MergeField ean = testing_support::SkuField();
+  ean.symbology = barcode::Symbology::Ean13;
+  ean.text = "${Code}";
+  MergeField name = testing_support::AddressField();
+  name.text = "${Name}";
+  merge.Fields = {name, ean};
+
+  const CheckedRecords checked = CheckRecords(state());
+  ASSERT_EQ(checked.refused.size(), 1u);
+  EXPECT_EQ(checked.refused[0].record, 1u);
+  ASSERT_EQ(checked.symbols.size(), 3u);
+  EXPECT_TRUE(checked.symbols[1].empty());  // refused: nothing kept
+  for (const std::size_t r : {0u, 2u}) {
+    ASSERT_EQ(checked.symbols[r].size(), 2u);
+    EXPECT_FALSE(checked.symbols[r][0]);  // a text field has no symbol
+    ASSERT_TRUE(checked.symbols[r][1]);
+    EXPECT_EQ(checked.symbols[r][1]->data, merge.Data->records[r][0]);
+  }
+  const std::vector<std::size_t> records = RecordsToPrint(3, checked.refused);
+  RecordingPrinter kept(kBorderless), encodedAgain(kBorderless);
+  PrintMerge(state(), records, {}, kept, {}, nullptr, &checked.symbols);
+  PrintMerge(state(), records, {}, encodedAgain, {}, nullptr);
+  EXPECT_EQ(kept.calls(), encodedAgain.calls());
+  ASSERT_EQ(kept.rects().size(), encodedAgain.rects().size());
+  EXPECT_GT(kept.rects().size(), 40u);
+  for (std::size_t i = 0; i < kept.rects().size(); ++i) {
+    EXPECT_EQ(kept.rects()[i].x, encodedAgain.rects()[i].x);
+    EXPECT_EQ(kept.rects()[i].y, encodedAgain.rects()[i].y);
+    EXPECT_EQ(kept.rects()[i].w, encodedAgain.rects()[i].w);
+    EXPECT_EQ(kept.rects()[i].h, encodedAgain.rects()[i].h);
+  }
+}
+
 TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
   RecordingPrinter printer(kBorderless);
   ASSERT_TRUE(PrintSheet(state(), PrintState{4, 1, 1}, printer));
