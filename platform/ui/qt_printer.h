@@ -86,6 +86,7 @@ class QtPrinter : public Printer {
   // the queue has none that holds the page.
   bool takeQueueMedia(const PaperRequest& request);
   const QTextLayout& laidOutLine(const std::string& text, const PrintFont& font);
+  const QFont& jobFont(const PrintFont& font, int dpi);
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;
@@ -113,6 +114,9 @@ class QtPrinter : public Printer {
   // print the same lines at every label, and shaping them is most of the
   // cost of text. Bounded, so a merge of many records keeps its memory.
   std::unordered_map<std::string, std::unique_ptr<QTextLayout>> laidOutLines_;
+  // The Qt fonts of the job's lines, by font (colour and turn aside).
+  static constexpr std::size_t kMaxJobFonts = 64;
+  std::vector<std::pair<PrintFont, QFont>> jobFonts_;
 };
 
 // Why a PDF job could not write the file `path`, in the words its error

@@ -108,7 +108,7 @@ const QTextLayout& QtPrinter::laidOutLine(const std::string& text, const PrintFo
   if (laidOutLines_.size() >= kMaxLaidOutLines) laidOutLines_.clear();
   QString line = QString::fromStdString(text);
   line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  auto layout = std::make_unique<QTextLayout>(line, QFontFor(font, dpi), painter_->device());
+  auto layout = std::make_unique<QTextLayout>(line, jobFont(font, dpi), painter_->device());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout->setTextOption(option);
@@ -118,6 +118,19 @@ const QTextLayout& QtPrinter::laidOutLine(const std::string& text, const PrintFo
   first.setPosition(QPointF(0, 0));
   layout->endLayout();
   return *laidOutLines_.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+// The Qt font of a printed font on the job's device, kept for the job: a
+// font made anew is matched to the font files again for every line.
+const QFont& QtPrinter::jobFont(const PrintFont& font, int dpi) {
+  PrintFont key = font;
+  key.color = 0;
+  key.rotation = 0;
+  for (const auto& [known, made] : jobFonts_)
+    if (known == key) return made;
+  if (jobFonts_.size() >= kMaxJobFonts) jobFonts_.clear();
+  jobFonts_.emplace_back(key, QFont(QFontFor(key, dpi), painter_->device()));
+  return jobFonts_.back().second;
 }
 
 void QtPrinter::FillRect(int x, int y, int w, int h, gdi::Color color) {
