@@ -329,6 +329,7 @@ void QtPrinter::endPainting() {
   drawnImages_.clear();
   laidOutLines_.clear();
   jobFonts_.clear();
+  plainGlyphs_.clear();
 }
 
 // A real printer's job is cancelled; a PDF's new file is dropped, so the
