@@ -28,6 +28,19 @@ const platform::PrinterCaps kBordered{203, 267, 5100, 6600, 150, 150};
 
 class MergePrinting : public testing_support::MergeTest {
  protected:
+  // Chooses the list `csv`, as the Merge dialog does; returns an EAN-13
+  // field that prints its column Code.
+  MergeField chooseCodes(const std::string& csv) {
+    const std::string path = (dir.path() / "codes.csv").string();
+    testing_support::WriteFileBytes(path, csv);
+    DataListResult list = ReadDataList(path);
+    EXPECT_EQ(list.index(), 0u);
+    if (list.index() == 0) MergeVariables(state()).Data = std::get<DataList>(std::move(list));
+    MergeField ean = testing_support::SkuField();
+    ean.symbology = barcode::Symbology::Ean13;
+    ean.text = "${Code}";
+    return ean;
+  }
   // The label (column, row) of 5160 where `p` was placed on the borderless printer.
   std::pair<int, int> LabelAt(const RecordingPrinter::Placement& p) const {
     const PrintableArea a = MeasurePrintableArea(kBorderless);
@@ -183,15 +196,9 @@ TEST_F(MergePrinting, UnknownColumnsAreListedAndPrintOnlyAfterYes) {
 }
 
 TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
-  const std::string path = (dir.path() / "codes.csv").string();
-  testing_support::WriteFileBytes(path, "Code\n590123412345\n\"12\nAB\"\n5901234123457\n");
-  DataListResult list = ReadDataList(path);
-  ASSERT_EQ(list.index(), 0u);
+  const MergeField ean = chooseCodes("Code\n590123412345\n\"12\nAB\"\n5901234123457\n");
   MergeState& merge = MergeVariables(state());
-  merge.Data = std::get<DataList>(std::move(list));
-  MergeField ean = testing_support::SkuField();
-  ean.symbology = barcode::Symbology::Ean13;
-  ean.text = "${Code}";
+  ASSERT_TRUE(merge.Data);
   merge.Fields = {ean};
 
   const std::vector<RefusedRecord> refused = RefusedRecords(state());
@@ -214,15 +221,9 @@ TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
 }
 
 TEST_F(MergePrinting, TheCheckKeepsTheSymbolsItTookAndTheyPrintAsSymbolsEncodedAgain) {
-  const std::string path = (dir.path() / "codes.csv").string();
-  testing_support::WriteFileBytes(path, "Code,Name\n590123412345,A\n12AB,B\n5901234123457,C\n");
-  DataListResult list = ReadDataList(path);
-  ASSERT_EQ(list.index(), 0u);
+  const MergeField ean = chooseCodes("Code,Name\n590123412345,A\n12AB,B\n5901234123457,C\n");
   MergeState& merge = MergeVariables(state());
-  merge.Data = std::get<DataList>(std::move(list));
-  MergeField ean = testing_support::SkuField();
-  ean.symbology = barcode::Symbology::Ean13;
-  ean.text = "${Code}";
+  ASSERT_TRUE(merge.Data);
   MergeField name = testing_support::AddressField();
   name.text = "${Name}";
   merge.Fields = {name, ean};
