@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/settings_file.h"
-#include "editor/editor_state.h"
 #include "bounded_run.h"
+#include "editor/editor_state.h"
 #include "editor/import_state.h"
 #include "editor/label_file_names.h"
 #include "editor/label_files_state.h"
@@ -26,15 +26,15 @@
 #include "fields/record_text.h"
 #include "labels/label_files.h"
 #include "labels/thumbs_dialog.h"
+#include "merge/merge_printing.h"
 #include "platform/codecs/bmp.h"
 #include "platform/codecs/picture_decoder.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/qt_printer.h"
-#include "printing/merge_printing.h"
-#include "printing/sheet_printing.h"
 #include "platform/wmf/metafile.h"
 #include "platform/wmf/player.h"
+#include "printing/sheet_printing.h"
 #include "shapes/fill_chooser_pages.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_field.h"
@@ -419,7 +419,7 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
     state().MarginMode = 1;
     platform::QtPrinter printer((dir_ / "unused.pdf").string());
     printer.printToFile((dir_ / "huge.pdf").string());
-    EXPECT_TRUE(PrintSheet(state(), {1, 1, 0}, printer));
+    EXPECT_TRUE(PrintSheet(state(), WholeSheet{1}, printer));
     EXPECT_GT(fs::file_size(dir_ / "huge.pdf"), 0u);
   });
 }

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "merge/merge_commands.h"
+#include "merge/merge_print_options.h"
+#include "merge/merge_printing.h"
 #include "merge_fixture.h"
-#include "printing/merge_commands.h"
-#include "printing/merge_print_options.h"
-#include "printing/merge_printing.h"
 #include "platform/ui/error.h"
 #include "printing/sheet_printing.h"
 
@@ -256,7 +256,7 @@ TEST_F(MergePrinting, TheCheckKeepsTheSymbolsItTookAndTheyPrintAsSymbolsEncodedA
 
 TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
   RecordingPrinter printer(kBorderless);
-  ASSERT_TRUE(PrintSheet(state(), PrintState{4, 1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state(), OneLabel{1, 1}, printer));
   std::vector<std::string> texts;
   for (const auto& t : printer.texts()) texts.push_back(t.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"${Name}", "${Street}", "${City}", "${SKU}"}));
@@ -264,7 +264,7 @@ TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
   chooseList(5);
   MergeVariables(state()).PreviewRecord = 3;
   RecordingPrinter shown(kBorderless);
-  ASSERT_TRUE(PrintSheet(state(), PrintState{1, 1, 0}, shown));
+  ASSERT_TRUE(PrintSheet(state(), WholeSheet{1}, shown));
   EXPECT_EQ(shown.placements().size(), 30u);
   EXPECT_EQ(shown.texts().size(), 30u * 4);
   EXPECT_EQ(shown.texts()[0].text, NameOf(4));
