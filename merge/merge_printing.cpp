@@ -201,10 +201,6 @@ CheckedRecords CheckRecords(const EditorState& state, const std::vector<RecordRa
   return checked;
 }
 
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
-  return CheckRecords(state, chosen).refused;
-}
-
 std::vector<int> CutTextLines(const EditorState& state) {
   std::vector<int> lines;
   for (const RefusedRecord& r : RecordsWith(state, {}, [&state](std::size_t, std::size_t f, const DataList& list,

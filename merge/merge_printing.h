@@ -53,7 +53,6 @@ struct CheckedRecords {
 };
 // Only the records `chosen` are checked (none: every record).
 CheckedRecords CheckRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
 // The lines of the records that fill a field with more than
 // kMaxFieldTextBytes of text, which is cut to that.
 std::vector<int> CutTextLines(const EditorState& state);

@@ -201,7 +201,7 @@ TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
   ASSERT_TRUE(merge.Data);
   merge.Fields = {ean};
 
-  const std::vector<RefusedRecord> refused = RefusedRecords(state());
+  const std::vector<RefusedRecord> refused = CheckRecords(state()).refused;
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].record, 1u);
   EXPECT_EQ(refused[0].line, 3);
