@@ -18,8 +18,7 @@ constexpr int kWidth = 3840;
 constexpr int kHeight = 1400;
 
 EditorState& PrepareCanvas(int fill) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   state.AppDir = VELLIX_DATA_DIR;
   state.CanvasWidth = kWidth + 2;
   state.CanvasHeight = kHeight + 2;

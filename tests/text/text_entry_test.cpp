@@ -143,8 +143,7 @@ TEST_F(TextEntry, CommitKeepsTheStyleTheTextWasTypedIn) {
 }
 
 TEST(TextFontRule, BuildsTheLogicalFontFromTheControls) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   TextState& text = TextVariables(state);
   text = {};
   state.FontFace = "Liberation Serif";
