@@ -20,6 +20,7 @@
 #include "canvas/canvas_mouse.h"
 #include "canvas/tool_cursor.h"
 #include "editor/canvas_snapshot.h"
+#include "merge/field_tool.h"
 #include "platform/ui/canvas_cursors.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
@@ -189,6 +190,7 @@ void MainWindow::connectCanvasHooks() {
   canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textInput); };
   canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotatedText); };
   canvasHooks_.showFieldDialog = [this] { platform::ShowModal(dialogs().fieldDialog); };
+  canvasHooks_.toolsAbove.push_back(FieldToolActions());
   canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
   canvasHooks_.dropper = {
       [this](PickTarget which, gdi::Color c) {

@@ -9,9 +9,9 @@
 #include "app/main_tool_bar.h"
 #include "app/shortcut_preflight.h"
 #include "app/window_commands.h"
-#include "canvas/field_overlay.h"
 #include "canvas/tool_dispatch.h"
 #include "editor/editor_state.h"
+#include "merge/field_overlay.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {

@@ -16,6 +16,7 @@ Dialogs::Dialogs(MainWindow& main)
       templateEditor(main.state(), &main),
       templateChooser(main.state(), &main),
       printDialog(main.state(), &main),
+      mergePrintOptions(main.state(), printDialog),
       pictureImport(main.state(), &main),
       clipArtImport(main.state(), &main),
       fieldDialog(main.state(), &main),

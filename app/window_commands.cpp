@@ -7,18 +7,19 @@
 #include "app/main_window_dialogs.h"
 #include "app/properties_report.h"
 #include "app/settings_file.h"
-#include "canvas/field_tool.h"
 #include "canvas/marquee.h"
 #include "editing/area_edits.h"
 #include "editing/clipboard_edits.h"
 #include "editing/edit_menu.h"
 #include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
-#include "fields/merge_dialog.h"
-#include "import/barcode_dialog.h"
 #include "import/clip_art_import.h"
 #include "import/picture_import.h"
 #include "labels/label_commands.h"
+#include "merge/barcode_dialog.h"
+#include "merge/field_tool.h"
+#include "merge/merge_commands.h"
+#include "merge/merge_dialog.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -90,7 +91,7 @@ void WindowCommands::onPropertiesChosen() {
 
 void WindowCommands::onPrintChosen() {
   offerPdfFile();
-  if (RunPrintCommand(state_, dialogs().printDialog, printer()))
+  if (RunPrintCommand(state_, dialogs().printDialog, printer(), RunMergePrint))
     window_.statusBar.showMessage(QString::fromStdString(platform::PrintedToText(printer())));
 }
 

@@ -69,14 +69,14 @@ TEST_F(FillBrushTest, PatternFillsReadTheirNumberedFile) {
     SCOPED_TRACE(name);
     TempAppDir only;  // a folder holding just this one tile
     only.copy(kUnusualTiles / "all_black.kdt", name);
-    dir.state.PrimaryColor = kPrimary;
-    const auto brush = MakeFillBrush(dir.state, fill, scratch, kPrimary);
+    only.state.PrimaryColor = kPrimary;
+    const auto brush = MakeFillBrush(only.state, fill, scratch, kPrimary);
     ASSERT_TRUE(brush);
     EXPECT_EQ(brush->style, BrushStyle::Pattern);
     EXPECT_EQ(brush->pattern, gdi::Bitmap(8, 8, kPrimary));
     for (int other : {8, 12, 17, 18, 31}) {
       if (other != fill) {
-        EXPECT_THROW(MakeFillBrush(dir.state, other, scratch, kPrimary), platform::Error);
+        EXPECT_THROW(MakeFillBrush(only.state, other, scratch, kPrimary), platform::Error);
       }
     }
   }
