@@ -144,9 +144,8 @@ gdi::Point PreviewPoint(int move) {
   return {2 + move * (kPreviewWidth - 4) / kPreviewMoves, 2 + move * (kPreviewHeight - 4) / kPreviewMoves};
 }
 
-// The editor with a 3840 x 2160 canvas and the previewed tool chosen.
-EditorState& PreviewEditor(int tool) {
-  EditorState state;
+// The editor given a 3840 x 2160 canvas and the previewed tool chosen.
+EditorState& PreparePreview(EditorState& state, int tool) {
   state.CanvasWidth = kPreviewWidth + 2;
   state.CanvasHeight = kPreviewHeight + 2;
   state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
@@ -181,9 +180,9 @@ void ForEachPreviewTool(benchmark::internal::Benchmark* b) {
 // mouse handlers' context on it.
 struct PreviewRig {
   explicit PreviewRig(std::int64_t tool)
-      : state(PreviewEditor(static_cast<int>(tool))), panel(state.CanvasWindow),
+      : panel(PreparePreview(state, static_cast<int>(tool)).CanvasWindow),
         counter(panel, kPreviewWidth, kPreviewHeight), c{state, hooks} {}
-  EditorState& state;
+  EditorState state;
   CanvasPanel panel;
   PaintCounter counter;
   const CanvasHooks hooks;
