@@ -9,12 +9,12 @@
 
 namespace vellix::testing_support {
 
-// Makes `state` fresh for one test: AppDir as given, `catalogue` in memory,
-// no saved-label state, and a 1000 by 700 window's canvas holding the blank
-// label, which is also the snapshot.
-inline void ResetWithBlankLabel(EditorState& state, const std::string& appDir,
-                                const std::vector<std::string>& catalogue) {
-  state = EditorState();
+// Sets a fresh editor state up for one test: AppDir as given, `catalogue`
+// in memory, no saved-label state, and a 1000 by 700 window's canvas
+// holding the blank label, which is also the snapshot.
+inline void SetUpBlankLabel(EditorState& state, const std::string& appDir,
+                            const std::vector<std::string>& catalogue) {
+  LabelFileVariables(state) = {};
   state.AppDir = appDir;
   state.TemplateCatalogue = catalogue;
   FitCanvas(state, 1000, 700);
@@ -22,10 +22,10 @@ inline void ResetWithBlankLabel(EditorState& state, const std::string& appDir,
   SaveCanvas(state);
 }
 
-// The same for the program's editor state.
-inline void ResetEditorWithBlankLabel(const std::string& appDir,
-                                      const std::vector<std::string>& catalogue) {
-  ResetWithBlankLabel(Editor(), appDir, catalogue);
+// The same for the program's editor state, made fresh first.
+inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vector<std::string>& catalogue) {
+  ResetEditor();
+  SetUpBlankLabel(Editor(), appDir, catalogue);
 }
 
 }  // namespace vellix::testing_support

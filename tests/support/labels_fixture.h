@@ -28,7 +28,7 @@ inline std::vector<std::string> SmallCatalogue() {
 // and a 1000 by 700 window's canvas holding the blank label.
 class LabelsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetWithBlankLabel(state_, appDir(), SmallCatalogue()); }
+  void SetUp() override { SetUpBlankLabel(state_, appDir(), SmallCatalogue()); }
   void TearDown() override {
     // A test may have made the user folder read-only; the folder's removal needs it writable.
     std::error_code ignored;

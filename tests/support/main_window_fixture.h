@@ -34,11 +34,11 @@ class MainWindowFixture : public ::testing::Test {
     main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
     main->setWindowState(Qt::WindowNoState);
-    if (!appDir.empty()) Editor().AppDir = appDir;
-    const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
+    if (!appDir.empty()) main->state().AppDir = appDir;
+    const CanvasPanelBounds b = FitCanvas(main->state(), 800, 500);
     main->canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
-    DrawBlankLabel(Editor());
-    SaveCanvas(Editor());
+    DrawBlankLabel(main->state());
+    SaveCanvas(main->state());
   }
 
   // A mouse event on the canvas panel at canvas point (x, y).

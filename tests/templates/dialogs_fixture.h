@@ -31,7 +31,7 @@ class TemplateDialogsTest : public ::testing::Test {
       const std::string name = "a70" + std::to_string(n) + ".KDT";
       fs::copy_file(fs::path(VELLIX_DATA_DIR) / name, dir() / name);
     }
-    ResetWithBlankLabel(state_, dir_.appDir(), Lines());
+    SetUpBlankLabel(state_, dir_.appDir(), Lines());
     setCatalogue(Lines());
   }
 
