@@ -136,14 +136,18 @@ void MainWindow::SystemCommandHook(SystemCommand command) {
   switch (command) {
     case SystemCommand::Minimize:
     case SystemCommand::Restore:
-    case SystemCommand::ScreenSave: SaveCanvas(Editor()); break;
+    case SystemCommand::ScreenSave: {
+      EditorState& state = Editor();
+      state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+      break;
+    }
     case SystemCommand::Maximize: Editor().RepaintPending = true; break;
   }
 }
 
 void MainWindow::onDestroy() {
   EditorState& state = Editor();
-  state.CanvasBitmap = {};
+  state.Snapshot = {};
   state.TextureBitmap = {};
   state.TemplateCatalogue = {};
   state.FoundFiles = {};

@@ -32,7 +32,7 @@ constexpr double kWholeCanvasBytes = kBytesPerPixel * kWidth * kHeight;
 void PrepareCanvas(EditorState& state) {
   state.CanvasWidth = kWidth + 2;
   state.CanvasHeight = kHeight + 2;
-  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kWidth, kHeight);
   state.CurrentTool = tool::kScissors;
 }
@@ -152,7 +152,7 @@ EditorState& PreviewEditor(int tool) {
   EditorState& state = Editor();
   state.CanvasWidth = kPreviewWidth + 2;
   state.CanvasHeight = kPreviewHeight + 2;
-  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kPreviewWidth, kPreviewHeight);
   state.CurrentTool = tool;
   return state;

@@ -31,7 +31,7 @@ void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, cons
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
   DrawBlankLabel(state);
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   platform::ProcessMessages();
 }
 

@@ -23,7 +23,7 @@ class CanvasFixture : public ::testing::Test {
   explicit CanvasFixture(int clientWidth = 100, int clientHeight = 80) {
     state.CanvasWidth = clientWidth + 2;
     state.CanvasHeight = clientHeight + 2;
-    state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+    state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
     state.CanvasWindow.resizeClient(clientWidth, clientHeight);
     hooks.showStatus = [this](const std::string& text) { status.push_back(text); };
   }
@@ -37,14 +37,14 @@ class CanvasFixture : public ::testing::Test {
     for (int y = 0; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x)
         p.set(x, y, gdi::Rgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // The snapshot's part over the client area, to compare with the canvas.
   gdi::Bitmap SnapshotClient() const {
     gdi::Bitmap client(state.CanvasWidth - 2, state.CanvasHeight - 2);
     for (int y = 0; y < client.height(); ++y)
-      for (int x = 0; x < client.width(); ++x) client.set(x, y, state.CanvasBitmap.at(x, y));
+      for (int x = 0; x < client.width(); ++x) client.set(x, y, state.Snapshot.picture().at(x, y));
     return client;
   }
 

@@ -21,9 +21,9 @@ class FreehandFixture : public ::testing::Test {
   FreehandFixture() : state((ResetEditor(), Editor())) {
     state.CanvasWidth = kWidth + 2;
     state.CanvasHeight = kHeight + 2;
-    state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+    state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
     state.CanvasWindow.resizeClient(kWidth, kHeight);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   gdi::Bitmap& pixels() { return state.CanvasWindow.pixels(); }
@@ -36,7 +36,7 @@ class FreehandFixture : public ::testing::Test {
     for (int y = 0; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x)
         p.set(x, y, gdi::Rgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // Fills the client pixels of [l, r) x [t, b) with c.

@@ -21,7 +21,7 @@ class DialogOverCanvasTest : public ::testing::Test {
   DialogOverCanvasTest() {
     state.CanvasWidth = 30;
     state.CanvasHeight = 20;
-    state.CanvasBitmap.reset(30, 20, gdi::kWhite);
+    state.Snapshot.reset(30, 20, gdi::kWhite);
     state.CanvasWindow.resizeClient(28, 18);
     state.CanvasWindow.pixels().set(5, 6, kDesign);  // the design
   }
@@ -35,7 +35,7 @@ class DialogOverCanvasTest : public ::testing::Test {
 TEST_F(DialogOverCanvasTest, TheDesignIsSavedAndComesBackAfterTheDialog) {
   {
     DialogOverCanvas over(state);
-    EXPECT_EQ(state.CanvasBitmap.at(5, 6), kDesign) << "saved before the dialog shows";
+    EXPECT_EQ(state.Snapshot.picture().at(5, 6), kDesign) << "saved before the dialog shows";
     Cover();
   }
   EXPECT_EQ(At(5, 6), kDesign);

@@ -61,7 +61,7 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   ASSERT_EQ(main->toolList.currentText(), "Field");
   ASSERT_EQ(Editor().CurrentTool, tool::kField);
   const gdi::Bitmap pixels = Editor().CanvasWindow.pixels();
-  const gdi::Bitmap snapshot = Editor().CanvasBitmap;
+  const gdi::Bitmap snapshot = Editor().Snapshot.picture();
   const gdi::Rect box{40, 30, 500, 200};
   EXPECT_EQ(InkShown(box), 0);
   int shown = 0;
@@ -85,7 +85,7 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   // The overlay shows the text; the canvas and its snapshot are as they were.
   EXPECT_GT(InkShown(box), 200);
   EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
-  EXPECT_EQ(Editor().CanvasBitmap, snapshot);
+  EXPECT_EQ(Editor().Snapshot.picture(), snapshot);
 
   // A drag from inside the box moves the field, kept on the canvas.
   Drag({100, 100}, {150, 90});
@@ -522,7 +522,8 @@ TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
 TEST_F(MergeWindow, UndoBringsBackADeletedField) {
   MergeState& merge = MergeVariables(Editor());
   merge.Fields = {testing_support::AddressField(), testing_support::SkuField()};
-  SaveCanvas(Editor());
+  EditorState& state = Editor();
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   const gdi::Bitmap picture = Editor().CanvasWindow.pixels();
   merge.SelectedField = 0;
   ASSERT_TRUE(DeleteChosenField(Editor()));

@@ -303,7 +303,10 @@ class PrintCommand : public PrintDialogTest {
     Editor().MarginMode = 1;
     FitCanvas(Editor(), 800, 400);
     DrawBlankLabel(Editor());
-    SaveCanvas(Editor());
+    {
+      EditorState& state = Editor();
+      state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+    }
   }
   platform::RecordingPrinter printer;
 };

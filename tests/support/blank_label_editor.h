@@ -20,7 +20,7 @@ inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vect
   state.TemplateCatalogue = catalogue;
   FitCanvas(state, 1000, 700);
   DrawBlankLabel(state);
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
 }
 
 }  // namespace vellix::testing_support

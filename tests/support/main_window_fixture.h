@@ -38,7 +38,10 @@ class MainWindowFixture : public ::testing::Test {
     const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
     main->canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
     DrawBlankLabel(Editor());
-    SaveCanvas(Editor());
+    {
+      EditorState& state = Editor();
+      state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+    }
   }
 
   // A mouse event on the canvas panel at canvas point (x, y).

@@ -107,8 +107,12 @@ class Soak {
       case 4: run(&MainWindow::onFlipChosen); break;
       case 5: run(&MainWindow::onMirrorChosen); break;
       case 6: run(&MainWindow::onMonochromeChosen); break;
-      case 7: platform::Guarded([] { SaveCanvas(Editor()); }); break;
-      case 8: platform::Guarded([] { RestoreCanvas(Editor()); }); break;
+      case 7: platform::Guarded([] {
+          EditorState& state = Editor();
+          state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+        });
+        break;
+      case 8: platform::Guarded([] { Editor().Snapshot.restore(Editor().CanvasWindow); }); break;
       default: marquee(); break;
     }
   }
