@@ -72,7 +72,8 @@ void EditField(CanvasContext& c, int index) {
       c.state.CanvasDirty = true;
       break;
     case FieldDialogResult::Deleted:
-      c.state.Snapshot.save(c.state.CanvasWindow, c.state.Merge.Fields);  // Undo brings the field back
+      // Undo brings the field back.
+      c.state.Snapshot.save(c.state.CanvasWindow, c.state.Merge.Fields);
       merge.Fields.erase(merge.Fields.begin() + index);
       merge.SelectedField = -1;
       c.state.CanvasDirty = true;

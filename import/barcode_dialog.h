@@ -87,8 +87,8 @@ class BarcodeDialog : public QDialog {
   double pixelsPerMm() const;
 };
 
-// Image > "Insert &Barcode...": SaveCanvas; the dialog, modally; repaint the
-// canvas panel; RestoreCanvas. OK makes the symbol the floating image, as
+// Image > "Insert &Barcode...": the snapshot saved; the dialog, modally; repaint the
+// canvas panel; the snapshot restored. OK makes the symbol the floating image, as
 // Paste does, so the user places it and drops it on the canvas.
 void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog);
 

@@ -28,9 +28,9 @@ FloatHalves WhiteSeeThrough(const gdi::Bitmap& picture);
 // warning and leaves the floating image and the tool as they were.
 bool BuildClipArtFloat(EditorState& state);
 
-// MainWindow.onImportClipArtChosen ("Import &WMF Clip Art..."): SaveCanvas;
+// MainWindow.onImportClipArtChosen ("Import &WMF Clip Art..."): the snapshot saved;
 // ChosenFile emptied; the clip-art dialog modally; the canvas panel
-// repainted and RestoreCanvas; with a metafile chosen, BuildClipArtFloat
+// repainted and the snapshot restored; with a metafile chosen, BuildClipArtFloat
 // makes it the floating image (tool 51).
 void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport);
 

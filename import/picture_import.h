@@ -37,8 +37,8 @@ FloatHalves TopLeftSeeThrough(const gdi::Bitmap& picture);
 // image and the tool as they were; returns whether a picture was prepared.
 bool BuildPictureFloat(EditorState& state);
 
-// MainWindow.onImportPictureChosen ("&Import..."): SaveCanvas; ChosenFile emptied; the
-// picture dialog modally; the canvas panel repainted and RestoreCanvas; with
+// MainWindow.onImportPictureChosen ("&Import..."): the snapshot saved; ChosenFile emptied; the
+// picture dialog modally; the canvas panel repainted and the snapshot restored; with
 // a file chosen, BuildPictureFloat makes it the floating image (tool 51,
 // the tool before it kept in ToolBeforeFloat).
 void ImportPictureCommand(EditorState& state, PictureImportDialog& pictureImport);

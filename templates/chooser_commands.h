@@ -26,11 +26,13 @@ void SetWindowTitle(const MainWindowLink& window, const std::string& title);
 // index at all: with the product database, entry 999 is a real template.
 constexpr int kNothingChosen = -1;
 
-// MainWindow.onNewChosen ("&New..."): DialogMode kNothingChosen; SaveCanvas; let pending
-// messages run; the chooser, modally; repaint the canvas panel; let pending
-// messages run; RestoreCanvas. When a template was chosen: LoadTemplate;
-// the design's fields cleared (a new design has none); FitCanvas; let pending messages run; DrawBlankLabel; SaveCanvas; let
-// pending messages run. CurrentLabelFile and the title stay as they were.
+// MainWindow.onNewChosen ("&New..."): DialogMode kNothingChosen; the
+// snapshot saved; let pending messages run; the chooser, modally; repaint the
+// canvas panel; let pending messages run; the snapshot restored. When a
+// template was chosen: LoadTemplate; the design's fields cleared (a new
+// design has none); FitCanvas; let pending messages run; DrawBlankLabel; the
+// snapshot saved; let pending messages run. CurrentLabelFile and the title
+// stay as they were.
 void NewCommand(EditorState& state, TemplateChooserDialog& templateChooser, const MainWindowLink& window);
 
 }  // namespace vellix

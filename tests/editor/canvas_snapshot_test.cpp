@@ -79,5 +79,21 @@ TEST_F(DialogOverCanvasTest, OnlyCommandsLetPendingEventsRun) {
   }
 }
 
+// The fields are part of the undo step: the snapshot keeps a copy of those
+// of its last save, whatever the design's fields become after it.
+TEST_F(DialogOverCanvasTest, TheSnapshotKeepsTheFieldsOfItsLastSave) {
+  EXPECT_FALSE(state.Snapshot.fields()) << "no undo step before the first save";
+  MergeField field;
+  field.text = "<<Name>>";
+  state.Merge.Fields = {field};
+  { DialogOverCanvas over(state); }
+  state.Merge.Fields.front().text = "changed";
+  state.Merge.Fields.push_back(field);
+  ASSERT_TRUE(state.Snapshot.fields());
+  EXPECT_EQ(*state.Snapshot.fields(), std::vector<MergeField>{field});
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+  EXPECT_EQ(*state.Snapshot.fields(), state.Merge.Fields);
+}
+
 }  // namespace
 }  // namespace vellix

@@ -115,7 +115,7 @@ TEST_F(TextEntry, CommitDrawsWithoutCaretAndUndoRestoresTheCanvasFromBeforeTheEn
   EXPECT_FALSE(state().TextPending);
   EXPECT_FALSE(SamePixels(canvas(), before));
   EXPECT_EQ(canvas().at(caretX, text().CaretTop), gdi::kWhite);  // no caret
-  // Undo is a RestoreCanvas of the snapshot the entry took.
+  // Undo puts back the snapshot the entry took.
   state().Snapshot.restore(state().CanvasWindow);
   EXPECT_TRUE(SamePixels(canvas(), before));
 }

@@ -107,7 +107,8 @@ class Soak {
       case 4: run(&MainWindow::onFlipChosen); break;
       case 5: run(&MainWindow::onMirrorChosen); break;
       case 6: run(&MainWindow::onMonochromeChosen); break;
-      case 7: platform::Guarded([] {
+      case 7:
+        platform::Guarded([] {
           EditorState& state = Editor();
           state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
         });
