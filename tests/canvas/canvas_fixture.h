@@ -15,6 +15,13 @@
 
 namespace vellix::testing_support {
 
+// Paints p so that every pixel differs from its neighbours in some channel.
+inline void PaintDistinctPixels(gdi::Bitmap& p) {
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      p.set(x, y, gdi::Rgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
+}
+
 // A fresh editor state with a canvas of the given client size (the panel is
 // two pixels larger each way), a canvas state and hooks that record the
 // status bar's texts.
@@ -30,13 +37,9 @@ class CanvasFixture : public ::testing::Test {
 
   gdi::Bitmap& pixels() { return state.CanvasWindow.pixels(); }
 
-  // A picture no XOR figure leaves alone: every pixel differs from its
-  // neighbours in some channel.
+  // A picture no XOR figure leaves alone, taken into the snapshot.
   void PaintPattern() {
-    gdi::Bitmap& p = pixels();
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x)
-        p.set(x, y, gdi::Rgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
+    PaintDistinctPixels(pixels());
     state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 

@@ -13,7 +13,7 @@
 #include "labels/browser_paging.h"
 #include "labels/label_commands.h"
 #include "labels/thumbs_dialog.h"
-#include "labels_fixture.h"
+#include "tests/support/labels_fixture.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 

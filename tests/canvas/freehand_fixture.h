@@ -6,6 +6,7 @@
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "templates/label_canvas.h"
+#include "tests/canvas/canvas_fixture.h"
 #include "tests/support/bitmap_print.h"
 
 namespace vellix::freehand_testing {
@@ -32,10 +33,7 @@ class FreehandFixture : public ::testing::Test {
   // A picture in which every pixel differs from its neighbours, taken into
   // the snapshot.
   void PaintPattern() {
-    gdi::Bitmap& p = pixels();
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x)
-        p.set(x, y, gdi::Rgb((x * 7) & 0xFF, (y * 11) & 0xFF, ((x + y) * 5) & 0xFF));
+    testing_support::PaintDistinctPixels(pixels());
     state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 

@@ -4,7 +4,7 @@
 
 #include "editor/label_file_names.h"
 #include "templates/template_catalogue.h"
-#include "labels_fixture.h"
+#include "tests/support/labels_fixture.h"
 
 namespace vellix {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/region.h"
-#include "tests/shapes_render/render_test_support.h"
+#include "tests/shapes/render_test_support.h"
 
 namespace vellix {
 namespace {

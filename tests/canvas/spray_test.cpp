@@ -4,7 +4,7 @@
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/spray.h"
-#include "freehand_fixture.h"
+#include "tests/canvas/freehand_fixture.h"
 
 namespace vellix {
 namespace {

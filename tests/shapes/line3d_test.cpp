@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/shapes_render/render_test_support.h"
+#include "tests/shapes/render_test_support.h"
 
 namespace vellix {
 namespace {

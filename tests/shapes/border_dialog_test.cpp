@@ -10,31 +10,11 @@
 
 #include "editor/editor_state.h"
 #include "platform/codecs/bmp.h"
-#include "platform/ui/application.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 
 namespace vellix {
 namespace {
-
-// The application object the dialog needs, made before the first test.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<platform::Application>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[24] = "shape_render_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<platform::Application> app_;
-};
-
-::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/shapes_render/render_test_support.h"
+#include "tests/shapes/render_test_support.h"
 
 namespace vellix {
 namespace {

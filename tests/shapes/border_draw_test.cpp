@@ -6,7 +6,7 @@
 
 #include "platform/ui/message_script.h"
 #include "shapes/line3d.h"
-#include "tests/shapes_render/render_test_support.h"
+#include "tests/shapes/render_test_support.h"
 
 namespace vellix {
 namespace {

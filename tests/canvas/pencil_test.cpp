@@ -5,7 +5,7 @@
 #include "canvas/eraser.h"
 #include "canvas/pencil.h"
 #include "editor/canvas_snapshot.h"
-#include "freehand_fixture.h"
+#include "tests/canvas/freehand_fixture.h"
 
 namespace vellix {
 namespace {

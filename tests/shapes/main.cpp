@@ -1,6 +1,5 @@
-// The dialog and printer tests need an application object; this one is the
-// program's own, so events reach their handlers through the same error
-// handling.
+// The shape and fill tests paint on widgets and open dialogs, which need an
+// application object; this one is the program's own.
 #include <gtest/gtest.h>
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/text_codepage.h"
 #include "platform/gdi/text_shaping.h"
-#include "tests/platform/gdi_text/text_fixture.h"
+#include "tests/platform/gdi/text_fixture.h"
 
 namespace {
 

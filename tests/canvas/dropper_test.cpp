@@ -13,7 +13,7 @@
 #include "canvas/tool_palette.h"
 #include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
-#include "freehand_fixture.h"
+#include "tests/canvas/freehand_fixture.h"
 
 namespace vellix {
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "templates/label_canvas.h"
+#include "tests/app/window_test_support.h"
 #include "tests/support/main_window_fixture.h"
 
 namespace vellix {

@@ -4,7 +4,7 @@
 
 #include "canvas/flood_fill.h"
 #include "editor/canvas_snapshot.h"
-#include "freehand_fixture.h"
+#include "tests/canvas/freehand_fixture.h"
 #include "platform/gdi/brush.h"
 #include "platform/ui/error.h"
 #include "shapes/fill_styles.h"
