@@ -18,10 +18,10 @@
 
 #include "app/canvas_panel.h"
 #include "canvas/color_swatch.h"
-#include "canvas/field_overlay.h"
 #include "canvas/tool_dispatch.h"
 #include "canvas/tool_palette.h"
 #include "editor/editor_state.h"
+#include "merge/field_overlay.h"
 #include "platform/ui/qt_printer.h"
 #include "templates/chooser_commands.h"
 #include "templates/label_canvas.h"

@@ -11,6 +11,7 @@
 #include "editing/edit_menu.h"
 #include "editing/shade_buttons.h"
 #include "labels/label_commands.h"
+#include "merge/merge_commands.h"
 #include "platform/ui/error.h"
 #include "shapes/fill_swatch.h"
 #include "printing/print_commands.h"
@@ -102,7 +103,7 @@ platform::QtPrinter& MainWindow::printer() {
 
 void MainWindow::onPrintChosen() {
   offerPdfFile();
-  if (RunPrintCommand(Editor(), dialogs().printDialog, printer()))
+  if (RunPrintCommand(Editor(), dialogs().printDialog, printer(), RunMergePrint))
     statusBar.showMessage(QString::fromStdString(platform::PrintedToText(printer())));
 }
 

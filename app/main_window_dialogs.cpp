@@ -16,6 +16,7 @@ Dialogs::Dialogs(MainWindow& main)
       templateEditor(Editor(), &main),
       templateChooser(Editor(), &main),
       printDialog(Editor(), &main),
+      mergePrintOptions(Editor(), printDialog),
       pictureImport(Editor(), &main),
       clipArtImport(Editor(), &main),
       fieldDialog(Editor(), &main),

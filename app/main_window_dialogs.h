@@ -1,16 +1,17 @@
 #pragma once
 #include "app/about_dialog.h"
-#include "fields/merge_dialog.h"
-#include "import/barcode_dialog.h"
 #include "import/picture_import_dialog.h"
 #include "import/wmf_import_dialog.h"
 #include "labels/thumbs_dialog.h"
+#include "merge/barcode_dialog.h"
+#include "merge/field_dialog.h"
+#include "merge/merge_dialog.h"
+#include "merge/merge_print_options.h"
 #include "printing/print_dialog.h"
 #include "shapes/border_dialog.h"
 #include "shapes/fill_styles_dialog.h"
 #include "templates/template_chooser_dialog.h"
 #include "templates/template_editor_dialog.h"
-#include "text/field_dialog.h"
 #include "text/rotator_dialog.h"
 #include "text/text_input_dialog.h"
 
@@ -36,6 +37,8 @@ struct Dialogs {
   TemplateEditorDialog templateEditor;
   TemplateChooserDialog templateChooser;
   PrintDialog printDialog;
+  // The print dialog's "One label per record", offered while a data list is chosen.
+  MergePrintOptions mergePrintOptions;
   PictureImportDialog pictureImport;
   ClipArtImportDialog clipArtImport;
   FieldDialog fieldDialog;

@@ -6,11 +6,11 @@
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
-#include "canvas/field_tool.h"
 #include "canvas/marquee.h"
 #include "editor/tool_ids.h"
-#include "fields/merge_dialog.h"
-#include "import/barcode_dialog.h"
+#include "merge/barcode_dialog.h"
+#include "merge/field_tool.h"
+#include "merge/merge_dialog.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
 
@@ -20,6 +20,7 @@ void MainWindow::connectMergeCommands() {
   route(barcodeItem, &MainWindow::onBarcodeChosen);
   route(mergeItem, &MainWindow::onMergeChosen);
   canvasHooks_.showFieldDialog = [this] { platform::ShowModal(dialogs().fieldDialog); };
+  canvasHooks_.toolsAbove.push_back(FieldToolActions());
   canvasPanel.paintOverlay = [this](QPainter& painter) {
     fieldOverlay_.paint(painter, Editor(), {CanvasPanel::kBorder, CanvasPanel::kBorder});
   };

@@ -11,9 +11,9 @@
 #include "fields/record_choice.h"
 #include "fields/record_text.h"
 #include "labels/design_fields.h"
+#include "merge/merge_printing.h"
 #include "platform/files/terminal_lines.h"
 #include "platform/ui/error.h"
-#include "printing/merge_printing.h"
 #include "templates/number_text.h"
 
 namespace vellix {

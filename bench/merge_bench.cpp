@@ -22,13 +22,13 @@
 #include <utility>
 
 #include "application_main.h"
-#include "glabels_sheet.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
+#include "glabels_sheet.h"
+#include "merge/merge_printing.h"
 #include "platform/codecs/bmp.h"
 #include "platform/ui/qt_printer.h"
-#include "printing/merge_printing.h"
 #include "templates/label_canvas.h"
 
 namespace {

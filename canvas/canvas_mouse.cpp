@@ -35,7 +35,7 @@ void CanvasPress(CanvasContext& c, Qt::MouseButton button, int x, int y) {
     CommitPendingText(c.state);
     return;
   }
-  const ToolActions* actions = FindToolActions(c.state.CurrentTool);
+  const ToolActions* actions = FindToolActions(c.hooks, c.state.CurrentTool);
   if (c.state.CurrentTool == tool::kDropper) {
     if (actions && actions->press) actions->press(c, button, x, y);
     return;
@@ -51,7 +51,7 @@ void CanvasMove(CanvasContext& c, int x, int y) {
   UpdateCursor(c.state);
   ShowPosition(c, x, y);
   if (!c.canvas.ButtonDown) return;
-  if (const ToolActions* actions = FindToolActions(c.state.CurrentTool); actions && actions->drag)
+  if (const ToolActions* actions = FindToolActions(c.hooks, c.state.CurrentTool); actions && actions->drag)
     actions->drag(c, x, y);
   c.canvas.DragLast = {x, y};
   c.state.CanvasDirty = true;
@@ -65,7 +65,7 @@ void CanvasMove(CanvasContext& c, int x, int y) {
 void CanvasRelease(CanvasContext& c, Qt::MouseButton button, int x, int y) {
   if (!c.canvas.ButtonDown || button != c.canvas.GestureButton) return;
   c.canvas.ButtonDown = false;
-  const ToolActions* actions = FindToolActions(c.state.CurrentTool);
+  const ToolActions* actions = FindToolActions(c.hooks, c.state.CurrentTool);
   if (!actions || !actions->release) return;
   if (!ReleasePasses(actions->guard, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y)) return;
   const int releasedTool = c.state.CurrentTool;  // a dropped picture gives the tool back

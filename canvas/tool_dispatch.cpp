@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "canvas/eraser.h"
-#include "canvas/field_tool.h"
 #include "canvas/float_image.h"
 #include "canvas/flood_fill.h"
 #include "canvas/marquee.h"
@@ -217,8 +216,8 @@ const ToolRow kTools[] = {
      .actions = BoxTextEffect<Extruded>()},
     {.id = tool::kVerticalText, .slot = {.mode = T, .index = 5, .size = SizeList::Show}, .cursor = 9,
      .actions = {nullptr, nullptr, ReleaseGuard::None, VerticalTextRelease}},
-    {.id = tool::kField, .slot = {.mode = T, .index = 6, .size = SizeList::Show},
-     .actions = {FieldPress, FieldDrag, ReleaseGuard::None, FieldRelease}},
+    // Its actions are merge/'s, handed in through CanvasHooks::toolsAbove.
+    {.id = tool::kField, .slot = {.mode = T, .index = 6, .size = SizeList::Show}},
 };
 
 bool DoesNothing(const ToolActions& a) { return !a.press && !a.drag && !a.release; }
@@ -237,9 +236,13 @@ const ToolRow* FindToolInSlot(int mode, int index) {
   return nullptr;
 }
 
-const ToolActions* FindToolActions(int tool) {
+const ToolActions* FindToolActions(const CanvasHooks& hooks, int tool) {
   const ToolRow* row = FindTool(tool);
-  return row && !DoesNothing(row->actions) ? &row->actions : nullptr;
+  if (!row) return nullptr;
+  if (!DoesNothing(row->actions)) return &row->actions;
+  for (const ToolActionsOf& above : hooks.toolsAbove)
+    if (above.id == tool && !DoesNothing(above.actions)) return &above.actions;
+  return nullptr;
 }
 
 bool ReleasePasses(ReleaseGuard guard, int startX, int startY, int x, int y) {

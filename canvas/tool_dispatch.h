@@ -3,11 +3,38 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "canvas/dropper.h"
 #include "editor/editor_state.h"
 
 namespace vellix {
+
+// Which releases run a tool's release action: every one, those that span an
+// area (both coordinates differ from DragStart), or those that make a line
+// (either coordinate differs).
+enum class ReleaseGuard { None, Area, Line };
+
+struct CanvasContext;
+
+using PressAction = void (*)(CanvasContext& c, Qt::MouseButton button, int x, int y);
+using PointAction = void (*)(CanvasContext& c, int x, int y);
+
+// A tool's press, drag and release actions; an empty one does nothing.
+struct ToolActions {
+  PressAction press = nullptr;
+  PointAction drag = nullptr;
+  ReleaseGuard guard = ReleaseGuard::None;
+  PointAction release = nullptr;
+};
+
+// The actions of a tool whose code sits in a layer above the canvas (the
+// Field tool, in merge/): its row here gives its item in the tool list and
+// its cursor, and the window hands these in through CanvasHooks.
+struct ToolActionsOf {
+  int id = 0;
+  ToolActions actions;
+};
 
 // What the canvas handlers need besides the state: the window's parts they
 // act on. Any of them may be left empty (tests).
@@ -27,6 +54,9 @@ struct CanvasHooks {
   // The swatches, the fill panel and the Drawing list a colour pick
   // refreshes.
   DropperHooks dropper;
+  // The actions of the tools whose code sits above the canvas; such a tool
+  // does nothing on the canvas until they are here.
+  std::vector<ToolActionsOf> toolsAbove;
 };
 
 // One canvas event's view of the program.
@@ -34,22 +64,6 @@ struct CanvasContext {
   EditorState& state;
   const CanvasHooks& hooks;
   CanvasState& canvas = state.Canvas;
-};
-
-// Which releases run a tool's release action: every one, those that span an
-// area (both coordinates differ from DragStart), or those that make a line
-// (either coordinate differs).
-enum class ReleaseGuard { None, Area, Line };
-
-using PressAction = void (*)(CanvasContext& c, Qt::MouseButton button, int x, int y);
-using PointAction = void (*)(CanvasContext& c, int x, int y);
-
-// A tool's press, drag and release actions; an empty one does nothing.
-struct ToolActions {
-  PressAction press = nullptr;
-  PointAction drag = nullptr;
-  ReleaseGuard guard = ReleaseGuard::None;
-  PointAction release = nullptr;
 };
 
 // How choosing a tool in the tool list treats the size list.
@@ -91,9 +105,9 @@ const ToolRow* FindTool(int id);
 // nullptr where the list has no such item.
 const ToolRow* FindToolInSlot(int mode, int index);
 
-// The actions of a tool id; nullptr for a tool that does nothing on the
-// canvas (id 0 among them).
-const ToolActions* FindToolActions(int tool);
+// The actions of a tool id, its row's or those `hooks` hand in for it;
+// nullptr for a tool that does nothing on the canvas (id 0 among them).
+const ToolActions* FindToolActions(const CanvasHooks& hooks, int tool);
 
 // Whether a release at (x, y) passes `guard` for a gesture pressed at start.
 bool ReleasePasses(ReleaseGuard guard, int startX, int startY, int x, int y);

@@ -4,7 +4,7 @@
 #
 #   app/                                  main window, menus, start-up, command line
 #   templates fields text labels shapes   features, each using only those before it
-#     canvas import editing printing
+#     canvas import editing printing merge
 #   editor/                               the editor state every feature shares
 #   platform/                             gdi, codecs, files, wmf, ui
 #

@@ -6,21 +6,21 @@
 #include "editor/print_state.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
-#include "printing/merge_commands.h"
 #include "printing/print_dialog.h"
 #include "printing/sheet_printing.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
 
-bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer) {
+bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer,
+                     const PerRecordPrint& printPerRecord) {
   {
     DialogOverCanvas over(state);
     platform::ShowModal(printDialog);
   }
   const PrintState& choice = PrintVariables(state);
   if (choice.PrintMode <= 0) return false;
-  if (choice.PrintMode == kPrintPerRecord) return RunMergePrint(state, printer);
+  if (choice.PrintMode == kPrintPerRecord) return printPerRecord && printPerRecord(state, printer);
   return PrintSheet(state, choice, printer);
 }
 

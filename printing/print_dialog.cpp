@@ -40,10 +40,16 @@ PrintDialog::PrintDialog(EditorState& state, QWidget* parent) : QDialog(parent),
   miniature_.reset(kMiniatureWidth, kClientHeight, ColorOf(palette().color(QPalette::Button)));
   placeControls();
   connectHandlers();
-  merge.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
-  connect(&merge.perRecordChoice, &QRadioButton::clicked, this,
-          platform::GuardedSlot([this] { chooseMode(5); }));
 }
+
+void PrintDialog::addPerRecordChoice(PerRecordChoice& choice) {
+  perRecord_ = &choice;
+  choice.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
+  connect(&choice.choiceButton(), &QRadioButton::clicked, this,
+          platform::GuardedSlot([this] { chooseMode(kPrintPerRecord); }));
+}
+
+void PrintDialog::removePerRecordChoice() { perRecord_ = nullptr; }
 
 void PrintDialog::placeControls() {
   QFont uiFont = font();
@@ -126,7 +132,7 @@ void PrintDialog::onActivate() {
   }
   copiesBox.setEnabled(true);
   for (QLineEdit* box : {&columnBox, &rowBox, &labelRowBox, &labelColumnBox}) box->setEnabled(false);
-  merge.activate(kClientWidth, kClientHeight);
+  if (perRecord_) perRecord_->activate(kClientWidth, kClientHeight);
   fillLayoutBox();
   UpdatePrintPreview(1);
 }
@@ -158,7 +164,7 @@ int PrintDialog::checkedMode() const {
   const QRadioButton* buttons[] = {&wholeSheetChoice, &columnChoice, &rowChoice, &oneLabelChoice};
   for (int mode = 1; mode <= 4; ++mode)
     if (buttons[mode - 1]->isChecked()) return mode;
-  return merge.chosen() ? 5 : 1;
+  return perRecord_ && perRecord_->chosen() ? kPrintPerRecord : 1;
 }
 
 // A radio button: its boxes enabled and set to "1", the others disabled,
@@ -170,7 +176,7 @@ void PrintDialog::chooseMode(int mode) {
     box.setEnabled(mine);
     if (mine) box.setText("1");
   }
-  merge.enableBoxes(mode == 5);
+  if (perRecord_) perRecord_->enableBoxes(mode == kPrintPerRecord);
   UpdatePrintPreview(mode);
 }
 
@@ -203,8 +209,8 @@ void PrintDialog::UpdatePrintPreview(int mode) {
     case 4:
       previewLabel();
       break;
-    case 5:
-      merge.preview();
+    case kPrintPerRecord:
+      if (perRecord_) perRecord_->preview();
       break;
     default:
       break;
@@ -307,8 +313,8 @@ void PrintDialog::onOkClicked() {
   } else if (rowChoice.isChecked()) {
     result.PrintValue = StrictNumber(rowBox);
     result.PrintMode = 3;
-  } else if (merge.chosen()) {
-    MergeVariables(state_).PrintChoice = merge.choice();
+  } else if (perRecord_ && perRecord_->chosen()) {
+    perRecord_->accept();
     result.PrintMode = kPrintPerRecord;
   } else {
     const int row = StrictNumber(labelRowBox);

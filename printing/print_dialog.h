@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "platform/gdi/bitmap.h"
-#include "printing/merge_print_options.h"
 #include "printing/pdf_file_row.h"
+#include "printing/per_record_choice.h"
 #include "printing/print_selection.h"
 #include "templates/sketch_paper.h"
 
@@ -59,6 +59,11 @@ class PrintDialog : public QDialog {
   // warns and resets a wrong box to "1", and redraws the miniature.
   void UpdatePrintPreview(int mode);
 
+  // Adds "One label per record" (kept by its maker, which outlives the
+  // dialog's showings or takes itself out with removePerRecordChoice).
+  void addPerRecordChoice(PerRecordChoice& choice);
+  void removePerRecordChoice();
+
   // The miniature strip as last drawn.
   const gdi::Bitmap& miniature() const { return miniature_; }
 
@@ -80,8 +85,6 @@ class PrintDialog : public QDialog {
   QComboBox layoutBox{this};
   QPushButton okButton{"OK", this};
   QPushButton cancelButton{"Cancel", this};
-  // "One label per record", offered while a data list is chosen.
-  MergePrintOptions merge{state_, *this, okButton, cancelButton};
   // The paper a sheet prints on, for the miniature (Letter unless set).
   std::function<PaperInches(const LabelTemplate&)> paperOf;
   // The PDF file printed to, when there is no printer.
@@ -110,6 +113,7 @@ class PrintDialog : public QDialog {
   void previewLine(QLineEdit& box, int count, const char* illegal, bool column);
   void previewLabel();
 
+  PerRecordChoice* perRecord_ = nullptr;  // not owned; none until one is added
   std::array<QLineEdit*, 5> boxes_{&copiesBox, &columnBox, &rowBox, &labelRowBox, &labelColumnBox};
   gdi::Bitmap miniature_;
 };

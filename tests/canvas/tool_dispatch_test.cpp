@@ -103,6 +103,35 @@ TEST_F(ToolDispatchTest, RotatedAndVerticalTextAskOnEveryRelease) {
   EXPECT_EQ(events, (std::vector<std::string>{"text dialog, mode 0", "repaint"}));
 }
 
+// Stand-ins for a layer above the canvas: they report through the hooks.
+void FocusOnPress(CanvasContext& c, Qt::MouseButton, int, int) { c.hooks.focusMainWindow(); }
+void RotatorOnRelease(CanvasContext& c, int, int) { c.hooks.showRotator(); }
+
+// The Field tool's row leaves its actions to the layer that has its code:
+// nothing happens until they are handed in, and then they run under their
+// guard. A tool with actions of its own keeps them.
+TEST_F(ToolDispatchTest, AToolWhoseCodeSitsAboveRunsTheActionsHandedIn) {
+  state.CurrentTool = tool::kField;
+  Press(10, 10);
+  Release(40, 40);
+  EXPECT_TRUE(events.empty());
+
+  const ToolActions above{FocusOnPress, nullptr, ReleaseGuard::Area, RotatorOnRelease};
+  hooks.toolsAbove = {{tool::kField, above}, {tool::kPencil, above}};
+  Press(10, 10);
+  Release(10, 40);  // no area: the release action does not run
+  EXPECT_EQ(events, (std::vector<std::string>{"focus"}));
+  Press(10, 10);
+  Release(40, 40);
+  EXPECT_EQ(events, (std::vector<std::string>{"focus", "focus", "rotator"}));
+
+  events.clear();
+  state.CurrentTool = tool::kPencil;
+  Press(10, 10);
+  Release(40, 40);
+  EXPECT_TRUE(events.empty());
+}
+
 // Every item of the three tool lists is one row, or one family of rows
 // (the lines, the borders) that agree on everything the list does.
 TEST(ToolTable, EachListItemIsOneToolOrOneFamily) {

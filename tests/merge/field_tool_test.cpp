@@ -11,9 +11,9 @@
 
 #include "app/main_window.h"
 #include "app/main_window_dialogs.h"
-#include "canvas/field_tool.h"
 #include "editor/tool_ids.h"
 #include "labels/label_files.h"
+#include "merge/field_tool.h"
 #include "merge_fixture.h"
 #include "platform/barcode/symbol_bitmap.h"
 #include "platform/codecs/bmp.h"
@@ -299,9 +299,10 @@ TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheM
 
 TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
   PrintDialog& printDialog = dialogs->printDialog;
+  MergePrintOptions& merge = dialogs->mergePrintOptions;
   {
     platform::ScopedModalScript look([&](QDialog&) {
-      EXPECT_FALSE(printDialog.merge.perRecordChoice.isVisibleTo(&printDialog));
+      EXPECT_FALSE(merge.perRecordChoice.isVisibleTo(&printDialog));
       EXPECT_EQ(printDialog.height(), PrintDialog::kClientHeight);
       printDialog.cancelButton.click();
     });
@@ -310,19 +311,19 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
   MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
   {
     platform::ScopedModalScript choose([&](QDialog&) {
-      EXPECT_TRUE(printDialog.merge.perRecordChoice.isVisibleTo(&printDialog));
+      EXPECT_TRUE(merge.perRecordChoice.isVisibleTo(&printDialog));
       EXPECT_EQ(printDialog.height(), PrintDialog::kClientHeight + MergePrintOptions::kExtraHeight);
-      EXPECT_FALSE(printDialog.merge.startRowBox.isEnabled());
-      printDialog.merge.perRecordChoice.click();
-      EXPECT_TRUE(printDialog.merge.startRowBox.isEnabled());
+      EXPECT_FALSE(merge.startRowBox.isEnabled());
+      merge.perRecordChoice.click();
+      EXPECT_TRUE(merge.startRowBox.isEnabled());
       EXPECT_FALSE(printDialog.copiesBox.isEnabled());
-      printDialog.merge.startRowBox.setText("11");  // the sheet has 10 rows
+      merge.startRowBox.setText("11");  // the sheet has 10 rows
       EXPECT_EQ(messages.last().text, "Illegal row.");
-      EXPECT_EQ(printDialog.merge.startRowBox.text(), "1");
-      printDialog.merge.startRowBox.setText("3");
-      printDialog.merge.startColumnBox.setText("2");
-      printDialog.merge.copiesEachBox.setText("4");
-      printDialog.merge.orderList.setCurrentIndex(1);
+      EXPECT_EQ(merge.startRowBox.text(), "1");
+      merge.startRowBox.setText("3");
+      merge.startColumnBox.setText("2");
+      merge.copiesEachBox.setText("4");
+      merge.orderList.setCurrentIndex(1);
       printDialog.okButton.click();
     });
     platform::ShowModal(printDialog);

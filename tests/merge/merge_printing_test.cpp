@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "merge/merge_commands.h"
+#include "merge/merge_print_options.h"
+#include "merge/merge_printing.h"
 #include "merge_fixture.h"
-#include "printing/merge_commands.h"
-#include "printing/merge_print_options.h"
-#include "printing/merge_printing.h"
 #include "platform/ui/error.h"
 #include "printing/sheet_printing.h"
 

@@ -18,10 +18,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
+#include "merge/merge_printing.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/qt_printer.h"
-#include "printing/merge_printing.h"
 #include "printing/paper_choice.h"
 #include "printing/print_selection.h"
 #include "printing/sheet_printing.h"

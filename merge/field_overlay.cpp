@@ -1,4 +1,4 @@
-#include "canvas/field_overlay.h"
+#include "merge/field_overlay.h"
 
 #include <QPen>
 

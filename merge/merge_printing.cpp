@@ -1,4 +1,4 @@
-#include "printing/merge_printing.h"
+#include "merge/merge_printing.h"
 
 #include <optional>
 #include <string>

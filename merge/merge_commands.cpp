@@ -1,4 +1,4 @@
-#include "printing/merge_commands.h"
+#include "merge/merge_commands.h"
 
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/record_text.h"
+#include "merge/merge_printing.h"
 #include "platform/ui/message_box.h"
-#include "printing/merge_printing.h"
 #include "printing/printer_calibration.h"
 
 namespace vellix {

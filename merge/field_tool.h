@@ -16,6 +16,9 @@ void FieldPress(CanvasContext& c, Qt::MouseButton button, int x, int y);
 void FieldDrag(CanvasContext& c, int x, int y);
 void FieldRelease(CanvasContext& c, int x, int y);
 
+// The three above as the tool's row in the canvas's tool table takes them.
+ToolActionsOf FieldToolActions();
+
 // Delete with the Field tool: the field it chose last goes. Returns whether
 // one did.
 bool DeleteChosenField(EditorState& state);

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "fields/dialog_parts.h"
+#include "merge/dialog_parts.h"
 #include "platform/barcode/barcode.h"
 #include "platform/gdi/bitmap.h"
 

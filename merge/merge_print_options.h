@@ -1,13 +1,12 @@
 #pragma once
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <functional>
 
 #include "editor/merge_state.h"
+#include "printing/per_record_choice.h"
+#include "printing/print_dialog.h"
 #include "printing/print_selection.h"
 
 namespace vellix {
@@ -19,29 +18,32 @@ struct EditorState;
 // R, column C"), the labels of each record and the order the records fill
 // the sheet. The dialog grows to show it and moves its OK and Cancel
 // buttons below it.
-class MergePrintOptions {
+class MergePrintOptions : public PerRecordChoice {
  public:
   // The controls are children of `dialog`, so the radio button is one of
-  // the dialog's choices.
-  MergePrintOptions(EditorState& state, QDialog& dialog, QPushButton& ok, QPushButton& cancel);
+  // the dialog's choices; they come after its Cancel button in the tab order.
+  MergePrintOptions(EditorState& state, PrintDialog& dialog);
+  ~MergePrintOptions() override;
+  MergePrintOptions(const MergePrintOptions&) = delete;
+  MergePrintOptions& operator=(const MergePrintOptions&) = delete;
 
   static constexpr int kExtraHeight = 110;
 
   // Every showing: offered (and the dialog grown) only while a list with
   // records is chosen; not chosen, its boxes "1" and disabled, rows first.
-  void activate(int dialogWidth, int dialogHeight);
+  void activate(int dialogWidth, int dialogHeight) override;
   // The radio button chosen or another: the boxes follow.
-  void enableBoxes(bool enabled);
-  bool chosen() const { return perRecordChoice.isChecked(); }
+  void enableBoxes(bool enabled) override;
+  bool chosen() const override { return perRecordChoice.isChecked(); }
+  QRadioButton& choiceButton() override { return perRecordChoice; }
   // The choice in the boxes, converted strictly: an empty or non-numeric
   // box throws the conversion error.
   MergePrintChoice choice() const;
+  // The choice goes to MergeState's PrintChoice.
+  void accept() override;
   // Checks the boxes, warns and resets a wrong one to "1", and shows the
   // labels the first page fills.
-  void preview();
-
-  // Draws the miniature with these labels marked.
-  std::function<void(const SelectionGrid&)> showMarks;
+  void preview() override;
 
   QRadioButton perRecordChoice;
   QLabel startRowLabel{"Start at row:"};
@@ -56,9 +58,7 @@ class MergePrintOptions {
  private:
   void place();
   EditorState& state_;
-  QDialog& dialog_;
-  QPushButton& ok_;
-  QPushButton& cancel_;
+  PrintDialog& dialog_;
   bool offered_ = false;
 };
 

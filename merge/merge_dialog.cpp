@@ -1,4 +1,4 @@
-#include "fields/merge_dialog.h"
+#include "merge/merge_dialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,9 +14,9 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
-#include "fields/dialog_parts.h"
 #include "fields/record_choice.h"
 #include "fields/record_text.h"
+#include "merge/dialog_parts.h"
 #include "platform/ui/button_row.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"

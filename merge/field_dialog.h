@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "editor/merge_fields.h"
-#include "fields/dialog_parts.h"
+#include "merge/dialog_parts.h"
 
 namespace vellix {
 

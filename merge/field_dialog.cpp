@@ -1,4 +1,4 @@
-#include "text/field_dialog.h"
+#include "merge/field_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,13 +13,13 @@
 #include "editor/merge_state.h"
 #include "fields/field_layout.h"
 #include "fields/record_text.h"
-#include "platform/ui/qt_printer.h"
 #include "platform/barcode/barcode.h"
 #include "platform/gdi/font_list.h"
 #include "platform/ui/button_row.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt_printer.h"
 
 namespace vellix {
 namespace {

@@ -1,12 +1,12 @@
-#include "printing/merge_print_options.h"
+#include "merge/merge_print_options.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "merge/merge_printing.h"
 #include "platform/ui/error.h"
-#include "printing/merge_printing.h"
 #include "printing/print_boxes.h"
 #include "templates/number_text.h"
 
@@ -25,20 +25,28 @@ std::size_t RecordCount(const EditorState& state) {
 
 }  // namespace
 
-MergePrintOptions::MergePrintOptions(EditorState& state, QDialog& dialog, QPushButton& ok,
-                                     QPushButton& cancel)
-    : perRecordChoice("One label per record", &dialog), state_(state), dialog_(dialog), ok_(ok), cancel_(cancel) {
+MergePrintOptions::MergePrintOptions(EditorState& state, PrintDialog& dialog)
+    : perRecordChoice("One label per record", &dialog), state_(state), dialog_(dialog) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{&startRowLabel, &startRowBox, &startColumnLabel, &startColumnBox,
                                        &copiesEachLabel, &copiesEachBox, &orderLabel, &orderList})
     w->setParent(&dialog);
+  QWidget* before = &dialog.cancelButton;
+  for (QWidget* w : std::initializer_list<QWidget*>{&perRecordChoice, &startRowBox, &startColumnBox,
+                                                    &copiesEachBox, &orderList}) {
+    QWidget::setTabOrder(before, w);
+    before = w;
+  }
   orderList.addItems({"Row by row", "Column by column"});
   place();
   for (QLineEdit* box : {&startRowBox, &startColumnBox, &copiesEachBox})
     QObject::connect(box, &QLineEdit::textChanged, &dialog, platform::GuardedSlot([this] { preview(); }));
   QObject::connect(&orderList, &QComboBox::currentIndexChanged, &dialog,
                    platform::GuardedSlot([this] { preview(); }));
+  dialog.addPerRecordChoice(*this);
 }
+
+MergePrintOptions::~MergePrintOptions() { dialog_.removePerRecordChoice(); }
 
 void MergePrintOptions::place() {
   perRecordChoice.setGeometry(233, 255, 185, 17);
@@ -70,8 +78,8 @@ void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
     w->setVisible(offered_);
   const int extra = offered_ ? kExtraHeight : 0;
   dialog_.setFixedSize(dialogWidth, dialogHeight + extra);
-  ok_.move(ok_.x(), kButtonsY + extra);
-  cancel_.move(cancel_.x(), kButtonsY + extra);
+  dialog_.okButton.move(dialog_.okButton.x(), kButtonsY + extra);
+  dialog_.cancelButton.move(dialog_.cancelButton.x(), kButtonsY + extra);
   // The choices of the last merge printed in this run.
   const MergePrintChoice& last = MergeVariables(Editor()).PrintChoice;
   for (const auto& [box, value] : {std::pair{&startRowBox, last.StartRow}, std::pair{&startColumnBox, last.StartColumn},
@@ -98,6 +106,8 @@ MergePrintChoice MergePrintOptions::choice() const {
   c.ByColumns = orderList.currentIndex() == 1;
   return c;
 }
+
+void MergePrintOptions::accept() { MergeVariables(state_).PrintChoice = choice(); }
 
 void MergePrintOptions::preview() {
   if (!chosen()) return;

@@ -1,4 +1,4 @@
-#include "canvas/field_tool.h"
+#include "merge/field_tool.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "editor/text_state.h"
+#include "editor/tool_ids.h"
 #include "shapes/rubber_band.h"
 #include "templates/label_canvas.h"
 
@@ -155,6 +156,10 @@ bool DeleteChosenField(EditorState& state) {
   state.CanvasDirty = true;
   FieldsChanged(state);
   return true;
+}
+
+ToolActionsOf FieldToolActions() {
+  return {tool::kField, {FieldPress, FieldDrag, ReleaseGuard::None, FieldRelease}};
 }
 
 }  // namespace vellix

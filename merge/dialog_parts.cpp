@@ -1,4 +1,4 @@
-#include "fields/dialog_parts.h"
+#include "merge/dialog_parts.h"
 
 #include "platform/barcode/barcode.h"
 

@@ -1,4 +1,4 @@
-#include "import/barcode_dialog.h"
+#include "merge/barcode_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
