@@ -78,22 +78,24 @@ struct OptionSpec {
 };
 
 // The choice of what to print; only one may be given.
-std::optional<UsageError> ChooseMode(PrintCommand& command, int mode, int value, int column,
+std::optional<UsageError> ChooseMode(PrintCommand& command, const PrintChoice& choice,
                                      bool& modeGiven) {
   if (modeGiven) return UsageError{"give only one of --sheet, --column, --row and --label"};
   modeGiven = true;
-  command.choice = {mode, value, column};
+  command.choice = choice;
   return std::nullopt;
 }
 
 // `copies` receives --copies (0 when not given).
 std::vector<OptionSpec> OptionTable(bool& modeGiven, int& copies) {
-  const auto positionOption = [&modeGiven](std::string_view name, int mode) {
-    return OptionSpec{name, true, [&modeGiven, name, mode](PrintCommand& c, const std::string& v)
-                      -> std::optional<UsageError> {
+  // --column and --row: the choice made of the number given.
+  const auto positionOption = [&modeGiven](std::string_view name, PrintChoice (*choiceOf)(int)) {
+    return OptionSpec{name, true,
+                      [&modeGiven, name, choiceOf](
+                          PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
                         const auto n = PositiveNumber(name, v);
                         if (const auto* e = std::get_if<UsageError>(&n)) return *e;
-                        return ChooseMode(c, mode, std::get<int>(n), 0, modeGiven);
+                        return ChooseMode(c, choiceOf(std::get<int>(n)), modeGiven);
                       }};
   };
   return {
@@ -104,18 +106,21 @@ std::vector<OptionSpec> OptionTable(bool& modeGiven, int& copies) {
          return std::nullopt;
        }},
       {"--sheet", false,
-       [&modeGiven](PrintCommand& c, const std::string&) { return ChooseMode(c, 1, 1, 0, modeGiven); }},
-      positionOption("--column", 2),
-      positionOption("--row", 3),
+       [&modeGiven](PrintCommand& c, const std::string&) {
+         return ChooseMode(c, WholeSheet{}, modeGiven);
+       }},
+      positionOption("--column", [](int n) -> PrintChoice { return Column{n}; }),
+      positionOption("--row", [](int n) -> PrintChoice { return Row{n}; }),
       {"--label", true,
        [&modeGiven](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
          const std::size_t comma = v.find(',');
-         if (comma == std::string::npos) return UsageError{"--label: give ROW,COLUMN, e.g. --label 2,3"};
+         if (comma == std::string::npos)
+           return UsageError{"--label: give ROW,COLUMN, e.g. --label 2,3"};
          const auto row = PositiveNumber("--label", v.substr(0, comma));
          if (const auto* e = std::get_if<UsageError>(&row)) return *e;
          const auto column = PositiveNumber("--label", v.substr(comma + 1));
          if (const auto* e = std::get_if<UsageError>(&column)) return *e;
-         return ChooseMode(c, 4, std::get<int>(row), std::get<int>(column), modeGiven);
+         return ChooseMode(c, OneLabel{std::get<int>(row), std::get<int>(column)}, modeGiven);
        }},
       {"--layout", true,
        [](PrintCommand& c, const std::string& v) -> std::optional<UsageError> {
@@ -315,27 +320,32 @@ void CheckPdfFile(const std::string& pdf, const std::string& design) {
 }
 
 // A column or row the sheet does not have, said with what the sheet has.
-void CheckChoice(const PrintState& choice, const LabelTemplate& t) {
+void CheckChoice(const PrintChoice& choice, const LabelTemplate& t) {
   const std::string problem = PrintChoiceProblem(choice, t);
   if (problem.empty()) return;
+  const std::optional<int> layout = LayoutOf(choice);
+  if (!layout) throw Failure{kExitFailed, problem};
   const std::vector<LabelLayout> layouts = SheetLayouts(t);
   if (problem == kIllegalLayout)
-    throw Failure{kExitFailed, "--layout: " + std::to_string(choice.Layout + 1) + " is not on the sheet; template " +
-                                   t.Number + " has " + std::to_string(layouts.size()) + " layouts"};
+    throw Failure{kExitFailed, "--layout: " + std::to_string(*layout + 1) +
+                                   " is not on the sheet; template " + t.Number + " has " +
+                                   std::to_string(layouts.size()) + " layouts"};
   // A sheet of several layouts counts in the one chosen.
-  const LabelLayout& grid = layouts[static_cast<std::size_t>(choice.Layout)];
-  const std::string sheet = "template " + t.Number + (layouts.size() > 1 ? " layout " + std::to_string(choice.Layout + 1) : "") +
-                            " has " + std::to_string(grid.Columns) + " columns and " + std::to_string(grid.Rows) + " rows";
-  const std::string row = std::to_string(choice.PrintValue);
-  const std::string column = std::to_string(choice.PrintMode == 4 ? choice.PrintColumn : choice.PrintValue);
+  const LabelLayout& grid = layouts[static_cast<std::size_t>(*layout)];
+  const std::string sheet = "template " + t.Number +
+                            (layouts.size() > 1 ? " layout " + std::to_string(*layout + 1) : "") +
+                            " has " + std::to_string(grid.Columns) + " columns and " +
+                            std::to_string(grid.Rows) + " rows";
   const bool isRow = problem == kIllegalRow;
-  std::string what;
-  switch (choice.PrintMode) {
-    case 2: what = "--column: " + column; break;
-    case 3: what = "--row: " + row; break;
-    case 4: what = isRow ? "--label: row " + row : "--label: column " + column; break;
-    default: throw Failure{kExitFailed, problem};
-  }
+  const std::string what = std::visit(
+      Overloaded{[](const WholeSheet&) { return std::string(); },  // has no layout: refused above
+                 [](const Column& c) { return "--column: " + std::to_string(c.column); },
+                 [](const Row& r) { return "--row: " + std::to_string(r.row); },
+                 [&](const OneLabel& l) {
+                   return isRow ? "--label: row " + std::to_string(l.row)
+                                : "--label: column " + std::to_string(l.column);
+                 }},
+      choice);
   throw Failure{kExitFailed, what + " is not on the sheet; " + sheet};
 }
 
@@ -437,16 +447,20 @@ std::variant<PrintCommand, UsageError> ParsePrintCommand(const std::vector<std::
     if (auto error = spec->apply(command, value.value_or(""))) return *error;
   }
   if (command.design.empty()) return UsageError{"print: give the design file to print"};
+  auto* wholeSheet = std::get_if<WholeSheet>(&command.choice);
   if (copies > 0) {
-    if (command.choice.PrintMode != 1) return UsageError{"--copies goes with a whole sheet only"};
-    command.choice.PrintValue = copies;
+    if (!wholeSheet) return UsageError{"--copies goes with a whole sheet only"};
+    wholeSheet->copies = copies;
   }
-  if (command.layout > 1 && (command.choice.PrintMode < 2 || command.choice.PrintMode > 4))
+  if (command.layout > 1 && wholeSheet)
     return UsageError{"--layout goes with --column, --row or --label only"};
-  command.choice.Layout = command.layout - 1;
+  std::visit(
+      Overloaded{[](WholeSheet&) {}, [&](auto& within) { within.layout = command.layout - 1; }},
+      command.choice);
   if (command.pdfFile && command.printerName) return UsageError{"give --pdf or --printer, not both"};
-  if (auto error = CheckMergeOptions(command.merge, command.choice.PrintMode)) return *error;
-  if (command.merge) command.merge->choice.Copies = command.choice.PrintValue;
+  if (auto error = CheckMergeOptions(command.merge, command.choice)) return *error;
+  if (command.merge)
+    command.merge->choice.Copies = wholeSheet->copies;  // a merge prints whole sheets only
   return command;
 }
 

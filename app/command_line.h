@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/merge_command_line.h"
-#include "editor/print_state.h"
 #include "printing/paper_choice.h"
+#include "printing/print_choice.h"
 #include "printing/printer_calibration.h"
 
 namespace vellix {
@@ -27,7 +27,7 @@ constexpr int kStartWindow = -1;
 struct PrintCommand {
   std::string design;                        // the design file, any path
   std::optional<std::string> templateNumber; // --template; else the file name's
-  PrintState choice{1, 1, 0};                // --sheet (default), --column, --row, --label
+  PrintChoice choice = WholeSheet{};         // --sheet (default), --column, --row, --label
   int layout = 1;                            // --layout: the layout they count in (from 1)
   std::optional<int> marginMode;             // --margins; else the settings file's
   std::optional<std::string> pdfFile;        // --pdf

@@ -187,7 +187,8 @@ std::variant<MergeArguments, UsageError> TakeMergeOptions(const std::vector<std:
   return out;
 }
 
-std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& merge, int printMode) {
+std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& merge,
+                                            const PrintChoice& choice) {
   if (!merge) return std::nullopt;
   if (!merge->dataFile.empty() && merge->serial)
     return UsageError{"--serial makes its own list; it does not go with --merge"};
@@ -202,7 +203,7 @@ std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& m
     if (!merge->list.header) return UsageError{"--no-header goes with --merge"};
     return UsageError{"--skip-bad goes with --merge"};
   }
-  if (printMode != 1)
+  if (!std::holds_alternative<WholeSheet>(choice))
     return UsageError{"--merge prints one label per record; it does not go with --column, --row or --label"};
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "editor/merge_state.h"
 #include "fields/data_list.h"
+#include "printing/print_choice.h"
 
 namespace platform {
 class Printer;
@@ -46,7 +47,8 @@ std::variant<MergeArguments, UsageError> TakeMergeOptions(const std::vector<std:
 
 // Checks the options against the rest of the command: --start, --order and
 // --skip-bad need --merge, and a merge prints no column, row or label.
-std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& merge, int printMode);
+std::optional<UsageError> CheckMergeOptions(const std::optional<MergeOptions>& merge,
+                                            const PrintChoice& choice);
 
 // The help lines of the merge options.
 std::string MergeHelp();

@@ -12,7 +12,6 @@
 #include "editor/label_files_state.h"
 #include "editor/label_template.h"
 #include "editor/merge_state.h"
-#include "editor/print_state.h"
 #include "editor/product_templates.h"
 #include "editor/text_state.h"
 #include "platform/gdi/bitmap.h"
@@ -101,7 +100,6 @@ struct EditorState {
   CanvasState Canvas;  // the mouse gesture, selection and last shape
   ImportState Import;          // picture and clip-art import, textures
   LabelFilesState LabelFiles;  // saved designs and the browser
-  PrintState Print;    // the print dialog's result
   TextState Text;      // the text tools
   MergeState Merge;    // fields, the data list and the merge dialogs
 };

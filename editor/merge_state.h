@@ -9,9 +9,6 @@ namespace vellix {
 
 struct EditorState;
 
-// The print dialog's PrintMode for one label per record of the data list.
-constexpr int kPrintPerRecord = 5;
-
 // "One label per record": where on the first sheet the records start, how
 // many labels each gets and in which order they fill the sheet.
 struct MergePrintChoice {

@@ -81,7 +81,7 @@ void MergePrintOptions::activate(int dialogWidth, int dialogHeight) {
   dialog_.okButton.move(dialog_.okButton.x(), kButtonsY + extra);
   dialog_.cancelButton.move(dialog_.cancelButton.x(), kButtonsY + extra);
   // The choices of the last merge printed in this run.
-  const MergePrintChoice& last = MergeVariables(Editor()).PrintChoice;
+  const MergePrintChoice& last = MergeVariables(state_).PrintChoice;
   for (const auto& [box, value] : {std::pair{&startRowBox, last.StartRow}, std::pair{&startColumnBox, last.StartColumn},
                                    std::pair{&copiesEachBox, last.Copies}}) {
     const QSignalBlocker quiet(box);
@@ -99,7 +99,7 @@ void MergePrintOptions::enableBoxes(bool enabled) {
 }
 
 MergePrintChoice MergePrintOptions::choice() const {
-  MergePrintChoice c = MergeVariables(Editor()).PrintChoice;  // the records chosen stay
+  MergePrintChoice c = MergeVariables(state_).PrintChoice;  // the records chosen stay
   c.StartRow = StrictNumber(startRowBox);
   c.StartColumn = StrictNumber(startColumnBox);
   c.Copies = StrictNumber(copiesEachBox);

@@ -6,10 +6,10 @@
 
 namespace vellix {
 
-// The print dialog's fifth choice, one label per record (PrintMode
-// kPrintPerRecord), whose controls a layer above (merge/) adds to the
-// dialog. The dialog calls it at each of its steps; it draws its marks on
-// the dialog's miniature through showMarks.
+// The print dialog's fifth choice, one label per record (PerRecord), whose
+// controls a layer above (merge/) adds to the dialog. The dialog calls it at
+// each of its steps; it draws its marks on the dialog's miniature through
+// showMarks.
 class PerRecordChoice {
  public:
   virtual ~PerRecordChoice() = default;

@@ -2,8 +2,6 @@
 
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
-#include "editor/merge_state.h"
-#include "editor/print_state.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_printer.h"
 #include "printing/print_dialog.h"
@@ -14,14 +12,17 @@ namespace vellix {
 
 bool RunPrintCommand(EditorState& state, PrintDialog& printDialog, platform::Printer& printer,
                      const PerRecordPrint& printPerRecord) {
+  std::optional<PrintDialogChoice> chosen;
   {
     DialogOverCanvas over(state);
-    platform::ShowModal(printDialog);
+    chosen = printDialog.run();
   }
-  const PrintState& choice = PrintVariables(state);
-  if (choice.PrintMode <= 0) return false;
-  if (choice.PrintMode == kPrintPerRecord) return printPerRecord && printPerRecord(state, printer);
-  return PrintSheet(state, choice, printer);
+  if (!chosen) return false;
+  return std::visit(
+      Overloaded{
+          [&](const PrintChoice& sheet) { return PrintSheet(state, sheet, printer); },
+          [&](const PerRecord&) { return printPerRecord && printPerRecord(state, printer); }},
+      *chosen);
 }
 
 void RunPrinterSetupCommand(EditorState& state, platform::QtPrinter& printer, QWidget* parent) {

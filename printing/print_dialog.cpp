@@ -6,10 +6,9 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/merge_state.h"
-#include "editor/print_state.h"
 #include "platform/ui/dialog_frame.h"
 #include "platform/ui/error.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qimage_convert.h"
 #include "printing/print_boxes.h"
 #include "printing/print_miniature.h"
@@ -21,9 +20,12 @@ namespace {
 // What the preview reads from a box that does not hold a whole number.
 constexpr int kNotANumber = 1000;
 
+using Mode = PrintDialog::Mode;
+
 // The mode each box belongs to: copiesBox copies, columnBox column, rowBox row,
 // labelRowBox and labelColumnBox the label's row and column.
-constexpr std::array<int, 5> kModeOfBox = {1, 2, 3, 4, 4};
+constexpr std::array<Mode, 5> kModeOfBox = {Mode::WholeSheet, Mode::Column, Mode::Row,
+                                            Mode::OneLabel, Mode::OneLabel};
 
 int PreviewNumber(const QLineEdit& box) {
   return ParseInteger(box.text().toStdString()).value_or(kNotANumber);
@@ -46,7 +48,7 @@ void PrintDialog::addPerRecordChoice(PerRecordChoice& choice) {
   perRecord_ = &choice;
   choice.showMarks = [this](const SelectionGrid& marks) { drawMiniature(marks); };
   connect(&choice.choiceButton(), &QRadioButton::clicked, this,
-          platform::GuardedSlot([this] { chooseMode(kPrintPerRecord); }));
+          platform::GuardedSlot([this] { chooseMode(Mode::PerRecord); }));
 }
 
 void PrintDialog::removePerRecordChoice() { perRecord_ = nullptr; }
@@ -122,7 +124,13 @@ void PrintDialog::showEvent(QShowEvent* event) {
   pdfFile.place(okButton.y() + 30);
 }
 
+std::optional<PrintDialogChoice> PrintDialog::run() {
+  platform::ShowModal(*this);
+  return chosen_;
+}
+
 void PrintDialog::onActivate() {
+  chosen_.reset();
   wholeSheetChoice.setChecked(true);
   // The boxes are reset quietly: checking them one by one against each
   // other's old text could warn about numbers of an earlier sheet.
@@ -134,7 +142,7 @@ void PrintDialog::onActivate() {
   for (QLineEdit* box : {&columnBox, &rowBox, &labelRowBox, &labelColumnBox}) box->setEnabled(false);
   if (perRecord_) perRecord_->activate(kClientWidth, kClientHeight);
   fillLayoutBox();
-  UpdatePrintPreview(1);
+  UpdatePrintPreview(Mode::WholeSheet);
 }
 
 // One entry per layout, "Layout 2: 3 x 1" (columns x rows); shown only for
@@ -160,59 +168,55 @@ LabelTemplate PrintDialog::chosenGrid() const {
   return LayoutSheet(t, SheetLayouts(t)[chosenLayout()]);
 }
 
-int PrintDialog::checkedMode() const {
-  const QRadioButton* buttons[] = {&wholeSheetChoice, &columnChoice, &rowChoice, &oneLabelChoice};
-  for (int mode = 1; mode <= 4; ++mode)
-    if (buttons[mode - 1]->isChecked()) return mode;
-  return perRecord_ && perRecord_->chosen() ? kPrintPerRecord : 1;
+PrintDialog::Mode PrintDialog::checkedMode() const {
+  const struct {
+    const QRadioButton& button;
+    Mode mode;
+  } buttons[] = {{wholeSheetChoice, Mode::WholeSheet},
+                 {columnChoice, Mode::Column},
+                 {rowChoice, Mode::Row},
+                 {oneLabelChoice, Mode::OneLabel}};
+  for (const auto& b : buttons)
+    if (b.button.isChecked()) return b.mode;
+  return perRecord_ && perRecord_->chosen() ? Mode::PerRecord : Mode::WholeSheet;
 }
 
 // A radio button: its boxes enabled and set to "1", the others disabled,
 // then the preview of its mode.
-void PrintDialog::chooseMode(int mode) {
+void PrintDialog::chooseMode(Mode mode) {
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     QLineEdit& box = *boxes_[i];
     const bool mine = kModeOfBox[i] == mode;
     box.setEnabled(mine);
     if (mine) box.setText("1");
   }
-  if (perRecord_) perRecord_->enableBoxes(mode == kPrintPerRecord);
+  if (perRecord_) perRecord_->enableBoxes(mode == Mode::PerRecord);
   UpdatePrintPreview(mode);
 }
 
-void PrintDialog::onWholeSheetChosen() { chooseMode(1); }
-void PrintDialog::onColumnChosen() { chooseMode(2); }
-void PrintDialog::onRowChosen() { chooseMode(3); }
-void PrintDialog::onOneLabelChosen() { chooseMode(4); }
+void PrintDialog::onWholeSheetChosen() { chooseMode(Mode::WholeSheet); }
+void PrintDialog::onColumnChosen() { chooseMode(Mode::Column); }
+void PrintDialog::onRowChosen() { chooseMode(Mode::Row); }
+void PrintDialog::onOneLabelChosen() { chooseMode(Mode::OneLabel); }
 
-void PrintDialog::onCopiesChanged() { UpdatePrintPreview(1); }
-void PrintDialog::onColumnChanged() { UpdatePrintPreview(2); }
-void PrintDialog::onRowChanged() { UpdatePrintPreview(3); }
-void PrintDialog::onLabelRowChanged() { UpdatePrintPreview(4); }
-void PrintDialog::onLabelColumnChanged() { UpdatePrintPreview(4); }
+void PrintDialog::onCopiesChanged() { UpdatePrintPreview(Mode::WholeSheet); }
+void PrintDialog::onColumnChanged() { UpdatePrintPreview(Mode::Column); }
+void PrintDialog::onRowChanged() { UpdatePrintPreview(Mode::Row); }
+void PrintDialog::onLabelRowChanged() { UpdatePrintPreview(Mode::OneLabel); }
+void PrintDialog::onLabelColumnChanged() { UpdatePrintPreview(Mode::OneLabel); }
 
 // Setting a box from the program is a change too: the reset redraws the
 // miniature with "1" before the caller stops.
 void PrintDialog::resetBox(QLineEdit& box) { box.setText("1"); }
 
-void PrintDialog::UpdatePrintPreview(int mode) {
+void PrintDialog::UpdatePrintPreview(Mode mode) {
   switch (mode) {
-    case 1:
-      previewCopies();
-      break;
-    case 2:
-      previewLine(columnBox, chosenGrid().Columns, kIllegalColumn, true);
-      break;
-    case 3:
-      previewLine(rowBox, chosenGrid().Rows, kIllegalRow, false);
-      break;
-    case 4:
-      previewLabel();
-      break;
-    case kPrintPerRecord:
+    case Mode::WholeSheet: previewCopies(); break;
+    case Mode::Column: previewLine(columnBox, chosenGrid().Columns, kIllegalColumn, true); break;
+    case Mode::Row: previewLine(rowBox, chosenGrid().Rows, kIllegalRow, false); break;
+    case Mode::OneLabel: previewLabel(); break;
+    case Mode::PerRecord:
       if (perRecord_) perRecord_->preview();
-      break;
-    default:
       break;
   }
 }
@@ -232,7 +236,7 @@ void PrintDialog::previewCopies() {
   drawMiniature(marks, 0, true);
 }
 
-// Mode 2 or 3: one column or one row of the sheet, `count` of them.
+// One column or one row of the sheet, `count` of them.
 void PrintDialog::previewLine(QLineEdit& box, int count, const char* illegal, bool column) {
   if (box.text().isEmpty()) return;
   const int n = PreviewNumber(box);
@@ -302,39 +306,28 @@ void PrintDialog::paintEvent(QPaintEvent* event) {
 }
 
 void PrintDialog::onOkClicked() {
-  PrintState& result = PrintVariables(state_);
-  result.Layout = std::max(layoutBox.currentIndex(), 0);
-  if (wholeSheetChoice.isChecked()) {
-    result.PrintValue = StrictNumber(copiesBox);
-    result.PrintMode = 1;
-  } else if (columnChoice.isChecked()) {
-    result.PrintValue = StrictNumber(columnBox);
-    result.PrintMode = 2;
-  } else if (rowChoice.isChecked()) {
-    result.PrintValue = StrictNumber(rowBox);
-    result.PrintMode = 3;
-  } else if (perRecord_ && perRecord_->chosen()) {
-    perRecord_->accept();
-    result.PrintMode = kPrintPerRecord;
-  } else {
-    const int row = StrictNumber(labelRowBox);
-    const int column = StrictNumber(labelColumnBox);
-    result.PrintMode = 4;
-    result.PrintValue = row;
-    result.PrintColumn = column;
-  }
+  chosen_ = checkedChoice();
   accept();
 }
 
-void PrintDialog::onCancelClicked() {
-  PrintState& result = PrintVariables(state_);
-  result.PrintMode = 0;
-  result.PrintValue = 0;
-  reject();
+PrintDialogChoice PrintDialog::checkedChoice() {
+  const int layout = std::max(layoutBox.currentIndex(), 0);
+  if (wholeSheetChoice.isChecked()) return WholeSheet{StrictNumber(copiesBox)};
+  if (columnChoice.isChecked()) return Column{StrictNumber(columnBox), layout};
+  if (rowChoice.isChecked()) return Row{StrictNumber(rowBox), layout};
+  if (perRecord_ && perRecord_->chosen()) {
+    perRecord_->accept();
+    return PerRecord{};
+  }
+  const int row = StrictNumber(labelRowBox);
+  const int column = StrictNumber(labelColumnBox);
+  return OneLabel{row, column, layout};
 }
 
+void PrintDialog::onCancelClicked() { reject(); }
+
 void PrintDialog::reject() {
-  PrintVariables(state_).PrintMode = 0;
+  chosen_.reset();
   QDialog::reject();
 }
 

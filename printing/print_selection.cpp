@@ -33,35 +33,35 @@ void SelectionGrid::markColumn(int column) { markBlock({column, column, 0, rows_
 
 void SelectionGrid::markRow(int row) { markBlock({0, columns_ - 1, row, row}); }
 
-SelectionGrid SelectionFor(const PrintState& choice, const LabelTemplate& t) {
+SelectionGrid SelectionFor(const PrintChoice& choice, const LabelTemplate& t) {
   SelectionGrid grid(t.Columns, t.Rows);
-  switch (choice.PrintMode) {
-    case 1: grid.markAll(); break;
-    case 2: grid.markColumn(choice.PrintValue - 1); break;
-    case 3: grid.markRow(choice.PrintValue - 1); break;
-    case 4: grid.mark(choice.PrintColumn - 1, choice.PrintValue - 1); break;
-    default: break;
-  }
+  std::visit(Overloaded{[&](const WholeSheet&) { grid.markAll(); },
+                        [&](const Column& c) { grid.markColumn(c.column - 1); },
+                        [&](const Row& r) { grid.markRow(r.row - 1); },
+                        [&](const OneLabel& l) { grid.mark(l.column - 1, l.row - 1); }},
+             choice);
   return grid;
 }
 
-std::string PrintChoiceProblem(const PrintState& choice, const LabelTemplate& sheet) {
+std::string PrintChoiceProblem(const PrintChoice& choice, const LabelTemplate& sheet) {
   // A column, row or label is counted within the layout the choice names.
   const std::vector<LabelLayout> layouts = SheetLayouts(sheet);
-  const bool inLayout = choice.PrintMode >= 2 && choice.PrintMode <= 4;
-  if (inLayout && (choice.Layout < 0 || choice.Layout >= static_cast<int>(layouts.size()))) return kIllegalLayout;
-  const LabelTemplate t = inLayout ? LayoutSheet(sheet, layouts[static_cast<std::size_t>(choice.Layout)]) : sheet;
+  const std::optional<int> layout = LayoutOf(choice);
+  if (layout && (*layout < 0 || *layout >= static_cast<int>(layouts.size()))) return kIllegalLayout;
+  const LabelTemplate t =
+      layout ? LayoutSheet(sheet, layouts[static_cast<std::size_t>(*layout)]) : sheet;
   const auto isColumn = [&](int n) { return n >= 1 && n <= t.Columns; };
   const auto isRow = [&](int n) { return n >= 1 && n <= t.Rows; };
-  switch (choice.PrintMode) {
-    case 1: return choice.PrintValue >= 1 ? "" : kTooFewCopies;
-    case 2: return isColumn(choice.PrintValue) ? "" : kIllegalColumn;
-    case 3: return isRow(choice.PrintValue) ? "" : kIllegalRow;
-    case 4:
-      if (!isRow(choice.PrintValue)) return kIllegalRow;
-      return isColumn(choice.PrintColumn) ? "" : kIllegalColumn;
-    default: return kNothingToPrint;
-  }
+  return std::visit(
+      Overloaded{
+          [&](const WholeSheet& w) -> std::string { return w.copies >= 1 ? "" : kTooFewCopies; },
+          [&](const Column& c) -> std::string { return isColumn(c.column) ? "" : kIllegalColumn; },
+          [&](const Row& r) -> std::string { return isRow(r.row) ? "" : kIllegalRow; },
+          [&](const OneLabel& l) -> std::string {
+            if (!isRow(l.row)) return kIllegalRow;
+            return isColumn(l.column) ? "" : kIllegalColumn;
+          }},
+      choice);
 }
 
 }  // namespace vellix

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "editor/label_template.h"
-#include "editor/print_state.h"
+#include "printing/print_choice.h"
 
 namespace vellix {
 
@@ -45,21 +45,19 @@ class SelectionGrid {
   std::vector<Block> blocks_;
 };
 
-// The labels a print choice selects on the template's sheet: mode 1 every
-// label, 2 every row of column PrintValue, 3 every column of row PrintValue,
-// 4 the label in column PrintColumn, row PrintValue (numbers from 1).
-SelectionGrid SelectionFor(const PrintState& choice, const LabelTemplate& t);
+// The labels a print choice selects on the template's sheet: every label, a
+// column, a row or one label.
+SelectionGrid SelectionFor(const PrintChoice& choice, const LabelTemplate& t);
 
 // Why a choice cannot be printed on the template's sheet, as the warning
 // says it, or empty when it can: copies below 1, a layout the sheet does not
-// have, a column or row outside the chosen layout, or no choice at all.
-std::string PrintChoiceProblem(const PrintState& choice, const LabelTemplate& t);
+// have, or a column or row outside the chosen layout.
+std::string PrintChoiceProblem(const PrintChoice& choice, const LabelTemplate& t);
 
 // The warnings for a choice that cannot be printed.
 inline constexpr const char* kTooFewCopies = "Enter at least 1 copy.";
 inline constexpr const char* kIllegalColumn = "Illegal column.";
 inline constexpr const char* kIllegalRow = "Illegal row.";
 inline constexpr const char* kIllegalLayout = "Illegal layout.";
-inline constexpr const char* kNothingToPrint = "Choose what to print.";
 
 }  // namespace vellix

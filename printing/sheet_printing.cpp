@@ -109,12 +109,19 @@ std::optional<gdi::Region> ShapeClip(const LabelTemplate& t, int width, int heig
 
 // The grids a choice prints on: every layout for the whole sheet, else the
 // layout it names.
-std::vector<LabelTemplate> ChosenGrids(const PrintState& choice, const LabelTemplate& t) {
+std::vector<LabelTemplate> ChosenGrids(const PrintChoice& choice, const LabelTemplate& t) {
   const std::vector<LabelLayout> layouts = SheetLayouts(t);
+  const std::optional<int> layout = LayoutOf(choice);
   std::vector<LabelTemplate> grids;
   for (std::size_t i = 0; i < layouts.size(); ++i)
-    if (choice.PrintMode == 1 || static_cast<int>(i) == choice.Layout) grids.push_back(LayoutSheet(t, layouts[i]));
+    if (!layout || static_cast<int>(i) == *layout) grids.push_back(LayoutSheet(t, layouts[i]));
   return grids;
+}
+
+// Pages the choice prints: the copies of a whole sheet, else one.
+int PagesOf(const PrintChoice& choice) {
+  const auto* whole = std::get_if<WholeSheet>(&choice);
+  return whole ? whole->copies : 1;
 }
 
 }  // namespace
@@ -207,12 +214,12 @@ gdi::Bitmap MakeLabelImage(const EditorState& state) {
   return image;
 }
 
-bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer) {
+bool PrintSheet(EditorState& state, const PrintChoice& choice, platform::Printer& printer) {
   return PrintSheet(state, choice, printer,
                     ReadCalibration(state.AppDir, CalibrationPrinterName(printer)));
 }
 
-bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer,
+bool PrintSheet(EditorState& state, const PrintChoice& choice, platform::Printer& printer,
                 const PrinterCalibration& calibration) {
   if (printer.printing()) {
     MessageBox(MessageKind::Information, "Printer is currently printing");
@@ -255,7 +262,7 @@ bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer&
   LabelFieldPrinter fields(state);
   const std::vector<FieldDrawing> shownFields = fields.layOut(ShownRecord(state));
 
-  const int passes = choice.PrintMode == 1 ? choice.PrintValue : 1;
+  const int passes = PagesOf(choice);
   for (int pass = 0; pass < passes; ++pass) {
     for (const Grid& grid : grids) {
       for (int c = grid.onPaper.columns.first; c <= grid.onPaper.columns.last; ++c) {

@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "editor/label_template.h"
-#include "editor/print_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/ui/printer.h"
+#include "printing/print_choice.h"
 #include "printing/printer_calibration.h"
 
 namespace vellix {
@@ -88,8 +88,8 @@ inline constexpr const char* kMarginWarning =
 // a job begun is ended first. Every placement is corrected by the printer's
 // calibration: the one stored for it in AppDir (none for a printer that is
 // not the program's own), or the one given.
-bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer);
-bool PrintSheet(EditorState& state, const PrintState& choice, platform::Printer& printer,
+bool PrintSheet(EditorState& state, const PrintChoice& choice, platform::Printer& printer);
+bool PrintSheet(EditorState& state, const PrintChoice& choice, platform::Printer& printer,
                 const PrinterCalibration& calibration);
 
 }  // namespace vellix

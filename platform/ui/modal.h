@@ -6,8 +6,9 @@ class QDialog;
 namespace platform {
 
 // Shows a dialog modally. In the program this is exec(); tests install a
-// script that acts on the dialog's controls and closes it. Results travel
-// through the editor state, never through the dialog's result code.
+// script that acts on the dialog's controls and closes it. A dialog's
+// result is read from the dialog once it is closed, never from its result
+// code.
 // With a script the dialog is shown (non-modally) while the script runs and
 // is hidden afterwards, whether or not the script closed it.
 void ShowModal(QDialog& dialog);

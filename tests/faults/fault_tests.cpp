@@ -172,7 +172,7 @@ void PrintToPdf(WriterTest& t) {
   platform::QtPrinter printer((t.dir() / "unused.pdf").string());
   printer.printToFile(file);
   t.state().MarginMode = 1;
-  platform::Guarded([&] { PrintSheet(t.state(), {1, 1, 0}, printer); });
+  platform::Guarded([&] { PrintSheet(t.state(), WholeSheet{1}, printer); });
   EXPECT_FALSE(printer.printing());
   EXPECT_EQ(printer.destination(), file) << "the next job goes where this one was meant to";
 }

@@ -419,7 +419,7 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
     state().MarginMode = 1;
     platform::QtPrinter printer((dir_ / "unused.pdf").string());
     printer.printToFile((dir_ / "huge.pdf").string());
-    EXPECT_TRUE(PrintSheet(state(), {1, 1, 0}, printer));
+    EXPECT_TRUE(PrintSheet(state(), WholeSheet{1}, printer));
     EXPECT_GT(fs::file_size(dir_ / "huge.pdf"), 0u);
   });
 }

@@ -326,9 +326,10 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
       merge.orderList.setCurrentIndex(1);
       printDialog.okButton.click();
     });
-    platform::ShowModal(printDialog);
+    const std::optional<PrintDialogChoice> chosen = printDialog.run();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(std::holds_alternative<PerRecord>(*chosen));
   }
-  EXPECT_EQ(PrintVariables(Editor()).PrintMode, kPrintPerRecord);
   const MergePrintChoice& c = MergeVariables(Editor()).PrintChoice;
   EXPECT_EQ(c.StartRow, 3);
   EXPECT_EQ(c.StartColumn, 2);

@@ -226,7 +226,7 @@ TEST_F(MergePdf, EverySymbolZbarReadsScansFromThePrintedPage) {
     MergeVariables(state()).Fields = {field};
     const QString file = pdf(std::string(barcode::InfoOf(c.symbology).name) + ".pdf");
     printer.printToFile(file.toStdString());
-    ASSERT_TRUE(PrintSheet(state(), PrintState{4, 2, 2}, printer));
+    ASSERT_TRUE(PrintSheet(state(), OneLabel{2, 2}, printer));
     EXPECT_EQ(Decoded(file, 1), (std::vector<std::vector<std::string>>{{c.scanned}}));
   }
 }

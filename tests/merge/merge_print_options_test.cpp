@@ -10,7 +10,6 @@
 
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
-#include "editor/print_state.h"
 #include "platform/ui/modal.h"
 #include "printing/print_dialog.h"
 
@@ -29,15 +28,14 @@ std::vector<QWidget*> TabStopsAfter(QWidget& from, std::size_t count) {
 class MergePrintOptionsTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetEditor();
-    MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
+    MergeVariables(state).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
   }
-  void TearDown() override { ResetEditor(); }
+  EditorState state;
 };
 
 TEST_F(MergePrintOptionsTest, ItsControlsComeRightAfterCancelInTheTabOrder) {
-  PrintDialog dialog{Editor()};
-  MergePrintOptions options{Editor(), dialog};
+  PrintDialog dialog{state};
+  MergePrintOptions options{state, dialog};
   const std::vector<QWidget*> expected = {&options.perRecordChoice, &options.startRowBox,
                                           &options.startColumnBox, &options.copiesEachBox,
                                           &options.orderList};
@@ -45,15 +43,17 @@ TEST_F(MergePrintOptionsTest, ItsControlsComeRightAfterCancelInTheTabOrder) {
 }
 
 TEST_F(MergePrintOptionsTest, TheDialogShowsWithoutTheChoiceOnceItIsGone) {
-  PrintDialog dialog{Editor()};
-  auto options = std::make_unique<MergePrintOptions>(Editor(), dialog);
+  PrintDialog dialog{state};
+  auto options = std::make_unique<MergePrintOptions>(state, dialog);
   options.reset();
   const platform::ScopedModalScript look([&](QDialog&) {
     EXPECT_EQ(dialog.height(), PrintDialog::kClientHeight);
     dialog.okButton.click();
   });
-  platform::ShowModal(dialog);
-  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 1);
+  const std::optional<PrintDialogChoice> chosen = dialog.run();
+  ASSERT_TRUE(chosen);
+  const auto* sheet = std::get_if<PrintChoice>(&*chosen);
+  EXPECT_TRUE(sheet && std::holds_alternative<WholeSheet>(*sheet));
 }
 
 }  // namespace

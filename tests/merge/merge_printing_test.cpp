@@ -215,7 +215,7 @@ TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
 
 TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
   RecordingPrinter printer(kBorderless);
-  ASSERT_TRUE(PrintSheet(state(), PrintState{4, 1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state(), OneLabel{1, 1}, printer));
   std::vector<std::string> texts;
   for (const auto& t : printer.texts()) texts.push_back(t.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"${Name}", "${Street}", "${City}", "${SKU}"}));
@@ -223,7 +223,7 @@ TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {
   chooseList(5);
   MergeVariables(state()).PreviewRecord = 3;
   RecordingPrinter shown(kBorderless);
-  ASSERT_TRUE(PrintSheet(state(), PrintState{1, 1, 0}, shown));
+  ASSERT_TRUE(PrintSheet(state(), WholeSheet{1}, shown));
   EXPECT_EQ(shown.placements().size(), 30u);
   EXPECT_EQ(shown.texts().size(), 30u * 4);
   EXPECT_EQ(shown.texts()[0].text, NameOf(4));

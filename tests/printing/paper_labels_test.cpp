@@ -91,7 +91,7 @@ class ProductSheets : public ::testing::Test {
     ADD_FAILURE() << number << " is not offered";
     return database.Products.front().Sheet;
   }
-  QString print(const std::string& number, const PrintState& choice = {1, 1, 0}) {
+  QString print(const std::string& number, const PrintChoice& choice = WholeSheet{1}) {
     state.CurrentTemplate = product(number);
     const QString pdf = dir.filePath(QString::fromStdString(number) + ".pdf");
     printer.printToFile(pdf.toStdString());
@@ -109,7 +109,7 @@ class ProductSheets : public ::testing::Test {
 TEST_F(ProductSheets, ALabelPrinterPrintsOnePagePerLabelTheSizeOfTheLabel) {
   ASSERT_TRUE(IsLabelPrinterSheet(product("ROLLA-20X60")));
   EXPECT_FALSE(IsLabelPrinterSheet(product("ROLLA-WIDE")));
-  const PdfInfo copies = ReadPdfInfo(print("ROLLA-20X60", {1, 3, 0}));
+  const PdfInfo copies = ReadPdfInfo(print("ROLLA-20X60", WholeSheet{3}));
   EXPECT_EQ(copies.pages, 3);
   EXPECT_NEAR(copies.width, 20 * kMm * 72, 0.01);
   EXPECT_NEAR(copies.height, 60 * kMm * 72, 0.01);
@@ -240,7 +240,7 @@ TEST_F(ProductSheets, FieldsAreClippedToTheRingAndTheOval) {
   field.size = 72;
   MergeVariables(state).Fields.push_back(field);
   platform::RecordingPrinter recording(platform::PrinterCaps{210, 297, 9921, 14031, 0, 0, 210, 297, true});
-  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, recording));
+  ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, recording));
   ASSERT_EQ(recording.clips().size(), 4u) << "a clip and its end for each of the two discs";
   const auto& clip = recording.clips()[0];
   ASSERT_TRUE(clip);
@@ -275,7 +275,7 @@ TEST_F(ProductSheets, PlacementsAreTheDatabasesGeometryWithinATenthOfAMillimetre
   platform::RecordingPrinter recording(platform::PrinterCaps{250, 150, static_cast<int>(std::lround(w * dpi)),
                                                              static_cast<int>(std::lround(h * dpi)), 0, 0, 250, 150, true});
   recording.setPrintsToPdf(true);
-  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, recording));
+  ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, recording));
   std::vector<LabelBox> expected = testing_support::GridBoxes(2, 2, 40 * kMm, 30 * kMm, 10 * kMm, 10 * kMm, 45 * kMm, 35 * kMm);
   for (const LabelBox& b : testing_support::GridBoxes(3, 1, 40 * kMm, 30 * kMm, 110 * kMm, 100 * kMm, 45 * kMm, 0))
     expected.push_back(b);
@@ -297,25 +297,19 @@ TEST_F(ProductSheets, PlacementsAreTheDatabasesGeometryWithinATenthOfAMillimetre
 // the whole sheet and merge fill every layout in order.
 TEST_F(ProductSheets, PrintingModesCountWithinTheChosenLayout) {
   state.CurrentTemplate = product("ROLLA-WIDE");
-  const auto placed = [&](const PrintState& choice) {
+  const auto placed = [&](const PrintChoice& choice) {
     platform::RecordingPrinter recording(platform::PrinterCaps{250, 150, 11811, 7087, 0, 0, 250, 150, true});
     recording.setPrintsToPdf(true);
     PrintSheet(state, choice, recording);
     return recording.placements().size();
   };
-  PrintState column{2, 3, 0};
-  column.Layout = 1;
-  EXPECT_EQ(placed(column), 1u) << "column 3 of the second layout";
-  PrintState row{3, 2, 0};
-  EXPECT_EQ(placed(row), 2u) << "row 2 of the first layout";
-  PrintState label{4, 1, 3};
-  label.Layout = 1;
-  EXPECT_EQ(placed(label), 1u);
-  EXPECT_EQ(PrintChoiceProblem(label, state.CurrentTemplate), "");
-  label.Layout = 2;
-  EXPECT_EQ(PrintChoiceProblem(label, state.CurrentTemplate), kIllegalLayout);
-  label.Layout = 0;
-  EXPECT_EQ(PrintChoiceProblem(label, state.CurrentTemplate), kIllegalColumn) << "the first layout has 2 columns";
+  EXPECT_EQ(placed(Column{3, 1}), 1u) << "column 3 of the second layout";
+  EXPECT_EQ(placed(Row{2}), 2u) << "row 2 of the first layout";
+  EXPECT_EQ(placed(OneLabel{1, 3, 1}), 1u);
+  EXPECT_EQ(PrintChoiceProblem(OneLabel{1, 3, 1}, state.CurrentTemplate), "");
+  EXPECT_EQ(PrintChoiceProblem(OneLabel{1, 3, 2}, state.CurrentTemplate), kIllegalLayout);
+  EXPECT_EQ(PrintChoiceProblem(OneLabel{1, 3, 0}, state.CurrentTemplate), kIllegalColumn)
+      << "the first layout has 2 columns";
 
   const std::vector<LabelSpot> order = SheetLabelOrder(state.CurrentTemplate, false);
   EXPECT_EQ(order, (std::vector<LabelSpot>{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}}));
@@ -412,7 +406,7 @@ TEST(InstalledProductPapers, EveryProductPrintsOnItsOwnPaperInItsOrientation) {
       if (p.Sheet.Number == number) state.CurrentTemplate = p.Sheet;
     const QString file = dir.filePath(QString::fromStdString(number) + ".pdf");
     printer.printToFile(file.toStdString());
-    ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, printer)) << number;
+    ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, printer)) << number;
     const PdfInfo info = ReadPdfInfo(file);
     EXPECT_NEAR(info.width, papers.at(number).widthPt, 0.5) << number;
     EXPECT_NEAR(info.height, papers.at(number).heightPt, 0.5) << number;

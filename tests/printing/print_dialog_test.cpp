@@ -10,7 +10,6 @@
 
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
-#include "editor/print_state.h"
 #include "platform/ui/message_script.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/printer.h"
@@ -52,6 +51,15 @@ std::vector<bool> Only5260(int column /* from 1, 0 any */, int row /* from 1, 0 
   return shaded;
 }
 
+// The choice of the sheet the dialog's last OK made, when it is a T; null
+// when it chose nothing or something else.
+template <class T>
+const T* ChosenAs(const PrintDialog& dialog) {
+  if (!dialog.chosen()) return nullptr;
+  const auto* sheet = std::get_if<PrintChoice>(&*dialog.chosen());
+  return sheet ? std::get_if<T>(sheet) : nullptr;
+}
+
 // Typing over the box's whole text, as a user who selects it first.
 void Type(QLineEdit& box, const QString& text) {
   box.selectAll();
@@ -60,15 +68,12 @@ void Type(QLineEdit& box, const QString& text) {
 
 class PrintDialogTest : public ::testing::Test {
  protected:
-  PrintDialogTest() {
-    ResetEditor();
-    PrintVariables(Editor()) = {};
-    dialog.show();
-  }
+  PrintDialogTest() { dialog.show(); }
   ~PrintDialogTest() override { dialog.hide(); }
 
   platform::ScriptedMessages messages;
-  PrintDialog dialog{Editor()};
+  EditorState state;
+  PrintDialog dialog{state};
 };
 
 TEST_F(PrintDialogTest, ControlsStandWhereTheyBelong) {
@@ -173,12 +178,12 @@ TEST_F(PrintDialogTest, EmptyBoxes) {
   dialog.columnBox.clear();
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_EQ(dialog.miniature(), before);
-  // ... and OK then fails to convert it; the dialog stays open.
-  PrintVariables(Editor()).PrintMode = 7;
+  // ... and OK then fails to convert it; the dialog stays open, having
+  // chosen nothing.
   dialog.okButton.click();
   EXPECT_EQ(messages.texts(), Texts{"'' is not a valid integer value"});
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 7);
+  EXPECT_FALSE(dialog.chosen());
 }
 
 TEST_F(PrintDialogTest, ASingleLabelIsCheckedAgainstRowsAndColumns) {
@@ -197,33 +202,37 @@ TEST_F(PrintDialogTest, ASingleLabelIsCheckedAgainstRowsAndColumns) {
   Type(dialog.labelRowBox, "7");
   dialog.okButton.click();
   EXPECT_FALSE(dialog.isVisible());
-  const PrintState& result = PrintVariables(Editor());
-  EXPECT_EQ(result.PrintMode, 4);
-  EXPECT_EQ(result.PrintValue, 7);
-  EXPECT_EQ(result.PrintColumn, 3);
+  const OneLabel* result = ChosenAs<OneLabel>(dialog);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->row, 7);
+  EXPECT_EQ(result->column, 3);
 }
 
 TEST_F(PrintDialogTest, CancelAndTheCloseBoxPrintNothing) {
+  // Five copies chosen once are not chosen again by a later Cancel or close.
   Type(dialog.copiesBox, "5");
-  PrintVariables(Editor()) = {1, 5, 0};
-  dialog.cancelButton.click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 0);
-  EXPECT_EQ(PrintVariables(Editor()).PrintValue, 0);
+  dialog.okButton.click();
+  ASSERT_TRUE(ChosenAs<WholeSheet>(dialog));
+  EXPECT_EQ(ChosenAs<WholeSheet>(dialog)->copies, 5);
 
   dialog.show();
-  PrintVariables(Editor()) = {1, 5, 0};
+  Type(dialog.copiesBox, "5");
+  dialog.cancelButton.click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(dialog.chosen());
+
+  dialog.show();
+  Type(dialog.copiesBox, "5");
   dialog.close();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 0);
+  EXPECT_FALSE(dialog.chosen());
 }
 
 TEST_F(PrintDialogTest, AWideSheetIsShownOnALandscapePage) {
   dialog.hide();
   // 2 x 4.1 + 0.2 + 0.2 = 8.6 inches wide; labels 1.5 inch high, 0.25 apart,
   // 0.5 from the top: 24, 4 and 8 pixels at 16 pixels per inch.
-  Editor().CurrentTemplate = {"W",  "wide", 4.1f, 1.5f, 0.2f,         0.25f,
-                              0.2f, 0.5f,   4,    2,    kShapeSquared};
+  state.CurrentTemplate = {"W", "wide", 4.1f, 1.5f, 0.2f, 0.25f, 0.2f, 0.5f, 4, 2, kShapeSquared};
   dialog.show();
   const gdi::Bitmap& m = dialog.miniature();
   EXPECT_EQ(m.at(0, 56), gdi::kBlack);  // 220 x 140 page from (0, 56)
@@ -240,9 +249,10 @@ TEST_F(PrintDialogTest, AWideSheetIsShownOnALandscapePage) {
 }
 
 // The miniature of a template with `columns` and `rows`, each label as 5260's.
-gdi::Bitmap MiniatureOf(PrintDialog& dialog, int columns, int rows) {
+gdi::Bitmap MiniatureOf(EditorState& state, PrintDialog& dialog, int columns, int rows) {
   dialog.hide();
-  Editor().CurrentTemplate = {"5260", "x", 2.625f, 1, 0.125f, 0, 0.188f, 0.5f, rows, columns, kShapeSquared};
+  state.CurrentTemplate = {"5260", "x",  2.625f, 1,       0.125f,       0,
+                           0.188f, 0.5f, rows,   columns, kShapeSquared};
   dialog.show();
   return dialog.miniature();
 }
@@ -252,13 +262,13 @@ gdi::Bitmap MiniatureOf(PrintDialog& dialog, int columns, int rows) {
 // strip (5 columns by 18 rows on the landscape page), and labels a million
 // pixels wide are drawn without their corners overflowing.
 TEST_F(PrintDialogTest, AHugeSheetShowsWhatFitsTheStrip) {
-  const gdi::Bitmap filling = MiniatureOf(dialog, 5, 18);
+  const gdi::Bitmap filling = MiniatureOf(state, dialog, 5, 18);
   EXPECT_EQ(filling.at(4 + 54 * 4 + 1, 56 + 8 + 16 * 17 + 3), kGrey) << "the last label seen";
-  EXPECT_TRUE(MiniatureOf(dialog, 2147483647, 2147483647) == filling);
-  EXPECT_TRUE(MiniatureOf(dialog, 100000, 18) == filling);
+  EXPECT_TRUE(MiniatureOf(state, dialog, 2147483647, 2147483647) == filling);
+  EXPECT_TRUE(MiniatureOf(state, dialog, 100000, 18) == filling);
 
   dialog.hide();
-  Editor().CurrentTemplate = {"X1", "Wide", 1e6f, 1, 0, 0, 0, 0, 1, 100000, kShapeSquared};
+  state.CurrentTemplate = {"X1", "Wide", 1e6f, 1, 0, 0, 0, 0, 1, 100000, kShapeSquared};
   dialog.show();
   const gdi::Bitmap& m = dialog.miniature();
   EXPECT_EQ(m.at(0, 60), gdi::kBlack);  // the first label's left edge
@@ -270,7 +280,7 @@ TEST_F(PrintDialogTest, AHugeSheetShowsWhatFitsTheStrip) {
                                  LabelTemplate{"Z", "x", 0, 0, 0, 0, 0, 0, 2147483647, 2147483647,
                                                kShapeRounded}}) {
     dialog.hide();
-    Editor().CurrentTemplate = t;
+    state.CurrentTemplate = t;
     dialog.show();  // nothing to check but that it ends and stays defined
   }
 }
@@ -280,7 +290,7 @@ TEST_F(PrintDialogTest, AHugeSheetShowsWhatFitsTheStrip) {
 // grey.
 TEST_F(PrintDialogTest, ACrowdedSheetIsShownAsBlocks) {
   dialog.hide();
-  Editor().CurrentTemplate = {"T", "tiny", 0.05f, 0.05f, 0, 0, 0.5f, 0.5f, 500, 500, kShapeRound};
+  state.CurrentTemplate = {"T", "tiny", 0.05f, 0.05f, 0, 0, 0.5f, 0.5f, 500, 500, kShapeRound};
   dialog.show();
   // 25 by 25 inches: the landscape page, the sheet from (10, 64) on.
   const gdi::Bitmap& m = dialog.miniature();
@@ -300,30 +310,27 @@ class PrintCommand : public PrintDialogTest {
  protected:
   PrintCommand() : printer({203, 267, 5100, 6600, 150, 150}) {
     dialog.hide();
-    Editor().MarginMode = 1;
-    FitCanvas(Editor(), 800, 400);
-    DrawBlankLabel(Editor());
-    {
-      EditorState& state = Editor();
-      state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
-    }
+    state.MarginMode = 1;
+    FitCanvas(state, 800, 400);
+    DrawBlankLabel(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
   platform::RecordingPrinter printer;
 };
 
 TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
-  const gdi::Bitmap canvas = Editor().CanvasWindow.pixels();
+  const gdi::Bitmap canvas = state.CanvasWindow.pixels();
   platform::ScopedModalScript script([](QDialog& shown) {
     auto& d = static_cast<PrintDialog&>(shown);
     d.rowChoice.click();
     Type(d.rowBox, "2");
     d.okButton.click();
   });
-  ASSERT_TRUE(RunPrintCommand(Editor(), dialog, printer));
-  EXPECT_EQ(PrintVariables(Editor()).PrintMode, 3);
-  EXPECT_EQ(PrintVariables(Editor()).PrintValue, 2);
+  ASSERT_TRUE(RunPrintCommand(state, dialog, printer));
+  ASSERT_TRUE(ChosenAs<Row>(dialog));
+  EXPECT_EQ(ChosenAs<Row>(dialog)->row, 2);
   EXPECT_EQ(printer.placements().size(), 3u);
-  EXPECT_EQ(Editor().CanvasWindow.pixels(), canvas) << "the canvas is restored";
+  EXPECT_EQ(state.CanvasWindow.pixels(), canvas) << "the canvas is restored";
 
   bool wholeSheet = false;
   platform::ScopedModalScript again([&](QDialog& shown) {
@@ -333,7 +340,7 @@ TEST_F(PrintCommand, ReopeningAfterARowShowsTheWholeSheetAgain) {
                  !d.rowBox.isEnabled() && Shaded5260(d) == Only5260(0, 0);
     d.cancelButton.click();
   });
-  EXPECT_FALSE(RunPrintCommand(Editor(), dialog, printer));
+  EXPECT_FALSE(RunPrintCommand(state, dialog, printer));
   EXPECT_TRUE(wholeSheet);
   EXPECT_EQ(printer.jobs(), 1) << "Cancel prints nothing";
   EXPECT_TRUE(messages.shown().empty());
@@ -352,7 +359,7 @@ TEST_F(PrintDialogTest, ASheetOfSeveralLayoutsNamesTheLayoutItsColumnsCountIn) {
   dialog.hide();
   LabelTemplate t = BuiltInTemplate();
   t.MoreLayouts = {{0, 0, 0.5f, 9, 1, 5}};  // a second layout of five columns
-  Editor().CurrentTemplate = t;
+  state.CurrentTemplate = t;
   dialog.show();
   ASSERT_FALSE(dialog.layoutBox.isHidden());
   ASSERT_EQ(dialog.layoutBox.count(), 2);
@@ -368,10 +375,10 @@ TEST_F(PrintDialogTest, ASheetOfSeveralLayoutsNamesTheLayoutItsColumnsCountIn) {
   Type(dialog.columnBox, "5");
   EXPECT_EQ(messages.texts().size(), 1u) << "the second has 5";
   dialog.okButton.click();
-  const PrintState& chosen = PrintVariables(Editor());
-  EXPECT_EQ(chosen.PrintMode, 2);
-  EXPECT_EQ(chosen.PrintValue, 5);
-  EXPECT_EQ(chosen.Layout, 1);
+  const Column* chosen = ChosenAs<Column>(dialog);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->column, 5);
+  EXPECT_EQ(chosen->layout, 1);
 }
 
 }  // namespace

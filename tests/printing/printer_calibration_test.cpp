@@ -43,7 +43,7 @@ class Calibration : public ::testing::Test {
 
   std::vector<Placement> Print(const PrinterCalibration& c) {
     RecordingPrinter printer(kTestPrinter);
-    EXPECT_TRUE(PrintSheet(state, {1, 1, 0}, printer, c));
+    EXPECT_TRUE(PrintSheet(state, WholeSheet{1}, printer, c));
     std::vector<Placement> placed;
     for (const auto& p : printer.placements()) placed.push_back({p.x, p.y, p.w, p.h});
     return placed;
@@ -56,7 +56,7 @@ class Calibration : public ::testing::Test {
 
 TEST_F(Calibration, NoneChangesNothing) {
   RecordingPrinter printer(kTestPrinter);
-  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, printer));  // a printer with no stored calibration
+  ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, printer));  // a printer with no stored calibration
   std::vector<Placement> plain;
   for (const auto& p : printer.placements()) plain.push_back({p.x, p.y, p.w, p.h});
   ASSERT_EQ(plain.size(), 27u);

@@ -47,9 +47,7 @@ class SheetPrinting : public ::testing::Test {
     state.MarginMode = 1;
   }
 
-  bool Print(int mode, int value, int column = 0) {
-    return PrintSheet(state, PrintState{mode, value, column}, printer);
-  }
+  bool Print(const PrintChoice& choice) { return PrintSheet(state, choice, printer); }
   std::vector<Placement> Placed() const {
     std::vector<Placement> result;
     for (const auto& p : printer.placements()) result.push_back({p.x, p.y, p.w, p.h});
@@ -115,7 +113,7 @@ TEST_F(SheetPrinting, NoPrintLeavesOutOnlyTheColumnInTheBorder) {
   // quarter-inch border.
   state.CurrentTemplate = Sheet(3, 10, 2.5f, 1, 0.25f, 0, 0.2f, 0.5f);
   state.MarginMode = 3;
-  ASSERT_TRUE(Print(1, 1));
+  ASSERT_TRUE(Print(WholeSheet{1}));
   const int rowY[] = {150, 749, 1348, 1948, 2547, 3146, 3746, 4345, 4944, 5544};
   std::vector<Placement> expected;
   for (int x : {1622, 3273}) {
@@ -129,7 +127,7 @@ TEST_F(SheetPrinting, ALabelStartingExactlyOnPrintLeftIsNotFullyPrintable) {
   ASSERT_EQ(MeasurePrintableArea(kTestPrinter).printLeft, printLeft);
   state.MarginMode = 3;
   state.CurrentTemplate = Sheet(2, 1, 2.5f, 1, 0.25f, 0, printLeft, 0.5f);
-  ASSERT_TRUE(Print(1, 1));
+  ASSERT_TRUE(Print(WholeSheet{1}));
   EXPECT_EQ(Placed(), (std::vector<Placement>{{1652, 150, 1501, 599}}));
 
   // One step further right it lies inside and is printed full size.
@@ -206,7 +204,7 @@ TEST_P(SheetOrientations, TurnThePrinterBeforeTheJob) {
   RecordingPrinter turned(kTestPrinter);
   turned.setOrientation(c.wanted == Orientation::Portrait ? Orientation::Landscape
                                                           : Orientation::Portrait);
-  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, turned));
+  ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, turned));
   EXPECT_EQ(turned.orientation(), c.wanted) << c.what;
   ASSERT_GE(turned.calls().size(), 4u);
   const std::string name = c.wanted == Orientation::Portrait ? "Portrait" : "Landscape";
@@ -216,7 +214,7 @@ TEST_P(SheetOrientations, TurnThePrinterBeforeTheJob) {
 
   RecordingPrinter right(kTestPrinter);
   right.setOrientation(c.wanted);
-  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, right));
+  ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, right));
   EXPECT_EQ(right.orientationChanges(), 1) << c.what << ": no second switch";
 }
 
@@ -229,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<OrientationCase>);
 
 TEST_F(SheetPrinting, CopiesOfAWholeSheetArePages) {
-  ASSERT_TRUE(Print(1, 3));  // the built-in 5260: 3 columns, 10 rows
+  ASSERT_TRUE(Print(WholeSheet{3}));  // the built-in 5260: 3 columns, 10 rows
   EXPECT_EQ(printer.jobs(), 1);
   EXPECT_EQ(printer.pages(), 3);
   EXPECT_EQ(printer.title(), "Vellix");
@@ -240,18 +238,18 @@ TEST_F(SheetPrinting, CopiesOfAWholeSheetArePages) {
 
 TEST_F(SheetPrinting, ARowAColumnOrALabelIsOnePage) {
   struct Case {
-    int mode, value, column;
+    PrintChoice choice;
     std::size_t labels;
-  } cases[] = {{3, 2, 0, 3}, {2, 3, 0, 10}, {4, 10, 2, 1}};
+  } cases[] = {{Row{2}, 3}, {Column{3}, 10}, {OneLabel{10, 2}, 1}};
   for (const Case& c : cases) {
     RecordingPrinter fresh(kTestPrinter);
-    ASSERT_TRUE(PrintSheet(state, {c.mode, c.value, c.column}, fresh));
-    EXPECT_EQ(fresh.pages(), 1) << "mode " << c.mode;
-    EXPECT_EQ(fresh.placements().size(), c.labels) << "mode " << c.mode;
+    ASSERT_TRUE(PrintSheet(state, c.choice, fresh));
+    EXPECT_EQ(fresh.pages(), 1) << "choice " << c.choice.index();
+    EXPECT_EQ(fresh.placements().size(), c.labels) << "choice " << c.choice.index();
   }
   // Row 2 of 5260: one inch below row 1, every column.
   RecordingPrinter row(kTestPrinter);
-  ASSERT_TRUE(PrintSheet(state, {3, 2, 0}, row));
+  ASSERT_TRUE(PrintSheet(state, Row{2}, row));
   for (const auto& p : row.placements()) EXPECT_EQ(p.y, 749);
 }
 
@@ -267,7 +265,7 @@ TEST_F(SheetPrinting, TheDesignIsCutToTheLabelsShapeOnWhite) {
   for (const ShapeCase& c : cases) {
     state.CurrentTemplate.Shape = c.shape;
     RecordingPrinter fresh(kTestPrinter);
-    ASSERT_TRUE(PrintSheet(state, {4, 1, 2}, fresh));
+    ASSERT_TRUE(PrintSheet(state, OneLabel{1, 2}, fresh));
     ASSERT_EQ(fresh.placements().size(), 1u);
     const gdi::Bitmap& image = fresh.placements()[0].image;
     ASSERT_EQ(image.width(), 100);
@@ -294,7 +292,7 @@ TEST_F(SheetPrinting, TheDesignIsCutToTheLabelsShapeOnWhite) {
 
 TEST_F(SheetPrinting, ABusyPrinterIsReportedAndLeftAlone) {
   printer.setPrinting(true);
-  EXPECT_FALSE(Print(1, 1));
+  EXPECT_FALSE(Print(WholeSheet{1}));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, platform::MessageKind::Information);
   EXPECT_EQ(messages.last().text, "Printer is currently printing");
@@ -317,7 +315,7 @@ TEST_F(SheetPrinting, TheMarginWarningComesWhenTheSheetReachesIntoTheBorder) {
     state.ShowMarginWarning = c.showWarning;
     messages.clear();
     RecordingPrinter fresh(kTestPrinter);
-    ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, fresh));
+    ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, fresh));
     if (c.warned) {
       ASSERT_EQ(messages.texts(), std::vector<std::string>{warning}) << c.left << " " << c.top;
       EXPECT_EQ(messages.last().kind, platform::MessageKind::Warning);
@@ -330,29 +328,32 @@ TEST_F(SheetPrinting, TheMarginWarningComesWhenTheSheetReachesIntoTheBorder) {
 
 TEST_F(SheetPrinting, ChoicesOutsideTheSheetAreRefused) {
   struct Case {
-    PrintState choice;
+    PrintChoice choice;
     const char* warning;
-  } cases[] = {{{1, 0, 0}, "Enter at least 1 copy."}, {{1, -2, 0}, "Enter at least 1 copy."},
-               {{2, 4, 0}, "Illegal column."},        {{2, 0, 0}, "Illegal column."},
-               {{3, 11, 0}, "Illegal row."},          {{3, 0, 0}, "Illegal row."},
-               {{4, 11, 1}, "Illegal row."},          {{4, 1, 0}, "Illegal column."},
-               {{4, 1, 4}, "Illegal column."}};
-  for (const Case& c : cases) {
+  } cases[] = {{WholeSheet{0}, "Enter at least 1 copy."},
+               {WholeSheet{-2}, "Enter at least 1 copy."},
+               {Column{4}, "Illegal column."},
+               {Column{0}, "Illegal column."},
+               {Row{11}, "Illegal row."},
+               {Row{0}, "Illegal row."},
+               {OneLabel{11, 1}, "Illegal row."},
+               {OneLabel{1, 0}, "Illegal column."},
+               {OneLabel{1, 4}, "Illegal column."}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
     messages.clear();
-    EXPECT_FALSE(PrintSheet(state, c.choice, printer));
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{c.warning})
-        << c.choice.PrintMode << " " << c.choice.PrintValue << " " << c.choice.PrintColumn;
+    EXPECT_FALSE(PrintSheet(state, cases[i].choice, printer));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{cases[i].warning}) << "case " << i;
   }
   EXPECT_TRUE(printer.calls().empty());
 }
 
 TEST_F(SheetPrinting, SheetsLargerThanThirtyOneLabelsAreSelectedWhole) {
   state.CurrentTemplate = Sheet(40, 40, 0.1f, 0.1f, 0.05f, 0.05f, 0.3f, 0.3f);
-  ASSERT_TRUE(Print(2, 35));
+  ASSERT_TRUE(Print(Column{35}));
   ASSERT_EQ(printer.placements().size(), 40u);
   for (const auto& p : printer.placements()) EXPECT_EQ(p.x, 3093);
   RecordingPrinter corner(kTestPrinter);
-  ASSERT_TRUE(PrintSheet(state, {4, 40, 40}, corner));
+  ASSERT_TRUE(PrintSheet(state, OneLabel{40, 40}, corner));
   EXPECT_EQ(Placed().size(), 40u);
   ASSERT_EQ(corner.placements().size(), 1u);
   EXPECT_EQ(corner.placements()[0].x, 3544);
@@ -364,7 +365,7 @@ TEST_F(SheetPrinting, SheetsLargerThanThirtyOneLabelsAreSelectedWhole) {
 // sheet just covering the paper prints: the labels that reach the paper (4
 // columns by 11 rows of 5260's labels on Letter), whatever the margin mode.
 TEST_F(SheetPrinting, AHugeSheetPrintsTheLabelsOnThePaper) {
-  const auto placed = [&](int columns, int rows, int mode, PrintState choice) {
+  const auto placed = [&](int columns, int rows, int mode, PrintChoice choice) {
     state.CurrentTemplate = Sheet(columns, rows, 2.625f, 1, 0.125f, 0, 0.188f, 0.5f);
     state.MarginMode = mode;
     RecordingPrinter paper(kTestPrinter);
@@ -375,11 +376,13 @@ TEST_F(SheetPrinting, AHugeSheetPrintsTheLabelsOnThePaper) {
   };
   constexpr int kHuge = 2147483647;
   for (int mode : {1, 2}) {
-    EXPECT_EQ(placed(kHuge, kHuge, mode, {1, 1, 0}), placed(4, 11, mode, {1, 1, 0})) << mode;
-    EXPECT_EQ(placed(kHuge, kHuge, mode, {2, 2, 0}), placed(4, 11, mode, {2, 2, 0})) << mode;
+    EXPECT_EQ(placed(kHuge, kHuge, mode, WholeSheet{1}), placed(4, 11, mode, WholeSheet{1}))
+        << mode;
+    EXPECT_EQ(placed(kHuge, kHuge, mode, Column{2}), placed(4, 11, mode, Column{2})) << mode;
   }
-  EXPECT_EQ(placed(4, 11, 2, {1, 1, 0}).size(), 44u);
-  EXPECT_EQ(placed(kHuge, kHuge, 2, {4, kHuge, kHuge}).size(), 0u) << "a label far off the paper";
+  EXPECT_EQ(placed(4, 11, 2, WholeSheet{1}).size(), 44u);
+  EXPECT_EQ(placed(kHuge, kHuge, 2, OneLabel{kHuge, kHuge}).size(), 0u)
+      << "a label far off the paper";
 }
 
 // Labels piled on one another: all at one place print once (the same picture
@@ -387,13 +390,13 @@ TEST_F(SheetPrinting, AHugeSheetPrintsTheLabelsOnThePaper) {
 // job starts.
 TEST_F(SheetPrinting, LabelsPiledOnOnePageAreBoundedOrRefused) {
   state.CurrentTemplate = Sheet(2147483647, 3, 2, 1, -2, 0, 1, 1);
-  ASSERT_TRUE(Print(1, 1));
+  ASSERT_TRUE(Print(WholeSheet{1}));
   EXPECT_EQ(Placed().size(), 3u);
 
   state.CurrentTemplate = Sheet(100000, 100000, 0.001f, 0.001f, 0, 0, 0.5f, 0.5f);
   messages.clear();
   RecordingPrinter refused(kTestPrinter);
-  EXPECT_FALSE(PrintSheet(state, {1, 1, 0}, refused));
+  EXPECT_FALSE(PrintSheet(state, WholeSheet{1}, refused));
   // About 8 by 10.5 inches of the sheet are on the paper.
   const std::int64_t onPaper = LabelsOnPaper(state.CurrentTemplate, kTestPrinter, {}).count();
   EXPECT_GT(onPaper, 80'000'000);
@@ -403,7 +406,7 @@ TEST_F(SheetPrinting, LabelsPiledOnOnePageAreBoundedOrRefused) {
 
 TEST_F(SheetPrinting, AJobThatFailsIsAborted) {
   printer.setCaps({});  // no printable area
-  EXPECT_THROW(Print(1, 1), platform::Error);
+  EXPECT_THROW(Print(WholeSheet{1}), platform::Error);
   EXPECT_FALSE(printer.printing());
   EXPECT_EQ(printer.calls().back(), "Abort");
 }

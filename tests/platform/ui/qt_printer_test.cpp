@@ -61,7 +61,7 @@ class PdfPrinting : public ::testing::Test {
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
         << "pdftoppm is missing: install poppler-utils";
   }
-  qint64 PrintTo(const QString& name, const PrintState& choice) {
+  qint64 PrintTo(const QString& name, const PrintChoice& choice) {
     printer.printToFile(dir.filePath(name).toStdString());
     EXPECT_TRUE(PrintSheet(state, choice, printer));
     return QFileInfo(dir.filePath(name)).size();
@@ -74,7 +74,7 @@ class PdfPrinting : public ::testing::Test {
 };
 
 TEST_F(PdfPrinting, AWholeSheetOf5260IsOneLetterPageWithThirtyLabels) {
-  PrintTo("sheet.pdf", {1, 1, 0});
+  PrintTo("sheet.pdf", WholeSheet{1});
   const std::string info = RunTool("pdfinfo", {dir.filePath("sheet.pdf")});
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
@@ -113,9 +113,9 @@ TEST_F(PdfPrinting, TheLabelPictureIsStoredOnce) {
     for (int x = 0; x < 400; ++x)
       state.Snapshot.picture().set(x, y, gdi::Rgb(x * 7 % 256, y * 13 % 256, (x ^ y) & 255));
   }
-  const qint64 one = PrintTo("one.pdf", {4, 1, 1});
-  const qint64 sheet = PrintTo("sheet.pdf", {1, 1, 0});
-  const qint64 tenSheets = PrintTo("ten.pdf", {1, 10, 0});
+  const qint64 one = PrintTo("one.pdf", OneLabel{1, 1});
+  const qint64 sheet = PrintTo("sheet.pdf", WholeSheet{1});
+  const qint64 tenSheets = PrintTo("ten.pdf", WholeSheet{10});
   RecordProperty("one_label_bytes", static_cast<int>(one));
   RecordProperty("sheet_bytes", static_cast<int>(sheet));
   RecordProperty("ten_sheets_bytes", static_cast<int>(tenSheets));
@@ -127,7 +127,7 @@ TEST_F(PdfPrinting, TheLabelPictureIsStoredOnce) {
 TEST_F(PdfPrinting, LandscapeTurnsThePage) {
   // 9.5 by 8.5 inches with the margins mirrored: Letter, turned.
   state.CurrentTemplate = {"L", "wide", 3, 4, 0, 0, 0.25f, 0.25f, 2, 3, kShapeSquared};
-  PrintTo("wide.pdf", {1, 1, 0});
+  PrintTo("wide.pdf", WholeSheet{1});
   EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape);
   const platform::PrinterCaps caps = printer.capabilities();
   EXPECT_GT(caps.physicalWidth, caps.physicalHeight);
@@ -145,7 +145,7 @@ TEST_F(PdfPrinting, WithoutAPrinterJobsGoToTheDefaultFileInAFolderMadeForIt) {
   platform::QtPrinter fallback(target.toStdString());
   EXPECT_TRUE(fallback.printsToFile());
   EXPECT_EQ(fallback.destination(), target.toStdString());
-  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, fallback));
+  ASSERT_TRUE(PrintSheet(state, OneLabel{1, 1}, fallback));
   EXPECT_TRUE(QFileInfo(target).size() > 0);
   EXPECT_EQ(QDir(dir.filePath("app/print")).entryList(QDir::Files | QDir::Hidden),
             QStringList{"Vellix.pdf"})
@@ -202,7 +202,7 @@ TEST_F(PdfPrinting, WhatThePdfFileMayReplace) {
     printer.printToFile(target);
     messages.clear();
     try {
-      ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer)) << c.name;
+      ASSERT_TRUE(PrintSheet(state, OneLabel{1, 1}, printer)) << c.name;
       EXPECT_TRUE(c.error.empty()) << c.name << " was replaced";
       EXPECT_TRUE(Bytes(target).starts_with("%PDF-")) << c.name;
       EXPECT_TRUE(Bytes(target).ends_with("%%EOF\n")) << c.name;
@@ -229,20 +229,20 @@ TEST_F(PdfPrinting, WhatThePdfFileMayReplace) {
 // takes works, new and replaced.
 TEST_F(PdfPrinting, DevicesAndNamesOfAnyBytes) {
   printer.printToFile("/dev/null");
-  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state, OneLabel{1, 1}, printer));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 
   const std::string odd = dir.path().toStdString() + "/\xff\xfe.pdf";
   printer.printToFile(odd);
-  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state, OneLabel{1, 1}, printer));
   EXPECT_TRUE(Bytes(odd).starts_with("%PDF-"));
   EXPECT_EQ(printer.destination(), odd);
   EXPECT_EQ(platform::PrintedToText(printer), "Printed to " + dir.path().toStdString() + "/\\xFF\\xFE.pdf");
 
   const std::string longest = dir.path().toStdString() + "/" + std::string(251, 'n') + ".pdf";
   printer.printToFile(longest);
-  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
-  ASSERT_TRUE(PrintSheet(state, {1, 1, 0}, printer));
+  ASSERT_TRUE(PrintSheet(state, OneLabel{1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state, WholeSheet{1}, printer));
   EXPECT_TRUE(Bytes(longest).starts_with("%PDF-"));
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
@@ -265,7 +265,7 @@ TEST_F(PdfPrinting, TheSetUpDialogKeepsTheFileUnlessTheUserChangesIt) {
     platform::ScopedModalScript cancel([](QDialog& shown) { shown.reject(); });
     EXPECT_FALSE(platform::RunPrinterSetupDialog(printer, nullptr));
   }
-  ASSERT_TRUE(PrintSheet(state, {4, 1, 1}, printer));
+  ASSERT_TRUE(PrintSheet(state, OneLabel{1, 1}, printer));
   EXPECT_GT(QFileInfo(QString::fromStdString(target)).size(), 0);
 }
 
@@ -284,7 +284,7 @@ TEST_F(PdfPrinting, EachSheetGetsItsPaperAndEveryLabelItsPlace) {
   for (int mode : {1, 2, 3}) {
     state.MarginMode = mode;
     const QString name = QString("5260-%1.pdf").arg(mode);
-    PrintTo(name, {1, 1, 0});
+    PrintTo(name, WholeSheet{1});
     const std::string info = RunTool("pdfinfo", {dir.filePath(name)});
     EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
     const Page page = Render(dir.filePath(name), dir.filePath(name + ".page"));
@@ -297,7 +297,7 @@ TEST_F(PdfPrinting, EachSheetGetsItsPaperAndEveryLabelItsPlace) {
 
   state.CurrentTemplate = {"L7160", "A4 Address 21 per sheet", 2.5f, 1.5f, 0.1f, 0, 0.284f, 0.596f, 7, 3,
                            kShapeRounded};
-  PrintTo("l7160.pdf", {1, 1, 0});
+  PrintTo("l7160.pdf", WholeSheet{1});
   const std::string info = RunTool("pdfinfo", {dir.filePath("l7160.pdf")});
   EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
   const Page a4 = Render(dir.filePath("l7160.pdf"), dir.filePath("a4"));
@@ -311,7 +311,7 @@ TEST_F(PdfPrinting, EachSheetGetsItsPaperAndEveryLabelItsPlace) {
 TEST_F(PdfPrinting, AChosenPaperHoldsAndATooSmallOneIsSaid) {
   printer.setChosenPaper(platform::PaperSize{"A4", 210, 297});
   state.MarginMode = 2;
-  PrintTo("chosen.pdf", {1, 1, 0});
+  PrintTo("chosen.pdf", WholeSheet{1});
   const std::string info = RunTool("pdfinfo", {dir.filePath("chosen.pdf")});
   EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
   ASSERT_EQ(messages.shown().size(), 1u);
@@ -340,7 +340,7 @@ TEST_F(PdfPrinting, TheSetUpDialogsPaperHoldsForTheRun) {
     EXPECT_TRUE(platform::RunPrinterSetupDialog(printer, nullptr));
   }
   ASSERT_TRUE(printer.chosenPaper());
-  PrintTo("legal.pdf", {1, 1, 0});
+  PrintTo("legal.pdf", WholeSheet{1});
   const std::string info = RunTool("pdfinfo", {dir.filePath("legal.pdf")});
   EXPECT_NE(info.find("Page size:       612 x 1008 pts"), std::string::npos) << info;
   EXPECT_TRUE(messages.shown().empty());
