@@ -133,8 +133,8 @@ void CheckStart(const EditorState& state, const MergePrintChoice& choice) {
 
 // The records to print: all of them, or with --skip-bad those whose barcode
 // data is taken; the refused ones are listed by line either way.
-std::vector<std::size_t> PrintableRecords(const EditorState& state, const MergeOptions& options) {
-  const std::vector<RefusedRecord> refused = RefusedRecords(state, options.choice.Records);
+std::vector<std::size_t> PrintableRecords(const EditorState& state, const MergeOptions& options,
+                                          const std::vector<RefusedRecord>& refused) {
   const std::vector<MalformedRecord>& malformed = MergeVariables(state).Data->malformed;
   const std::string skipped = options.skipBad ? "skipped " : "";
   for (const MalformedRecord& r : malformed)
@@ -251,11 +251,12 @@ void RunMerge(EditorState& state, const MergeOptions& options, platform::Printer
                           "a fields file beside the design");
   ChooseList(state, options);
   CheckStart(state, options.choice);
-  const std::vector<std::size_t> records = PrintableRecords(state, options);
+  const CheckedRecords checked = CheckRecords(state, options.choice.Records);
+  const std::vector<std::size_t> records = PrintableRecords(state, options, checked.refused);
   for (const std::string& cut : CutTextMessages(CutTextLines(state), kCutRecordsListed))
     Warn("warning: " + options.listName() + ": " + cut);
   std::vector<RefusedRecord> warned;
-  const int pages = PrintMerge(state, records, options.choice, printer, calibration, &warned);
+  const int pages = PrintMerge(state, records, options.choice, printer, calibration, &warned, &checked.symbols);
   for (std::size_t i = 0; i < warned.size() && i < kWarningsListed; ++i)
     Warn("warning: " + options.listName() + ": line " + std::to_string(warned[i].line) + ": " +
          warned[i].reason);

@@ -12,6 +12,8 @@
 //                                                 empty cache folder and with the index kept
 //   merge/{before,after}/N                        N records (5160, three merged lines and a
 //                                                 Code 128) to PDF: time and PDF bytes
+//   encodes/{before,after}                        symbols zint encodes per record in a
+//                                                 1 000-record merge (counted in the process)
 //   first_activation/{read_in_window,read_beside}/{real,x64}
 //                                                 how long the window's first activation
 //                                                 holds its thread: reading the database in
@@ -196,6 +198,29 @@ void BM_Merge(benchmark::State& run) {
 }
 BENCHMARK(BM_Merge)->ArgNames({"after", "records"})->ArgsProduct({{kBefore, kAfter}, {1000, 10000, 100000}})
     ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly()->UseRealTime();
+
+// How many symbols a merge encodes for each record, counted by a library
+// preloaded into the process that stands before zint.
+void BM_Encodes(benchmark::State& run) {
+  const Build build = static_cast<Build>(run.range(0));
+  if (Skipped(run, build)) return;
+  constexpr int kRecords = 1000;
+  const std::string count = Shared().path("encodes-" + std::to_string(build));
+  QProcessEnvironment env = Environment(Shared().path("cache-merge"));
+  env.insert("LD_PRELOAD", ENCODE_COUNTER);
+  env.insert("VELLIX_ENCODE_COUNT", QString::fromStdString(count));
+  const QStringList args = {"print", QString::fromStdString(Shared().path("5160KAddress.BMP")), "--merge",
+                            QString::fromStdString(Shared().list(kRecords)), "--margins", "compression",
+                            "--pdf", QString::fromStdString(Shared().path("encodes.pdf"))};
+  for (auto _ : run)
+    if (!Run(Program(build), args, env)) return run.SkipWithError("vellix print --merge failed");
+  long encodes = -1;
+  std::ifstream(count) >> encodes;
+  if (encodes < 0) return run.SkipWithError("the encode counter wrote nothing");
+  run.counters["encodes_per_record"] = static_cast<double>(encodes) / kRecords;
+}
+BENCHMARK(BM_Encodes)->ArgName("after")->Arg(kBefore)->Arg(kAfter)->Iterations(1)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The window's first activation with the database where the run puts it:
 // read in it, as every start did before, or started beside it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <QString>
 
 #include "platform/barcode/barcode.h"
@@ -56,21 +57,22 @@ float PointPixels(int designHeight, float labelHeight) {
   return static_cast<float>(designHeight) / (labelHeight * 72.0f);
 }
 
-const QFontMetricsF& FieldLayout::measures(const platform::PrintFont& font) {
+const TextMeasure& FieldLayout::measures(const platform::PrintFont& font) {
   const platform::PrintFont key = MeasureFont(font);
   for (const Measured& m : measured_)
-    if (m.font == key) return *m.metrics;
+    if (m.font == key) return *m.measure;
   QFont q = platform::QFontFor(key, 72);
   q.setPixelSize(static_cast<int>(kMeasureSize));
-  measured_.push_back({key, std::make_unique<QFontMetricsF>(q)});
-  return *measured_.back().metrics;
+  measured_.push_back({key, std::make_unique<TextMeasure>(q)});
+  return *measured_.back().measure;
 }
 
-FieldDrawing FieldLayout::layOut(const MergeField& field, const std::string& filled) {
+FieldDrawing FieldLayout::layOut(const MergeField& field, const std::string& filled,
+                                 const EncodedField* encoded) {
   FieldDrawing out;
   switch (field.kind) {
     case FieldKind::Text: layOutText(field, filled, out); break;
-    case FieldKind::Barcode: layOutBarcode(field, filled, out); break;
+    case FieldKind::Barcode: layOutBarcode(field, filled, encoded, out); break;
     case FieldKind::Picture: layOutPicture(field, filled, out); break;
   }
   return out;
@@ -81,42 +83,53 @@ namespace {
 // A block of lines at the measure size: each line's width, the widest.
 struct MeasuredLines {
   std::vector<std::string> lines;
+  std::vector<double> widths;
   double widest = 0;
 };
 
-double Advance(const QFontMetricsF& m, const std::string& text) {
-  return m.horizontalAdvance(QString::fromStdString(text));
-}
-
 // The lines broken between words so that each is at most `width` wide (at
-// the measure size); a word wider than that keeps a line of its own.
-MeasuredLines Wrapped(const std::vector<std::string>& lines, const QFontMetricsF& m, double width,
+// the measure size); a word wider than that keeps a line of its own. Each
+// line is measured once.
+MeasuredLines Wrapped(const std::vector<std::string>& lines, const TextMeasure& m, double width,
                       bool wrap) {
   MeasuredLines out;
-  const auto add = [&](std::string line) {
-    out.widest = std::max(out.widest, Advance(m, line));
+  constexpr double kUnmeasured = -1;
+  const auto add = [&](std::string line, double lineWidth) {
+    if (lineWidth == kUnmeasured) lineWidth = m.width(line);
+    out.widest = std::max(out.widest, lineWidth);
     out.lines.push_back(std::move(line));
+    out.widths.push_back(lineWidth);
   };
   for (const std::string& line : lines) {
-    if (!wrap || Advance(m, line) <= width) {
-      add(line);
+    const double whole = m.width(line);
+    if (!wrap || whole <= width) {
+      add(line, whole);
       continue;
     }
     std::string current;
+    double currentWidth = kUnmeasured;
     std::size_t at = 0;
     while (at <= line.size()) {
       const std::size_t space = std::min(line.find(' ', at), line.size());
-      const std::string word = line.substr(at, space - at);
+      std::string word = line.substr(at, space - at);
       at = space + 1;
-      const std::string joined = current.empty() ? word : current + ' ' + word;
-      if (current.empty() || Advance(m, joined) <= width) {
-        current = joined;
+      if (current.empty()) {
+        current = std::move(word);
+        currentWidth = kUnmeasured;
         continue;
       }
-      add(std::move(current));
-      current = word;
+      std::string joined = current + ' ' + word;
+      const double joinedWidth = m.width(joined);
+      if (joinedWidth <= width) {
+        current = std::move(joined);
+        currentWidth = joinedWidth;
+        continue;
+      }
+      add(std::move(current), currentWidth);
+      current = std::move(word);
+      currentWidth = kUnmeasured;
     }
-    add(std::move(current));
+    add(std::move(current), currentWidth);
   }
   return out;
 }
@@ -179,7 +192,8 @@ float VAlignOffset(FieldVAlign valign, float room, float used) {
 void FieldLayout::layOutText(const MergeField& field, const std::string& filled, FieldDrawing& out) {
   platform::PrintFont font{field.font, field.size * pointPixels_, field.bold, field.italic,
                            field.underline, field.color, field.rotation};
-  const QFontMetricsF& m = measures(font);
+  const TextMeasure& measure = measures(font);
+  const QFontMetricsF& m = measure.metrics();
   const bool across = field.rotation == 90 || field.rotation == 270;
   const float frameW = static_cast<float>(across ? field.box.height() : field.box.width());
   const float frameH = static_cast<float>(across ? field.box.width() : field.box.height());
@@ -187,7 +201,7 @@ void FieldLayout::layOutText(const MergeField& field, const std::string& filled,
   const std::vector<std::string> lines = Lines(filled);
   const auto fitAt = [&](double pixelSize) {
     const double scale = pixelSize / kMeasureSize;
-    TextFit fit{pixelSize, Wrapped(lines, m, frameW / scale, field.wrap), false};
+    TextFit fit{pixelSize, Wrapped(lines, measure, frameW / scale, field.wrap), false};
     fit.fits = fit.block.widest * scale <= frameW + 1e-3 &&
                BlockHeight(fit.block.lines.size(), m, spacing) * scale <= frameH + 1e-3;
     return fit;
@@ -218,9 +232,9 @@ void FieldLayout::layOutText(const MergeField& field, const std::string& filled,
   while (kept > 0 && BlockHeight(kept, m, spacing) * scale > frameH + 1e-3) --kept;
   bool clipped = kept < shown.size();
   shown.resize(kept);
-  for (std::string& line : shown) {
-    if (Advance(m, line) * scale <= frameW + 1e-3) continue;
-    line = CutToWidth(line, m, frameW / scale);
+  for (std::size_t i = 0; i < kept; ++i) {
+    if (fit.block.widths[i] * scale <= frameW + 1e-3) continue;
+    shown[i] = CutToWidth(shown[i], m, frameW / scale);
     clipped = true;
   }
   if (clipped) out.warning = "the text does not fit its box; it is clipped";
@@ -291,28 +305,35 @@ SymbolFit FitFixed(const barcode::Symbol& symbol, float boxW, float boxH, float 
 }  // namespace
 
 void FieldLayout::layOutBarcode(const MergeField& field, const std::string& filled,
-                                FieldDrawing& out) {
+                                const EncodedField* given, FieldDrawing& out) {
   barcode::EncodeOptions options{field.humanReadable, 0, field.ecc, field.gs1};
-  barcode::Encoded encoded = barcode::Encode(field.symbology, filled, options);
-  if (!encoded.symbol) {
-    out.problem = encoded.error;
-    return;
+  barcode::Encoded encoded;
+  if (!given || given->data != filled) {
+    encoded = barcode::Encode(field.symbology, filled, options);
+    if (!encoded.symbol) {
+      out.problem = encoded.error;
+      return;
+    }
   }
+  const barcode::Symbol& base = encoded.symbol ? *encoded.symbol : given->symbol;
   const float boxW = static_cast<float>(field.box.width());
   const float boxH = static_cast<float>(field.box.height());
   const float pixelsPerMm = pointPixels_ * 72.0f / 25.4f;
   const float asked = field.moduleMm * pixelsPerMm;
-  const barcode::Symbol* symbol = &*encoded.symbol;
-  barcode::Encoded fitted;
   const bool linear = barcode::InfoOf(field.symbology).linear;
-  const SymbolFit fit = linear ? FitLinear(*symbol, boxW, boxH, asked, pixelsPerMm)
-                               : FitFixed(*symbol, boxW, boxH, asked, pixelsPerMm);
+  const SymbolFit fit = linear ? FitLinear(base, boxW, boxH, asked, pixelsPerMm)
+                               : FitFixed(base, boxW, boxH, asked, pixelsPerMm);
   const float module = fit.module;
+  // A linear symbol's bars take the height the box leaves them.
+  std::optional<barcode::Symbol> fitted;
   if (linear) {
-    options.barHeight = fit.barModules;
-    fitted = barcode::Encode(field.symbology, filled, options);
-    if (fitted.symbol) symbol = &*fitted.symbol;
+    fitted = barcode::WithBarHeight(base, fit.barModules);
+    if (!fitted) {
+      options.barHeight = fit.barModules;
+      fitted = barcode::Encode(field.symbology, filled, options).symbol;
+    }
   }
+  const barcode::Symbol* symbol = fitted ? &*fitted : &base;
   out.warning = !encoded.warning.empty() ? encoded.warning : fit.warning;
   const float x0 = static_cast<float>(field.box.left) + (boxW - symbol->width * module) / 2;
   const float y0 = static_cast<float>(field.box.top) + (boxH - symbol->height * module) / 2;
@@ -322,10 +343,11 @@ void FieldLayout::layOutBarcode(const MergeField& field, const std::string& fill
   const float span = symbol->width * module;
   for (const barcode::Caption& caption : symbol->captions) {
     platform::PrintFont font{kCaptionFace, caption.size * module, false, false, false, field.color};
-    const QFontMetricsF& m = measures(font);
+    const TextMeasure& measure = measures(font);
+    const QFontMetricsF& m = measure.metrics();
     double scale = font.pixelSize / kMeasureSize;
     // Text wider than its room gets a smaller font.
-    const double wide = m.horizontalAdvance(QString::fromStdString(caption.text)) * scale;
+    const double wide = measure.width(caption.text) * scale;
     const double room = caption.width * module;
     if (room > 0 && wide > room) {
       font.pixelSize *= room / wide;

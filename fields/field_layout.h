@@ -6,6 +6,8 @@
 
 #include "editor/merge_fields.h"
 #include "fields/picture_cache.h"
+#include "fields/text_measure.h"
+#include "platform/barcode/barcode.h"
 #include "platform/ui/printer.h"
 
 namespace vellix {
@@ -39,6 +41,14 @@ struct FieldDrawing {
   std::string warning;  // zint's warning about the symbol drawn, or text clipped to its box
 };
 
+// A barcode field's symbol encoded for the data it was filled with, at the
+// symbology's own bar height: encoded once for a record, it is checked,
+// then laid out and printed.
+struct EncodedField {
+  std::string data;
+  barcode::Symbol symbol;
+};
+
 // Lays out fields; it keeps the measures of the fonts it has used.
 class FieldLayout {
  public:
@@ -48,20 +58,23 @@ class FieldLayout {
   // Picture files named relative to this data list's folder.
   void setListPath(std::string path) { listPath_ = std::move(path); }
 
-  // The field with its template filled as `filled`.
-  FieldDrawing layOut(const MergeField& field, const std::string& filled);
+  // The field with its template filled as `filled`. A barcode field takes
+  // `encoded` when it was encoded for that data, else encodes it.
+  FieldDrawing layOut(const MergeField& field, const std::string& filled,
+                      const EncodedField* encoded = nullptr);
 
  private:
   // A font's measures at kMeasureSize pixels; they scale with the size.
-  const QFontMetricsF& measures(const platform::PrintFont& font);
+  const TextMeasure& measures(const platform::PrintFont& font);
   void layOutText(const MergeField& field, const std::string& filled, FieldDrawing& out);
-  void layOutBarcode(const MergeField& field, const std::string& filled, FieldDrawing& out);
+  void layOutBarcode(const MergeField& field, const std::string& filled, const EncodedField* encoded,
+                     FieldDrawing& out);
   void layOutPicture(const MergeField& field, const std::string& filled, FieldDrawing& out);
 
   float pointPixels_;
   struct Measured {
     platform::PrintFont font;
-    std::unique_ptr<QFontMetricsF> metrics;
+    std::unique_ptr<TextMeasure> measure;
   };
   std::vector<Measured> measured_;
   std::string listPath_;

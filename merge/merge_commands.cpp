@@ -65,7 +65,8 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
                  ColumnList(unknown) + ". They print empty. Print all the same?"))
     return false;
   const std::vector<RecordRange>& chosen = merge.PrintChoice.Records;
-  const std::vector<RefusedRecord> refused = RefusedRecords(state, chosen);
+  const CheckedRecords checked = CheckRecords(state, chosen);
+  const std::vector<RefusedRecord>& refused = checked.refused;
   const std::vector<std::size_t> records = RecordsToPrint(merge.Data->records.size(), refused, chosen);
   if (refused.empty() && records.empty()) {
     MessageBox(MessageKind::Warning, "No record is chosen: tick the records to print in Label Mgmt > Merge...");
@@ -93,7 +94,7 @@ bool RunMergePrint(EditorState& state, platform::Printer& printer) {
   }
   std::vector<RefusedRecord> warned;
   PrintMerge(state, records, merge.PrintChoice, printer,
-             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)), &warned);
+             ReadCalibration(state.AppDir, CalibrationPrinterName(printer)), &warned, &checked.symbols);
   if (!warned.empty())
     MessageBox(MessageKind::Warning, std::string(warned.size() == 1 ? "This record was" : "These records were") +
                                          " printed with a warning:\n" +

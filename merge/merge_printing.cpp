@@ -20,6 +20,11 @@
 namespace vellix {
 namespace {
 
+// The most symbols the check keeps for printing: a symbol takes about a
+// kilobyte, so a merge of many records encodes the rest again as it prints
+// them rather than hold them all.
+constexpr std::size_t kMostKeptSymbols = 16384;
+
 // Every label of the sheet in the merge's order, placed, or none where it
 // prints nothing: beyond the paper (whatever the margin mode) or as the
 // margin mode leaves it out. A label that gets no place gets no record.
@@ -87,13 +92,18 @@ class LabelCursor {
 };
 
 // Why a record cannot fill the field: its barcode data refused (or warned
-// about) by the symbology, its picture file missing or unreadable.
+// about) by the symbology, its picture file missing or unreadable. A
+// barcode that is taken is kept in `encoded`.
 std::string FieldProblem(const MergeField& field, const DataList& list, const std::vector<std::string>& record,
-                         PictureCache& pictures) {
-  const std::string filled = FillTemplate(field.text, &list, &record);
+                         PictureCache& pictures, std::optional<EncodedField>& encoded) {
+  std::string filled = FillTemplate(field.text, &list, &record);
   switch (field.kind) {
-    case FieldKind::Barcode:
-      return barcode::Encode(field.symbology, filled, {field.humanReadable, 0, field.ecc, field.gs1}).problem();
+    case FieldKind::Barcode: {
+      barcode::Encoded e = barcode::Encode(field.symbology, filled, {field.humanReadable, 0, field.ecc, field.gs1});
+      if (!e.problem().empty()) return e.problem();
+      encoded = EncodedField{std::move(filled), std::move(*e.symbol)};
+      return {};
+    }
     case FieldKind::Picture: {
       if (filled.empty()) return "the record names no picture file";
       std::string error;
@@ -143,7 +153,8 @@ std::string MergeChoiceProblem(const MergePrintChoice& choice, const LabelTempla
 namespace {
 
 // The records of the chosen list for which some field has a problem, each
-// with the first field's: `problem(field, list, record)` says it, or nothing.
+// with the first field's: `problem(record, field index, list, values)` says
+// it, or nothing.
 template <class Problem>
 std::vector<RefusedRecord> RecordsWith(const EditorState& state, const std::vector<RecordRange>& chosen,
                                        Problem&& problem) {
@@ -153,8 +164,8 @@ std::vector<RefusedRecord> RecordsWith(const EditorState& state, const std::vect
   const DataList& list = *merge.Data;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
     if (!RecordChosen(chosen, i + 1)) continue;
-    for (const MergeField& field : merge.Fields) {
-      std::optional<std::string> reason = problem(field, list, list.records[i]);
+    for (std::size_t f = 0; f < merge.Fields.size(); ++f) {
+      std::optional<std::string> reason = problem(i, f, list, list.records[i]);
       if (!reason) continue;
       found.push_back({i, i < list.lines.size() ? list.lines[i] : 0, std::move(*reason)});
       break;
@@ -165,20 +176,36 @@ std::vector<RefusedRecord> RecordsWith(const EditorState& state, const std::vect
 
 }  // namespace
 
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
+CheckedRecords CheckRecords(const EditorState& state, const std::vector<RecordRange>& chosen) {
+  const MergeState& merge = MergeVariables(state);
+  CheckedRecords checked;
+  if (merge.Data) checked.symbols.resize(merge.Data->records.size());
+  std::size_t kept = 0;
   PictureCache pictures;
-  return RecordsWith(state, chosen, [&pictures](const MergeField& field, const DataList& list,
-                                                const std::vector<std::string>& record) -> std::optional<std::string> {
-    std::string problem = FieldProblem(field, list, record, pictures);
-    if (problem.empty()) return std::nullopt;
-    return problem;
+  checked.refused = RecordsWith(state, chosen, [&](std::size_t record, std::size_t f, const DataList& list,
+                                                   const std::vector<std::string>& values) -> std::optional<std::string> {
+    RecordSymbols& symbols = checked.symbols[record];
+    std::optional<EncodedField> encoded;
+    std::string problem = FieldProblem(merge.Fields[f], list, values, pictures, encoded);
+    if (!problem.empty()) {
+      symbols = {};
+      return problem;
+    }
+    if (encoded && kept < kMostKeptSymbols) {
+      if (symbols.empty()) symbols.resize(merge.Fields.size());
+      symbols[f] = std::move(encoded);
+      ++kept;
+    }
+    return std::nullopt;
   });
+  return checked;
 }
 
 std::vector<int> CutTextLines(const EditorState& state) {
   std::vector<int> lines;
-  for (const RefusedRecord& r : RecordsWith(state, {}, [](const MergeField& field, const DataList& list,
-                                                      const std::vector<std::string>& record) {
+  for (const RefusedRecord& r : RecordsWith(state, {}, [&state](std::size_t, std::size_t f, const DataList& list,
+                                                                const std::vector<std::string>& record) {
+         const MergeField& field = MergeVariables(state).Fields[f];
          return FillIsCut(field.text, &list, &record) ? std::optional<std::string>("") : std::nullopt;
        }))
     lines.push_back(r.line);
@@ -223,7 +250,8 @@ std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::s
 
 int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
                const MergePrintChoice& choice, platform::Printer& printer,
-               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned) {
+               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned,
+               const std::vector<RecordSymbols>* symbols) {
   const LabelTemplate& t = state.CurrentTemplate;
   const DataList* list = MergeVariables(state).Data ? &*MergeVariables(state).Data : nullptr;
   if (!list) throw platform::Error("There is no data list to merge.");
@@ -254,7 +282,8 @@ int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
   LabelCursor cursor(labels, start, printer);
   for (const std::size_t record : records) {
     if (record >= list->records.size()) continue;
-    const std::vector<FieldDrawing> drawn = fields.layOut(&list->records[record]);
+    const RecordSymbols* encoded = symbols && record < symbols->size() ? &(*symbols)[record] : nullptr;
+    const std::vector<FieldDrawing> drawn = fields.layOut(&list->records[record], encoded);
     if (warned) NoteWarning(*warned, drawn, record, *list);
     for (int copy = 0; copy < choice.Copies; ++copy) {
       const Placement& p = cursor.next();

@@ -6,6 +6,7 @@
 #include "editor/label_template.h"
 #include "editor/merge_state.h"
 #include "platform/ui/printer.h"
+#include "printing/field_printing.h"
 #include "printing/printer_calibration.h"
 
 namespace vellix {
@@ -43,8 +44,15 @@ struct RefusedRecord {
   int line = 0;            // its line in the data file
   std::string reason;      // the symbology's
 };
+// The records checked before printing: those a field refuses, and the
+// barcodes of the others, encoded here and kept for printing (as many as
+// memory allows for; the others are encoded again as they print).
+struct CheckedRecords {
+  std::vector<RefusedRecord> refused;
+  std::vector<RecordSymbols> symbols;  // by record; empty for one not checked or refused
+};
 // Only the records `chosen` are checked (none: every record).
-std::vector<RefusedRecord> RefusedRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
+CheckedRecords CheckRecords(const EditorState& state, const std::vector<RecordRange>& chosen = {});
 // The lines of the records that fill a field with more than
 // kMaxFieldTextBytes of text, which is cut to that.
 std::vector<int> CutTextLines(const EditorState& state);
@@ -63,9 +71,11 @@ std::string RefusedRecordsText(const std::vector<RefusedRecord>& refused, std::s
 // titled "Vellix". Returns the number of pages. Printer failures throw
 // platform::Error, as does a sheet none of whose labels can be printed.
 // The records printed with a warning (text clipped to its box) are added to
-// `warned` when given.
+// `warned` when given. A record's barcodes encoded by the check (`symbols`,
+// by record) are printed from it.
 int PrintMerge(EditorState& state, const std::vector<std::size_t>& records,
                const MergePrintChoice& choice, platform::Printer& printer,
-               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned = nullptr);
+               const PrinterCalibration& calibration, std::vector<RefusedRecord>* warned = nullptr,
+               const std::vector<RecordSymbols>* symbols = nullptr);
 
 }  // namespace vellix

@@ -27,11 +27,14 @@ LabelFieldPrinter::LabelFieldPrinter(const EditorState& state)
   if (list_) layout_.setListPath(list_->path);
 }
 
-std::vector<FieldDrawing> LabelFieldPrinter::layOut(const std::vector<std::string>* record) {
+std::vector<FieldDrawing> LabelFieldPrinter::layOut(const std::vector<std::string>* record,
+                                                   const RecordSymbols* symbols) {
   std::vector<FieldDrawing> drawings;
   drawings.reserve(fields_.size());
-  for (const MergeField& field : fields_)
-    drawings.push_back(layout_.layOut(field, FillField(field, list_, record)));
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const EncodedField* encoded = symbols && i < symbols->size() && (*symbols)[i] ? &*(*symbols)[i] : nullptr;
+    drawings.push_back(layout_.layOut(fields_[i], FillField(fields_[i], list_, record), encoded));
+  }
   return drawings;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace vellix {
 
 struct EditorState;
 
+// A record's barcode fields as the check before printing encoded them, by
+// field (nothing for a field that is not a barcode).
+using RecordSymbols = std::vector<std::optional<EncodedField>>;
+
 // The design's fields on printed labels: laid out for a record in the
 // design's pixels, then drawn over each label's picture as text and filled
 // rectangles in device units.
@@ -18,8 +23,10 @@ class LabelFieldPrinter {
   explicit LabelFieldPrinter(const EditorState& state);
 
   // Every field filled with `record` (none: the templates as they are).
-  // Barcodes whose data is refused are left out.
-  std::vector<FieldDrawing> layOut(const std::vector<std::string>* record);
+  // Barcodes whose data is refused are left out. A barcode encoded for the
+  // record already (`symbols`) is not encoded again.
+  std::vector<FieldDrawing> layOut(const std::vector<std::string>* record,
+                                   const RecordSymbols* symbols = nullptr);
 
   // The laid-out fields over the label placed at `label`.
   void draw(platform::Printer& printer, const std::vector<FieldDrawing>& fields,

@@ -159,6 +159,9 @@ Symbol SymbolFrom(const zint_symbol& z, Symbology s) {
   symbol.width = z.vector->width;
   symbol.height = z.vector->height;
   symbol.barHeight = z.height;
+  std::size_t rectangles = 0;
+  for (const zint_vector_rect* r = z.vector->rectangles; r; r = r->next) ++rectangles;
+  symbol.bars.reserve(rectangles);
   for (const zint_vector_rect* r = z.vector->rectangles; r; r = r->next) {
     // Colour 1..8 paints a special colour; white (8) is a gap, not a bar.
     if (r->colour == 8) continue;
@@ -207,6 +210,27 @@ Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& 
   if (ZBarcode_Buffer_Vector(z.get(), 0) >= ZINT_ERROR || !z->vector)
     return {std::nullopt, z->errtxt, {}};
   return {SymbolFrom(*z, symbology), {}, warning};
+}
+
+std::optional<Symbol> WithBarHeight(const Symbol& symbol, float barHeight) {
+  if (!InfoOf(symbol.symbology).linear || barHeight <= 0 || symbol.bars.empty()) return std::nullopt;
+  // Only bars that all start at the top and reach at least the bars'
+  // bottom (guard bars further) are stretched; bearer bars and add-ons,
+  // which zint sizes by rules of their own, are encoded again.
+  const float top = symbol.bars.front().y;
+  for (const Bar& bar : symbol.bars)
+    if (bar.y != top || bar.height < symbol.barHeight) return std::nullopt;
+  const float bottom = top + symbol.barHeight;
+  // In double, each length rounds to float once, as zint's own do.
+  const double grow = static_cast<double>(barHeight) - symbol.barHeight;
+  const auto grown = [grow](float v) { return static_cast<float>(v + grow); };
+  Symbol out = symbol;
+  out.barHeight = barHeight;
+  out.height = grown(symbol.height);
+  for (Bar& bar : out.bars) bar.height = grown(bar.height);
+  for (Caption& caption : out.captions)
+    if (caption.baseline > bottom) caption.baseline = grown(caption.baseline);
+  return out;
 }
 
 }  // namespace barcode

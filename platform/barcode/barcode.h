@@ -62,6 +62,13 @@ struct Encoded {
 };
 Encoded Encode(Symbology symbology, std::string_view data, const EncodeOptions& options = {});
 
+// The linear symbol with bars `barHeight` modules high, as Encode makes it
+// with that bar height, without encoding it again: the bars grow or shrink
+// and the text under them moves with their bottom. Nothing for a symbol
+// that is not linear, or has bars that do not start at its top (bearer
+// bars, an add-on): encode it again with the bar height.
+std::optional<Symbol> WithBarHeight(const Symbol& symbol, float barHeight);
+
 // The symbol's height less its bars: what the human-readable text and the
 // quiet zones above and below add to a linear symbol.
 inline float HeightBesideBars(const Symbol& s) { return s.height - s.barHeight; }

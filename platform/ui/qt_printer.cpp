@@ -328,6 +328,8 @@ void QtPrinter::endPainting() {
   painter_.reset();
   drawnImages_.clear();
   laidOutLines_.clear();
+  jobFonts_.clear();
+  plainGlyphs_.clear();
 }
 
 // A real printer's job is cancelled; a PDF's new file is dropped, so the

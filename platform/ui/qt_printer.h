@@ -3,7 +3,9 @@
 #include <QRectF>
 #include <QImage>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -86,6 +88,18 @@ class QtPrinter : public Printer {
   // the queue has none that holds the page.
   bool takeQueueMedia(const PaperRequest& request);
   const QTextLayout& laidOutLine(const std::string& text, const PrintFont& font);
+  const QFont& jobFont(const PrintFont& font, int dpi);
+  // The glyphs of a font's printable ASCII characters and their advances,
+  // for drawing plain lines without laying them out.
+  struct PlainGlyphs {
+    bool usable = false;
+    QRawFont font;
+    double ascent = 0;
+    std::array<quint32, 128> index{};
+    std::array<double, 128> advance{};
+  };
+  const PlainGlyphs& plainGlyphs(const PrintFont& font);
+  void drawPlainLine(const std::string& text, const PlainGlyphs& glyphs, int x, int y, int w, TextAlign align);
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QPainter> painter_;
@@ -113,6 +127,10 @@ class QtPrinter : public Printer {
   // print the same lines at every label, and shaping them is most of the
   // cost of text. Bounded, so a merge of many records keeps its memory.
   std::unordered_map<std::string, std::unique_ptr<QTextLayout>> laidOutLines_;
+  // The Qt fonts of the job's lines, by font (colour and turn aside).
+  static constexpr std::size_t kMaxJobFonts = 64;
+  std::vector<std::pair<PrintFont, QFont>> jobFonts_;
+  std::vector<std::pair<PrintFont, std::unique_ptr<PlainGlyphs>>> plainGlyphs_;
 };
 
 // Why a PDF job could not write the file `path`, in the words its error

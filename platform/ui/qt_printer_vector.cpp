@@ -4,10 +4,13 @@
 #include <QRectF>
 #include <QTextLine>
 #include <QTextOption>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <cstring>
 #include <vector>
 
 #include "platform/ui/error.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/qt_printer.h"
 
 namespace platform {
@@ -93,10 +96,82 @@ void QtPrinter::DrawText(const std::string& text, const PrintFont& font, int x, 
     DrawTextLine(*painter_, text, font, QRectF(x, y, w, h), align);
     return;
   }
+  painter_->setPen(QColorOf(font.color));
+  if (PlainAscii(text)) {
+    if (const PlainGlyphs& glyphs = plainGlyphs(font); glyphs.usable) {
+      drawPlainLine(text, glyphs, x, y, w, align);
+      return;
+    }
+  }
   const QTextLayout& layout = laidOutLine(text, font);
   const QTextLine line = layout.lineAt(0);
-  painter_->setPen(QColorOf(font.color));
   layout.draw(painter_.get(), QPointF(x + AlignedStart(align, w, line.naturalTextWidth()), y));
+}
+
+// A plain line is its characters' glyphs side by side: drawn as a run of
+// them, with no shaping, where the line laid out would put them.
+void QtPrinter::drawPlainLine(const std::string& text, const PlainGlyphs& glyphs, int x, int y, int w,
+                              TextAlign align) {
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  indexes.reserve(static_cast<qsizetype>(text.size()));
+  positions.reserve(static_cast<qsizetype>(text.size()));
+  // Advances are whole 64ths of a pixel, so their sums are exact.
+  double at = 0;
+  for (const char c : text) {
+    const auto k = static_cast<unsigned char>(c);
+    indexes.push_back(glyphs.index[k]);
+    positions.push_back(QPointF(at, glyphs.ascent));
+    at += glyphs.advance[k];
+  }
+  QGlyphRun run;
+  run.setRawFont(glyphs.font);
+  run.setGlyphIndexes(indexes);
+  run.setPositions(positions);
+  painter_->drawGlyphRun(QPointF(x + AlignedStart(align, w, at), y), run);
+}
+
+// The glyphs of the printable ASCII characters in a font, as a line laid
+// out in it places them. Not usable for a font that joins letters, an
+// underlined one (the run draws no line), or one whose face lacks the bold
+// or italic asked (Qt makes those up in a laid-out line only).
+const QtPrinter::PlainGlyphs& QtPrinter::plainGlyphs(const PrintFont& font) {
+  PrintFont key = font;
+  key.color = 0;
+  key.rotation = 0;
+  for (const auto& [known, glyphs] : plainGlyphs_)
+    if (known == key) return *glyphs;
+  if (plainGlyphs_.size() >= kMaxJobFonts) plainGlyphs_.clear();
+  auto glyphs = std::make_unique<PlainGlyphs>();
+  const QFont& qfont = jobFont(font, painter_->device()->logicalDpiY());
+  std::string all;
+  for (char c = ' '; c <= '~'; ++c) all += c;
+  QTextLayout probe(QString::fromStdString(all), qfont, painter_->device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  probe.setTextOption(option);
+  probe.beginLayout();
+  QTextLine line = probe.createLine();
+  line.setPosition(QPointF(0, 0));
+  probe.endLayout();
+  const QList<QGlyphRun> runs = probe.glyphRuns();
+  const auto n = static_cast<qsizetype>(all.size());
+  if (!font.underline && !JoinsLetters(qfont) && runs.size() == 1 && runs[0].glyphIndexes().size() == n) {
+    glyphs->font = runs[0].rawFont();
+    const bool faceAsAsked = (!font.bold || glyphs->font.weight() >= QFont::DemiBold) &&
+                             (!font.italic || glyphs->font.style() != QFont::StyleNormal);
+    const QList<quint32> indexes = runs[0].glyphIndexes();
+    const QList<QPointF> positions = runs[0].positions();
+    glyphs->ascent = line.ascent();
+    for (qsizetype i = 0; i < n; ++i) {
+      const auto k = static_cast<unsigned char>(all[static_cast<std::size_t>(i)]);
+      glyphs->index[k] = indexes[i];
+      const double next = i + 1 < n ? positions[i + 1].x() : line.naturalTextWidth();
+      glyphs->advance[k] = next - positions[i].x();
+    }
+    glyphs->usable = faceAsAsked;
+  }
+  return *plainGlyphs_.emplace_back(key, std::move(glyphs)).second;
 }
 
 // The line laid out once per job: one line, unwrapped, its letters' ascent
@@ -108,7 +183,7 @@ const QTextLayout& QtPrinter::laidOutLine(const std::string& text, const PrintFo
   if (laidOutLines_.size() >= kMaxLaidOutLines) laidOutLines_.clear();
   QString line = QString::fromStdString(text);
   line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  auto layout = std::make_unique<QTextLayout>(line, QFontFor(font, dpi), painter_->device());
+  auto layout = std::make_unique<QTextLayout>(line, jobFont(font, dpi), painter_->device());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout->setTextOption(option);
@@ -118,6 +193,19 @@ const QTextLayout& QtPrinter::laidOutLine(const std::string& text, const PrintFo
   first.setPosition(QPointF(0, 0));
   layout->endLayout();
   return *laidOutLines_.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+// The Qt font of a printed font on the job's device, kept for the job: a
+// font made anew is matched to the font files again for every line.
+const QFont& QtPrinter::jobFont(const PrintFont& font, int dpi) {
+  PrintFont key = font;
+  key.color = 0;
+  key.rotation = 0;
+  for (const auto& [known, made] : jobFonts_)
+    if (known == key) return made;
+  if (jobFonts_.size() >= kMaxJobFonts) jobFonts_.clear();
+  jobFonts_.emplace_back(key, QFont(QFontFor(key, dpi), painter_->device()));
+  return jobFonts_.back().second;
 }
 
 void QtPrinter::FillRect(int x, int y, int w, int h, gdi::Color color) {

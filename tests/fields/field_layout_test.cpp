@@ -269,6 +269,40 @@ TEST(FieldLayout, ABarcodeFillsItsBoxAndCentresWhatIsLeft) {
   EXPECT_NE(refused.problem.find("Invalid character"), std::string::npos) << refused.problem;
 }
 
+TEST(FieldLayout, ABarcodeEncodedBeforeIsLaidOutAsOneEncodedHere) {
+  FieldLayout layout(2.0f);
+  MergeField f = TextField("", {20, 10, 420, 110});
+  f.kind = FieldKind::Barcode;
+  const auto same = [](const FieldDrawing& a, const FieldDrawing& b) {
+    ASSERT_EQ(a.rects.size(), b.rects.size());
+    for (std::size_t i = 0; i < a.rects.size(); ++i) {
+      EXPECT_NEAR(a.rects[i].x, b.rects[i].x, 1e-3);
+      EXPECT_NEAR(a.rects[i].y, b.rects[i].y, 1e-3);
+      EXPECT_NEAR(a.rects[i].w, b.rects[i].w, 1e-3);
+      EXPECT_NEAR(a.rects[i].h, b.rects[i].h, 1e-3);
+    }
+    ASSERT_EQ(a.texts.size(), b.texts.size());
+    for (std::size_t i = 0; i < a.texts.size(); ++i) {
+      EXPECT_EQ(a.texts[i].text, b.texts[i].text);
+      EXPECT_NEAR(a.texts[i].y, b.texts[i].y, 1e-3);
+      EXPECT_NEAR(a.texts[i].font.pixelSize, b.texts[i].font.pixelSize, 1e-3);
+    }
+    EXPECT_EQ(a.warning, b.warning);
+  };
+  for (const auto& [symbology, data] : {std::pair{barcode::Symbology::Code128, "ABC-123"},
+                                        std::pair{barcode::Symbology::Ean13, "590123412345+12"},
+                                        std::pair{barcode::Symbology::Qr, "ABC-123"}}) {
+    SCOPED_TRACE(data);
+    f.symbology = symbology;
+    const barcode::Encoded encoded = barcode::Encode(symbology, data);
+    ASSERT_TRUE(encoded.symbol);
+    const EncodedField given{data, *encoded.symbol};
+    same(layout.layOut(f, data, &given), layout.layOut(f, data));
+    // A symbol of other data is not taken for this data.
+    same(layout.layOut(f, "OTHER-9", &given), layout.layOut(f, "OTHER-9"));
+  }
+}
+
 TEST(FieldLayout, PointsAreMeasuredOnThePrintedLabel) {
   // 240 design pixels for a one-inch label: 240 / 72 pixels per point.
   EXPECT_FLOAT_EQ(PointPixels(240, 1.0f), 240.0f / 72.0f);

@@ -60,7 +60,7 @@ def start_once(prefix, home, seconds=4):
     """Starts the installed program offscreen, lets it reach its first
     activation, and stops it."""
     env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen",
-               XDG_RUNTIME_DIR=os.path.join(home, "run"))
+               XDG_RUNTIME_DIR=os.path.join(home, "run"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
     env.pop("XDG_DATA_HOME", None)  # the default ~/.local/share
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     process = subprocess.Popen([os.path.join(prefix, "bin", "vellix")], env=env, cwd="/",

@@ -28,6 +28,19 @@ const platform::PrinterCaps kBordered{203, 267, 5100, 6600, 150, 150};
 
 class MergePrinting : public testing_support::MergeTest {
  protected:
+  // Chooses the list `csv`, as the Merge dialog does; returns an EAN-13
+  // field that prints its column Code.
+  MergeField chooseCodes(const std::string& csv) {
+    const std::string path = (dir.path() / "codes.csv").string();
+    testing_support::WriteFileBytes(path, csv);
+    DataListResult list = ReadDataList(path);
+    EXPECT_EQ(list.index(), 0u);
+    if (list.index() == 0) MergeVariables(state()).Data = std::get<DataList>(std::move(list));
+    MergeField ean = testing_support::SkuField();
+    ean.symbology = barcode::Symbology::Ean13;
+    ean.text = "${Code}";
+    return ean;
+  }
   // The label (column, row) of 5160 where `p` was placed on the borderless printer.
   std::pair<int, int> LabelAt(const RecordingPrinter::Placement& p) const {
     const PrintableArea a = MeasurePrintableArea(kBorderless);
@@ -183,18 +196,12 @@ TEST_F(MergePrinting, UnknownColumnsAreListedAndPrintOnlyAfterYes) {
 }
 
 TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
-  const std::string path = (dir.path() / "codes.csv").string();
-  testing_support::WriteFileBytes(path, "Code\n590123412345\n\"12\nAB\"\n5901234123457\n");
-  DataListResult list = ReadDataList(path);
-  ASSERT_EQ(list.index(), 0u);
+  const MergeField ean = chooseCodes("Code\n590123412345\n\"12\nAB\"\n5901234123457\n");
   MergeState& merge = MergeVariables(state());
-  merge.Data = std::get<DataList>(std::move(list));
-  MergeField ean = testing_support::SkuField();
-  ean.symbology = barcode::Symbology::Ean13;
-  ean.text = "${Code}";
+  ASSERT_TRUE(merge.Data);
   merge.Fields = {ean};
 
-  const std::vector<RefusedRecord> refused = RefusedRecords(state());
+  const std::vector<RefusedRecord> refused = CheckRecords(state()).refused;
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].record, 1u);
   EXPECT_EQ(refused[0].line, 3);
@@ -211,6 +218,40 @@ TEST_F(MergePrinting, RecordsWhoseBarcodeIsRefusedAreNamedByLine) {
   EXPECT_FALSE(RunMergePrint(state(), none));
   EXPECT_EQ(none.jobs(), 0);
   EXPECT_NE(messages.last().text.find("No record can be printed"), std::string::npos);
+}
+
+TEST_F(MergePrinting, TheCheckKeepsTheSymbolsItTookAndTheyPrintAsSymbolsEncodedAgain) {
+  const MergeField ean = chooseCodes("Code,Name\n590123412345,A\n12AB,B\n5901234123457,C\n");
+  MergeState& merge = MergeVariables(state());
+  ASSERT_TRUE(merge.Data);
+  MergeField name = testing_support::AddressField();
+  name.text = "${Name}";
+  merge.Fields = {name, ean};
+
+  const CheckedRecords checked = CheckRecords(state());
+  ASSERT_EQ(checked.refused.size(), 1u);
+  EXPECT_EQ(checked.refused[0].record, 1u);
+  ASSERT_EQ(checked.symbols.size(), 3u);
+  EXPECT_TRUE(checked.symbols[1].empty());  // refused: nothing kept
+  for (const std::size_t r : {0u, 2u}) {
+    ASSERT_EQ(checked.symbols[r].size(), 2u);
+    EXPECT_FALSE(checked.symbols[r][0]);  // a text field has no symbol
+    ASSERT_TRUE(checked.symbols[r][1]);
+    EXPECT_EQ(checked.symbols[r][1]->data, merge.Data->records[r][0]);
+  }
+  const std::vector<std::size_t> records = RecordsToPrint(3, checked.refused);
+  RecordingPrinter kept(kBorderless), encodedAgain(kBorderless);
+  PrintMerge(state(), records, {}, kept, {}, nullptr, &checked.symbols);
+  PrintMerge(state(), records, {}, encodedAgain, {}, nullptr);
+  EXPECT_EQ(kept.calls(), encodedAgain.calls());
+  ASSERT_EQ(kept.rects().size(), encodedAgain.rects().size());
+  EXPECT_GT(kept.rects().size(), 40u);
+  for (std::size_t i = 0; i < kept.rects().size(); ++i) {
+    EXPECT_EQ(kept.rects()[i].x, encodedAgain.rects()[i].x);
+    EXPECT_EQ(kept.rects()[i].y, encodedAgain.rects()[i].y);
+    EXPECT_EQ(kept.rects()[i].w, encodedAgain.rects()[i].w);
+    EXPECT_EQ(kept.rects()[i].h, encodedAgain.rects()[i].h);
+  }
 }
 
 TEST_F(MergePrinting, ASheetPrintDrawsTheFieldsAsTheCanvasShowsThem) {

@@ -158,7 +158,8 @@ def tree_state(root):
 
 
 def user_env(home):
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=os.path.join(home, "run"))
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=os.path.join(home, "run"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"))
     for name in ("XDG_DATA_HOME", "QT_QPA_PLATFORM", "VELLIX_PRODUCTS"):
         env.pop(name, None)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)

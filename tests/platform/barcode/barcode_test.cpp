@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/barcode/barcode.h"
@@ -94,6 +95,68 @@ TEST(Barcode, ALinearSymbolTakesTheBarHeightAsked) {
   EXPECT_NEAR(tall.symbol->height - low.symbol->height, 60, 0.01);
   EXPECT_FLOAT_EQ(HeightBesideBars(*tall.symbol), HeightBesideBars(*low.symbol));
   EXPECT_EQ(tall.symbol->width, low.symbol->width);
+}
+
+// Every linear symbology, EAN and UPC with guard bars reaching down.
+struct StretchCase {
+  Symbology symbology;
+  const char* data;
+};
+const StretchCase kStretchCases[] = {
+    {Symbology::Code128, "SKU-100001"},      {Symbology::Gs1_128, "[01]09501101530003"},
+    {Symbology::Ean13, "590123412345"},      {Symbology::Ean8, "5901234"},
+    {Symbology::UpcA, "01234567890"},        {Symbology::UpcE, "0123456"},
+    {Symbology::Code39, "VELLIX-39"},
+    {Symbology::Code93, "VELLIX-93"},        {Symbology::Codabar, "A40156B"},
+    {Symbology::Interleaved2of5, "12345670"}, {Symbology::Msi, "1234567"},
+    {Symbology::Isbn, "9780306406157"},
+};
+
+TEST(Barcode, ALinearSymbolStretchedToABarHeightIsTheSymbolEncodedAtIt) {
+  for (const StretchCase& c : kStretchCases) {
+    for (const bool text : {true, false}) {
+      const Encoded first = Encode(c.symbology, c.data, {.humanReadable = text});
+      ASSERT_TRUE(first.symbol) << c.data << ": " << first.error;
+      for (const float bars : {8.0f, 8.7f, 31.25f, 50.0f, 123.4567f, 2000.0f}) {
+        SCOPED_TRACE(std::string(c.data) + (text ? " with text, bars " : ", bars ") + std::to_string(bars));
+        const Encoded direct = Encode(c.symbology, c.data, {.humanReadable = text, .barHeight = bars});
+        const std::optional<Symbol> stretched = WithBarHeight(*first.symbol, bars);
+        ASSERT_TRUE(stretched && direct.symbol);
+        EXPECT_EQ(stretched->width, direct.symbol->width);
+        EXPECT_EQ(stretched->barHeight, direct.symbol->barHeight);
+        EXPECT_NEAR(stretched->height, direct.symbol->height, 1e-4);
+        ASSERT_EQ(stretched->bars.size(), direct.symbol->bars.size());
+        for (std::size_t i = 0; i < stretched->bars.size(); ++i) {
+          const Bar &a = stretched->bars[i], &b = direct.symbol->bars[i];
+          EXPECT_EQ(a.x, b.x);
+          EXPECT_EQ(a.width, b.width);
+          EXPECT_NEAR(a.y, b.y, 1e-4) << "bar " << i;
+          EXPECT_NEAR(a.height, b.height, 1e-4) << "bar " << i;
+        }
+        ASSERT_EQ(stretched->captions.size(), direct.symbol->captions.size());
+        for (std::size_t i = 0; i < stretched->captions.size(); ++i) {
+          EXPECT_EQ(stretched->captions[i].x, direct.symbol->captions[i].x);
+          EXPECT_NEAR(stretched->captions[i].baseline, direct.symbol->captions[i].baseline, 1e-4);
+          EXPECT_EQ(stretched->captions[i].text, direct.symbol->captions[i].text);
+        }
+      }
+    }
+  }
+}
+
+TEST(Barcode, ASymbolWithPartsBesideItsBarsIsNotStretched) {
+  // A matrix; bearer bars; add-ons, whose bars zint keeps at least half a
+  // module high.
+  for (const auto& [symbology, data] : {std::pair{Symbology::Qr, "Vellix"}, std::pair{Symbology::Itf14, "1234567890123"},
+                                        std::pair{Symbology::Ean13, "590123412345+12"},
+                                        std::pair{Symbology::UpcA, "01234567890+12345"}}) {
+    const Encoded e = Encode(symbology, data);
+    ASSERT_TRUE(e.symbol) << data;
+    EXPECT_FALSE(WithBarHeight(*e.symbol, 30)) << data;
+  }
+  const Encoded code = Encode(Symbology::Code128, "ABC");
+  ASSERT_TRUE(code.symbol);
+  EXPECT_FALSE(WithBarHeight(*code.symbol, 0));
 }
 
 struct RefusalCase {

@@ -410,5 +410,50 @@ TEST_F(PdfPrinting, LinesLaidOutOnceStandWhereEachBoxPutsThemAndBarsFillTogether
   for (const double x : {3.9, 4.6, 5.4}) EXPECT_TRUE(IsWhite(page.at(x, 1.5))) << x;
 }
 
+// A line of plain ASCII is drawn as its glyphs side by side, without being
+// laid out; a line break in the text (read as a space) sends the same
+// words through the laid-out path. Both stand in the same place, in every
+// alignment, in a bold face and in a font that joins letters (DejaVu's
+// "ffi"), whose plain lines are laid out.
+TEST_F(PdfPrinting, PlainLinesStandWhereLaidOutLinesStand) {
+  const QString pdf = dir.filePath("plain.pdf");
+  printer.printToFile(pdf.toStdString());
+  printer.BeginDoc();
+  const int inch = printer.qprinter().resolution();
+  platform::PrintFont regular{"Liberation Sans", inch / 6.0};
+  platform::PrintFont bold = regular;
+  bold.bold = true;
+  platform::PrintFont joining{"DejaVu Sans", inch / 6.0};
+  using platform::TextAlign;
+  const struct {
+    const platform::PrintFont& font;
+    TextAlign align;
+    const char* plain;
+    const char* broken;
+  } lines[] = {
+      {regular, TextAlign::Left, "Person 12345", "Person\n12345"},
+      {regular, TextAlign::Center, "Lane, 2", "Lane,\n2"},
+      {bold, TextAlign::Right, "Town 41", "Town\n41"},
+      {joining, TextAlign::Left, "office 7", "office\n7"},
+  };
+  for (int i = 0; i < 4; ++i) {
+    printer.DrawText(lines[i].plain, lines[i].font, inch, inch * (2 * i + 1), 3 * inch, inch / 2, lines[i].align);
+    printer.DrawText(lines[i].broken, lines[i].font, inch, inch * (2 * i + 2), 3 * inch, inch / 2, lines[i].align);
+  }
+  printer.EndDoc();
+
+  const std::vector<WordBox> words = WordBoxes(pdf);
+  ASSERT_EQ(words.size(), 16u);
+  for (std::size_t line = 0; line < 4; ++line) {
+    for (std::size_t word = 0; word < 2; ++word) {
+      const WordBox& plain = words[line * 4 + word];
+      const WordBox& laidOut = words[line * 4 + 2 + word];
+      EXPECT_NEAR(plain.xMin, laidOut.xMin, 0.01) << lines[line].plain;
+      EXPECT_NEAR(plain.xMax, laidOut.xMax, 0.01) << lines[line].plain;
+      EXPECT_NEAR(laidOut.yMin - plain.yMin, 72, 0.01) << lines[line].plain;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vellix
