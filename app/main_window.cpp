@@ -1,21 +1,26 @@
 #include "app/main_window.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QString>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <QKeyEvent>
 #include <algorithm>
-#include <stdexcept>
+#include <utility>
 
+#include "app/main_window_dialogs.h"
 #include "app/startup.h"
+#include "app/template_status.h"
+#include "canvas/canvas_mouse.h"
+#include "canvas/tool_cursor.h"
 #include "editor/canvas_snapshot.h"
-#include "platform/gdi/font_list.h"
+#include "merge/field_tool.h"
 #include "platform/ui/canvas_cursors.h"
 #include "platform/ui/error.h"
 #include "platform/ui/modal.h"
@@ -44,23 +49,22 @@ QFont SansSerif(int pixels) {
   return font;
 }
 
+using Handler = void (WindowCommands::*)();
+
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : state_(Editor()) {
   setWindowTitle(kUntitledCaption);
   setFont(SansSerif(13));
-  buildMenuBar();
-  buildToolBar();
-  fontList.setItemDelegate(&fontListNames);
-  connectFeatureCommands();
-  connectMergeCommands();
-  connectDesktopKeys();
-  setToolBarTips();
+  connectMenus();
+  connectCanvas();
+  connectCanvasHooks();
+  connectStatus();
   statusBar.setFont(SansSerif(11));
   statusBar.setFixedHeight(kStatusBarHeight);
   statusBar.setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
   canvasPanel.setGeometry(0, kToolBarHeight, kMinCanvasPanel, kMinCanvasPanel);
-  resize(kDesignClientWidth, kDesignClientHeight + menuBar.sizeHint().height());
+  resize(kDesignClientWidth, kDesignClientHeight + menus.menuBar.sizeHint().height());
   layoutClient();
   repaintTimer.setInterval(1000);
   connectEvents();
@@ -70,39 +74,167 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() { onDestroy(); }
 
-Dialogs& MainWindow::dialogs() {
-  if (!dialogs_) throw std::logic_error("The dialogs are not made yet.");
-  return *dialogs_;
-}
-
 CanvasSize MainWindow::clientSize() const {
-  return {width(), height() - menuBar.sizeHint().height()};
+  return {width(), height() - menus.menuBar.sizeHint().height()};
 }
 
-void MainWindow::RepaintCanvasPanel() { Editor().CanvasWindow.clearToWhite(); }
+void MainWindow::RepaintCanvasPanel() { state_.CanvasWindow.clearToWhite(); }
+
+MainWindowLink MainWindow::windowLink() {
+  return {[this] { return clientSize(); },
+          [this](const CanvasPanelBounds& b) { canvasPanel.setGeometry(b.x, b.y, b.width, b.height); },
+          [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); }};
+}
+
+void MainWindow::showBorderDialog() { platform::ShowModal(dialogs().borderStyle); }
+
+// --- wiring ---
+
+// Which handler each menu item and each menu's opening runs.
+void MainWindow::connectMenus() {
+  const std::pair<QMenu*, Handler> openings[] = {
+      {&menus.fileMenu, &WindowCommands::onFileMenuOpening},
+      {&menus.editMenu, &WindowCommands::onEditMenuOpening},
+      {&menus.imageMenu, &WindowCommands::onImageMenuOpening},
+      {&menus.labelMenu, &WindowCommands::onLabelMenuOpening},
+      {&menus.helpMenu, &WindowCommands::onHelpMenuOpening},
+  };
+  for (const auto& [menu, handler] : openings)
+    connect(menu, &QMenu::aboutToShow, this,
+            platform::GuardedSlot([this, handler = handler] { (commands.*handler)(); }));
+
+  const std::pair<QAction*, Handler> items[] = {
+      {&menus.newItem, &WindowCommands::onNewChosen},
+      {&menus.openItem, &WindowCommands::onOpenChosen},
+      {&menus.saveItem, &WindowCommands::onSaveChosen},
+      {&menus.saveAsItem, &WindowCommands::onSaveAsChosen},
+      {&menus.propertiesItem, &WindowCommands::onPropertiesChosen},
+      {&menus.printItem, &WindowCommands::onPrintChosen},
+      {&menus.printSetupItem, &WindowCommands::onPrintSetupChosen},
+      {&menus.exitItem, &WindowCommands::onExitChosen},
+      {&menus.undoItem, &WindowCommands::onUndoChosen},
+      {&menus.clearItem, &WindowCommands::onClearChosen},
+      {&menus.copyItem, &WindowCommands::onCopyChosen},
+      {&menus.cutItem, &WindowCommands::onCutChosen},
+      {&menus.pasteItem, &WindowCommands::onPasteChosen},
+      {&menus.pasteTransparentItem, &WindowCommands::onPasteTransparentChosen},
+      {&menus.flipItem, &WindowCommands::onFlipChosen},
+      {&menus.mirrorItem, &WindowCommands::onMirrorChosen},
+      {&menus.monochromeItem, &WindowCommands::onMonochromeChosen},
+      {&menus.lightenItem, &WindowCommands::onLightenChosen},
+      {&menus.darkenItem, &WindowCommands::onDarkenChosen},
+      {&menus.importPictureItem, &WindowCommands::onImportPictureChosen},
+      {&menus.importClipArtItem, &WindowCommands::onImportClipArtChosen},
+      {&menus.barcodeItem, &WindowCommands::onBarcodeChosen},
+      {&menus.createTemplateItem, &WindowCommands::onCreateTemplateChosen},
+      {&menus.editTemplateItem, &WindowCommands::onEditTemplateChosen},
+      {&menus.compressionItem, &WindowCommands::onCompressionChosen},
+      {&menus.clippedItem, &WindowCommands::onClippedChosen},
+      {&menus.noPrintItem, &WindowCommands::onNoPrintChosen},
+      {&menus.calibrationItem, &WindowCommands::onCalibrationChosen},
+      {&menus.mergeItem, &WindowCommands::onMergeChosen},
+      {&menus.userGuideItem, &WindowCommands::onUserGuideChosen},
+      {&menus.webSiteItem, &WindowCommands::onWebSiteChosen},
+      {&menus.aboutItem, &WindowCommands::onAboutChosen},
+  };
+  for (const auto& [item, handler] : items)
+    connect(item, &QAction::triggered, this,
+            platform::GuardedSlot([this, handler = handler](bool) { (commands.*handler)(); }));
+  // Qt ticks a check item itself before the command runs; this command
+  // decides the tick from the one shown before, so that is put back first.
+  connect(&menus.showWarningItem, &QAction::triggered, this, platform::GuardedSlot([this](bool ticked) {
+            menus.showWarningItem.setChecked(!ticked);
+            commands.onShowWarningChosen();
+          }));
+
+  // Every command that changes the canvas marks the design changed; the
+  // flag is set after the command, which the earlier connection ran.
+  for (QAction* item : {&menus.undoItem, &menus.clearItem, &menus.cutItem, &menus.pasteItem,
+                        &menus.pasteTransparentItem, &menus.flipItem, &menus.mirrorItem,
+                        &menus.monochromeItem, &menus.lightenItem, &menus.darkenItem,
+                        &menus.importPictureItem, &menus.importClipArtItem, &menus.barcodeItem})
+    connect(item, &QAction::triggered, this, [this] { state_.CanvasDirty = true; });
+  qApp->installEventFilter(&shortcutPreflight_);
+}
+
+// The canvas panel's mouse, the fields drawn over it, and the Field tool's
+// Delete key.
+void MainWindow::connectCanvas() {
+  using platform::GuardedSlot;
+  connect(&canvasPanel, &CanvasPanel::mousePressed, this,
+          GuardedSlot([this](Qt::MouseButton b, int x, int y) { onCanvasMouseDown(b, x, y); }));
+  connect(&canvasPanel, &CanvasPanel::mouseMoved, this,
+          GuardedSlot([this](int x, int y) { onCanvasMouseMove(x, y); }));
+  connect(&canvasPanel, &CanvasPanel::mouseReleased, this,
+          GuardedSlot([this](Qt::MouseButton b, int x, int y) { onCanvasMouseUp(b, x, y); }));
+  canvasPanel.paintOverlay = [this](QPainter& painter) {
+    fieldOverlay_.paint(painter, state_, {CanvasPanel::kBorder, CanvasPanel::kBorder});
+  };
+  auto* deleteKey = new QShortcut(QKeySequence::Delete, this);
+  connect(deleteKey, &QShortcut::activated, this, GuardedSlot([this] { commands.DeleteFieldKey(); }));
+  // The boxes are outlined while the Field tool is chosen.
+  connect(&toolBar.toolList, &QComboBox::activated, &canvasPanel, [this] { canvasPanel.update(); });
+  for (QRadioButton* mode : {&toolBar.drawingChoice, &toolBar.shapesChoice, &toolBar.textChoice})
+    connect(mode, &QRadioButton::clicked, &canvasPanel, [this] { canvasPanel.update(); });
+}
+
+// The window's parts the canvas tools call.
+void MainWindow::connectCanvasHooks() {
+  canvasHooks_.showStatus = [this](const std::string& text) {
+    statusBar.showMessage(QString::fromStdString(text));
+  };
+  canvasHooks_.focusMainWindow = [this] {
+    activateWindow();
+    setFocus();
+  };
+  canvasHooks_.showTextInput = [this] { platform::ShowModal(dialogs().textInput); };
+  canvasHooks_.showRotator = [this] { platform::ShowModal(dialogs().rotatedText); };
+  canvasHooks_.showFieldDialog = [this] { platform::ShowModal(dialogs().fieldDialog); };
+  canvasHooks_.toolsAbove.push_back(FieldToolActions());
+  canvasHooks_.repaintCanvasPanel = [this] { RepaintCanvasPanel(); };
+  canvasHooks_.dropper = {
+      [this](PickTarget which, gdi::Color c) {
+        (which == PickTarget::Primary ? toolBar.primarySwatch : toolBar.secondarySwatch).setBrushColor(c);
+      },
+      [this](int fill) { toolBar.showFillSwatch(fill); },
+      [this] { toolBar.FillToolList(palette::kDrawing); },
+  };
+}
+
+// The template in use, kept up to date by the commands that change it.
+void MainWindow::connectStatus() {
+  statusBar.addPermanentWidget(&templateStatus_);
+  for (QAction* item : {&menus.newItem, &menus.openItem, &menus.editTemplateItem})
+    connect(item, &QAction::triggered, this, [this] { showTemplateInUse(); });
+  showTemplateInUse();
+}
+
+void MainWindow::showTemplateInUse() {
+  templateStatus_.setText(QString::fromStdString(TemplateStatusText(state_.CurrentTemplate)));
+  toolBar.showPrintedTextSize();
+}
 
 // --- start-up ---
 
 void MainWindow::onCreate() {
-  EditorState& state = Editor();
   // The state's share of start-up, in its order: CurrentLabelFile, colour
   // table and palette, AppDir, the start-up values of every variable, the
   // random seed, empty bitmaps and lists.
-  InitEditorState(state, ExecutablePath());
+  InitEditorState(state_, ExecutablePath());
   setWindowState(Qt::WindowMaximized);
-  modifierList.hide();
-  modifierLabel.hide();
-  saveItem.setEnabled(false);
-  saveAsItem.setEnabled(false);
-  // canvasPanel shows state.CanvasWindow, which every canvas drawing goes to.
+  toolBar.modifierList.hide();
+  toolBar.modifierLabel.hide();
+  menus.saveItem.setEnabled(false);
+  menus.saveAsItem.setEnabled(false);
+  // canvasPanel shows state_.CanvasWindow, which every canvas drawing goes to.
   platform::RegisterCanvasCursors();
   // Maximising the window above was no window command of the user's.
-  state.RepaintPending = false;
+  state_.RepaintPending = false;
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           platform::GuardedSlot([this](Qt::ApplicationState s) {
             if (s == Qt::ApplicationActive) AppActivate();
           }));
-  fillFontList();
+  toolBar.fillFontList();
 }
 
 void MainWindow::onActivate() {
@@ -116,11 +248,11 @@ void MainWindow::onActivate() {
   hooks.placeCanvasPanel = [this](const CanvasPanelBounds& b) {
     canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
   };
-  hooks.uncheckSettingsItems = [this] { setSettingsTicks(false, false, false, false); };
+  hooks.uncheckSettingsItems = [this] { menus.setSettingsTicks(false, false, false, false); };
   hooks.checkSettingsItems = [this](const SettingsMenuTicks& t) {
-    setSettingsTicks(t.compression, t.clipped, t.noPrint, t.showWarning);
+    menus.setSettingsTicks(t.compression, t.clipped, t.noPrint, t.showWarning);
   };
-  RunFirstActivation(Editor(), hooks);
+  RunFirstActivation(state_, hooks);
   showTemplateInUse();
 }
 
@@ -130,56 +262,65 @@ void MainWindow::onActivate() {
 void MainWindow::AppActivate() { platform::ProcessMessages(); }
 
 // A maximise loses nothing either; the tick only ends the wait.
-void MainWindow::onRepaintTimer() { Editor().RepaintPending = false; }
+void MainWindow::onRepaintTimer() { state_.RepaintPending = false; }
 
 void MainWindow::SystemCommandHook(SystemCommand command) {
   switch (command) {
     case SystemCommand::Minimize:
     case SystemCommand::Restore:
-    case SystemCommand::ScreenSave: {
-      EditorState& state = Editor();
-      state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+    case SystemCommand::ScreenSave:
+      state_.Snapshot.save(state_.CanvasWindow, state_.Merge.Fields);
       break;
-    }
-    case SystemCommand::Maximize: Editor().RepaintPending = true; break;
+    case SystemCommand::Maximize: state_.RepaintPending = true; break;
   }
 }
 
 void MainWindow::onDestroy() {
-  EditorState& state = Editor();
-  state.Snapshot = {};
-  state.TextureBitmap = {};
-  state.TemplateCatalogue = {};
-  state.FoundFiles = {};
-  state.LabelPalette = {};
+  state_.Snapshot = {};
+  state_.TextureBitmap = {};
+  state_.TemplateCatalogue = {};
+  state_.FoundFiles = {};
+  state_.LabelPalette = {};
 }
 
-void MainWindow::fillFontList() { FillFontList(fontList, gdi::FontFamilies(), Editor().FontFace); }
+// --- mouse ---
+// The mouse over the canvas, the bare window, the tool bar and its two small
+// buttons. Away from the canvas the tool's cursor gives way to the windows'
+// own.
 
-void FillFontList(QComboBox& list, std::vector<std::string> names, const std::string& fontFace) {
-  list.clear();
-  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
-  });
-  for (const std::string& name : names) list.addItem(QString::fromStdString(name));
-  if (list.count() > 0) list.setCurrentIndex(0);
-  const int face = list.findText(QString::fromStdString(fontFace),
-                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (face >= 0) list.setCurrentIndex(face);
+void MainWindow::onCanvasMouseDown(Qt::MouseButton button, int x, int y) {
+  CanvasContext c{state_, canvasHooks_};
+  CanvasPress(c, button, x, y);
 }
+
+void MainWindow::onCanvasMouseMove(int x, int y) {
+  CanvasContext c{state_, canvasHooks_};
+  CanvasMove(c, x, y);
+}
+
+void MainWindow::onCanvasMouseUp(Qt::MouseButton button, int x, int y) {
+  CanvasContext c{state_, canvasHooks_};
+  CanvasRelease(c, button, x, y);
+}
+
+void MainWindow::onMouseDown(Qt::MouseButton, int, int) {
+  CanvasContext c{state_, canvasHooks_};
+  PressOutsideCanvas(c);
+}
+
+void MainWindow::onMouseMove(int, int) { ResetCursor(); }
+void MainWindow::onToolBarMouseMove(int, int) { ResetCursor(); }
+void MainWindow::onDarkenButtonMouseMove() { ResetCursor(); }
+void MainWindow::onLightenButtonMouseMove() { ResetCursor(); }
 
 // --- window events ---
 
 void MainWindow::connectEvents() {
   connect(&repaintTimer, &QTimer::timeout, this, platform::GuardedSlot([this] { onRepaintTimer(); }));
-  connect(&canvasPanel, &CanvasPanel::mousePressed, this,
-          platform::GuardedSlot([this](Qt::MouseButton b, int x, int y) { onCanvasMouseDown(b, x, y); }));
-  connect(&canvasPanel, &CanvasPanel::mouseMoved, this,
-          platform::GuardedSlot([this](int x, int y) { onCanvasMouseMove(x, y); }));
-  connect(&canvasPanel, &CanvasPanel::mouseReleased, this,
-          platform::GuardedSlot([this](Qt::MouseButton b, int x, int y) { onCanvasMouseUp(b, x, y); }));
-  for (QWidget* w : {&client, static_cast<QWidget*>(&toolBarPanel), static_cast<QWidget*>(&darkenButton),
-                     static_cast<QWidget*>(&lightenButton)}) {
+  toolBar.fillPanel.installEventFilter(this);
+  for (QWidget* w : {&client, static_cast<QWidget*>(&toolBar.toolBarPanel),
+                     static_cast<QWidget*>(&toolBar.darkenButton),
+                     static_cast<QWidget*>(&toolBar.lightenButton)}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
   }
@@ -192,12 +333,14 @@ void MainWindow::connectEvents() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress && watched == windowHandle()) {
-    platform::Guarded([&] { PreviewTextKey(Editor(), *static_cast<QKeyEvent*>(event)); });
+    platform::Guarded([&] { PreviewTextKey(state_, *static_cast<QKeyEvent*>(event)); });
     return false;
   }
-  if (watched == &fillPanel && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-    platform::Guarded(
-        [&] { type == QEvent::MouseButtonPress ? onFillPanelMouseDown() : onFillPanelClicked(); });
+  if (watched == &toolBar.fillPanel &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+    platform::Guarded([&] {
+      type == QEvent::MouseButtonPress ? commands.onFillPanelMouseDown() : commands.onFillPanelClicked();
+    });
     return false;
   }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
@@ -209,9 +352,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (type == QEvent::MouseButtonPress) onMouseDown(mouse->button(), p.x(), p.y());
       else onMouseMove(p.x(), p.y());
     } else if (type == QEvent::MouseMove) {
-      if (watched == &toolBarPanel) onToolBarMouseMove(p.x(), p.y());
-      else if (watched == &darkenButton) onDarkenButtonMouseMove();
-      else if (watched == &lightenButton) onLightenButtonMouseMove();
+      if (watched == &toolBar.toolBarPanel) onToolBarMouseMove(p.x(), p.y());
+      else if (watched == &toolBar.darkenButton) onDarkenButtonMouseMove();
+      else if (watched == &toolBar.lightenButton) onLightenButtonMouseMove();
     }
   });
   return QWidget::eventFilter(watched, event);
@@ -226,10 +369,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // its top and the status bar along its bottom. The canvas panel keeps the
 // place and size it was given.
 void MainWindow::layoutClient() {
-  const int menuHeight = menuBar.sizeHint().height();
-  menuBar.setGeometry(0, 0, width(), menuHeight);
+  const int menuHeight = menus.menuBar.sizeHint().height();
+  menus.menuBar.setGeometry(0, 0, width(), menuHeight);
   client.setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
-  toolBarPanel.setGeometry(0, 0, client.width(), kToolBarHeight);
+  toolBar.toolBarPanel.setGeometry(0, 0, client.width(), kToolBarHeight);
   statusBar.setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
 }
 

@@ -7,21 +7,21 @@
 namespace vellix {
 
 Dialogs::Dialogs(MainWindow& main)
-    : designBrowser(Editor(), &main),
-      fillChooser(Editor(), &main),
+    : designBrowser(main.state(), &main),
+      fillChooser(main.state(), &main),
       aboutBox(&main),
-      textInput(Editor(), &main),
-      rotatedText(Editor(), &main),
-      borderStyle(Editor(), &main),
-      templateEditor(Editor(), &main),
-      templateChooser(Editor(), &main),
-      printDialog(Editor(), &main),
-      mergePrintOptions(Editor(), printDialog),
-      pictureImport(Editor(), &main),
-      clipArtImport(Editor(), &main),
-      fieldDialog(Editor(), &main),
-      barcodeDialog(Editor(), &main),
-      mergeDialog(Editor(), &main),
+      textInput(main.state(), &main),
+      rotatedText(main.state(), &main),
+      borderStyle(main.state(), &main),
+      templateEditor(main.state(), &main),
+      templateChooser(main.state(), &main),
+      printDialog(main.state(), &main),
+      mergePrintOptions(main.state(), printDialog),
+      pictureImport(main.state(), &main),
+      clipArtImport(main.state(), &main),
+      fieldDialog(main.state(), &main),
+      barcodeDialog(main.state(), &main),
+      mergeDialog(main.state(), &main),
       main_(main) {
   main_.attachDialogs(this);
   // The chooser's sketch and the print dialog's miniature show the paper

@@ -20,8 +20,9 @@ namespace vellix {
 class MainWindow;
 
 // The eleven dialogs, and those of barcodes and merge fields, made once right after the main window, in this order,
-// and kept (hidden between showings) until the program ends. The main
-// window's commands reach them through MainWindow::dialogs().
+// and kept (hidden between showings) until the program ends. They attach
+// themselves to the window's commands, which reach them through
+// WindowCommands::dialogs().
 struct Dialogs {
   explicit Dialogs(MainWindow& main);
   ~Dialogs();

@@ -45,11 +45,10 @@ class DesignFolder {
 
 void BM_OpenBrowserOn250Designs(benchmark::State& run) {
   const DesignFolder folder(250);
-  vellix::ResetEditor();
-  vellix::EditorState& state = vellix::Editor();
+  vellix::EditorState state;
   state.AppDir = folder.appDir();
   state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
-  vellix::DesignBrowserDialog designBrowser{vellix::Editor()};
+  vellix::DesignBrowserDialog designBrowser{state};
   // The user looks at the first page and cancels.
   const platform::ScopedModalScript look(
       [](QDialog& d) { static_cast<vellix::DesignBrowserDialog&>(d).onCancelClicked(); });

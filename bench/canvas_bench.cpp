@@ -62,8 +62,7 @@ void DragOnce(CanvasContext& c, AfterMove&& afterMove) {
 
 // The dirty rectangles the canvas surface reports while the band moves.
 void BM_RubberBandDragDirtyRects(benchmark::State& bench) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   PrepareCanvas(state);
   const CanvasHooks hooks;
   CanvasContext c{state, hooks};
@@ -117,8 +116,7 @@ class PaintCounter : public QObject {
 // The panel on screen, the event loop run after each move as the program
 // runs it: what the panel's paint events cover.
 void BM_RubberBandDragPanelPaint(benchmark::State& bench) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   CanvasPanel panel(state.CanvasWindow);
   PrepareCanvas(state);
   PaintCounter counter(panel, kWidth, kHeight);
@@ -146,10 +144,8 @@ gdi::Point PreviewPoint(int move) {
   return {2 + move * (kPreviewWidth - 4) / kPreviewMoves, 2 + move * (kPreviewHeight - 4) / kPreviewMoves};
 }
 
-// The editor with a 3840 x 2160 canvas and the previewed tool chosen.
-EditorState& PreviewEditor(int tool) {
-  ResetEditor();
-  EditorState& state = Editor();
+// The editor given a 3840 x 2160 canvas and the previewed tool chosen.
+EditorState& PreparePreview(EditorState& state, int tool) {
   state.CanvasWidth = kPreviewWidth + 2;
   state.CanvasHeight = kPreviewHeight + 2;
   state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
@@ -184,9 +180,9 @@ void ForEachPreviewTool(benchmark::internal::Benchmark* b) {
 // mouse handlers' context on it.
 struct PreviewRig {
   explicit PreviewRig(std::int64_t tool)
-      : state(PreviewEditor(static_cast<int>(tool))), panel(state.CanvasWindow),
+      : panel(PreparePreview(state, static_cast<int>(tool)).CanvasWindow),
         counter(panel, kPreviewWidth, kPreviewHeight), c{state, hooks} {}
-  EditorState& state;
+  EditorState state;
   CanvasPanel panel;
   PaintCounter counter;
   const CanvasHooks hooks;

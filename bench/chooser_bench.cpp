@@ -31,8 +31,8 @@ std::vector<std::string> Catalogue(int lines) {
   return catalogue;
 }
 
-void OpenChooser(benchmark::State& run) {
-  vellix::TemplateChooserDialog templateChooser{vellix::Editor()};
+void OpenChooser(benchmark::State& run, vellix::EditorState& state) {
+  vellix::TemplateChooserDialog templateChooser{state};
   const platform::ScopedModalScript cancel(
       [](QDialog& d) { static_cast<vellix::TemplateChooserDialog&>(d).onCancelClicked(); });
   for (auto _ : run) {
@@ -42,31 +42,30 @@ void OpenChooser(benchmark::State& run) {
 }
 
 void BM_OpenChooserOn100000Lines(benchmark::State& run) {
-  vellix::ResetEditor();
-  vellix::Editor().TemplateCatalogue = Catalogue(100000);
-  OpenChooser(run);
+  vellix::EditorState state;
+  state.TemplateCatalogue = Catalogue(100000);
+  OpenChooser(run, state);
 }
 BENCHMARK(BM_OpenChooserOn100000Lines)->Unit(benchmark::kMillisecond);
 
 void BM_OpenChooserWithTheProductDatabase(benchmark::State& run) {
-  vellix::ResetEditor();
-  vellix::EditorState& state = vellix::Editor();
+  vellix::EditorState state;
   state.TemplateCatalogue = vellix::ReadCatalogueFile(std::string(VELLIX_DATA_DIR) + "/b1.kdt");
   state.ProductDatabase = vellix::ReadProductDatabase(vellix::kSystemProductFolder);
   if (state.ProductDatabase.Products.empty()) {
     run.SkipWithError("the product database is not installed (glabels-data)");
     return;
   }
-  OpenChooser(run);
+  OpenChooser(run, state);
   run.counters["templates"] = static_cast<double>(state.TemplateCatalogue.size() + state.ProductDatabase.Products.size());
 }
 BENCHMARK(BM_OpenChooserWithTheProductDatabase)->Unit(benchmark::kMillisecond);
 
 // One word typed into the filter of a 100 000-line chooser.
 void BM_FilterChooserOn100000Lines(benchmark::State& run) {
-  vellix::ResetEditor();
-  vellix::Editor().TemplateCatalogue = Catalogue(100000);
-  vellix::TemplateChooserDialog templateChooser{vellix::Editor()};
+  vellix::EditorState state;
+  state.TemplateCatalogue = Catalogue(100000);
+  vellix::TemplateChooserDialog templateChooser{state};
   templateChooser.onActivate();
   int typed = 0;
   for (auto _ : run) {

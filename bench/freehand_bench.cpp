@@ -17,9 +17,7 @@ using namespace vellix;
 constexpr int kWidth = 3840;
 constexpr int kHeight = 1400;
 
-EditorState& PrepareCanvas(int fill) {
-  ResetEditor();
-  EditorState& state = Editor();
+void PrepareCanvas(EditorState& state, int fill) {
   state.AppDir = VELLIX_DATA_DIR;
   state.CanvasWidth = kWidth + 2;
   state.CanvasHeight = kHeight + 2;
@@ -27,12 +25,12 @@ EditorState& PrepareCanvas(int fill) {
   state.CanvasWindow.resizeClient(kWidth, kHeight);
   state.CurrentTool = tool::kFloodFill;
   state.FillStyle = fill;
-  return state;
 }
 
 // Each fill starts on a white canvas; whitening it is not timed.
 void BM_FloodFillWholeCanvas(benchmark::State& bench) {
-  EditorState& state = PrepareCanvas(static_cast<int>(bench.range(0)));
+  EditorState state;
+  PrepareCanvas(state, static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
     bench.PauseTiming();
     state.CanvasWindow.pixels().fill(gdi::kWhite);

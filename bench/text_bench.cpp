@@ -9,7 +9,7 @@
 namespace {
 
 void BM_FitTextToWidth40(benchmark::State& run) {
-  vellix::EditorState& state = vellix::Editor();
+  vellix::EditorState state;
   state.TextBuffer = "The quick brown fox jumps over a lazy do";  // 40 characters
   const int width = static_cast<int>(run.range(0));
   vellix::FitTextToWidth(state, width, 3);  // the first call opens the face

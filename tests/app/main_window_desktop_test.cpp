@@ -34,9 +34,9 @@ class DesktopWindowTest : public ::testing::Test {
     platform::UseMemoryClipboard();
     main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
-    Editor().AppDir = dir.appDir();
+    main->state().AppDir = dir.appDir();
     main->setWindowState(Qt::WindowNoState);
-    main->resize(1000, 700 + main->menuBar.sizeHint().height());
+    main->resize(1000, 700 + main->menus.menuBar.sizeHint().height());
     dir.write("b1.kdt", "5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3\r\n");
     dir.write("Vellix.ini", "3\r\n0\r\n");
     main->onActivate();
@@ -47,7 +47,7 @@ class DesktopWindowTest : public ::testing::Test {
   }
 
   void Click(int tool, int x, int y) {
-    Editor().CurrentTool = tool;
+    main->state().CurrentTool = tool;
     main->onCanvasMouseDown(Qt::LeftButton, x, y);
     main->onCanvasMouseUp(Qt::LeftButton, x, y);
   }
@@ -72,31 +72,31 @@ TEST_F(DesktopWindowTest, AClickThatDrawsMarksTheDesignChangedAndASelectionDoesN
   } cases[] = {{tool::kFloodFill, true}, {tool::kPencil, true}, {tool::kSpray, true},
                {tool::kEraser, true},    {tool::kDropper, false}, {tool::kScissors, false}};
   for (const auto& c : cases) {
-    Editor().CanvasDirty = false;
+    main->state().CanvasDirty = false;
     Click(c.tool, 40, 30);
-    EXPECT_EQ(Editor().CanvasDirty, c.changes) << "tool " << c.tool;
+    EXPECT_EQ(main->state().CanvasDirty, c.changes) << "tool " << c.tool;
   }
 }
 
 TEST_F(DesktopWindowTest, AFloodFillAloneCanBeSavedFromTheFileMenu) {
   Click(tool::kFloodFill, 40, 30);
-  emit main->fileMenu.aboutToShow();
-  EXPECT_TRUE(main->saveItem.isEnabled());
-  EXPECT_TRUE(main->saveAsItem.isEnabled());
+  emit main->menus.fileMenu.aboutToShow();
+  EXPECT_TRUE(main->menus.saveItem.isEnabled());
+  EXPECT_TRUE(main->menus.saveAsItem.isEnabled());
 }
 
 TEST_F(DesktopWindowTest, EditCommandsMarkTheDesignChangedAndCopyDoesNot) {
-  main->copyItem.trigger();
-  EXPECT_FALSE(Editor().CanvasDirty);
-  for (QAction* item : {&main->clearItem, &main->undoItem}) {
-    Editor().CanvasDirty = false;
+  main->menus.copyItem.trigger();
+  EXPECT_FALSE(main->state().CanvasDirty);
+  for (QAction* item : {&main->menus.clearItem, &main->menus.undoItem}) {
+    main->state().CanvasDirty = false;
     item->trigger();
-    EXPECT_TRUE(Editor().CanvasDirty) << item->text().toStdString();
+    EXPECT_TRUE(main->state().CanvasDirty) << item->text().toStdString();
   }
 }
 
 TEST_F(DesktopWindowTest, UndoAnswersToCtrlZAndStillToCtrlU) {
-  const auto keys = main->undoItem.shortcuts();
+  const auto keys = main->menus.undoItem.shortcuts();
   EXPECT_EQ(keys.size(), 2);
   EXPECT_TRUE(keys.contains(QKeySequence("Ctrl+Z")));
   EXPECT_TRUE(keys.contains(QKeySequence("Ctrl+U")));
@@ -105,12 +105,12 @@ TEST_F(DesktopWindowTest, UndoAnswersToCtrlZAndStillToCtrlU) {
 // Copy is enabled only by the Edit menu's opening; the key runs it first.
 TEST_F(DesktopWindowTest, CtrlCCopiesASelectionTheMenuWasNeverOpenedFor) {
   ShowActive();
-  Editor().CurrentTool = tool::kScissors;
+  main->state().CurrentTool = tool::kScissors;
   main->onCanvasMouseDown(Qt::LeftButton, 10, 10);
   main->onCanvasMouseMove(60, 40);
   main->onCanvasMouseUp(Qt::LeftButton, 60, 40);
-  ASSERT_TRUE(Editor().MarqueeShown);
-  main->copyItem.setEnabled(false);
+  ASSERT_TRUE(main->state().MarqueeShown);
+  main->menus.copyItem.setEnabled(false);
   QTest::keyClick(main.get(), Qt::Key_C, Qt::ControlModifier);
   const auto copied = platform::TheClipboard().image();
   ASSERT_TRUE(copied.has_value());
@@ -121,9 +121,9 @@ TEST_F(DesktopWindowTest, CtrlCCopiesASelectionTheMenuWasNeverOpenedFor) {
 TEST_F(DesktopWindowTest, CtrlVPastesAPictureCopiedElsewhereTheMenuWasNeverOpenedFor) {
   ShowActive();
   platform::TheClipboard().setImage(gdi::Bitmap(8, 6, 0x0000FFu));
-  main->pasteItem.setEnabled(false);
+  main->menus.pasteItem.setEnabled(false);
   QTest::keyClick(main.get(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
+  EXPECT_EQ(main->state().CurrentTool, tool::kFloatingImage);
 }
 
 TEST_F(DesktopWindowTest, CtrlSOnAClickedDesignAsksForItsName) {
@@ -139,12 +139,12 @@ TEST_F(DesktopWindowTest, CtrlSOnAClickedDesignAsksForItsName) {
 }
 
 TEST_F(DesktopWindowTest, EveryToolBarControlHasATip) {
-  for (QWidget* control : main->toolBarPanel.findChildren<QWidget*>()) {
-    if (qobject_cast<QLabel*>(control) || control->parentWidget() != &main->toolBarPanel) continue;
+  for (QWidget* control : main->toolBar.toolBarPanel.findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(control) || control->parentWidget() != &main->toolBar.toolBarPanel) continue;
     EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
   }
-  EXPECT_FALSE(main->lightenButton.toolTip().isEmpty());
-  EXPECT_FALSE(main->darkenButton.toolTip().isEmpty());
+  EXPECT_FALSE(main->toolBar.lightenButton.toolTip().isEmpty());
+  EXPECT_FALSE(main->toolBar.darkenButton.toolTip().isEmpty());
 }
 
 TEST_F(DesktopWindowTest, StatusBarNamesTheTemplateInUse) {
@@ -152,7 +152,7 @@ TEST_F(DesktopWindowTest, StatusBarNamesTheTemplateInUse) {
   EXPECT_EQ(TemplateStatusText(t), "AVERY-5160 Address Labels, 2.625 x 1 in, 30 a sheet");
   bool shown = false;
   for (const QLabel* label : main->statusBar.findChildren<QLabel*>())
-    shown |= label->text().toStdString() == TemplateStatusText(Editor().CurrentTemplate);
+    shown |= label->text().toStdString() == TemplateStatusText(main->state().CurrentTemplate);
   EXPECT_TRUE(shown);
 }
 
@@ -160,7 +160,7 @@ TEST_F(DesktopWindowTest, StatusBarNamesTheTemplateInUse) {
 // where this print and the later ones of the run go, and a file that may not
 // be replaced is refused with its reason.
 TEST_F(DesktopWindowTest, ThePrintDialogNamesThePdfFileAndTakesAnother) {
-  main->printer().printToFile(dir.appDir() + "print/Vellix.pdf");
+  main->commands.printer().printToFile(dir.appDir() + "print/Vellix.pdf");
   const std::string mine = dir.appDir() + "mine.pdf";
   dir.write("notes.txt", "keep me");
   std::string nextChoice = dir.appDir() + "notes.txt";
@@ -180,12 +180,12 @@ TEST_F(DesktopWindowTest, ThePrintDialogNamesThePdfFileAndTakesAnother) {
     shown.push_back(row.fileLabel.text().toStdString());
     dialogs->printDialog.cancelButton.click();
   });
-  main->onPrintChosen();
+  main->commands.onPrintChosen();
   EXPECT_EQ(shown, (std::vector<std::string>{"To Vellix.pdf", "To Vellix.pdf", "To mine.pdf"}));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_NE(messages.last().text.find("notes.txt"), std::string::npos) << messages.last().text;
-  EXPECT_EQ(main->printer().destination(), mine);
-  main->onPrintChosen();  // remembered for the run
+  EXPECT_EQ(main->commands.printer().destination(), mine);
+  main->commands.onPrintChosen();  // remembered for the run
   EXPECT_EQ(shown.at(3), "To mine.pdf");
 }
 
@@ -209,15 +209,15 @@ TEST(PrintedTextSize, IsTheScreenSizeScaledByTheLabelsShareOfTheCanvas) {
 }
 
 TEST_F(DesktopWindowTest, TextModeShowsTheSizeTheTextPrintsAt) {
-  main->textChoice.click();
+  main->toolBar.textChoice.click();
   const QLabel* shown = nullptr;
-  for (const QLabel* label : main->toolBarPanel.findChildren<QLabel*>())
+  for (const QLabel* label : main->toolBar.toolBarPanel.findChildren<QLabel*>())
     if (label->text().startsWith("prints at")) shown = label;
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(shown->isHidden());
   EXPECT_EQ(shown->text().toStdString(),
-            PrintedSizeText(14, Editor().CanvasHeight, Editor().CurrentTemplate.Height));
-  main->drawingChoice.click();
+            PrintedSizeText(14, main->state().CanvasHeight, main->state().CurrentTemplate.Height));
+  main->toolBar.drawingChoice.click();
   EXPECT_TRUE(shown->isHidden());
 }
 

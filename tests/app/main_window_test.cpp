@@ -38,9 +38,9 @@ class MainWindowTest : public ::testing::Test {
     ResetEditor();
     main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
-    Editor().AppDir = dir.appDir();
+    main->state().AppDir = dir.appDir();
     main->setWindowState(Qt::WindowNoState);
-    main->resize(1000, 700 + main->menuBar.sizeHint().height());
+    main->resize(1000, 700 + main->menus.menuBar.sizeHint().height());
   }
   void TearDown() override {
     dialogs.reset();
@@ -71,11 +71,11 @@ TEST_F(MainWindowTest, OpensUntitledMaximisedWithSaveDisabled) {
   MainWindow fresh;
   EXPECT_EQ(fresh.windowTitle().toStdString(), "[untitled] -- Vellix");
   EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
-  EXPECT_FALSE(fresh.saveItem.isEnabled());
-  EXPECT_FALSE(fresh.saveAsItem.isEnabled());
-  EXPECT_TRUE(fresh.newItem.isEnabled());
-  EXPECT_FALSE(Editor().RepaintPending);
-  EXPECT_EQ(Editor().AppDir.back(), '/');
+  EXPECT_FALSE(fresh.menus.saveItem.isEnabled());
+  EXPECT_FALSE(fresh.menus.saveAsItem.isEnabled());
+  EXPECT_TRUE(fresh.menus.newItem.isEnabled());
+  EXPECT_FALSE(fresh.state().RepaintPending);
+  EXPECT_EQ(fresh.state().AppDir.back(), '/');
 }
 
 TEST_F(MainWindowTest, ToolBarControlsSitAtTheirPlaces) {
@@ -85,24 +85,24 @@ TEST_F(MainWindowTest, ToolBarControlsSitAtTheirPlaces) {
     QRect geometry;  // an empty height: only the place and width are fixed
     bool shown;
   } cases[] = {
-      {"drawingChoice", &main->drawingChoice, {20, 12, 90, 17}, true},
-      {"shapesChoice", &main->shapesChoice, {20, 30, 90, 17}, true},
-      {"textChoice", &main->textChoice, {20, 48, 90, 17}, true},
-      {"secondarySwatch", &main->secondarySwatch, {116, 4, 29, 27}, true},
-      {"primarySwatch", &main->primarySwatch, {130, 10, 29, 27}, true},
-      {"fillPanel", &main->fillPanel, {174, 10, 29, 27}, false},
-      {"darkenButton", &main->darkenButton, {146, 52, 15, 19}, true},
-      {"lightenButton", &main->lightenButton, {162, 52, 15, 19}, true},
-      {"toolList", &main->toolList, {218, 8, 113, 0}, true},
-      {"toolLabel", &main->toolLabel, {218, 38, 113, 0}, true},
-      {"sizeList", &main->sizeList, {334, 8, 55, 0}, true},
-      {"sizeLabel", &main->sizeLabel, {334, 38, 55, 0}, true},
-      {"modifierList", &main->modifierList, {392, 8, 105, 0}, false},
-      {"modifierLabel", &main->modifierLabel, {394, 38, 101, 0}, false},
-      {"fontList", &main->fontList, {500, 8, 125, 0}, false},
-      {"boldButton", &main->boldButton, {520, 36, 25, 25}, false},
-      {"italicButton", &main->italicButton, {546, 36, 25, 25}, false},
-      {"underlineButton", &main->underlineButton, {572, 36, 25, 25}, false},
+      {"drawingChoice", &main->toolBar.drawingChoice, {20, 12, 90, 17}, true},
+      {"shapesChoice", &main->toolBar.shapesChoice, {20, 30, 90, 17}, true},
+      {"textChoice", &main->toolBar.textChoice, {20, 48, 90, 17}, true},
+      {"secondarySwatch", &main->toolBar.secondarySwatch, {116, 4, 29, 27}, true},
+      {"primarySwatch", &main->toolBar.primarySwatch, {130, 10, 29, 27}, true},
+      {"fillPanel", &main->toolBar.fillPanel, {174, 10, 29, 27}, false},
+      {"darkenButton", &main->toolBar.darkenButton, {146, 52, 15, 19}, true},
+      {"lightenButton", &main->toolBar.lightenButton, {162, 52, 15, 19}, true},
+      {"toolList", &main->toolBar.toolList, {218, 8, 113, 0}, true},
+      {"toolLabel", &main->toolBar.toolLabel, {218, 38, 113, 0}, true},
+      {"sizeList", &main->toolBar.sizeList, {334, 8, 55, 0}, true},
+      {"sizeLabel", &main->toolBar.sizeLabel, {334, 38, 55, 0}, true},
+      {"modifierList", &main->toolBar.modifierList, {392, 8, 105, 0}, false},
+      {"modifierLabel", &main->toolBar.modifierLabel, {394, 38, 101, 0}, false},
+      {"fontList", &main->toolBar.fontList, {500, 8, 125, 0}, false},
+      {"boldButton", &main->toolBar.boldButton, {520, 36, 25, 25}, false},
+      {"italicButton", &main->toolBar.italicButton, {546, 36, 25, 25}, false},
+      {"underlineButton", &main->toolBar.underlineButton, {572, 36, 25, 25}, false},
   };
   for (const auto& c : cases) {
     QRect actual = c.control->geometry();
@@ -110,17 +110,17 @@ TEST_F(MainWindowTest, ToolBarControlsSitAtTheirPlaces) {
     EXPECT_EQ(actual, c.geometry) << c.name;
     EXPECT_EQ(!c.control->isHidden(), c.shown) << c.name;
   }
-  EXPECT_TRUE(main->drawingChoice.isChecked());
-  EXPECT_EQ(main->drawingChoice.palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(main->primarySwatch.brushColor(), 0xFF0000u);
-  EXPECT_EQ(main->secondarySwatch.brushColor(), 0xFFFFFFu);
-  for (QToolButton* b : {&main->boldButton, &main->italicButton, &main->underlineButton})
+  EXPECT_TRUE(main->toolBar.drawingChoice.isChecked());
+  EXPECT_EQ(main->toolBar.drawingChoice.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(main->toolBar.primarySwatch.brushColor(), 0xFF0000u);
+  EXPECT_EQ(main->toolBar.secondarySwatch.brushColor(), 0xFFFFFFu);
+  for (QToolButton* b : {&main->toolBar.boldButton, &main->toolBar.italicButton, &main->toolBar.underlineButton})
     EXPECT_TRUE(b->isCheckable());
-  EXPECT_EQ(main->toolList.maxVisibleItems(), 10);
-  EXPECT_EQ(main->sizeList.maxVisibleItems(), 50);
+  EXPECT_EQ(main->toolBar.toolList.maxVisibleItems(), 10);
+  EXPECT_EQ(main->toolBar.sizeList.maxVisibleItems(), 50);
 
   main->show();
-  EXPECT_EQ(main->toolBarPanel.geometry(), QRect(0, 0, 1000, 72));
+  EXPECT_EQ(main->toolBar.toolBarPanel.geometry(), QRect(0, 0, 1000, 72));
   EXPECT_EQ(main->statusBar.geometry(), QRect(0, 700 - 19, 1000, 19));
   EXPECT_EQ(main->canvasPanel.pos(), QPoint(0, 72));
   EXPECT_EQ(main->repaintTimer.interval(), 1000);
@@ -145,7 +145,7 @@ void DescribeMenu(const QMenu& menu, const std::string& path, std::vector<std::s
 
 TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsShortcut) {
   std::vector<std::string> lines;
-  for (QAction* top : main->menuBar.actions()) {
+  for (QAction* top : main->menus.menuBar.actions()) {
     lines.push_back(top->text().toStdString());
     DescribeMenu(*top->menu(), top->text().toStdString(), lines);
   }
@@ -200,12 +200,12 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsShortcut) {
   };
   EXPECT_EQ(lines, expected);
   // As designed, before the settings are read.
-  EXPECT_TRUE(main->showWarningItem.isChecked());
+  EXPECT_TRUE(main->menus.showWarningItem.isChecked());
 }
 
 TEST_F(MainWindowTest, FirstActivationFitsTheCanvasAndReadsCatalogueAndSettings) {
   Activate();
-  const EditorState& state = Editor();
+  const EditorState& state = main->state();
   EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
   EXPECT_FALSE(state.FirstActivation);
   EXPECT_EQ(state.CanvasWidth, 1000);
@@ -213,10 +213,10 @@ TEST_F(MainWindowTest, FirstActivationFitsTheCanvasAndReadsCatalogueAndSettings)
   EXPECT_EQ(main->canvasPanel.geometry(), QRect(0, 72, 1000, 381));
   EXPECT_EQ(state.Snapshot.picture().width(), 1000);
   EXPECT_EQ(state.TemplateCatalogue.size(), 2u);
-  EXPECT_FALSE(main->compressionItem.isChecked());
-  EXPECT_FALSE(main->clippedItem.isChecked());
-  EXPECT_TRUE(main->noPrintItem.isChecked());
-  EXPECT_FALSE(main->showWarningItem.isChecked());
+  EXPECT_FALSE(main->menus.compressionItem.isChecked());
+  EXPECT_FALSE(main->menus.clippedItem.isChecked());
+  EXPECT_TRUE(main->menus.noPrintItem.isChecked());
+  EXPECT_FALSE(main->menus.showWarningItem.isChecked());
 }
 
 TEST_F(MainWindowTest, SecondActivationReadsNothingAgain) {
@@ -224,10 +224,10 @@ TEST_F(MainWindowTest, SecondActivationReadsNothingAgain) {
   dir.write("b1.kdt", "1,One,1,1,0,0,0,0,1,1,1\r\n");
   dir.write("Vellix.ini", "1\r\n1\r\n");
   ActivateAgain();
-  EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
-  EXPECT_TRUE(main->noPrintItem.isChecked());
-  EXPECT_FALSE(main->compressionItem.isChecked());
-  EXPECT_EQ(Editor().MarginMode, 3);
+  EXPECT_EQ(main->state().TemplateCatalogue.size(), 2u);
+  EXPECT_TRUE(main->menus.noPrintItem.isChecked());
+  EXPECT_FALSE(main->menus.compressionItem.isChecked());
+  EXPECT_EQ(main->state().MarginMode, 3);
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowActivatesItOnce) {
@@ -236,9 +236,9 @@ TEST_F(MainWindowTest, ShowingTheWindowActivatesItOnce) {
   main->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
   QTest::qWait(10);
-  EXPECT_FALSE(Editor().FirstActivation);
-  EXPECT_TRUE(main->clippedItem.isChecked());
-  EXPECT_TRUE(main->showWarningItem.isChecked());
+  EXPECT_FALSE(main->state().FirstActivation);
+  EXPECT_TRUE(main->menus.clippedItem.isChecked());
+  EXPECT_TRUE(main->menus.showWarningItem.isChecked());
   EXPECT_TRUE(messages.shown().empty()) << messages.last().text;
 }
 
@@ -247,10 +247,10 @@ TEST_F(MainWindowTest, UnreadableSettingsAreReportedAndTheRestIsSkippedForGood) 
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, MessageKind::Error);
   EXPECT_EQ(messages.last().text, "'x' is not a valid integer value");
-  EXPECT_FALSE(Editor().FirstActivation);
-  EXPECT_EQ(Editor().TemplateCatalogue.size(), 2u);
+  EXPECT_FALSE(main->state().FirstActivation);
+  EXPECT_EQ(main->state().TemplateCatalogue.size(), 2u);
   for (QAction* item :
-       {&main->compressionItem, &main->clippedItem, &main->noPrintItem, &main->showWarningItem})
+       {&main->menus.compressionItem, &main->menus.clippedItem, &main->menus.noPrintItem, &main->menus.showWarningItem})
     EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
 
   messages.clear();
@@ -260,27 +260,27 @@ TEST_F(MainWindowTest, UnreadableSettingsAreReportedAndTheRestIsSkippedForGood) 
 
 TEST_F(MainWindowTest, PropertiesShowsTheReportInAnInformationBox) {
   Activate();
-  main->propertiesItem.trigger();
+  main->menus.propertiesItem.trigger();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, MessageKind::Information);
   EXPECT_EQ(messages.last().buttons, MessageButtons::Ok);
-  EXPECT_EQ(messages.last().text, PropertiesReport(Editor()));
+  EXPECT_EQ(messages.last().text, PropertiesReport(main->state()));
   EXPECT_NE(messages.last().text.find("screen X dimension: 1000"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheProgramGoesOn) {
   Activate();
-  Editor().AppDir = dir.appDir() + "missing/";
-  main->clippedItem.trigger();
+  main->state().AppDir = dir.appDir() + "missing/";
+  main->menus.clippedItem.trigger();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().kind, MessageKind::Error);
   EXPECT_NE(messages.last().text.find("Cannot create file"), std::string::npos) << messages.last().text;
   // The change holds for the rest of the run.
-  EXPECT_EQ(Editor().MarginMode, 2);
-  EXPECT_TRUE(main->clippedItem.isChecked());
+  EXPECT_EQ(main->state().MarginMode, 2);
+  EXPECT_TRUE(main->menus.clippedItem.isChecked());
 
-  Editor().AppDir = dir.appDir();
-  main->compressionItem.trigger();
+  main->state().AppDir = dir.appDir();
+  main->menus.compressionItem.trigger();
   EXPECT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(dir.read("Vellix.ini"), "1\r\n0\r\n");
 }
@@ -292,36 +292,36 @@ TEST_F(MainWindowTest, MarginItemsTickAndWriteTheSettings) {
     std::string file;
     bool ticks[4];  // Compression, Clipped, No Print, Show Warning
   } steps[] = {
-      {&main->compressionItem, "1\r\n0\r\n", {true, false, false, false}},
-      {&main->showWarningItem, "1\r\n1\r\n", {true, false, false, true}},
-      {&main->clippedItem, "2\r\n1\r\n", {false, true, false, true}},
-      {&main->clippedItem, "2\r\n1\r\n", {false, true, false, true}},  // again: stays ticked
-      {&main->showWarningItem, "2\r\n0\r\n", {false, true, false, false}},
-      {&main->noPrintItem, "3\r\n0\r\n", {false, false, true, false}},
+      {&main->menus.compressionItem, "1\r\n0\r\n", {true, false, false, false}},
+      {&main->menus.showWarningItem, "1\r\n1\r\n", {true, false, false, true}},
+      {&main->menus.clippedItem, "2\r\n1\r\n", {false, true, false, true}},
+      {&main->menus.clippedItem, "2\r\n1\r\n", {false, true, false, true}},  // again: stays ticked
+      {&main->menus.showWarningItem, "2\r\n0\r\n", {false, true, false, false}},
+      {&main->menus.noPrintItem, "3\r\n0\r\n", {false, false, true, false}},
   };
   for (const auto& s : steps) {
     s.item->trigger();
     const std::string what = s.item->text().toStdString();
     EXPECT_EQ(dir.read("Vellix.ini"), s.file) << what;
-    EXPECT_EQ(main->compressionItem.isChecked(), s.ticks[0]) << what;
-    EXPECT_EQ(main->clippedItem.isChecked(), s.ticks[1]) << what;
-    EXPECT_EQ(main->noPrintItem.isChecked(), s.ticks[2]) << what;
-    EXPECT_EQ(main->showWarningItem.isChecked(), s.ticks[3]) << what;
+    EXPECT_EQ(main->menus.compressionItem.isChecked(), s.ticks[0]) << what;
+    EXPECT_EQ(main->menus.clippedItem.isChecked(), s.ticks[1]) << what;
+    EXPECT_EQ(main->menus.noPrintItem.isChecked(), s.ticks[2]) << what;
+    EXPECT_EQ(main->menus.showWarningItem.isChecked(), s.ticks[3]) << what;
   }
   EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainWindowTest, OpeningTheFileMenuEnablesSaveOnceTheCanvasChanged) {
-  emit main->fileMenu.aboutToShow();
-  EXPECT_FALSE(main->saveItem.isEnabled());
-  Editor().CanvasDirty = true;
-  emit main->fileMenu.aboutToShow();
-  EXPECT_TRUE(main->saveItem.isEnabled());
-  EXPECT_TRUE(main->saveAsItem.isEnabled());
-  Editor().CanvasDirty = false;
-  main->onFileMenuOpening();
-  EXPECT_TRUE(main->saveItem.isEnabled());
-  EXPECT_TRUE(main->saveAsItem.isEnabled());
+  emit main->menus.fileMenu.aboutToShow();
+  EXPECT_FALSE(main->menus.saveItem.isEnabled());
+  main->state().CanvasDirty = true;
+  emit main->menus.fileMenu.aboutToShow();
+  EXPECT_TRUE(main->menus.saveItem.isEnabled());
+  EXPECT_TRUE(main->menus.saveAsItem.isEnabled());
+  main->state().CanvasDirty = false;
+  main->commands.onFileMenuOpening();
+  EXPECT_TRUE(main->menus.saveItem.isEnabled());
+  EXPECT_TRUE(main->menus.saveAsItem.isEnabled());
 }
 
 TEST_F(MainWindowTest, HelpCommandsOpenTheGuideAndTheWebSite) {
@@ -331,15 +331,15 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheGuideAndTheWebSite) {
     opened.push_back(what);
     return opens;
   });
-  main->userGuideItem.trigger();
-  main->webSiteItem.trigger();
+  main->menus.userGuideItem.trigger();
+  main->menus.webSiteItem.trigger();
   EXPECT_EQ(opened, (std::vector<std::string>{dir.appDir() + "help/vellix.htm", kMakerWebAddress}));
   EXPECT_TRUE(messages.shown().empty());
 
   // Nothing could open them: the user is told.
   opens = false;
-  main->userGuideItem.trigger();
-  main->webSiteItem.trigger();
+  main->menus.userGuideItem.trigger();
+  main->menus.webSiteItem.trigger();
   ASSERT_EQ(messages.shown().size(), 2u);
   EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
   EXPECT_NE(messages.shown()[0].text.find("help/vellix.htm"), std::string::npos);
@@ -349,8 +349,8 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheGuideAndTheWebSite) {
 TEST_F(MainWindowTest, AboutBoxClosesWithOkAndTheDrawingComesBack) {
   Activate();
   // Drawn after the last snapshot: the command's own snapshot keeps it.
-  Editor().CanvasWindow.pixels().set(500, 100, 0x123456);
-  const gdi::Bitmap before = Editor().CanvasWindow.pixels();
+  main->state().CanvasWindow.pixels().set(500, 100, 0x123456);
+  const gdi::Bitmap before = main->state().CanvasWindow.pixels();
 
   bool shown = false;
   platform::ScopedModalScript script([&](QDialog& dialog) {
@@ -370,44 +370,44 @@ TEST_F(MainWindowTest, AboutBoxClosesWithOkAndTheDrawingComesBack) {
     about->okButton.click();
     EXPECT_FALSE(about->isVisible());
   });
-  main->aboutItem.trigger();
+  main->menus.aboutItem.trigger();
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(Editor().CanvasWindow.pixels() == before);
-  EXPECT_EQ(Editor().Snapshot.picture().at(500, 100), 0x123456u);
+  EXPECT_TRUE(main->state().CanvasWindow.pixels() == before);
+  EXPECT_EQ(main->state().Snapshot.picture().at(500, 100), 0x123456u);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAsking) {
   main->show();
-  Editor().CanvasDirty = true;
-  main->exitItem.trigger();
+  main->state().CanvasDirty = true;
+  main->menus.exitItem.trigger();
   EXPECT_FALSE(main->isVisible());
   EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainWindowTest, WindowCommandsKeepTheDrawing) {
   Activate();
-  Editor().CanvasWindow.pixels().set(10, 10, 0x00FF00);
-  const gdi::Bitmap drawn = Editor().CanvasWindow.pixels();
+  main->state().CanvasWindow.pixels().set(10, 10, 0x00FF00);
+  const gdi::Bitmap drawn = main->state().CanvasWindow.pixels();
 
   main->setWindowState(Qt::WindowMaximized);
-  EXPECT_TRUE(Editor().RepaintPending);
+  EXPECT_TRUE(main->state().RepaintPending);
   main->onRepaintTimer();
-  EXPECT_FALSE(Editor().RepaintPending);
-  EXPECT_TRUE(Editor().CanvasWindow.pixels() == drawn);
+  EXPECT_FALSE(main->state().RepaintPending);
+  EXPECT_TRUE(main->state().CanvasWindow.pixels() == drawn);
 
   // Minimising takes a snapshot; coming back restores nothing.
   main->setWindowState(Qt::WindowMinimized);
-  EXPECT_EQ(Editor().Snapshot.picture().at(10, 10), 0x00FF00u);
-  Editor().CanvasWindow.pixels().set(20, 20, 0x0000FF);
+  EXPECT_EQ(main->state().Snapshot.picture().at(10, 10), 0x00FF00u);
+  main->state().CanvasWindow.pixels().set(20, 20, 0x0000FF);
   main->setWindowState(Qt::WindowNoState);
   main->AppActivate();
-  EXPECT_EQ(Editor().CanvasWindow.pixels().at(20, 20), 0x0000FFu);
-  EXPECT_EQ(Editor().Snapshot.picture().at(20, 20), 0x0000FFu);
+  EXPECT_EQ(main->state().CanvasWindow.pixels().at(20, 20), 0x0000FFu);
+  EXPECT_EQ(main->state().Snapshot.picture().at(20, 20), 0x0000FFu);
 }
 
 TEST_F(MainWindowTest, CanvasPanelShowsTheSurfaceInsideItsBorder) {
   Activate();
-  CanvasSurface& surface = Editor().CanvasWindow;
+  CanvasSurface& surface = main->state().CanvasWindow;
   {
     CanvasDC dc(surface);
     dc->SetPixel(0, 0, 0x0000FF);  // red
@@ -463,10 +463,10 @@ TEST(FontList, IsSortedAndSelectsTheFontFace) {
 }
 
 TEST_F(MainWindowTest, FontListHoldsTheScreenFonts) {
-  EXPECT_GT(main->fontList.count(), 0);
-  EXPECT_GE(main->fontList.currentIndex(), 0);
-  if (main->fontList.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
-    EXPECT_EQ(main->fontList.currentText().toStdString(), "Arial");
+  EXPECT_GT(main->toolBar.fontList.count(), 0);
+  EXPECT_GE(main->toolBar.fontList.currentIndex(), 0);
+  if (main->toolBar.fontList.findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+    EXPECT_EQ(main->toolBar.fontList.currentText().toStdString(), "Arial");
   }
 }
 

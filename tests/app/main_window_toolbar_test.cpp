@@ -33,70 +33,70 @@ class MainWindowToolsTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(MainWindowToolsTest, OpensInDrawingModeWithThePencil) {
-  EXPECT_EQ(main->toolList.count(), 7);
-  EXPECT_EQ(main->toolList.currentText(), "Pencil");
-  EXPECT_EQ(main->sizeList.currentText(), "4");
-  EXPECT_EQ(Editor().CurrentTool, tool::kPencil);
-  EXPECT_TRUE(main->modifierList.isHidden());
-  EXPECT_TRUE(main->fillPanel.isHidden());
+  EXPECT_EQ(main->toolBar.toolList.count(), 7);
+  EXPECT_EQ(main->toolBar.toolList.currentText(), "Pencil");
+  EXPECT_EQ(main->toolBar.sizeList.currentText(), "4");
+  EXPECT_EQ(main->state().CurrentTool, tool::kPencil);
+  EXPECT_TRUE(main->toolBar.modifierList.isHidden());
+  EXPECT_TRUE(main->toolBar.fillPanel.isHidden());
 }
 
 TEST_F(MainWindowToolsTest, ToolBarControlsReachTheirHandlers) {
-  main->shapesChoice.click();
-  EXPECT_EQ(Editor().PaletteMode, 2);
-  EXPECT_EQ(main->toolLabel.text(), "Shape");
-  EXPECT_FALSE(main->fillPanel.isHidden());
-  Choose(main->toolList, 1);
-  EXPECT_EQ(Editor().CurrentTool, tool::kRectangle);
-  Choose(main->sizeList, 7);
-  EXPECT_EQ(Editor().ToolSize, 8);
+  main->toolBar.shapesChoice.click();
+  EXPECT_EQ(main->state().PaletteMode, 2);
+  EXPECT_EQ(main->toolBar.toolLabel.text(), "Shape");
+  EXPECT_FALSE(main->toolBar.fillPanel.isHidden());
+  Choose(main->toolBar.toolList, 1);
+  EXPECT_EQ(main->state().CurrentTool, tool::kRectangle);
+  Choose(main->toolBar.sizeList, 7);
+  EXPECT_EQ(main->state().ToolSize, 8);
 
   int shown = 0;
   const platform::ScopedModalScript borderUser([&](QDialog&) { ++shown; });
-  Choose(main->toolList, 5);
-  Choose(main->modifierList, 2);
+  Choose(main->toolBar.toolList, 5);
+  Choose(main->toolBar.modifierList, 2);
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(Editor().CurrentTool, tool::kRoundRectBorder);
+  EXPECT_EQ(main->state().CurrentTool, tool::kRoundRectBorder);
 
-  main->textChoice.click();
-  EXPECT_EQ(Editor().CurrentTool, tool::kStandardText);
-  EXPECT_FALSE(main->fontList.isHidden());
+  main->toolBar.textChoice.click();
+  EXPECT_EQ(main->state().CurrentTool, tool::kStandardText);
+  EXPECT_FALSE(main->toolBar.fontList.isHidden());
 }
 
 TEST_F(MainWindowToolsTest, OpeningTheSizeListCommitsAnOpenText) {
-  Editor().TextPending = true;
+  main->state().TextPending = true;
   main->show();
-  main->sizeList.showPopup();
+  main->toolBar.sizeList.showPopup();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(Editor().TextPending);
-  main->sizeList.hidePopup();
+  EXPECT_FALSE(main->state().TextPending);
+  main->toolBar.sizeList.hidePopup();
 }
 
 TEST_F(MainWindowToolsTest, AShapeDragOnTheCanvasShowsItsExtentAndDraws) {
-  main->shapesChoice.click();
-  Choose(main->toolList, 1);  // Rectangle
-  const gdi::Bitmap before = Editor().CanvasWindow.pixels();
+  main->toolBar.shapesChoice.click();
+  Choose(main->toolBar.toolList, 1);  // Rectangle
+  const gdi::Bitmap before = main->state().CanvasWindow.pixels();
   Mouse(QEvent::MouseButtonPress, 10, 20, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, 110, 70, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(main->statusBar.currentMessage(), "10,20 to 110,70 : 100 x 50");
   Mouse(QEvent::MouseButtonRelease, 110, 70, Qt::LeftButton, Qt::NoButton);
-  EXPECT_NE(Editor().CanvasWindow.pixels(), before);
-  EXPECT_TRUE(Editor().CanvasDirty);
+  EXPECT_NE(main->state().CanvasWindow.pixels(), before);
+  EXPECT_TRUE(main->state().CanvasDirty);
 }
 
 TEST_F(MainWindowToolsTest, ScissorsMarqueeGoesWithTheNextToolChange) {
-  const gdi::Bitmap label = Editor().CanvasWindow.pixels();
-  Choose(main->toolList, 6);  // Scissors
+  const gdi::Bitmap label = main->state().CanvasWindow.pixels();
+  Choose(main->toolBar.toolList, 6);  // Scissors
   Drag({60, 50}, {20, 10});
-  EXPECT_TRUE(Editor().MarqueeShown);
-  EXPECT_EQ(Editor().Canvas.SelectionRect, (SelectionBounds{20, 10, 60, 50}));
-  Choose(main->toolList, 0);
-  EXPECT_FALSE(Editor().MarqueeShown);
-  EXPECT_EQ(Editor().CanvasWindow.pixels(), label);
+  EXPECT_TRUE(main->state().MarqueeShown);
+  EXPECT_EQ(main->state().Canvas.SelectionRect, (SelectionBounds{20, 10, 60, 50}));
+  Choose(main->toolBar.toolList, 0);
+  EXPECT_FALSE(main->state().MarqueeShown);
+  EXPECT_EQ(main->state().CanvasWindow.pixels(), label);
 }
 
 TEST_F(MainWindowToolsTest, TheCursorFollowsTheToolOverTheCanvasOnly) {
-  Choose(main->toolList, 6);  // Scissors
+  Choose(main->toolBar.toolList, 6);  // Scissors
   Mouse(QEvent::MouseMove, 30, 30, Qt::NoButton, Qt::NoButton);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(*QGuiApplication::overrideCursor(), platform::CanvasCursor(15));
@@ -110,42 +110,42 @@ TEST_F(MainWindowToolsTest, ASwatchPressOpensTheColourDialog) {
     dialog.setCurrentColor(QColor(0, 128, 0));
     dialog.accept();
   });
-  emit main->secondarySwatch.pressed(Qt::RightButton);
-  EXPECT_EQ(Editor().SecondaryColor, 0x008000u);
-  EXPECT_EQ(main->secondarySwatch.brushColor(), 0x008000u);
+  emit main->toolBar.secondarySwatch.pressed(Qt::RightButton);
+  EXPECT_EQ(main->state().SecondaryColor, 0x008000u);
+  EXPECT_EQ(main->toolBar.secondarySwatch.brushColor(), 0x008000u);
 }
 
 TEST_F(MainWindowToolsTest, APressOnTheBareWindowAbandonsAFloatingImage) {
-  Editor().CurrentTool = tool::kFloatingImage;
-  Editor().FloatImage.reset(8, 4);
+  main->state().CurrentTool = tool::kFloatingImage;
+  main->state().FloatImage.reset(8, 4);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(700, 600), QPointF(700, 600), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&main->client, &press);
-  EXPECT_EQ(Editor().CurrentTool, tool::kNone);
-  EXPECT_TRUE(Editor().FloatImage.empty());
+  EXPECT_EQ(main->state().CurrentTool, tool::kNone);
+  EXPECT_TRUE(main->state().FloatImage.empty());
 }
 
 TEST_F(MainWindowToolsTest, FontControlsReachTheTextFont) {
-  main->textChoice.click();
-  main->boldButton.click();
-  main->underlineButton.click();
-  EXPECT_TRUE(TextVariables(Editor()).BoldDown);
-  EXPECT_FALSE(TextVariables(Editor()).ItalicDown);
-  EXPECT_TRUE(TextVariables(Editor()).UnderlineDown);
-  main->boldButton.click();
-  EXPECT_FALSE(TextVariables(Editor()).BoldDown);
+  main->toolBar.textChoice.click();
+  main->toolBar.boldButton.click();
+  main->toolBar.underlineButton.click();
+  EXPECT_TRUE(TextVariables(main->state()).BoldDown);
+  EXPECT_FALSE(TextVariables(main->state()).ItalicDown);
+  EXPECT_TRUE(TextVariables(main->state()).UnderlineDown);
+  main->toolBar.boldButton.click();
+  EXPECT_FALSE(TextVariables(main->state()).BoldDown);
 
   // A press on a style button commits the open entry first.
   Mouse(QEvent::MouseButtonPress, 40, 60, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, 40, 60, Qt::LeftButton, Qt::NoButton);
-  ASSERT_TRUE(Editor().TextPending);
-  main->italicButton.click();
-  EXPECT_FALSE(Editor().TextPending);
-  EXPECT_TRUE(TextVariables(Editor()).ItalicDown);
+  ASSERT_TRUE(main->state().TextPending);
+  main->toolBar.italicButton.click();
+  EXPECT_FALSE(main->state().TextPending);
+  EXPECT_TRUE(TextVariables(main->state()).ItalicDown);
 
-  main->fontList.addItem("Some Face");
-  Choose(main->fontList, main->fontList.count() - 1);
-  EXPECT_EQ(Editor().FontFace, "Some Face");
+  main->toolBar.fontList.addItem("Some Face");
+  Choose(main->toolBar.fontList, main->toolBar.fontList.count() - 1);
+  EXPECT_EQ(main->state().FontFace, "Some Face");
 }
 
 }  // namespace

@@ -63,12 +63,7 @@ class CanvasFixture : public ::testing::Test {
     Release(to.x, to.y);
   }
 
-  static EditorState& FreshEditor() {
-    ResetEditor();
-    return Editor();
-  }
-
-  EditorState& state = FreshEditor();
+  EditorState state;
   CanvasState& canvas = state.Canvas;
   CanvasHooks hooks;
   CanvasContext ctx{state, hooks};

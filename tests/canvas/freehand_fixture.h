@@ -11,15 +11,14 @@
 
 namespace vellix::freehand_testing {
 
-// The program's editor state made fresh, with a white canvas of
-// 100 x 80 client pixels and its snapshot. The program's state is used
-// because the pattern fills read their tiles through it.
+// A fresh editor state with a white canvas of
+// 100 x 80 client pixels and its snapshot.
 class FreehandFixture : public ::testing::Test {
  protected:
   static constexpr int kWidth = 100;
   static constexpr int kHeight = 80;
 
-  FreehandFixture() : state((ResetEditor(), Editor())) {
+  FreehandFixture() {
     state.CanvasWidth = kWidth + 2;
     state.CanvasHeight = kHeight + 2;
     state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
@@ -61,7 +60,7 @@ class FreehandFixture : public ::testing::Test {
     return f;
   }
 
-  EditorState& state;
+  EditorState state;
 };
 
 }  // namespace vellix::freehand_testing

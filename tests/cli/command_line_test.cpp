@@ -126,8 +126,7 @@ std::unique_ptr<QTemporaryDir> CommandLine::appDir;
 TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
   // The window: a design on the 5260 canvas, saved, then printed through the
   // Print command with the dialog's OK.
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   state.AppDir = appDir->path().toStdString() + "/";
   state.MarginMode = 1;
   state.ShowMarginWarning = 0;
@@ -142,7 +141,7 @@ TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
   state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   SaveDesign("5260KWindow.BMP", CanvasPicture(state));
 
-  PrintDialog printDialog{Editor()};
+  PrintDialog printDialog{state};
   platform::QtPrinter printer(TempPath("unused.pdf"));
   printer.printToFile(TempPath("window.pdf"));
   {

@@ -85,12 +85,7 @@ class EditFixture : public ::testing::Test {
     return d;
   }
 
-  static EditorState& FreshEditor() {
-    ResetEditor();
-    return Editor();
-  }
-
-  EditorState& state = FreshEditor();
+  EditorState state;
   CanvasHooks hooks;
   CanvasContext ctx{state, hooks};
   gdi::Bitmap original;  // the canvas as the fixture painted it

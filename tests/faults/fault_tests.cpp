@@ -84,9 +84,7 @@ class WriterTest : public ::testing::Test {
     // Another user must be able to reach the folder (the read-only file case).
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
-    ResetEditor();
-    LabelFileVariables(Editor()) = {};
-    EditorState& state = Editor();
+    EditorState& state = state_;
     state.AppDir = dir_.string() + "/";
     state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
     FitCanvas(state, 600, 400);
@@ -100,13 +98,12 @@ class WriterTest : public ::testing::Test {
     for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored))
       fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(dir_, ignored);
-    LabelFileVariables(Editor()) = {};
   }
 
   fs::path folder(const Writer& w) const { return dir_ / w.folder; }
   fs::path target(const Writer& w) const { return folder(w) / w.file; }
 
-  EditorState& state() { return Editor(); }
+  EditorState& state() { return state_; }
   const fs::path& dir() const { return dir_; }
   MainWindowLink& window() { return window_; }
   std::vector<std::string>& titles() { return titles_; }
@@ -114,9 +111,10 @@ class WriterTest : public ::testing::Test {
 
  private:
   fs::path dir_;
+  EditorState state_;
   MainWindowLink window_;
   std::vector<std::string> titles_;
-  TextInputDialog textinpt_{Editor()};
+  TextInputDialog textinpt_{state_};
 };
 
 // A design file's bytes: a small blue picture.

@@ -74,9 +74,7 @@ class HostileInput : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "vellix-hostile-XXXXXX").string();
     ASSERT_TRUE(::mkdtemp(pattern.data()));
     dir_ = pattern;
-    ResetEditor();
-    LabelFileVariables(Editor()) = {};
-    Editor().AppDir = dir_.string() + "/";
+    state_.AppDir = dir_.string() + "/";
   }
   void TearDown() override {
     std::error_code ignored;
@@ -92,7 +90,8 @@ class HostileInput : public ::testing::Test {
     std::printf("[ peak memory ] +%ld MB\n", r.peakGrowthMb);
   }
 
-  EditorState& state() { return Editor(); }
+  EditorState& state() { return state_; }
+  EditorState state_;
   fs::path dir_;
 };
 
@@ -269,7 +268,7 @@ TEST_F(HostileInput, ACrowdedUserFolderWithJunkAndBadNamesIsBrowsed) {
       EXPECT_FALSE(LabelWindowTitle(FileNameOf(entry)).empty());
     }
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser{Editor()};
+    DesignBrowserDialog designBrowser{state()};
     designBrowser.onShow();
     for (int page = 0; page < 70; ++page) designBrowser.onNextClicked();
     for (int page = 0; page < 70; ++page) designBrowser.onPreviousClicked();
@@ -401,7 +400,7 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
 
   ExpectBounded([&] {
     platform::ScriptedMessages messages;
-    DesignBrowserDialog designBrowser{Editor()};
+    DesignBrowserDialog designBrowser{state()};
     designBrowser.onShow();
     EXPECT_TRUE(LabelFileVariables(state()).SlotOpenable[3]);
   });

@@ -60,7 +60,7 @@ class ClipArtImport : public testing_support::ImportTest {
   std::string text(const QLabel& label) const { return label.text().toStdString(); }
 
   std::string clip_;
-  ClipArtImportDialog wmfimg_{Editor()};
+  ClipArtImportDialog wmfimg_{state()};
 };
 
 TEST_F(ClipArtImport, PreviewSizeBarsStayTogetherAndThePlacedArtHasTheShownSize) {

@@ -17,19 +17,15 @@ namespace vellix::testing_support {
 class ImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEditor();
-    ImportVariables(Editor()) = {};
-    EditorState& s = Editor();
+    EditorState& s = state_;
     s.AppDir = files_.str() + "/";
     s.CanvasWidth = 400;
     s.CanvasHeight = 300;
     s.CanvasWindow.resizeClient(398, 298);
     s.Snapshot.reset(400, 300);
   }
-  void TearDown() override { ImportVariables(Editor()) = {}; }
-
-  EditorState& state() { return Editor(); }
-  ImportState& import() { return ImportVariables(Editor()); }
+  EditorState& state() { return state_; }
+  ImportState& import() { return ImportVariables(state_); }
   const TempDir& files() const { return files_; }
 
   // A BMP file of one colour with a second colour in a square at its centre.
@@ -47,6 +43,7 @@ class ImportTest : public ::testing::Test {
 
  private:
   TempDir files_;
+  EditorState state_;
 };
 
 }  // namespace vellix::testing_support

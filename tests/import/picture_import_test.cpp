@@ -111,7 +111,7 @@ class PictureDialog : public testing_support::ImportTest {
     return names;
   }
 
-  PictureImportDialog openpic_{Editor()};
+  PictureImportDialog openpic_{state()};
 };
 
 TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {

@@ -31,9 +31,9 @@ class MergeWindow : public testing_support::MainWindowFixture {
 
   void Click(gdi::Point at) { Drag(at, at); }
   void ChooseFieldTool() {
-    main->textChoice.click();
-    main->toolList.setCurrentIndex(6);
-    emit main->toolList.activated(6);
+    main->toolBar.textChoice.click();
+    main->toolBar.toolList.setCurrentIndex(6);
+    emit main->toolBar.toolList.activated(6);
   }
   // The panel as the window shows it: the canvas with the overlay over it.
   QImage Shown() { return main->canvasPanel.grab().toImage(); }
@@ -49,7 +49,7 @@ class MergeWindow : public testing_support::MainWindowFixture {
   std::string SaveCanvasTo(const std::string& name) {
     const std::string path = (dir.path() / name).string();
     std::string error;
-    EXPECT_TRUE(codecs::WriteBmpFile(path, CanvasPicture(Editor()), error)) << error;
+    EXPECT_TRUE(codecs::WriteBmpFile(path, CanvasPicture(main->state()), error)) << error;
     return path;
   }
 
@@ -58,10 +58,10 @@ class MergeWindow : public testing_support::MainWindowFixture {
 
 TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   ChooseFieldTool();
-  ASSERT_EQ(main->toolList.currentText(), "Field");
-  ASSERT_EQ(Editor().CurrentTool, tool::kField);
-  const gdi::Bitmap pixels = Editor().CanvasWindow.pixels();
-  const gdi::Bitmap snapshot = Editor().Snapshot.picture();
+  ASSERT_EQ(main->toolBar.toolList.currentText(), "Field");
+  ASSERT_EQ(main->state().CurrentTool, tool::kField);
+  const gdi::Bitmap pixels = main->state().CanvasWindow.pixels();
+  const gdi::Bitmap snapshot = main->state().Snapshot.picture();
   const gdi::Rect box{40, 30, 500, 200};
   EXPECT_EQ(InkShown(box), 0);
   int shown = 0;
@@ -76,23 +76,23 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
     Drag({box.left, box.top}, {box.right, box.bottom});
   }
   ASSERT_EQ(shown, 1);
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(main->state());
   ASSERT_EQ(merge.Fields.size(), 1u);
   EXPECT_EQ(merge.Fields[0].box, box);
   EXPECT_EQ(merge.Fields[0].text, "Hello\nWorld");
-  EXPECT_EQ(merge.Fields[0].color, Editor().PrimaryColor);
-  EXPECT_TRUE(Editor().CanvasDirty);
+  EXPECT_EQ(merge.Fields[0].color, main->state().PrimaryColor);
+  EXPECT_TRUE(main->state().CanvasDirty);
   // The overlay shows the text; the canvas and its snapshot are as they were.
   EXPECT_GT(InkShown(box), 200);
-  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
-  EXPECT_EQ(Editor().Snapshot.picture(), snapshot);
+  EXPECT_EQ(main->state().CanvasWindow.pixels(), pixels);
+  EXPECT_EQ(main->state().Snapshot.picture(), snapshot);
 
   // A drag from inside the box moves the field, kept on the canvas.
   Drag({100, 100}, {150, 90});
   EXPECT_EQ(merge.Fields[0].box, (gdi::Rect{90, 20, 550, 190}));
   Drag({100, 100}, {-500, -500});
   EXPECT_EQ(merge.Fields[0].box, (gdi::Rect{0, 0, 460, 170}));
-  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
+  EXPECT_EQ(main->state().CanvasWindow.pixels(), pixels);
 
   // A click on the box edits the field; Delete removes it.
   {
@@ -119,9 +119,9 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   }
   ASSERT_EQ(merge.Fields.size(), 1u);
   EXPECT_EQ(merge.Fields[0].kind, FieldKind::Barcode);
-  main->DeleteFieldKey();
+  main->commands.DeleteFieldKey();
   EXPECT_TRUE(merge.Fields.empty());
-  EXPECT_EQ(Editor().CanvasWindow.pixels(), pixels);
+  EXPECT_EQ(main->state().CanvasWindow.pixels(), pixels);
 }
 
 TEST_F(MergeWindow, TheFieldDialogRefusesAnEmptyTextAndBarcodeDataItsSymbologyRefuses) {
@@ -143,7 +143,7 @@ TEST_F(MergeWindow, TheFieldDialogRefusesAnEmptyTextAndBarcodeDataItsSymbologyRe
   Drag({10, 10}, {300, 120});
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().text, "Enter the text the field shows.");
-  EXPECT_TRUE(MergeVariables(Editor()).Fields.empty());
+  EXPECT_TRUE(MergeVariables(main->state()).Fields.empty());
 }
 
 TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
@@ -162,13 +162,13 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
       form.okbutton.click();  // disabled: nothing happens
       form.cancelbutton.click();
     });
-    main->onBarcodeChosen();
+    main->commands.onBarcodeChosen();
   }
-  EXPECT_NE(Editor().CurrentTool, tool::kFloatingImage);
+  EXPECT_NE(main->state().CurrentTool, tool::kFloatingImage);
 
   for (const auto& c : testing_support::kZbarReadable) {
     SCOPED_TRACE(c.scanned);
-    const gdi::Bitmap before = Editor().CanvasWindow.pixels();
+    const gdi::Bitmap before = main->state().CanvasWindow.pixels();
     {
       platform::ScopedModalScript choose([&](QDialog& d) {
         auto& form = dynamic_cast<BarcodeDialog&>(d);
@@ -176,15 +176,15 @@ TEST_F(MergeWindow, InsertBarcodeRefusesBadDataAndDropsSymbolsThatScan) {
         ASSERT_TRUE(form.okbutton.isEnabled()) << form.problemlabel.text().toStdString();
         form.okbutton.click();
       });
-      main->onBarcodeChosen();
+      main->commands.onBarcodeChosen();
     }
-    ASSERT_EQ(Editor().CurrentTool, tool::kFloatingImage);
-    EXPECT_EQ(Editor().CanvasWindow.pixels(), before);  // placed by the user, not yet
-    Click({Editor().CanvasWidth / 2, Editor().CanvasHeight / 2});
+    ASSERT_EQ(main->state().CurrentTool, tool::kFloatingImage);
+    EXPECT_EQ(main->state().CanvasWindow.pixels(), before);  // placed by the user, not yet
+    Click({main->state().CanvasWidth / 2, main->state().CanvasHeight / 2});
     EXPECT_EQ(testing_support::DecodeSymbols(SaveCanvasTo("canvas.bmp")),
               std::vector<std::string>{c.scanned});
-    main->onUndoChosen();
-    EXPECT_EQ(Editor().CanvasWindow.pixels(), before);
+    main->commands.onUndoChosen();
+    EXPECT_EQ(main->state().CanvasWindow.pixels(), before);
   }
 }
 
@@ -193,7 +193,7 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
   const std::string bad = (dir.path() / "bad.csv").string();
   testing_support::WriteFileBytes(good, testing_support::AddressCsv(45));
   testing_support::WriteFileBytes(bad, "Name,City\nAnna,Leeds\n\"Bo,York\n");
-  MergeState& merge = MergeVariables(Editor());
+  MergeState& merge = MergeVariables(main->state());
   merge.Fields = {testing_support::AddressField()};
   merge.Fields[0].text = "${Name} ${Phone}";
   {
@@ -206,15 +206,15 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
       EXPECT_NE(form.unknownlabel.text().indexOf("${Phone}"), -1);
       form.nextbutton.click();
       form.nextbutton.click();
-      EXPECT_EQ(MergeVariables(Editor()).PreviewRecord, 2);
+      EXPECT_EQ(MergeVariables(main->state()).PreviewRecord, 2);
       form.okbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
   ASSERT_TRUE(merge.Data);
   EXPECT_EQ(merge.Data->records.size(), 45u);
   EXPECT_EQ(merge.PreviewRecord, 2);
-  const std::vector<std::string>* shown = ShownRecord(Editor());
+  const std::vector<std::string>* shown = ShownRecord(main->state());
   ASSERT_TRUE(shown);
   EXPECT_EQ((*shown)[0], testing_support::NameOf(3));
 
@@ -225,7 +225,7 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
       form.readbutton.click();
       form.okbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.last().text, "Cannot use " + bad + " as a data list: line 3: a quoted value is not closed.");
@@ -241,12 +241,12 @@ TEST_F(MergeWindow, TheMergeDialogShowsTheListAndAMalformedFileChangesNothing) {
       form.nextbutton.click();
       form.cancelbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
   EXPECT_EQ(merge.PreviewRecord, 2);
   {
     platform::ScopedModalScript none([&](QDialog& d) { dynamic_cast<MergeDialog&>(d).nolistbutton.click(); });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
   EXPECT_FALSE(merge.Data);
 }
@@ -269,7 +269,7 @@ TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheM
     });
     Drag({10, 10}, {300, 120});
   }
-  EXPECT_EQ(MergeVariables(Editor()).Fields.size(), 1u);
+  EXPECT_EQ(MergeVariables(main->state()).Fields.size(), 1u);
 
   const std::string list = (dir.path() / "list.csv").string();
   testing_support::WriteFileBytes(list, testing_support::AddressCsv(3));
@@ -282,9 +282,9 @@ TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheM
       EXPECT_EQ(form.countlabel.text(), "3 records, 4 columns");
       form.cancelbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
-  EXPECT_FALSE(MergeVariables(Editor()).Data);
+  EXPECT_FALSE(MergeVariables(main->state()).Data);
 
   {
     platform::ScopedModalScript take([&](QDialog& d) {
@@ -292,9 +292,9 @@ TEST_F(MergeWindow, EnterTakesOkInTheFieldAndBarcodeDialogsAndReadsTheListInTheM
       ASSERT_TRUE(form.okbutton.isDefault());
       enter(form);
     });
-    main->onBarcodeChosen();
+    main->commands.onBarcodeChosen();
   }
-  EXPECT_EQ(Editor().CurrentTool, tool::kFloatingImage);
+  EXPECT_EQ(main->state().CurrentTool, tool::kFloatingImage);
 }
 
 TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
@@ -308,7 +308,7 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
     });
     platform::ShowModal(printDialog);
   }
-  MergeVariables(Editor()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
+  MergeVariables(main->state()).Data = DataList{"list.csv", {"Name"}, {{"A"}, {"B"}}, {2, 3}, {}};
   {
     platform::ScopedModalScript choose([&](QDialog&) {
       EXPECT_TRUE(merge.perRecordChoice.isVisibleTo(&printDialog));
@@ -330,7 +330,7 @@ TEST_F(MergeWindow, ThePrintDialogOffersOneLabelPerRecordWhileAListIsChosen) {
     ASSERT_TRUE(chosen);
     EXPECT_TRUE(std::holds_alternative<PerRecord>(*chosen));
   }
-  const MergePrintChoice& c = MergeVariables(Editor()).PrintChoice;
+  const MergePrintChoice& c = MergeVariables(main->state()).PrintChoice;
   EXPECT_EQ(c.StartRow, 3);
   EXPECT_EQ(c.StartColumn, 2);
   EXPECT_EQ(c.Copies, 4);
@@ -359,9 +359,9 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
       EXPECT_EQ(form.countlabel.text(), "4 records, 1 column");
       form.okbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(main->state());
   ASSERT_TRUE(merge.Data);
   EXPECT_EQ(merge.Data->delimiter, ',');
   EXPECT_FALSE(merge.Data->header);
@@ -380,7 +380,7 @@ TEST_F(MergeWindow, TheMergeDialogReadsTheListAsToldAndMakesNumbers) {
       form.numbersbutton.click();
       form.okbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_NE(messages.last().text.find("whole number"), std::string::npos);
@@ -414,7 +414,7 @@ TEST_F(MergeWindow, TheFieldDialogLaysOutTheLinesAndSaysTheSizeTheyPrintAt) {
   EXPECT_TRUE(asked.contains("mm cap height; the text does not fit its box")) << asked.toStdString();
   EXPECT_FALSE(shrunk.startsWith("20.0 pt")) << shrunk.toStdString();
   EXPECT_FALSE(shrunk.contains("does not fit")) << shrunk.toStdString();
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(main->state());
   ASSERT_EQ(merge.Fields.size(), 1u);
   const MergeField& f = merge.Fields[0];
   EXPECT_EQ(f.valign, FieldVAlign::Middle);
@@ -427,7 +427,7 @@ TEST_F(MergeWindow, TheFieldDialogLaysOutTheLinesAndSaysTheSizeTheyPrintAt) {
 // millimetres, in whole canvas pixels; symbologies without text grey the
 // text box; a symbol wider than the preview is shown with whole bars.
 TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
-  const double pixelsPerMm = Editor().CanvasWidth / (Editor().CurrentTemplate.Width * 25.4);
+  const double pixelsPerMm = main->state().CanvasWidth / (main->state().CurrentTemplate.Width * 25.4);
   {
     platform::ScopedModalScript look([&](QDialog& d) {
       auto& form = dynamic_cast<BarcodeDialog&>(d);
@@ -453,7 +453,7 @@ TEST_F(MergeWindow, InsertBarcodeSizesTheSymbolInMillimetresOfTheLabel) {
       EXPECT_TRUE(whole) << shown.width();
       form.cancelbutton.click();
     });
-    main->onBarcodeChosen();
+    main->commands.onBarcodeChosen();
   }
 }
 
@@ -476,7 +476,7 @@ TEST_F(MergeWindow, ANewBarcodeFieldTakesItsSymbologysModuleWidth) {
     });
     Drag({40, 30}, {300, 300});
   }
-  const MergeState& merge = MergeVariables(Editor());
+  const MergeState& merge = MergeVariables(main->state());
   ASSERT_EQ(merge.Fields.size(), 1u);
   EXPECT_EQ(merge.Fields[0].symbology, barcode::Symbology::Qr);
   EXPECT_EQ(merge.Fields[0].moduleMm, 0.5f);
@@ -503,9 +503,9 @@ TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
       EXPECT_EQ(form.rangeedit.text(), "2,4,6");
       form.okbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
-  EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records, (std::vector<RecordRange>{{2, 2}, {4, 4}, {6, 6}}));
+  EXPECT_EQ(MergeVariables(main->state()).PrintChoice.Records, (std::vector<RecordRange>{{2, 2}, {4, 4}, {6, 6}}));
   {
     platform::ScopedModalScript bad([&](QDialog& d) {
       auto& form = dynamic_cast<MergeDialog&>(d);
@@ -514,26 +514,26 @@ TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
       emit form.rangeedit.editingFinished();
       form.cancelbutton.click();
     });
-    main->onMergeChosen();
+    main->commands.onMergeChosen();
   }
   EXPECT_NE(messages.last().text.find("ends before it starts"), std::string::npos);
-  EXPECT_EQ(MergeVariables(Editor()).PrintChoice.Records.size(), 3u);
+  EXPECT_EQ(MergeVariables(main->state()).PrintChoice.Records.size(), 3u);
 }
 
 // Deleting a field is a step Undo takes back, the picture with it.
 TEST_F(MergeWindow, UndoBringsBackADeletedField) {
-  MergeState& merge = MergeVariables(Editor());
+  MergeState& merge = MergeVariables(main->state());
   merge.Fields = {testing_support::AddressField(), testing_support::SkuField()};
-  EditorState& state = Editor();
+  EditorState& state = main->state();
   state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
-  const gdi::Bitmap picture = Editor().CanvasWindow.pixels();
+  const gdi::Bitmap picture = main->state().CanvasWindow.pixels();
   merge.SelectedField = 0;
-  ASSERT_TRUE(DeleteChosenField(Editor()));
+  ASSERT_TRUE(DeleteChosenField(main->state()));
   ASSERT_EQ(merge.Fields.size(), 1u);
-  main->onUndoChosen();
+  main->commands.onUndoChosen();
   ASSERT_EQ(merge.Fields.size(), 2u);
   EXPECT_EQ(merge.Fields[0], testing_support::AddressField());
-  EXPECT_EQ(Editor().CanvasWindow.pixels(), picture);
+  EXPECT_EQ(main->state().CanvasWindow.pixels(), picture);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class MergePdf : public testing_support::MergeTest {
 
   // Save As with the name typed; the window link Open uses after it.
   MainWindowLink SaveDesignAs(const std::string& name) {
-    TextInputDialog textInput{Editor()};
+    TextInputDialog textInput{state()};
     MainWindowLink window;
     window.clientSize = [] { return CanvasSize{1000, 700}; };
     platform::ScopedModalScript type([&name](QDialog& d) {
@@ -149,7 +149,7 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
   const gdi::Bitmap design = state().Snapshot.picture();
-  DesignBrowserDialog designBrowser{Editor()};
+  DesignBrowserDialog designBrowser{state()};
   const MainWindowLink window = SaveDesignAs("Addresses");
   const std::string saved = dir.appDir() + "user/5160KAddresses.fields";
   const FieldsResult onDisk = ReadFieldsFile(saved, state().CanvasWidth, state().CanvasHeight);
@@ -181,7 +181,7 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
 TEST_F(MergePdf, TheListAndTheChoicesOpenWithTheDesign) {
   chooseList(5);
   MergeVariables(state()).PrintChoice = {2, 3, 2, true, {{1, 3}}};
-  DesignBrowserDialog designBrowser{Editor()};
+  DesignBrowserDialog designBrowser{state()};
   const MainWindowLink window = SaveDesignAs("Kept");
   const std::string list = (dir.path() / "addresses.csv").string();
   const std::string fields = testing_support::ReadFileBytes(dir.appDir() + "user/5160KKept.fields");

@@ -77,8 +77,8 @@ inline const std::vector<ScannedSymbology> kZbarReadable = {
 class MergeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEditorWithBlankLabel(dir.appDir(), {k5160});
-    EditorState& s = Editor();
+    EditorState& s = state_;
+    SetUpBlankLabel(s, dir.appDir(), {k5160});
     LoadTemplate(s, 0);
     FitCanvas(s, 1000, 700);
     DrawBlankLabel(s);
@@ -93,11 +93,12 @@ class MergeTest : public ::testing::Test {
     WriteFileBytes(path, AddressCsv(records));
     DataListResult list = ReadDataList(path);
     ASSERT_EQ(list.index(), 0u) << std::get<DataListError>(list).message();
-    MergeVariables(Editor()).Data = std::get<DataList>(std::move(list));
+    MergeVariables(state_).Data = std::get<DataList>(std::move(list));
   }
 
-  EditorState& state() { return Editor(); }
+  EditorState& state() { return state_; }
 
+  EditorState state_;
   TempDir dir{"vellix-merge-"};
   platform::ScriptedMessages messages;
 };

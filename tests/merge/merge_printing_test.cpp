@@ -44,7 +44,7 @@ class MergePrinting : public testing_support::MergeTest {
   // The label (column, row) of 5160 where `p` was placed on the borderless printer.
   std::pair<int, int> LabelAt(const RecordingPrinter::Placement& p) const {
     const PrintableArea a = MeasurePrintableArea(kBorderless);
-    const LabelTemplate& t = Editor().CurrentTemplate;
+    const LabelTemplate& t = state_.CurrentTemplate;
     const float x = static_cast<float>(p.x) / a.dpiX, y = static_cast<float>(p.y) / a.dpiY;
     return {static_cast<int>(std::lround((x - t.LeftMargin) / (t.Width + t.HSpace))),
             static_cast<int>(std::lround((y - t.TopMargin) / (t.Height + t.VSpace)))};
@@ -305,7 +305,7 @@ TEST_F(MergePrinting, RecordsFillEveryLayoutAndALabelPrinterPrintsAPageEach) {
   LabelTemplate roll{"ROLL", "roll", 2, 1, 0, 0, 0, 0, 1, 1, kShapeSquared};
   roll.Paper = SheetPaper{"Other", 50.8, 25.4};
   ASSERT_TRUE(IsLabelPrinterSheet(roll));
-  Editor().CurrentTemplate = roll;
+  state().CurrentTemplate = roll;
   MergeVariables(state()).PrintChoice = {1, 1, 1, false};
   RecordingPrinter printer(kBorderless);
   ASSERT_TRUE(RunMergePrint(state(), printer));
@@ -317,7 +317,7 @@ TEST_F(MergePrinting, RecordsFillEveryLayoutAndALabelPrinterPrintsAPageEach) {
 
   LabelTemplate grids{"GRIDS", "two grids", 2, 1, 0, 0, 0.5f, 0.5f, 1, 1, kShapeSquared};
   grids.MoreLayouts = {{0.5f, 0, 0.5f, 3, 1, 2}};  // two more labels, 3 in down
-  Editor().CurrentTemplate = grids;
+  state().CurrentTemplate = grids;
   RecordingPrinter sheet(kBorderless);
   ASSERT_TRUE(RunMergePrint(state(), sheet));
   const PrintableArea a = MeasurePrintableArea(kBorderless);

@@ -153,7 +153,6 @@ TEST_F(AlignmentSheet, ABusyPrinterIsNotInterrupted) {
 class CalibrationDialogTest : public ::testing::Test {
  protected:
   CalibrationDialogTest() : printer(kTestPrinter) {
-    ResetEditor();
     state().AppDir = dir.path().toStdString() + "/";
     state().CanvasWidth = 40;
     state().CanvasHeight = 20;
@@ -161,7 +160,8 @@ class CalibrationDialogTest : public ::testing::Test {
     state().Snapshot = CanvasSnapshot(gdi::Bitmap(40, 20));
     WriteCalibration(state().AppDir, "Office", {0.5f, 0, 100, 101});
   }
-  static EditorState& state() { return Editor(); }
+  EditorState& state() { return state_; }
+  EditorState state_;
   QTemporaryDir dir;
   RecordingPrinter printer;
   platform::ScriptedMessages messages;

@@ -92,9 +92,8 @@ class ProductPrinting : public ::testing::Test {
       GTEST_SKIP() << "the product database is not installed (Debian package glabels-data)";
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
         << "pdftoppm is missing: install poppler-utils";
-    testing_support::ResetEditorWithBlankLabel(dir.path().toStdString() + "/",
-                                               {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"});
-    EditorState& state = Editor();
+    testing_support::SetUpBlankLabel(state, dir.path().toStdString() + "/",
+                                     {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"});
     state.ProductDatabase = ReadProductDatabase(kSystemProductFolder);
     state.MarginMode = 3;  // No Print: nothing is squeezed, on a PDF nothing needs to be
     state.ShowMarginWarning = 1;
@@ -103,7 +102,6 @@ class ProductPrinting : public ::testing::Test {
   // Picks the product in the chooser by typing its brand and part number,
   // starts a design on it and fills it; then prints the whole sheet.
   testing_support::PdfPage chooseAndPrint(const std::string& typed, const std::string& number) {
-    EditorState& state = Editor();
     bool found = false;
     {
       const platform::ScopedModalScript pick([&](QDialog&) {
@@ -140,8 +138,9 @@ class ProductPrinting : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  TemplateChooserDialog templateChooser{Editor()};
-  PrintDialog printDialog{Editor()};
+  EditorState state;
+  TemplateChooserDialog templateChooser{state};
+  PrintDialog printDialog{state};
   platform::QtPrinter printer{dir.filePath("unused.pdf").toStdString()};
   MainWindowLink window{[] { return CanvasSize{1000, 700}; }, {}, {}};
   platform::ScriptedMessages messages;

@@ -32,19 +32,17 @@ gdi::Bitmap Picture(int w, int h, gdi::Color (*at)(int, int)) {
 class BorderDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEditor();
     std::string pattern = (fs::temp_directory_path() / "vellix-border-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    Editor().AppDir = dir_.string() + "/";
+    state.AppDir = dir_.string() + "/";
     std::string error;
-    ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a30.kdt", Picture(400, 155, BackdropAt), error));
-    ASSERT_TRUE(codecs::WriteBmpFile(Editor().AppDir + "a32.kdt", Picture(430, 205, SpriteAt), error));
+    ASSERT_TRUE(codecs::WriteBmpFile(state.AppDir + "a30.kdt", Picture(400, 155, BackdropAt), error));
+    ASSERT_TRUE(codecs::WriteBmpFile(state.AppDir + "a32.kdt", Picture(430, 205, SpriteAt), error));
   }
   void TearDown() override {
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
-    ResetEditor();
   }
 
   // Whether the w x h block of the face at (dx, dy) is the sprite from (sx, sy).
@@ -64,7 +62,8 @@ class BorderDialogTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  BorderStyleDialog dialog{Editor()};
+  EditorState state;
+  BorderStyleDialog dialog{state};
 };
 
 TEST_F(BorderDialogTest, StartStateShowsTheLineFramePictures) {
@@ -106,19 +105,19 @@ TEST_F(BorderDialogTest, ClicksChangeTheSettingsByRegion) {
   for (const Click& c : clicks) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     dialog.onMouseDown(c.x, c.y);
-    EXPECT_EQ(Editor().*c.field, c.value);
+    EXPECT_EQ(state.*c.field, c.value);
   }
   dialog.onMouseDown(50, 50);  // the backdrop outside every control
-  EXPECT_EQ(Editor().BorderKind, 1);
-  EXPECT_EQ(Editor().InnerLineCount, 7);
+  EXPECT_EQ(state.BorderKind, 1);
+  EXPECT_EQ(state.InnerLineCount, 7);
 }
 
 TEST_F(BorderDialogTest, OuterLineControlsAlsoSelectTheLineFrame) {
-  Editor().BorderKind = 2;
+  state.BorderKind = 2;
   dialog.onActivate();
   dialog.onMouseDown(100, 70);
-  EXPECT_EQ(Editor().OuterLineStyle, 2);
-  EXPECT_EQ(Editor().BorderKind, 1);
+  EXPECT_EQ(state.OuterLineStyle, 2);
+  EXPECT_EQ(state.BorderKind, 1);
   EXPECT_TRUE(showsSprite(98, 84, 11, 9, 33, 83));  // dashed stop 103
   EXPECT_TRUE(showsSprite(80, 4, 212, 60, 1, 103));
 }
@@ -126,14 +125,14 @@ TEST_F(BorderDialogTest, OuterLineControlsAlsoSelectTheLineFrame) {
 TEST_F(BorderDialogTest, InnerLinesSwitchWorksForBevelsOnly) {
   dialog.onActivate();
   dialog.onMouseDown(320, 130);
-  EXPECT_FALSE(Editor().BevelLinesOff);
+  EXPECT_FALSE(state.BevelLinesOff);
   dialog.onMouseDown(350, 50);  // wide bevel
-  EXPECT_EQ(Editor().BorderKind, 2);
+  EXPECT_EQ(state.BorderKind, 2);
   EXPECT_TRUE(showsSprite(80, 4, 212, 80, 215, 103));
   EXPECT_TRUE(showsSprite(348, 4, 48, 99, 196, 3));
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 0));
   dialog.onMouseDown(345, 145);
-  EXPECT_TRUE(Editor().BevelLinesOff);
+  EXPECT_TRUE(state.BevelLinesOff);
   EXPECT_TRUE(showsSprite(306, 114, 78, 31, 0, 31));
   dialog.onMouseDown(300, 50);  // narrow bevel
   EXPECT_TRUE(showsSprite(296, 4, 48, 99, 89, 3));

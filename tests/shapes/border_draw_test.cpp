@@ -41,10 +41,10 @@ TEST_F(BorderDrawTest, StartSettingsDrawSixOuterAndTwoInnerLines) {
 
 TEST_F(BorderDrawTest, EveryShapeGivesTheSameFrameDraggedBackwards) {
   for (auto render : {DrawEllipseBorder, DrawRectangleBorder, DrawRoundRectBorder}) {
-    Editor().CanvasWindow.clearToWhite();
+    state.CanvasWindow.clearToWhite();
     Drag(state, render, {10, 10}, {{120, 90}}, {120, 90});
     const gdi::Bitmap forward = canvas();
-    Editor().CanvasWindow.clearToWhite();
+    state.CanvasWindow.clearToWhite();
     Drag(state, render, {120, 90}, {{10, 10}}, {10, 10});
     EXPECT_TRUE(canvas() == forward);
     EXPECT_EQ(pixel(65, 10 + 12), kBlue);  // inner group at inset 12
@@ -57,8 +57,8 @@ TEST_F(BorderDrawTest, ABoxTwentyHighDrawsTheOuterGroupOnly) {
 }
 
 TEST_F(BorderDrawTest, DottedOuterLines) {
-  Editor().OuterLineStyle = 3;
-  Editor().OuterLineCount = 1;
+  state.OuterLineStyle = 3;
+  state.OuterLineCount = 1;
   Drag(state, DrawRectangleBorder, {10, 10}, {{110, 60}}, {110, 60});
   int inked = 0;
   for (int x = 20; x < 100; ++x) inked += pixel(x, 10) == kBlue;
@@ -80,7 +80,7 @@ TEST_F(BorderDrawTest, BevelWidthCheck) {
     paintBackdrop();
     const gdi::Bitmap before = canvas();
     messages.clear();
-    Editor().BorderKind = c.kind;
+    state.BorderKind = c.kind;
     const gdi::Point end{5 + c.width, 5 + c.height};
     Drag(state, DrawRectangleBorder, {5, 5}, {{40, 40}, end}, end);
     EXPECT_EQ(canvas() != before, c.drawn);
@@ -98,8 +98,8 @@ TEST_F(BorderDrawTest, BevelWidthCheck) {
 // Each two-pixel bevel ring covers its inset and the row outside it, where
 // the next ring inwards paints over it: row 10 + i shows ring i + 1.
 TEST_F(BorderDrawTest, WideBevelIsARidgeLightestInTheMiddle) {
-  Editor().BorderKind = 2;
-  Editor().BevelLinesOff = true;
+  state.BorderKind = 2;
+  state.BevelLinesOff = true;
   Drag(state, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
   const std::array<gdi::Color, 10> ramp = ShadeRamp(kBlue);
   const int ringPen[20] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -110,7 +110,7 @@ TEST_F(BorderDrawTest, WideBevelIsARidgeLightestInTheMiddle) {
 }
 
 TEST_F(BorderDrawTest, NarrowBevelWithInnerLines) {
-  Editor().BorderKind = 3;
+  state.BorderKind = 3;
   Drag(state, DrawRectangleBorder, {10, 10}, {{150, 110}}, {150, 110});
   const std::array<gdi::Color, 10> ramp = ShadeRamp(kBlue);
   const int ringPen[10] = {9, 7, 5, 3, 1, 1, 3, 5, 7, 9};

@@ -95,8 +95,6 @@ TEST(ChooserClicks, ChartSquaresAndThumbnailSlots) {
 class FillChooser : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEditor();
-    ImportVariables(Editor()) = {};
     state().AppDir = dir_.str() + "/";
     state().CanvasWidth = 100;
     state().CanvasHeight = 80;
@@ -107,10 +105,8 @@ class FillChooser : public ::testing::Test {
       std::filesystem::copy_file(std::filesystem::path(VELLIX_DATA_DIR) / tile, dir_.path() / tile);
     }
   }
-  void TearDown() override { ImportVariables(Editor()) = {}; }
-
-  EditorState& state() { return Editor(); }
-  ImportState& import() { return ImportVariables(Editor()); }
+  EditorState& state() { return state_; }
+  ImportState& import() { return ImportVariables(state_); }
 
   void writeTexture(const std::string& name, gdi::Color colour) {
     const std::string path = dir_.write("textures/" + name, "");
@@ -126,8 +122,9 @@ class FillChooser : public ::testing::Test {
 
   testing_support::TempDir dir_;
   platform::ScriptedMessages messages_;
+  EditorState state_;
   QFrame fillPanel_;
-  FillChooserDialog chooser_{Editor()};
+  FillChooserDialog chooser_{state_};
 };
 
 TEST_F(FillChooser, TexturePageShowsTheFoundFilesAndAClickChoosesOne) {

@@ -18,8 +18,8 @@ using gdi::HatchStyle;
 class FillBrushTest : public ::testing::Test {
  protected:
   FillBrushTest() {
-    Editor().PrimaryColor = kPrimary;
-    Editor().SecondaryColor = kSecondary;
+    dir.state.PrimaryColor = kPrimary;
+    dir.state.SecondaryColor = kSecondary;
   }
   TempAppDir dir;
   gdi::Bitmap scratch;
@@ -42,7 +42,7 @@ TEST_F(FillBrushTest, SolidAndHatchFillsUseThePassedColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);
-    const auto brush = MakeFillBrush(Editor(), c.fill, scratch, 0x123456);
+    const auto brush = MakeFillBrush(dir.state, c.fill, scratch, 0x123456);
     ASSERT_TRUE(brush);
     EXPECT_EQ(brush->style, c.style);
     EXPECT_EQ(brush->color, 0x123456u);
@@ -50,7 +50,7 @@ TEST_F(FillBrushTest, SolidAndHatchFillsUseThePassedColour) {
       EXPECT_EQ(brush->hatch, c.hatch);
     }
   }
-  const auto none = MakeFillBrush(Editor(), 0, scratch, 0x123456);
+  const auto none = MakeFillBrush(dir.state, 0, scratch, 0x123456);
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->isHollow());
 }
@@ -58,7 +58,7 @@ TEST_F(FillBrushTest, SolidAndHatchFillsUseThePassedColour) {
 TEST_F(FillBrushTest, GradientsTextureAndUnknownFillsHaveNoBrush) {
   for (int fill : {32, 35, 39, 40, 41, -1, 1000}) {
     SCOPED_TRACE(fill);
-    EXPECT_FALSE(MakeFillBrush(Editor(), fill, scratch, kPrimary));
+    EXPECT_FALSE(MakeFillBrush(dir.state, fill, scratch, kPrimary));
   }
 }
 
@@ -69,14 +69,14 @@ TEST_F(FillBrushTest, PatternFillsReadTheirNumberedFile) {
     SCOPED_TRACE(name);
     TempAppDir only;  // a folder holding just this one tile
     only.copy(kUnusualTiles / "all_black.kdt", name);
-    Editor().PrimaryColor = kPrimary;
-    const auto brush = MakeFillBrush(Editor(), fill, scratch, kPrimary);
+    only.state.PrimaryColor = kPrimary;
+    const auto brush = MakeFillBrush(only.state, fill, scratch, kPrimary);
     ASSERT_TRUE(brush);
     EXPECT_EQ(brush->style, BrushStyle::Pattern);
     EXPECT_EQ(brush->pattern, gdi::Bitmap(8, 8, kPrimary));
     for (int other : {8, 12, 17, 18, 31}) {
       if (other != fill) {
-        EXPECT_THROW(MakeFillBrush(Editor(), other, scratch, kPrimary), platform::Error);
+        EXPECT_THROW(MakeFillBrush(only.state, other, scratch, kPrimary), platform::Error);
       }
     }
   }
@@ -85,7 +85,7 @@ TEST_F(FillBrushTest, PatternFillsReadTheirNumberedFile) {
 TEST_F(FillBrushTest, BlackBecomesThePrimaryColourAndAllElseTheSecondary) {
   dir.copy(kUnusualTiles / "marks.kdt", "pa03.kdt");  // 1 bit per pixel, black at index 1
   // The passed colour plays no part in a pattern.
-  const auto brush = MakeFillBrush(Editor(), 11, scratch, 0x123456);
+  const auto brush = MakeFillBrush(dir.state, 11, scratch, 0x123456);
   ASSERT_TRUE(brush);
   const std::set<std::pair<int, int>> marks = {{1, 0}, {0, 2}, {7, 7}, {3, 5}};
   ASSERT_EQ(brush->pattern.width(), 8);
@@ -100,13 +100,13 @@ TEST_F(FillBrushTest, BlackBecomesThePrimaryColourAndAllElseTheSecondary) {
 TEST_F(FillBrushTest, AllBlackTileIsSolidPrimaryAndNearBlackIsSolidSecondary) {
   dir.copy(kUnusualTiles / "all_black.kdt", "pa00.kdt");
   dir.copy(kUnusualTiles / "near_black.kdt", "pa01.kdt");
-  EXPECT_EQ(MakeFillBrush(Editor(), 8, scratch, kPrimary)->pattern, gdi::Bitmap(8, 8, kPrimary));
-  EXPECT_EQ(MakeFillBrush(Editor(), 9, scratch, kPrimary)->pattern, gdi::Bitmap(8, 8, kSecondary));
+  EXPECT_EQ(MakeFillBrush(dir.state, 8, scratch, kPrimary)->pattern, gdi::Bitmap(8, 8, kPrimary));
+  EXPECT_EQ(MakeFillBrush(dir.state, 9, scratch, kPrimary)->pattern, gdi::Bitmap(8, 8, kSecondary));
 }
 
 TEST_F(FillBrushTest, ATileOfAnotherSizeIsRepeatedAcrossEightByEight) {
   dir.copy(kUnusualTiles / "small_4x2.kdt", "pa00.kdt");  // black at (0, 0) and (3, 1)
-  const gdi::Bitmap tile = MakeFillBrush(Editor(), 8, scratch, kPrimary)->pattern;
+  const gdi::Bitmap tile = MakeFillBrush(dir.state, 8, scratch, kPrimary)->pattern;
   ASSERT_EQ(tile.width(), 8);
   ASSERT_EQ(tile.height(), 8);
   for (int y = 0; y < 8; ++y)
@@ -118,7 +118,7 @@ TEST_F(FillBrushTest, ATileOfAnotherSizeIsRepeatedAcrossEightByEight) {
 
 TEST_F(FillBrushTest, MissingTileReportsThePlatformFileError) {
   try {
-    MakeFillBrush(Editor(), 13, scratch, kPrimary);
+    MakeFillBrush(dir.state, 13, scratch, kPrimary);
     FAIL() << "no error";
   } catch (const platform::Error& e) {
     const std::string expected =
@@ -130,7 +130,7 @@ TEST_F(FillBrushTest, MissingTileReportsThePlatformFileError) {
 TEST_F(FillBrushTest, UnreadableTileReportsAnErrorNamingTheFile) {
   std::ofstream(dir.appDir() + "pa00.kdt", std::ios::binary) << "BM not a bitmap";
   try {
-    MakeFillBrush(Editor(), 8, scratch, kPrimary);
+    MakeFillBrush(dir.state, 8, scratch, kPrimary);
     FAIL() << "no error";
   } catch (const platform::Error& e) {
     EXPECT_NE(std::string(e.what()).find(dir.appDir() + "pa00.kdt"), std::string::npos) << e.what();
@@ -138,11 +138,11 @@ TEST_F(FillBrushTest, UnreadableTileReportsAnErrorNamingTheFile) {
 }
 
 TEST_F(FillBrushTest, ShippedTilesAreTwentyFourDistinctTwoColourTiles) {
-  Editor().AppDir = kPatterns.string() + "/";
+  dir.state.AppDir = kPatterns.string() + "/";
   std::vector<gdi::Bitmap> tiles;
   for (int fill = 8; fill <= 31; ++fill) {
     SCOPED_TRACE(fill);
-    const gdi::Bitmap tile = MakeFillBrush(Editor(), fill, scratch, kPrimary)->pattern;
+    const gdi::Bitmap tile = MakeFillBrush(dir.state, fill, scratch, kPrimary)->pattern;
     int primary = 0, secondary = 0;
     for (gdi::Color c : tile.pixels()) (c == kPrimary ? primary : secondary)++;
     EXPECT_GT(primary, 0);
@@ -157,7 +157,7 @@ TEST_F(FillBrushTest, PatternPaintsOpaqueTilesAlignedToTheDeviceOrigin) {
   gdi::Bitmap canvas(30, 20, kGrey);
   gdi::DeviceContext dc(canvas);
   dc.SelectPen(gdi::Pen::Null());
-  dc.SelectBrush(*MakeFillBrush(Editor(), 8, scratch, kPrimary));
+  dc.SelectBrush(*MakeFillBrush(dir.state, 8, scratch, kPrimary));
   ApplyFillBackground(dc, 8);
   dc.Rectangle(3, 5, 25, 18);
   for (int y = 5; y < 17; ++y)
@@ -176,7 +176,7 @@ TEST_F(FillBrushTest, FillsBelowEightDrawOnATransparentBackground) {
   gdi::Bitmap canvas(16, 16, kGrey);
   gdi::DeviceContext dc(canvas);
   dc.SelectPen(gdi::Pen::Null());
-  dc.SelectBrush(*MakeFillBrush(Editor(), 2, scratch, kPrimary));
+  dc.SelectBrush(*MakeFillBrush(dir.state, 2, scratch, kPrimary));
   ApplyFillBackground(dc, 2);
   dc.Rectangle(0, 0, 17, 17);
   for (int y = 0; y < 16; ++y) EXPECT_EQ(canvas.at(5, y), y % 8 == 3 ? kPrimary : kGrey) << y;

@@ -21,15 +21,15 @@ using namespace fill_testing;
 class FillSwatchTest : public ::testing::Test {
  protected:
   FillSwatchTest() {
-    Editor().PrimaryColor = kPrimary;
-    Editor().SecondaryColor = kSecondary;
+    dir.state.PrimaryColor = kPrimary;
+    dir.state.SecondaryColor = kSecondary;
   }
 
   // Paints the swatch of `fill` on a grey panel and checks every pixel.
   void ExpectSwatch(int fill, const std::function<gdi::Color(int x, int y)>& want) {
     panel.fill(kGrey);
     gdi::DeviceContext dc(panel);
-    ShowFillSwatch(Editor(), dc, fill);
+    ShowFillSwatch(dir.state, dc, fill);
     for (int y = 0; y < panel.height(); ++y)
       for (int x = 0; x < panel.width(); ++x) ASSERT_EQ(panel.at(x, y), want(x, y)) << x << "," << y;
   }
@@ -65,7 +65,7 @@ TEST_F(FillSwatchTest, PatternSwatchIsTheRecolouredTileWithoutOutline) {
 TEST_F(FillSwatchTest, AMissingPatternPaintsNothingAndReportsTheFileError) {
   panel.fill(kGrey);
   gdi::DeviceContext dc(panel);
-  EXPECT_THROW(ShowFillSwatch(Editor(), dc, 20), platform::Error);
+  EXPECT_THROW(ShowFillSwatch(dir.state, dc, 20), platform::Error);
   EXPECT_EQ(panel, gdi::Bitmap(32, 30, kGrey));
 }
 
@@ -81,20 +81,20 @@ TEST_F(FillSwatchTest, GradientSwatchesUseTheSwatchRampUnclipped) {
   };
   panel.fill(kGrey);
   gdi::DeviceContext dc(panel);
-  ShowFillSwatch(Editor(), dc, 32);
+  ShowFillSwatch(dir.state, dc, 32);
   for (int x = 0; x < 28; ++x) EXPECT_EQ(panel.at(x, 12), ramp[band(x)]) << x;
   EXPECT_EQ(panel.at(28, 12), ramp[9]);  // the last line is two pixels wide, unclipped
   panel.fill(kGrey);
-  ShowFillSwatch(Editor(), dc, 33);
+  ShowFillSwatch(dir.state, dc, 33);
   for (int x = 0; x < 28; ++x) EXPECT_EQ(panel.at(x, 12), ramp[9 - band(x)]) << x;
 }
 
 TEST_F(FillSwatchTest, WhitePrimaryGivesWhiteGradientSwatches) {
-  Editor().PrimaryColor = gdi::kWhite;
+  dir.state.PrimaryColor = gdi::kWhite;
   for (int fill = 32; fill <= 39; ++fill) {
     panel.fill(kGrey);
     gdi::DeviceContext dc(panel);
-    ShowFillSwatch(Editor(), dc, fill);
+    ShowFillSwatch(dir.state, dc, fill);
     for (int y = 0; y < 26; ++y)
       for (int x = 0; x < 28; ++x) ASSERT_EQ(panel.at(x, y), gdi::kWhite) << fill;
   }
@@ -104,11 +104,11 @@ TEST_F(FillSwatchTest, TextureSwatchIsTheTextureCorner) {
   gdi::Bitmap texture(50, 40);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 50; ++x) texture.set(x, y, gdi::Rgb(x, y, 9));
-  Editor().TextureBitmap = texture;
+  dir.state.TextureBitmap = texture;
   ExpectSwatch(40, [&](int x, int y) { return InBox(x, y) ? texture.at(x, y) : kGrey; });
-  Editor().TextureBitmap = gdi::Bitmap(10, 6, kPrimary);
+  dir.state.TextureBitmap = gdi::Bitmap(10, 6, kPrimary);
   ExpectSwatch(40, [](int x, int y) { return x < 10 && y < 6 ? kPrimary : kGrey; });
-  Editor().TextureBitmap = gdi::Bitmap{};
+  dir.state.TextureBitmap = gdi::Bitmap{};
   ExpectSwatch(40, [](int, int) { return kGrey; });
 }
 
@@ -122,18 +122,18 @@ TEST_F(FillSwatchTest, ThePanelKeepsItsSwatchAsItsBackground) {
   const auto pixels = [&] {
     return platform::BitmapFromQImage(fillPanel.palette().brush(QPalette::Window).textureImage());
   };
-  ShowFillSwatch(Editor(), fillPanel, 1);
+  ShowFillSwatch(dir.state, fillPanel, 1);
   EXPECT_TRUE(fillPanel.autoFillBackground());
   EXPECT_EQ(pixels(), gdi::Bitmap(29, 27, kPrimary));
 
   // A value without a swatch, or a pattern that fails, leaves it as it was.
-  ShowFillSwatch(Editor(), fillPanel, 77);
-  EXPECT_THROW(ShowFillSwatch(Editor(), fillPanel, 8), platform::Error);
+  ShowFillSwatch(dir.state, fillPanel, 77);
+  EXPECT_THROW(ShowFillSwatch(dir.state, fillPanel, 8), platform::Error);
   EXPECT_EQ(pixels(), gdi::Bitmap(29, 27, kPrimary));
 
   // A texture smaller than the swatch paints over the earlier swatch.
-  Editor().TextureBitmap = gdi::Bitmap(5, 5, kSecondary);
-  ShowFillSwatch(Editor(), fillPanel, 40);
+  dir.state.TextureBitmap = gdi::Bitmap(5, 5, kSecondary);
+  ShowFillSwatch(dir.state, fillPanel, 40);
   const gdi::Bitmap after = pixels();
   EXPECT_EQ(after.at(4, 4), kSecondary);
   EXPECT_EQ(after.at(5, 4), kPrimary);

@@ -17,15 +17,14 @@ namespace fs = std::filesystem;
 inline const fs::path kPatterns = fs::path(VELLIX_FIXTURES) / "patterns";
 inline const fs::path kUnusualTiles = kPatterns / "unusual";
 
-// A private program folder with a fresh editor state pointing AppDir at it.
+// A private program folder, and a fresh editor state with AppDir pointing at it.
 class TempAppDir {
  public:
   TempAppDir() {
     std::string pattern = (fs::temp_directory_path() / "vellix-fills-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
-    ResetEditor();
-    Editor().AppDir = appDir();
+    state.AppDir = appDir();
   }
   ~TempAppDir() {
     std::error_code ignored;
@@ -35,6 +34,8 @@ class TempAppDir {
   TempAppDir& operator=(const TempAppDir&) = delete;
 
   std::string appDir() const { return path_.string() + "/"; }
+  // The editor state the test works on, its AppDir this folder.
+  EditorState state;
   // Copies a fixture file into the folder under `name`.
   void copy(const fs::path& fixture, const std::string& name) const {
     fs::copy_file(fixture, path_ / name, fs::copy_options::overwrite_existing);

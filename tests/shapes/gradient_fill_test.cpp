@@ -200,8 +200,7 @@ TEST_F(GradientFillTest, WhitePrimaryPaintsEveryBandWhite) {
 }
 
 TEST(CanvasGradientFill, PaintsTheCanvasInFillStyleAndPrimaryColourForAnyCornerOrder) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   state.CanvasWindow.resizeClient(50, 30);
   state.PrimaryColor = 0x402010;
   state.FillStyle = 33;

@@ -50,25 +50,25 @@ class Line3DDrawTest : public CanvasFixture {
 };
 
 TEST_F(Line3DDrawTest, HorizontalAndVerticalTubesAreDarkOutsideAndLightInside) {
-  Editor().ToolSize = 1;
+  state.ToolSize = 1;
   const std::array<gdi::Color, 10> pens = ShadeRamp(0xFF0000);
   const std::vector<gdi::Color> tube{pens[9], pens[6], pens[3], pens[6], pens[9]};
   Drag(state, Draw3DLine, {20, 40}, {{90, 40}}, {90, 40});
   EXPECT_EQ(runs({50, 30}, {0, 1}, 20), tube);
-  Editor().CanvasWindow.clearToWhite();
+  state.CanvasWindow.clearToWhite();
   Drag(state, Draw3DLine, {60, 10}, {{60, 90}}, {60, 90});
   EXPECT_EQ(runs({50, 50}, {1, 0}, 20), tube);
 }
 
 TEST_F(Line3DDrawTest, DiagonalTubesAreOffsetAcrossTheirDirection) {
-  Editor().ToolSize = 1;
+  state.ToolSize = 1;
   const std::array<gdi::Color, 10> pens = ShadeRamp(0xFF0000);
   const std::vector<gdi::Color> halfTube{pens[3], pens[6], pens[9]};
   // Falling line: the offset lines run beside it up-right and down-left.
   Drag(state, Draw3DLine, {20, 20}, {{80, 80}}, {80, 80});
   EXPECT_EQ(runs({50, 50}, {1, -1}, 8), halfTube);
   EXPECT_EQ(runs({50, 50}, {-1, 1}, 8), halfTube);
-  Editor().CanvasWindow.clearToWhite();
+  state.CanvasWindow.clearToWhite();
   // Rising line: the offset lines lie down-right and up-left.
   Drag(state, Draw3DLine, {20, 80}, {{80, 20}}, {80, 20});
   EXPECT_EQ(runs({50, 50}, {1, 1}, 8), halfTube);
@@ -78,7 +78,7 @@ TEST_F(Line3DDrawTest, DiagonalTubesAreOffsetAcrossTheirDirection) {
 TEST_F(Line3DDrawTest, PreviewIsAOnePixelSegment) {
   paintBackdrop();
   const gdi::Bitmap before = canvas();
-  Editor().ToolSize = 6;
+  state.ToolSize = 6;
   gesture.DragStart = gesture.DragLast = {10, 50};
   Draw3DLine(state, 100, 50, ShapeStage::Preview);
   EXPECT_EQ(pixel(50, 50), before.at(50, 50) ^ 0xFFFFFF);

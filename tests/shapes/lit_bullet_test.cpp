@@ -56,7 +56,7 @@ class LitBulletDrawTest : public CanvasFixture {};
 TEST_F(LitBulletDrawTest, RoundBulletDropsTheOddPixel) {
   Drag(state, DrawRoundBullet, {0, 0}, {{60, 60}, {101, 101}}, {101, 101});
   const gdi::Bitmap dragged = canvas();
-  Editor().CanvasWindow.clearToWhite();
+  state.CanvasWindow.clearToWhite();
   DrawLitBullet(state, 50, 50, 50, 50, BulletKind::Ellipse, 2, 0xFF0000);
   EXPECT_TRUE(canvas() == dragged);
 }
@@ -65,7 +65,7 @@ TEST_F(LitBulletDrawTest, EveryKindPutsTheLightestRingTowardsTheLight) {
   const std::array<gdi::Color, 10> colours = BulletRingColors(0xFF0000);
   for (const auto kind : {BulletKind::Ellipse, BulletKind::Rectangle, BulletKind::RoundedRectangle}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    Editor().CanvasWindow.clearToWhite();
+    state.CanvasWindow.clearToWhite();
     DrawLitBullet(state, 60, 60, 50, 50, kind, 2, 0xFF0000);
     EXPECT_EQ(pixel(48, 48), colours[9]);  // inside ring 9 (42..54)
     EXPECT_EQ(pixel(57, 48), colours[8]);  // right of it, in ring 8 (39..60)
@@ -75,7 +75,7 @@ TEST_F(LitBulletDrawTest, EveryKindPutsTheLightestRingTowardsTheLight) {
 TEST_F(LitBulletDrawTest, BackwardDragGivesTheSameBullet) {
   Drag(state, DrawSquareBullet, {10, 10}, {{90, 70}}, {90, 70});
   const gdi::Bitmap forward = canvas();
-  Editor().CanvasWindow.clearToWhite();
+  state.CanvasWindow.clearToWhite();
   Drag(state, DrawSquareBullet, {90, 70}, {{10, 10}}, {10, 10});
   EXPECT_TRUE(canvas() == forward);
 }

@@ -17,9 +17,8 @@ inline constexpr int kCanvasHeight = 120;
 class CanvasFixture : public ::testing::Test {
  protected:
   void SetUp() override { state.CanvasWindow.resizeClient(kCanvasWidth, kCanvasHeight); }
-  void TearDown() override { ResetEditor(); }
-
-  gdi::Bitmap& canvas() { return Editor().CanvasWindow.pixels(); }
+  
+  gdi::Bitmap& canvas() { return state.CanvasWindow.pixels(); }
   gdi::Color pixel(int x, int y) { return canvas().at(x, y); }
 
   // Paints every canvas pixel with a colour of its own, so an XOR trace or
@@ -38,14 +37,9 @@ class CanvasFixture : public ::testing::Test {
   }
 
   // A fresh editor state for each test, and the gesture its renderers read.
-  EditorState& state = FreshEditor();
+  EditorState state;
   CanvasState& gesture = state.Canvas;
 
- private:
-  static EditorState& FreshEditor() {
-    ResetEditor();
-    return Editor();
-  }
 };
 
 // Runs a renderer through a whole drag as the canvas dispatch does: Preview on

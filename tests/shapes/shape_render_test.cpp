@@ -98,8 +98,8 @@ TEST_F(ShapeRenderTest, PreviewsThenFinalLeaveOnlyTheFinishedFigure) {
   for (const FinalCase& c : FinalCases()) {
     SCOPED_TRACE(c.name);
     paintBackdrop();
-    Editor().FillStyle = 0;
-    Editor().ToolSize = 3;
+    state.FillStyle = 0;
+    state.ToolSize = 3;
     const gdi::Point a{20, 15}, end{90, 70};
     const gdi::Bitmap expected = drawnOnCopy([&](gdi::DeviceContext& dc) {
       dc.SelectPen(gdi::Pen::Solid(3, kBlue));
@@ -114,7 +114,7 @@ TEST_F(ShapeRenderTest, PreviewsThenFinalLeaveOnlyTheFinishedFigure) {
 TEST_F(ShapeRenderTest, PreviewIsAOnePixelXorOutlineThatTheNextStepErases) {
   paintBackdrop();
   const gdi::Bitmap before = canvas();
-  Editor().ToolSize = 8;
+  state.ToolSize = 8;
   gesture.DragStart = gesture.DragLast = {20, 20};
   DrawRectangleShape(state, polygon, 60, 50, ShapeStage::Preview);
   EXPECT_EQ(pixel(20, 30), before.at(20, 30) ^ 0xFFFFFF);
@@ -126,17 +126,17 @@ TEST_F(ShapeRenderTest, PreviewIsAOnePixelXorOutlineThatTheNextStepErases) {
 }
 
 TEST_F(ShapeRenderTest, BackwardDragGivesTheSameRectangle) {
-  Editor().ToolSize = 2;
+  state.ToolSize = 2;
   dragShape(DrawRectangleShape, {20, 20}, {{70, 60}}, {70, 60});
   const gdi::Bitmap forward = canvas();
-  Editor().CanvasWindow.clearToWhite();
+  state.CanvasWindow.clearToWhite();
   dragShape(DrawRectangleShape, {70, 60}, {{20, 20}}, {20, 20});
   EXPECT_TRUE(canvas() == forward);
 }
 
 TEST_F(ShapeRenderTest, RoundRectFortyByTwelveHasThreePixelCorners) {
-  Editor().ToolSize = 1;
-  Editor().FillStyle = 0;
+  state.ToolSize = 1;
+  state.FillStyle = 0;
   const gdi::Bitmap expected = drawnOnCopy([](gdi::DeviceContext& dc) {
     dc.SelectPen(gdi::Pen::Solid(1, kBlue));
     dc.SelectBrush(gdi::Brush::Hollow());
@@ -153,20 +153,20 @@ class BrushFillTest : public ShapeRenderTest {
   void SetUp() override {
     ShapeRenderTest::SetUp();
     canvas().fill(kCanvasRed);
-    Editor().ToolSize = 1;
+    state.ToolSize = 1;
   }
   static constexpr gdi::Color kCanvasRed = 0x0000FF;
 };
 
 TEST_F(BrushFillTest, NoFillDrawsTheOutlineOnly) {
-  Editor().FillStyle = 0;
+  state.FillStyle = 0;
   dragShape(DrawRectangleShape, {10, 10}, {{50, 40}}, {50, 40});
   EXPECT_EQ(pixel(10, 25), kBlue);
   EXPECT_EQ(pixel(30, 25), kCanvasRed);
 }
 
 TEST_F(BrushFillTest, SolidFillIsABlockOfThePrimaryColour) {
-  Editor().FillStyle = 1;
+  state.FillStyle = 1;
   dragShape(DrawRectangleShape, {10, 10}, {{50, 40}}, {50, 40});
   for (int y = 10; y < 40; ++y)
     for (int x = 10; x < 50; ++x) ASSERT_EQ(pixel(x, y), kBlue) << x << "," << y;
@@ -177,7 +177,7 @@ TEST_F(BrushFillTest, HatchesShowTheCanvasBetweenTheirLines) {
   for (int fill = 2; fill <= 7; ++fill) {
     SCOPED_TRACE(fill);
     canvas().fill(kCanvasRed);
-    Editor().FillStyle = fill;
+    state.FillStyle = fill;
     dragShape(DrawRectangleShape, {10, 10}, {{60, 50}}, {60, 50});
     int blue = 0, red = 0, other = 0;
     for (int y = 12; y < 48; ++y)
@@ -192,7 +192,7 @@ TEST_F(BrushFillTest, HatchesShowTheCanvasBetweenTheirLines) {
 }
 
 TEST_F(BrushFillTest, HorizontalHatchLinesLieOnTheDeviceGrid) {
-  Editor().FillStyle = 2;
+  state.FillStyle = 2;
   dragShape(DrawRectangleShape, {10, 10}, {{60, 50}}, {60, 50});
   for (int y = 12; y < 48; ++y)
     EXPECT_EQ(pixel(30, y), gdi::HatchBit(gdi::HatchStyle::Horizontal, 30 % 8, y % 8) ? kBlue : kCanvasRed)
@@ -214,26 +214,26 @@ TEST_F(ShapeRenderTest, RegionFillsHaveNoOutlineAndStopAtTheRegion) {
       {"octagon", DrawOctagonShape,
        gdi::Region::Polygon(OctagonVertices(a, end), gdi::PolyFillMode::Alternate)},
   };
-  Editor().TextureBitmap = gdi::Bitmap(7, 5, 0x00AA00);
-  Editor().PrimaryColor = 0x102030;
+  state.TextureBitmap = gdi::Bitmap(7, 5, 0x00AA00);
+  state.PrimaryColor = 0x102030;
   for (const int fill : {32, 36, 40}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " fill " + std::to_string(fill));
-      Editor().CanvasWindow.clearToWhite();
-      Editor().FillStyle = fill;
+      state.CanvasWindow.clearToWhite();
+      state.FillStyle = fill;
       dragShape(c.render, a, {{50, 50}, end}, end);
       for (int y = 0; y < testing_support::kCanvasHeight; ++y)
         for (int x = 0; x < testing_support::kCanvasWidth; ++x) {
           const gdi::Color p = pixel(x, y);
           ASSERT_EQ(p != gdi::kWhite, c.region.contains(x, y)) << x << "," << y;
-          ASSERT_NE(p, Editor().PrimaryColor) << x << "," << y;
+          ASSERT_NE(p, state.PrimaryColor) << x << "," << y;
         }
     }
   }
 }
 
 TEST_F(ShapeRenderTest, PlainLineIsToolSizeWideAndItsPreviewOnePixel) {
-  Editor().ToolSize = 5;
+  state.ToolSize = 5;
   gesture.DragStart = gesture.DragLast = {10, 40};
   DrawPlainLine(state, 100, 40, ShapeStage::Preview);
   int preview = 0;

@@ -81,8 +81,7 @@ TEST_F(TextureFillTest, AnEmptyTextureOrAnUnknownShapeDrawsNothing) {
 }
 
 TEST(CanvasTextureFill, TilesTheTextureBitmapOverTheCanvasShape) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   state.CanvasWindow.resizeClient(80, 60);
   state.TextureBitmap = MarkedTexture(9, 7);
   ShapePolygon diamond;

@@ -9,18 +9,23 @@
 
 namespace vellix::testing_support {
 
-// Makes the editor state fresh for one test: AppDir as given, `catalogue`
+// Sets a fresh editor state up for one test: AppDir as given, `catalogue`
 // in memory, no saved-label state, and a 1000 by 700 window's canvas
 // holding the blank label, which is also the snapshot.
-inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vector<std::string>& catalogue) {
-  ResetEditor();
-  LabelFileVariables(Editor()) = {};
-  EditorState& state = Editor();
+inline void SetUpBlankLabel(EditorState& state, const std::string& appDir,
+                            const std::vector<std::string>& catalogue) {
+  LabelFileVariables(state) = {};
   state.AppDir = appDir;
   state.TemplateCatalogue = catalogue;
   FitCanvas(state, 1000, 700);
   DrawBlankLabel(state);
   state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+}
+
+// The same for the program's editor state, made fresh first.
+inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vector<std::string>& catalogue) {
+  ResetEditor();
+  SetUpBlankLabel(Editor(), appDir, catalogue);
 }
 
 }  // namespace vellix::testing_support

@@ -34,14 +34,12 @@ class MainWindowFixture : public ::testing::Test {
     main = std::make_unique<MainWindow>();
     dialogs = std::make_unique<Dialogs>(*main);
     main->setWindowState(Qt::WindowNoState);
-    if (!appDir.empty()) Editor().AppDir = appDir;
-    const CanvasPanelBounds b = FitCanvas(Editor(), 800, 500);
+    if (!appDir.empty()) main->state().AppDir = appDir;
+    const CanvasPanelBounds b = FitCanvas(main->state(), 800, 500);
     main->canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
-    DrawBlankLabel(Editor());
-    {
-      EditorState& state = Editor();
-      state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
-    }
+    DrawBlankLabel(main->state());
+    EditorState& state = main->state();
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // A mouse event on the canvas panel at canvas point (x, y).

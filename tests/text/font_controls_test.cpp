@@ -18,11 +18,11 @@ using text_test::SamePixels;
 
 class FontControls : public text_test::TextFixture {
  protected:
-  static void Type(const std::string& keys) {
+  void Type(const std::string& keys) {
     for (char c : keys) HandleTypedKey(state(), static_cast<unsigned char>(c));
   }
   // Ink of "Hi" typed at (20, 100) and committed, on a fresh canvas.
-  static gdi::Bitmap TypedHi() {
+  gdi::Bitmap TypedHi() {
     state().Snapshot.clear(state().CanvasWindow);
     state().Snapshot.save(state().CanvasWindow, state().Merge.Fields);
     StartTextEntry(state(), 20, 100);

@@ -17,7 +17,7 @@ using text_test::InkBounds;
 
 class RotatorDialog : public text_test::TextFixture {
  protected:
-  RotatedTextDialog rotatedText{Editor()};
+  RotatedTextDialog rotatedText{state()};
 };
 
 TEST_F(RotatorDialog, FirstOpeningFillsOnTheThirdTickLaterOnesOnTheFirst) {

@@ -22,7 +22,7 @@ class TextEffects : public text_test::TextFixture {
     state().TextBuffer = "Label";
   }
   // TextBuffer drawn plainly with TextFont at the given height and alignment.
-  static gdi::Bitmap Reference(int height, unsigned align, gdi::Point at, gdi::Color colour) {
+  gdi::Bitmap Reference(int height, unsigned align, gdi::Point at, gdi::Color colour) {
     gdi::Bitmap picture(300, 200);
     gdi::DeviceContext dc(picture);
     dc.SelectFont(TextFont(state(), height));
@@ -194,11 +194,11 @@ TEST_F(TextEffects, VerticalTextIsAColumnCentredOnTheClick) {
 TEST_F(TextEffects, AnEmptyTextDrawsNothing) {
   state().TextBuffer.clear();
   const std::function<void()> effects[] = {
-      [] { DrawShadowText(state(), 10, 10, 200, 50, 2); },
-      [] { DrawExtrudedText(state(), 10, 10, 200, 50, 2); },
-      [] { DrawExplodingText(state(), 10, 10, 200, 50); },
-      [] { DrawRotatedText(state(), 100, 100); },
-      [] { DrawVerticalText(state(), 100, 100); }};
+      [this] { DrawShadowText(state(), 10, 10, 200, 50, 2); },
+      [this] { DrawExtrudedText(state(), 10, 10, 200, 50, 2); },
+      [this] { DrawExplodingText(state(), 10, 10, 200, 50); },
+      [this] { DrawRotatedText(state(), 100, 100); },
+      [this] { DrawVerticalText(state(), 100, 100); }};
   const gdi::Bitmap before = canvas();
   for (const auto& effect : effects) {
     effect();

@@ -26,17 +26,17 @@ class TextEntry : public text_test::TextFixture {
     CanvasDC dc(state().CanvasWindow);
     dc->FillRect({200, 20, 240, 60}, gdi::Brush::Solid(0x00FF00));
   }
-  static void Type(const std::string& keys) {
+  void Type(const std::string& keys) {
     for (char c : keys) HandleTypedKey(state(), static_cast<unsigned char>(c));
   }
   // The commit rule as the commands run it (text/pending_text.h).
-  static bool CommitIfPending() {
+  bool CommitIfPending() {
     if (!state().TextPending) return false;
     CommitText(state());
     return true;
   }
   // The canvas as it was plus the caret line at CaretX.
-  static gdi::Bitmap WithCaret(gdi::Bitmap picture) {
+  gdi::Bitmap WithCaret(gdi::Bitmap picture) {
     for (int y = text().CaretTop; y < text().CaretTop + text().CaretHeight; ++y)
       picture.set(text().CaretX, y, gdi::kBlack);
     return picture;
@@ -143,8 +143,7 @@ TEST_F(TextEntry, CommitKeepsTheStyleTheTextWasTypedIn) {
 }
 
 TEST(TextFontRule, BuildsTheLogicalFontFromTheControls) {
-  ResetEditor();
-  EditorState& state = Editor();
+  EditorState state;
   TextState& text = TextVariables(state);
   text = {};
   state.FontFace = "Liberation Serif";

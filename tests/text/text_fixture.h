@@ -23,8 +23,6 @@ class TextFixture : public ::testing::Test {
         gdi::AddFontFile("Arial", kFixtureFonts + "LiberationSans-Regular.ttf") &&
         gdi::AddFontFile("Arial", kFixtureFonts + "LiberationSans-Bold.ttf");
     ASSERT_TRUE(pinned);
-    ResetEditor();
-    TextVariables(Editor()) = {};
     EditorState& s = state();
     s.CanvasWindow.resizeClient(300, 200);
     s.CanvasWidth = 302;
@@ -32,9 +30,12 @@ class TextFixture : public ::testing::Test {
     s.Snapshot.reset(302, 202);
   }
 
-  static EditorState& state() { return Editor(); }
-  static TextState& text() { return TextVariables(Editor()); }
-  static const gdi::Bitmap& canvas() { return Editor().CanvasWindow.pixels(); }
+  EditorState& state() { return state_; }
+  TextState& text() { return TextVariables(state_); }
+  const gdi::Bitmap& canvas() { return state_.CanvasWindow.pixels(); }
+
+ private:
+  EditorState state_;
 };
 
 inline bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b) {

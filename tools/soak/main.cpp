@@ -71,7 +71,7 @@ void AnswerDialog(Dialogs& dialogs, std::mt19937& random, QDialog& dialog) {
 
 class Soak {
  public:
-  Soak(MainWindow& main, unsigned seed) : main_(main), random_(seed) {}
+  Soak(MainWindow& main, unsigned seed) : main_(main), state_(main.state()), random_(seed) {}
 
   int below(int n) { return n <= 0 ? 0 : static_cast<int>(random_() % static_cast<unsigned>(n)); }
   std::mt19937& random() { return random_; }
@@ -82,12 +82,12 @@ class Soak {
     if (below(2) == 0) chooseTool();
     if (below(3) == 0) chooseSize();
     if (below(4) == 0) chooseModifier();
-    if (below(3) == 0) Editor().FillStyle = below(kFillStyleCount);
-    if (below(3) == 0) Editor().PrimaryColor = randomColor();
-    if (below(3) == 0) Editor().SecondaryColor = randomColor();
+    if (below(3) == 0) state_.FillStyle = below(kFillStyleCount);
+    if (below(3) == 0) state_.PrimaryColor = randomColor();
+    if (below(3) == 0) state_.SecondaryColor = randomColor();
     const Qt::MouseButton button = below(5) == 0 ? Qt::RightButton : Qt::LeftButton;
     auto [x, y] = point();
-    ++toolUse[Editor().CurrentTool];
+    ++toolUse[state_.CurrentTool];
     platform::Guarded([&] { main_.onCanvasMouseDown(button, x, y); });
     for (int moves = 1 + below(8); moves > 0; --moves) {
       std::tie(x, y) = point();
@@ -100,67 +100,67 @@ class Soak {
   // One Edit command, snapshot or marquee.
   void command() {
     switch (below(10)) {
-      case 0: run(&MainWindow::onUndoChosen); break;
-      case 1: run(&MainWindow::onClearChosen); break;
-      case 2: run(&MainWindow::onCopyChosen); break;
-      case 3: run(&MainWindow::onPasteChosen); break;
-      case 4: run(&MainWindow::onFlipChosen); break;
-      case 5: run(&MainWindow::onMirrorChosen); break;
-      case 6: run(&MainWindow::onMonochromeChosen); break;
+      case 0: command(&WindowCommands::onUndoChosen); break;
+      case 1: command(&WindowCommands::onClearChosen); break;
+      case 2: command(&WindowCommands::onCopyChosen); break;
+      case 3: command(&WindowCommands::onPasteChosen); break;
+      case 4: command(&WindowCommands::onFlipChosen); break;
+      case 5: command(&WindowCommands::onMirrorChosen); break;
+      case 6: command(&WindowCommands::onMonochromeChosen); break;
       case 7:
-        platform::Guarded([] {
-          EditorState& state = Editor();
-          state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
-        });
+        platform::Guarded([this] { state_.Snapshot.save(state_.CanvasWindow, state_.Merge.Fields); });
         break;
-      case 8: platform::Guarded([] { Editor().Snapshot.restore(Editor().CanvasWindow); }); break;
+      case 8: platform::Guarded([this] { state_.Snapshot.restore(state_.CanvasWindow); }); break;
       default: marquee(); break;
     }
   }
 
  private:
-  void run(void (MainWindow::*handler)()) {
-    platform::Guarded([&] { (main_.*handler)(); });
+  void command(void (WindowCommands::*handler)()) {
+    platform::Guarded([&] { (main_.commands.*handler)(); });
+  }
+  void run(void (MainToolBar::*handler)()) {
+    platform::Guarded([&] { (main_.toolBar.*handler)(); });
   }
 
   void chooseMode() {
-    static void (MainWindow::*const kModes[])() = {&MainWindow::onDrawingChosen, &MainWindow::onShapesChosen,
-                                               &MainWindow::onTextChosen};
+    static void (MainToolBar::*const kModes[])() = {&MainToolBar::onDrawingChosen, &MainToolBar::onShapesChosen,
+                                                    &MainToolBar::onTextChosen};
     run(kModes[below(3)]);
   }
   void chooseTool() {
-    main_.toolList.setCurrentIndex(below(main_.toolList.count()));
-    run(&MainWindow::onToolChosen);
+    main_.toolBar.toolList.setCurrentIndex(below(main_.toolBar.toolList.count()));
+    run(&MainToolBar::onToolChosen);
   }
   void chooseSize() {
-    main_.sizeList.setCurrentIndex(below(main_.sizeList.count()));
-    run(&MainWindow::onSizeChosen);
+    main_.toolBar.sizeList.setCurrentIndex(below(main_.toolBar.sizeList.count()));
+    run(&MainToolBar::onSizeChosen);
   }
   void chooseModifier() {
-    if (main_.modifierList.isHidden() || main_.modifierList.count() == 0) return;
-    main_.modifierList.setCurrentIndex(below(main_.modifierList.count()));
-    run(&MainWindow::onModifierChosen);
+    if (main_.toolBar.modifierList.isHidden() || main_.toolBar.modifierList.count() == 0) return;
+    main_.toolBar.modifierList.setCurrentIndex(below(main_.toolBar.modifierList.count()));
+    run(&MainToolBar::onModifierChosen);
   }
   gdi::Color randomColor() {
-    const auto& table = Editor().ColorTable;
+    const auto& table = state_.ColorTable;
     return below(4) == 0 ? static_cast<gdi::Color>(random_() & 0xFFFFFF) : table[below(table.size())];
   }
   // A canvas point, one in eight outside the canvas.
   std::pair<int, int> point() {
-    const int w = Editor().CanvasWidth, h = Editor().CanvasHeight;
+    const int w = state_.CanvasWidth, h = state_.CanvasHeight;
     if (below(8) == 0) return {below(w + 200) - 100, below(h + 200) - 100};
     return {below(w), below(h)};
   }
   // A scissors drag, then the marquee dismissed as the next command would.
   void marquee() {
-    run(&MainWindow::onDrawingChosen);
-    for (int i = 0; i < main_.toolList.count(); ++i) {
-      main_.toolList.setCurrentIndex(i);
-      run(&MainWindow::onToolChosen);
-      if (Editor().CurrentTool == tool::kScissors) break;
+    run(&MainToolBar::onDrawingChosen);
+    for (int i = 0; i < main_.toolBar.toolList.count(); ++i) {
+      main_.toolBar.toolList.setCurrentIndex(i);
+      run(&MainToolBar::onToolChosen);
+      if (state_.CurrentTool == tool::kScissors) break;
     }
-    if (Editor().CurrentTool == tool::kScissors) gesture_without_settings();
-    platform::Guarded([] { DismissMarquee(Editor()); });
+    if (state_.CurrentTool == tool::kScissors) gesture_without_settings();
+    platform::Guarded([this] { DismissMarquee(state_); });
   }
   void gesture_without_settings() {
     auto [x, y] = point();
@@ -171,6 +171,7 @@ class Soak {
   }
 
   MainWindow& main_;
+  EditorState& state_;
   std::mt19937 random_;
 
  public:
@@ -207,8 +208,8 @@ int main(int argc, char** argv) {
   platform::ScriptedMessages messages;
   MainWindow main;
   Dialogs dialogs(main);
-  Editor().AppDir = CopyDataFolder(dir);
-  Editor().Random.seed(seed);
+  main.state().AppDir = CopyDataFolder(dir);
+  main.state().Random.seed(seed);
 
   Soak soak(main, seed);
   platform::ScopedModalScript script(
@@ -216,7 +217,7 @@ int main(int argc, char** argv) {
 
   main.show();
   platform::Guarded([&] { main.onActivate(); });
-  std::printf("canvas %d x %d, %ld gestures, seed %u\n", Editor().CanvasWidth, Editor().CanvasHeight,
+  std::printf("canvas %d x %d, %ld gestures, seed %u\n", main.state().CanvasWidth, main.state().CanvasHeight,
               gestures, seed);
 
   const auto start = std::chrono::steady_clock::now();
