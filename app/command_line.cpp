@@ -248,7 +248,7 @@ DesignSize LoadDesign(EditorState& state, const std::string& path) {
   LabelPicture design = ReadLabelPicture(path);
   state.CanvasWidth = design.pixels.width();
   state.CanvasHeight = design.pixels.height();
-  state.CanvasBitmap = std::move(design.pixels);
+  state.Snapshot = CanvasSnapshot(std::move(design.pixels));
   return {design.fileWidth, design.fileHeight};
 }
 

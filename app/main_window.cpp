@@ -270,13 +270,15 @@ void MainWindow::SystemCommandHook(SystemCommand command) {
   switch (command) {
     case SystemCommand::Minimize:
     case SystemCommand::Restore:
-    case SystemCommand::ScreenSave: SaveCanvas(state_); break;
+    case SystemCommand::ScreenSave:
+      state_.Snapshot.save(state_.CanvasWindow, state_.Merge.Fields);
+      break;
     case SystemCommand::Maximize: state_.RepaintPending = true; break;
   }
 }
 
 void MainWindow::onDestroy() {
-  state_.CanvasBitmap = {};
+  state_.Snapshot = {};
   state_.TextureBitmap = {};
   state_.TemplateCatalogue = {};
   state_.FoundFiles = {};

@@ -45,7 +45,7 @@ class MainWindow : public QWidget {
   // The window's client area: everything below the menu bar.
   CanvasSize clientSize() const;
   // A repaint of the canvas panel: its client area goes white. Callers put
-  // the design back with RestoreCanvas.
+  // the design back from the snapshot.
   void RepaintCanvasPanel();
 
  private:

@@ -51,8 +51,8 @@ std::string PropertiesReport(const LabelTemplate& t, int bitmapWidth, int bitmap
 }
 
 std::string PropertiesReport(const EditorState& state) {
-  std::string report = PropertiesReport(state.CurrentTemplate, state.CanvasBitmap.width(),
-                                        state.CanvasBitmap.height());
+  std::string report = PropertiesReport(state.CurrentTemplate, state.Snapshot.picture().width(),
+                                        state.Snapshot.picture().height());
   report += "\r\n";
   for (const std::string& line : ProductDatabaseReport(state.ProductDatabase)) report += "\r\n" + line;
   return report;

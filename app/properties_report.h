@@ -16,7 +16,7 @@ struct EditorState;
 std::string PropertiesReport(const LabelTemplate& t, int bitmapWidth, int bitmapHeight,
                              char separator = RegionalDecimalSeparator());
 
-// The report for CurrentTemplate and CanvasBitmap, then, after an empty line,
+// The report for CurrentTemplate and the snapshot's picture, then, after an empty line,
 // what the product database offers, leaves out and skipped
 // (ProductDatabaseReport).
 std::string PropertiesReport(const EditorState& state);

@@ -179,8 +179,8 @@ void RunFirstActivation(EditorState& state, const FirstActivationHooks& hooks) {
   Run(hooks.uncheckSettingsItems);
   DrawBlankLabel(state);
   Run(hooks.processMessages);
-  SaveCanvas(state);
-  RestoreCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+  state.Snapshot.restore(state.CanvasWindow);
   // Read on another thread while the user starts on the label: nothing
   // needs it until a template is chosen.
   StartProductDatabaseRead(state);

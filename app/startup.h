@@ -62,7 +62,7 @@ void RemoveStalePartials(const std::string& appDir);
 // (ProductDatabaseFolder); puts every variable's start-up value in
 // force (FontFace "Arial", FirstActivation, the two colours, tool, text and
 // border state, RotationAngle 45, the built-in CurrentTemplate, empty
-// CanvasBitmap, TextureBitmap, TemplateCatalogue and FoundFiles,
+// the snapshot, TextureBitmap, TemplateCatalogue and FoundFiles,
 // RepaintPending cleared); seeds the random numbers from the clock.
 // CanvasWindow (the canvas panel's pixels and its repaint hook) is kept.
 // The window does the rest: maximise, hide modifierList and modifierLabel, disable
@@ -87,7 +87,7 @@ struct FirstActivationHooks {
 //  3. clear FirstActivation; let pending messages run;
 //  4. untick the settings items;
 //  5. DrawBlankLabel; let pending messages run;
-//  6. SaveCanvas, then RestoreCanvas;
+//  6. the snapshot saved, then restored;
 //  7. read the product database (which never fails: a file it cannot read
 //     costs only its own products), then load the catalogue from AppDir +
 //     "b1.kdt";

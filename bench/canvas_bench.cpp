@@ -32,7 +32,7 @@ constexpr double kWholeCanvasBytes = kBytesPerPixel * kWidth * kHeight;
 void PrepareCanvas(EditorState& state) {
   state.CanvasWidth = kWidth + 2;
   state.CanvasHeight = kHeight + 2;
-  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kWidth, kHeight);
   state.CurrentTool = tool::kScissors;
 }
@@ -148,7 +148,7 @@ gdi::Point PreviewPoint(int move) {
 EditorState& PreparePreview(EditorState& state, int tool) {
   state.CanvasWidth = kPreviewWidth + 2;
   state.CanvasHeight = kPreviewHeight + 2;
-  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kPreviewWidth, kPreviewHeight);
   state.CurrentTool = tool;
   return state;

@@ -21,7 +21,7 @@ void PrepareCanvas(EditorState& state, int fill) {
   state.AppDir = VELLIX_DATA_DIR;
   state.CanvasWidth = kWidth + 2;
   state.CanvasHeight = kHeight + 2;
-  state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+  state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
   state.CanvasWindow.resizeClient(kWidth, kHeight);
   state.CurrentTool = tool::kFloodFill;
   state.FillStyle = fill;

@@ -160,7 +160,7 @@ void BM_VellixMerge(benchmark::State& bench) {
   state.CurrentTemplate = {"5160", "Address Label", 2.625f, 1, 0.125f, 0, 0.188f, 0.5f, 10, 3, 3};
   state.CanvasWidth = kWidth;
   state.CanvasHeight = kHeight;
-  state.CanvasBitmap = gdi::Bitmap(kWidth, kHeight, gdi::kWhite);
+  state.Snapshot = vellix::CanvasSnapshot(gdi::Bitmap(kWidth, kHeight, gdi::kWhite));
   state.MarginMode = 1;
   std::ifstream fields(Files().path("5160KAddress.fields"));
   const std::string pdf = Files().path("vellix.pdf");

@@ -38,8 +38,8 @@ EditorState DesignedState() {
   const vellix::CanvasSize size = vellix::CanvasSizeFor(state.CurrentTemplate, 1280, 800);
   state.CanvasWidth = size.width;
   state.CanvasHeight = size.height;
-  state.CanvasBitmap = gdi::Bitmap(size.width, size.height, gdi::kBlack);
-  gdi::DeviceContext dc(state.CanvasBitmap);
+  state.Snapshot = vellix::CanvasSnapshot(gdi::Bitmap(size.width, size.height, gdi::kBlack));
+  gdi::DeviceContext dc(state.Snapshot.picture());
   dc.SelectPen(gdi::Pen::Solid(1, gdi::kWhite));
   dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
   const int k = std::min(size.width / 8, size.height / 8);
@@ -53,7 +53,7 @@ EditorState DesignedState() {
   }
   for (int y = 300; y < size.height - 40; y += 30) {
     for (int x = 60; x < size.width - 60; ++x) {
-      state.CanvasBitmap.set(x, y + (x / 7) % 9, gdi::Rgb(x % 256, (x * 3) % 256, y % 256));
+      state.Snapshot.picture().set(x, y + (x / 7) % 9, gdi::Rgb(x % 256, (x * 3) % 256, y % 256));
     }
   }
   return state;
@@ -63,7 +63,7 @@ EditorState DesignedState() {
 QString WriteDesign(const QTemporaryDir& dir) {
   const QString path = dir.filePath("5260KBench.BMP");
   std::string error;
-  codecs::WriteBmpFile(path.toStdString(), DesignedState().CanvasBitmap, error);
+  codecs::WriteBmpFile(path.toStdString(), DesignedState().Snapshot.picture(), error);
   return path;
 }
 

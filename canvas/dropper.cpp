@@ -37,7 +37,7 @@ void PickColor(EditorState& state, int x, int y, PickTarget which, const Dropper
   if (hooks.paintSwatch) hooks.paintSwatch(which, picked);
 
   platform::ProcessMessages();
-  RestoreCanvas(state);
+  state.Snapshot.restore(state.CanvasWindow);
   if (hooks.showFillSwatch) hooks.showFillSwatch(state.FillStyle);
 
   state.CurrentTool = tool::kPencil;

@@ -40,16 +40,16 @@ void MoveFloat(EditorState& state, int x, int y, int oldX, int oldY) {
   const int hw = w / 2, hh = h / 2;
   CanvasDC canvas(state.CanvasWindow);
   gdi::DeviceContext scratch(state.FloatScratch);
-  canvas->BitBlt(oldX - hw, oldY - hh, w, h, state.CanvasBitmap, oldX - hw, oldY - hh,
+  canvas->BitBlt(oldX - hw, oldY - hh, w, h, state.Snapshot.picture(), oldX - hw, oldY - hh,
                  gdi::Rop3::SrcCopy);
-  scratch.BitBlt(0, 0, w, h, state.CanvasBitmap, x - hw, y - hh, gdi::Rop3::SrcCopy);
+  scratch.BitBlt(0, 0, w, h, state.Snapshot.picture(), x - hw, y - hh, gdi::Rop3::SrcCopy);
   scratch.BitBlt(0, 0, w, h, state.FloatImage, w, 0, gdi::Rop3::SrcAnd);
   scratch.BitBlt(0, 0, w, h, state.FloatImage, 0, 0, gdi::Rop3::SrcPaint);
   canvas->BitBlt(x - hw, y - hh, w, h, state.FloatScratch, 0, 0, gdi::Rop3::SrcCopy);
 }
 
 void StartFloat(EditorState& state, int x, int y) {
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   MoveFloat(state, x, y, x, y);
 }
 

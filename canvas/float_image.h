@@ -28,7 +28,7 @@ bool PrepareFloat(EditorState& state, const gdi::Bitmap& colour, const gdi::Bitm
 bool PrepareFloat(EditorState& state, const gdi::Bitmap& colour);
 
 // Moves the floating image's centre from (oldX, oldY) to (x, y): the canvas
-// under the old place comes back from CanvasBitmap, and the picture is
+// under the old place comes back from the snapshot, and the picture is
 // composed over the snapshot at the new place. The picture's top-left is
 // (x - FloatWidth div 2, y - FloatHeight div 2), so an even width has one
 // more column left of the centre than right of it.

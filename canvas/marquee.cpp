@@ -44,12 +44,12 @@ void DismissMarquee(EditorState& state, unsigned steps) {
     // XOR takes the marquee off and leaves the edited pixels; they become
     // the snapshot.
     DrawMarquee(state);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
     state.MarqueeShown = false;
     state.SelectionEdits = 0;
   }
   if ((steps & kRemoveMarquee) && state.MarqueeShown) {
-    RestoreCanvas(state);
+    state.Snapshot.restore(state.CanvasWindow);
     state.MarqueeShown = false;
   }
   if (steps & kCommitPendingText) CommitPendingText(state);

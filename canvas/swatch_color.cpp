@@ -29,7 +29,7 @@ void PrepareColorDialog(QColorDialog& dialog) {
 void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch,
                        gdi::Color& color) {
   DismissMarquee(p.state);
-  SaveCanvas(p.state);
+  p.state.Snapshot.save(p.state.CanvasWindow, p.state.Merge.Fields);
 
   PrepareColorDialog(dialog);
   dialog.setCurrentColor(ToQColor(color));
@@ -43,7 +43,7 @@ void ChooseSwatchColor(ToolPalette& p, QColorDialog& dialog, ColorSwatch& swatch
 
   swatch.setBrushColor(color);
   platform::ProcessMessages();
-  RestoreCanvas(p.state);
+  p.state.Snapshot.restore(p.state.CanvasWindow);
   if (p.bar.showFillSwatch) p.bar.showFillSwatch(p.state.FillStyle);
 }
 

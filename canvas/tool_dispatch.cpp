@@ -8,7 +8,6 @@
 #include "canvas/flood_fill.h"
 #include "canvas/marquee.h"
 #include "canvas/pencil.h"
-#include "canvas/rubber_band.h"
 #include "canvas/spray.h"
 #include "canvas/tool_cursor.h"
 #include "canvas/tool_palette.h"
@@ -19,6 +18,7 @@
 #include "shapes/border_draw.h"
 #include "shapes/line3d.h"
 #include "shapes/lit_bullet.h"
+#include "shapes/rubber_band.h"
 #include "shapes/shape_render.h"
 #include "templates/label_canvas.h"
 #include "text/text_effects.h"
@@ -90,7 +90,7 @@ void RubberBandPress(CanvasContext& c, Qt::MouseButton, int x, int y) { RubberBa
 // it; only a selection with an area is marked.
 void ScissorsRelease(CanvasContext& c, int x, int y) {
   EraseRubberBand(c.state);
-  SaveCanvas(c.state);
+  c.state.Snapshot.save(c.state.CanvasWindow, c.state.Merge.Fields);
   if (ReleasePasses(ReleaseGuard::Area, c.canvas.DragStart.x, c.canvas.DragStart.y, x, y))
     DrawMarquee(c.state);
 }

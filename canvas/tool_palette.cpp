@@ -194,7 +194,7 @@ void ChangeMode(ToolPalette& p, int mode) {
   // Switching to Text leaves an open text entry open.
   DismissMarquee(p.state,
                  mode == palette::kText ? kKeepSelectionEdits | kRemoveMarquee : kAllDismissSteps);
-  SaveCanvas(p.state);
+  p.state.Snapshot.save(p.state.CanvasWindow, p.state.Merge.Fields);
   p.state.PaletteMode = mode;
   FillToolList(p, mode);
   const std::array<std::pair<QRadioButton*, int>, 3> buttons = {
@@ -207,7 +207,7 @@ void ChangeMode(ToolPalette& p, int mode) {
 
 void ChangeTool(ToolPalette& p) {
   DismissMarquee(p.state);
-  SaveCanvas(p.state);
+  p.state.Snapshot.save(p.state.CanvasWindow, p.state.Merge.Fields);
   p.state.SelectionEdits = 0;
 
   ToolBar& bar = p.bar;

@@ -57,10 +57,10 @@ void StepSelection(EditorState& state, ShadeRule rule) {
 // The restore also takes a shown marquee off the canvas, so it ends: left
 // marked, the next dismissal would XOR a marquee onto the canvas for good.
 void UndoCommand(EditorState& state) {
-  RestoreCanvas(state);
+  state.Snapshot.restore(state.CanvasWindow);
   MergeState& merge = MergeVariables(state);
-  if (merge.UndoFields && *merge.UndoFields != merge.Fields) {
-    merge.Fields = *merge.UndoFields;
+  if (const auto& saved = state.Snapshot.fields(); saved && *saved != merge.Fields) {
+    merge.Fields = *saved;
     merge.SelectedField = -1;
     FieldsChanged(state);
   }
@@ -69,7 +69,7 @@ void UndoCommand(EditorState& state) {
 }
 
 void ClearCommand(EditorState& state) {
-  FillCanvasWhite(state);
+  state.Snapshot.clear(state.CanvasWindow);
   DrawBlankLabel(state);
   state.MarqueeShown = false;
   state.SelectionEdits = 0;

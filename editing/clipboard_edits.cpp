@@ -37,7 +37,8 @@ void Paste(EditorState& state, bool transparent) {
     return;
   }
   DismissMarquee(state);  // no marquee in the snapshot
-  SaveCanvas(state);      // PrepareFloat keeps the tool in ToolBeforeFloat
+  // PrepareFloat keeps the tool in ToolBeforeFloat.
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   BuildPasteFloat(state, *picture, transparent);
   state.MarqueeShown = false;
 }

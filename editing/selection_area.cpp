@@ -18,7 +18,7 @@ void TakeOffMarquee(EditorState& state) {
     if (state.SelectionEdits > 0)
       DrawMarquee(state);  // XOR removes it; the edited pixels stay
     else
-      RestoreCanvas(state);
+      state.Snapshot.restore(state.CanvasWindow);
   }
   state.MarqueeShown = false;
   state.SelectionEdits = 0;

@@ -8,32 +8,33 @@
 
 namespace vellix {
 
-void SaveCanvas(EditorState& state) {
-  CanvasDC window(state.CanvasWindow);
-  gdi::DeviceContext snapshot(state.CanvasBitmap);
+void CanvasSnapshot::reset(int width, int height, gdi::Color fill) {
+  picture_.reset(width, height, fill);
+}
+
+void CanvasSnapshot::save(const CanvasSurface& window, const std::vector<MergeField>& fields) {
+  gdi::DeviceContext snapshot(picture_);
   // What lies outside the client area is the panel's black border.
-  state.CanvasBitmap.fill(gdi::kBlack);
-  snapshot.BitBlt(0, 0, state.CanvasWidth, state.CanvasHeight, window->target(), 0, 0,
+  picture_.fill(gdi::kBlack);
+  snapshot.BitBlt(0, 0, picture_.width(), picture_.height(), window.pixels(), 0, 0,
                   gdi::Rop3::SrcCopy);
-  // The fields join the undo step with the picture.
-  state.Merge.UndoFields = state.Merge.Fields;
+  fields_ = fields;
 }
 
-void RestoreCanvas(EditorState& state) {
-  CanvasDC window(state.CanvasWindow);
-  window->BitBlt(0, 0, state.CanvasWidth, state.CanvasHeight, state.CanvasBitmap, 0, 0,
-                 gdi::Rop3::SrcCopy);
+void CanvasSnapshot::restore(CanvasSurface& window) const {
+  CanvasDC target(window);
+  target->BitBlt(0, 0, picture_.width(), picture_.height(), picture_, 0, 0, gdi::Rop3::SrcCopy);
 }
 
-void FillCanvasWhite(EditorState& state) {
-  CanvasDC window(state.CanvasWindow);
-  window->PatBlt(0, 0, state.CanvasWidth, state.CanvasHeight, gdi::Rop3::Whiteness);
+void CanvasSnapshot::clear(CanvasSurface& window) const {
+  CanvasDC target(window);
+  target->PatBlt(0, 0, picture_.width(), picture_.height(), gdi::Rop3::Whiteness);
 }
 
 DialogOverCanvas::DialogOverCanvas(EditorState& state, PendingEvents events,
                                    std::function<void()> repaintPanel)
     : state_(state), events_(events), repaintPanel_(std::move(repaintPanel)) {
-  SaveCanvas(state_);
+  state_.Snapshot.save(state_.CanvasWindow, state_.Merge.Fields);
   if (events_ == PendingEvents::Run) platform::ProcessMessages();
 }
 
@@ -44,7 +45,7 @@ DialogOverCanvas::~DialogOverCanvas() {
     state_.CanvasWindow.clearToWhite();
   }
   if (events_ == PendingEvents::Run) platform::ProcessMessages();
-  RestoreCanvas(state_);
+  state_.Snapshot.restore(state_.CanvasWindow);
 }
 
 }  // namespace vellix

@@ -1,25 +1,50 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "editor/merge_fields.h"
+#include "platform/gdi/bitmap.h"
 
 namespace vellix {
 
 struct EditorState;
+class CanvasSurface;
 
-// The canvas snapshot, CanvasBitmap: the design as it stood after the last
-// finished change. It is what a repaint puts back, what Undo returns to and
-// what is printed and saved. Tools draw their rubber bands and dialogs
-// cover the panel; both are undone by putting the snapshot back.
+// The canvas snapshot, the undo step: the design as it stood after the last
+// finished change, its picture and its fields. The picture is what a repaint
+// puts back, what Undo returns to and what is printed and saved. Tools draw
+// their rubber bands and dialogs cover the panel; both are undone by putting
+// the snapshot back. The picture has the canvas's size (CanvasWidth x
+// CanvasHeight): the client area and the panel's border past it.
+class CanvasSnapshot {
+ public:
+  CanvasSnapshot() = default;
+  // A snapshot whose picture is `picture`, as a design file holds it.
+  explicit CanvasSnapshot(gdi::Bitmap picture) : picture_(std::move(picture)) {}
 
-// Copies the canvas window (0, 0, CanvasWidth, CanvasHeight) into
-// CanvasBitmap; the two pixels past the client area's right and bottom edges
-// read as the panel's black border.
-void SaveCanvas(EditorState& state);
+  // A picture of width x height in `fill`, for a canvas of that size.
+  void reset(int width, int height, gdi::Color fill = gdi::kWhite);
 
-// Copies CanvasBitmap back onto the canvas window.
-void RestoreCanvas(EditorState& state);
+  // Copies the canvas window into the picture, and the design's fields with
+  // it; the pixels past the client area's right and bottom edges read as the
+  // panel's black border.
+  void save(const CanvasSurface& window, const std::vector<MergeField>& fields);
+  // Copies the picture back onto the canvas window.
+  void restore(CanvasSurface& window) const;
+  // Paints the canvas window white over the area the picture covers.
+  void clear(CanvasSurface& window) const;
 
-// Paints the whole canvas window white.
-void FillCanvasWhite(EditorState& state);
+  const gdi::Bitmap& picture() const { return picture_; }
+  gdi::Bitmap& picture() { return picture_; }
+  // The fields of the last save (none before the first).
+  const std::optional<std::vector<MergeField>>& fields() const { return fields_; }
+
+ private:
+  gdi::Bitmap picture_;
+  std::optional<std::vector<MergeField>> fields_;
+};
 
 // Whether a dialog over the canvas lets pending events run before it shows
 // and before the design goes back (commands), or leaves them (a tool's

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/canvas_snapshot.h"
 #include "editor/canvas_state.h"
 #include "editor/canvas_surface.h"
 #include "editor/import_state.h"
@@ -51,7 +52,7 @@ struct EditorState {
 
   // --- canvas ---
   CanvasSurface CanvasWindow;            // the canvas panel's client pixels
-  gdi::Bitmap CanvasBitmap;              // snapshot: repaint source, undo, print image
+  CanvasSnapshot Snapshot;               // the undo step: repaint source, print image
   int CanvasWidth = 0;
   int CanvasHeight = 0;
 

@@ -55,10 +55,6 @@ struct MergeState {
   // only when the user says so.
   std::string UnreadFieldsFile;
 
-  // The fields as the last snapshot of the canvas found them: Undo puts
-  // them back with the picture.
-  std::optional<std::vector<MergeField>> UndoFields;
-
   BarcodeChoice Barcode;
   MergePrintChoice PrintChoice;
 };

@@ -28,11 +28,11 @@ FloatHalves WhiteSeeThrough(const gdi::Bitmap& picture);
 // warning and leaves the floating image and the tool as they were.
 bool BuildClipArtFloat(EditorState& state);
 
-// MainWindow.onImportClipArtChosen ("Import &WMF Clip Art..."): SaveCanvas;
-// the clip-art dialog modally; the canvas panel repainted and RestoreCanvas;
-// ChosenFile := the metafile chosen (empty for none), FloatWidth and
-// FloatHeight its size; with a metafile chosen, BuildClipArtFloat makes it
-// the floating image (tool 51).
+// MainWindow.onImportClipArtChosen ("Import &WMF Clip Art..."): the snapshot
+// saved; the clip-art dialog modally; the canvas panel repainted and the
+// snapshot restored; ChosenFile := the metafile chosen (empty for none),
+// FloatWidth and FloatHeight its size; with a metafile chosen,
+// BuildClipArtFloat makes it the floating image (tool 51).
 void ImportClipArtCommand(EditorState& state, ClipArtImportDialog& clipArtImport);
 
 }  // namespace vellix

@@ -37,11 +37,11 @@ FloatHalves TopLeftSeeThrough(const gdi::Bitmap& picture);
 // image and the tool as they were; returns whether a picture was prepared.
 bool BuildPictureFloat(EditorState& state);
 
-// MainWindow.onImportPictureChosen ("&Import..."): SaveCanvas; the picture
-// dialog modally; the canvas panel repainted and RestoreCanvas; ChosenFile
-// := the file chosen (empty for none); with a file chosen,
-// BuildPictureFloat makes it the floating image (tool 51, the tool before
-// it kept in ToolBeforeFloat).
+// MainWindow.onImportPictureChosen ("&Import..."): the snapshot saved; the
+// picture dialog modally; the canvas panel repainted and the snapshot
+// restored; ChosenFile := the file chosen (empty for none); with a file
+// chosen, BuildPictureFloat makes it the floating image (tool 51, the tool
+// before it kept in ToolBeforeFloat).
 void ImportPictureCommand(EditorState& state, PictureImportDialog& pictureImport);
 
 }  // namespace vellix

@@ -32,12 +32,6 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, ec);
 }
 
-// Repaints the canvas panel and puts the snapshot back on it.
-void RepaintAndRestore(EditorState& state) {
-  state.CanvasWindow.clearToWhite();
-  RestoreCanvas(state);
-}
-
 bool ReplaceConfirmed() {
   return platform::MessageBox(platform::MessageKind::Confirmation,
                               "You have a file by this name. Do you want to replace it?",
@@ -60,7 +54,7 @@ bool CanSaveInPlace(const EditorState& state) {
 }
 
 void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window) {
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   if (CanSaveInPlace(state)) {
     WriteLabelFile(state);
   } else {
@@ -102,32 +96,31 @@ void OpenCommand(EditorState& state, DesignBrowserDialog& designBrowser, const M
                          platform::MessageButtons::Ok, "Vellix");
     return;
   }
-  SaveCanvas(state);
-  const std::optional<DesignPick> pick = designBrowser.run();
-  if (!pick || !pick->templateIndex) return RepaintAndRestore(state);
-  // The design and its template are read before anything changes, so a file
-  // that cannot be read leaves the template, the canvas and the title as
-  // they were.
-  const std::string path = state.AppDir + pick->file;
+  std::string path;
   LabelPicture read;
   DesignFields fields;
-  try {
+  {
+    // Every way out of the scope repaints the panel and puts the snapshot
+    // back: no pick, a file that cannot be read, or the opened design.
+    DialogOverCanvas over(state, PendingEvents::Leave);
+    const std::optional<DesignPick> pick = designBrowser.run();
+    if (!pick || !pick->templateIndex) return;
+    // The design and its template are read before anything changes, so a
+    // file that cannot be read leaves the template, the canvas and the title
+    // as they were.
+    path = state.AppDir + pick->file;
     read = ReadLabelPicture(path);
     // The boxes are for the file's own size, which the pixels may not have.
     LoadTemplate(state, *pick->templateIndex);
     fields = ReadDesignFields(path, read.fileWidth, read.fileHeight, InchesOf(state.CurrentTemplate));
-  } catch (...) {
-    RepaintAndRestore(state);
-    throw;
+    state.CurrentLabelFile = path;
+    FitCanvasToWindow(state, window);
+    platform::ProcessMessages();
+    DrawLabelPicture(state, read.pixels);
+    SetDesignFields(state, ScaleFields(std::move(fields.fields), read.fileWidth, read.fileHeight,
+                                       state.CanvasWidth, state.CanvasHeight));
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
-  state.CurrentLabelFile = path;
-  FitCanvasToWindow(state, window);
-  platform::ProcessMessages();
-  DrawLabelPicture(state, read.pixels);
-  SetDesignFields(state, ScaleFields(std::move(fields.fields), read.fileWidth, read.fileHeight,
-                                     state.CanvasWidth, state.CanvasHeight));
-  SaveCanvas(state);
-  RepaintAndRestore(state);
   SetWindowTitle(window, LabelWindowTitle(FileNameOf(path)));
   MergeVariables(state).UnreadFieldsFile = fields.problem.empty() ? std::string() : FieldsPathFor(path);
   if (!fields.problem.empty()) Warn(FieldsProblemText(path, fields));

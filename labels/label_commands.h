@@ -24,12 +24,12 @@ void NewDesignCommand(EditorState& state, TemplateChooserDialog& templateChooser
 // not, and Save asks for a name instead).
 bool CanSaveInPlace(const EditorState& state);
 
-// MainWindow.onSaveChosen ("&Save"): SaveCanvas; writes CurrentLabelFile when it
+// MainWindow.onSaveChosen ("&Save"): the snapshot saved; writes CurrentLabelFile when it
 // may (CanSaveInPlace), otherwise runs Save As.
 void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window);
 
-// MainWindow.onSaveAsChosen ("Save &As..."): SaveCanvas; the text input dialog in
-// file-name mode; repaint the canvas panel; RestoreCanvas. An empty name does
+// MainWindow.onSaveAsChosen ("Save &As..."): the snapshot saved; the text input dialog in
+// file-name mode; repaint the canvas panel; the snapshot restored. An empty name does
 // nothing; a refused name (or a template number that cannot be part of a
 // file name) is warned about. Otherwise CurrentLabelFile becomes
 // AppDir + "user/" + Number + "K" + name + ".BMP"; an existing file is
@@ -38,10 +38,10 @@ void SaveCommand(EditorState& state, TextInputDialog& textInput, const MainWindo
 void SaveAsCommand(EditorState& state, TextInputDialog& textInput, const MainWindowLink& window);
 
 // MainWindow.onOpenChosen ("&Open..."): with no design in the user folder it says
-// "There are no saved labels available."; otherwise SaveCanvas and the
+// "There are no saved labels available."; otherwise the snapshot saved and the
 // browser, modally. A picked design whose template is known is read first;
 // then LoadTemplate, FitCanvas, the design stretched onto the canvas,
-// SaveCanvas, repaint, RestoreCanvas, CurrentLabelFile and the title. The
+// the snapshot saved, repaint, the snapshot restored, CurrentLabelFile and the title. The
 // design's fields come with it; a fields file that cannot be read is warned
 // about and the design opens without fields. A file that cannot be read is
 // reported and changes nothing. Without a pick the

@@ -94,10 +94,10 @@ class BarcodeDialog : public QDialog {
   std::optional<BarcodeChoice> chosen_;
 };
 
-// Image > "Insert &Barcode...": SaveCanvas; the dialog, modally; repaint the
-// canvas panel; RestoreCanvas. OK keeps the choice in MergeState's Barcode
-// and makes the symbol the floating image, as Paste does, so the user
-// places it and drops it on the canvas.
+// Image > "Insert &Barcode...": the snapshot saved; the dialog, modally;
+// repaint the canvas panel; the snapshot restored. OK keeps the choice in
+// MergeState's Barcode and makes the symbol the floating image, as Paste
+// does, so the user places it and drops it on the canvas.
 void InsertBarcodeCommand(EditorState& state, BarcodeDialog& dialog);
 
 // The symbol of a choice drawn for the canvas: white quiet zones around it.

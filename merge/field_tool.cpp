@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "canvas/rubber_band.h"
 #include "canvas/tool_cursor.h"
 #include "editor/canvas_snapshot.h"
 #include "editor/editor_state.h"
 #include "editor/merge_state.h"
 #include "editor/text_state.h"
 #include "editor/tool_ids.h"
+#include "shapes/rubber_band.h"
 #include "templates/label_canvas.h"
 
 namespace vellix {
@@ -67,7 +67,8 @@ void EditField(CanvasContext& c, int index) {
       c.state.CanvasDirty = true;
       break;
     case FieldDialogResult::Deleted:
-      SaveCanvas(c.state);  // Undo brings the field back
+      // Undo brings the field back.
+      c.state.Snapshot.save(c.state.CanvasWindow, c.state.Merge.Fields);
       merge.Fields.erase(merge.Fields.begin() + index);
       merge.SelectedField = -1;
       c.state.CanvasDirty = true;
@@ -144,7 +145,7 @@ bool DeleteChosenField(EditorState& state) {
   MergeState& merge = MergeVariables(state);
   if (merge.SelectedField < 0 || static_cast<std::size_t>(merge.SelectedField) >= merge.Fields.size())
     return false;
-  SaveCanvas(state);  // Undo brings the field back
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);  // Undo brings the field back
   merge.Fields.erase(merge.Fields.begin() + merge.SelectedField);
   merge.SelectedField = -1;
   state.CanvasDirty = true;

@@ -98,8 +98,8 @@ class MergeDialog : public QDialog {
   int beforeRecord_ = 0;
 };
 
-// Label Mgmt > "&Merge...": SaveCanvas; the dialog, modally; repaint the
-// canvas panel; RestoreCanvas.
+// Label Mgmt > "&Merge...": the snapshot saved; the dialog, modally; repaint the
+// canvas panel; the snapshot restored.
 void MergeCommand(EditorState& state, MergeDialog& dialog);
 
 }  // namespace vellix

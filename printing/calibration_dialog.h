@@ -66,10 +66,10 @@ class CalibrationDialog : public QDialog {
   std::optional<PrinterCalibration> chosen_;
 };
 
-// Label Mgmt, "Printer &Calibration...": SaveCanvas; let pending messages
+// Label Mgmt, "Printer &Calibration...": the snapshot saved; let pending messages
 // run; the dialog for the printer's stored values ("Print Alignment Sheet"
 // prints the current template's alignment sheet with the values shown);
-// repaint the canvas panel; RestoreCanvas; on OK the values are stored for
+// repaint the canvas panel; the snapshot restored; on OK the values are stored for
 // the printer in calibration.ini. A printer without a name (a stand-in)
 // cannot be calibrated and gets a warning. Returns whether values were
 // stored; a file that cannot be written throws platform::Error.

@@ -210,7 +210,7 @@ gdi::Bitmap MakeLabelImage(const EditorState& state) {
   dc.PatBlt(0, 0, width, height, gdi::Rop3::Whiteness);
   const std::optional<gdi::Region> clip = ShapeClip(state.CurrentTemplate, width, height);
   if (clip) dc.SelectClipRgn(&*clip);
-  dc.BitBlt(0, 0, width - 2, height - 2, state.CanvasBitmap, 0, 0, gdi::Rop3::SrcCopy);
+  dc.BitBlt(0, 0, width - 2, height - 2, state.Snapshot.picture(), 0, 0, gdi::Rop3::SrcCopy);
   return image;
 }
 

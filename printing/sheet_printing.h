@@ -66,7 +66,7 @@ std::optional<Placement> PlaceLabel(const LabelRect& label, const LabelTemplate&
                                     const PrintableArea& area, int marginMode,
                                     const PrinterCalibration& calibration = {});
 
-// The label image: the design (CanvasBitmap) cut to the label's shape on
+// The label image: the design (the snapshot's picture) cut to the label's shape on
 // white, CanvasWidth x CanvasHeight, the two last columns and rows white.
 gdi::Bitmap MakeLabelImage(const EditorState& state);
 

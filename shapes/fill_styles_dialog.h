@@ -77,8 +77,8 @@ class FillChooserDialog : public QDialog {
   std::optional<FillChoice> choice_;
 };
 
-// MainWindow.onFillPanelClicked: a pending text is committed; SaveCanvas; the chooser
-// modally; the canvas panel repainted and RestoreCanvas. For the texture
+// MainWindow.onFillPanelClicked: a pending text is committed; the snapshot saved; the chooser
+// modally; the canvas panel repainted and the snapshot restored. For the texture
 // fill TextureBitmap becomes the picture of TextureFile; one that cannot be
 // decoded is warned about and the fill, the texture and its picture stay as
 // they were before. Last the panel shows the fill's swatch.

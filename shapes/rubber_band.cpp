@@ -3,11 +3,31 @@
 #include "editor/editor_state.h"
 
 namespace vellix {
+namespace {
 
-void EraseLastOutline(gdi::DeviceContext& dc, OutlineFn outline, const CanvasState& canvas) {
+void SelectBandInk(gdi::DeviceContext& dc) {
   dc.SetROP2(gdi::Rop2::XorPen);
   dc.SelectPen(gdi::Pen::Solid(1, PreviewInk));
   dc.SelectBrush(gdi::Brush::Hollow());
+}
+
+// The frame from a to c in the band's ink. Each side goes through its own
+// device context, so that the panel repaints four thin strips and not the
+// box they enclose, nor the tiles the strips of one context would join. A
+// solid pen restarts nothing between sides, so the pixels are FrameOutline's.
+void XorFrame(CanvasSurface& surface, gdi::Point a, gdi::Point c) {
+  const gdi::Point corners[] = {a, {c.x, a.y}, c, {a.x, c.y}, a};
+  for (int side = 0; side < 4; ++side) {
+    CanvasDC dc(surface);
+    SelectBandInk(*dc);
+    SegmentOutline(*dc, corners[side], corners[side + 1]);
+  }
+}
+
+}  // namespace
+
+void EraseLastOutline(gdi::DeviceContext& dc, OutlineFn outline, const CanvasState& canvas) {
+  SelectBandInk(dc);
   outline(dc, canvas.DragStart, canvas.DragLast);
 }
 
@@ -19,6 +39,18 @@ void PreviewOutline(EditorState& state, OutlineFn outline, gdi::Point to) {
   EraseLastOutline(*dc, outline, canvas);
   outline(*dc, canvas.DragStart, to);
   dc->SetROP2(gdi::Rop2::CopyPen);
+}
+
+void RubberBand(EditorState& state, int x, int y) {
+  CanvasState& canvas = state.Canvas;
+  XorFrame(state.CanvasWindow, canvas.DragStart, canvas.DragLast);
+  XorFrame(state.CanvasWindow, canvas.DragStart, {x, y});
+  canvas.SelectionRect = {canvas.DragStart.x, canvas.DragStart.y, x, y};
+}
+
+void EraseRubberBand(EditorState& state) {
+  const SelectionBounds& s = state.Canvas.SelectionRect;
+  XorFrame(state.CanvasWindow, {s.left, s.top}, {s.right, s.bottom});
 }
 
 void SegmentOutline(gdi::DeviceContext& dc, gdi::Point a, gdi::Point c) {

@@ -35,7 +35,7 @@ bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser,
   FitCanvasToWindow(state, window);
   platform::ProcessMessages();
   DrawBlankLabel(state);
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   platform::ProcessMessages();
   return true;
 }

@@ -22,13 +22,13 @@ struct MainWindowLink {
 void FitCanvasToWindow(EditorState& state, const MainWindowLink& window);
 void SetWindowTitle(const MainWindowLink& window, const std::string& title);
 
-// MainWindow.onNewChosen ("&New..."): SaveCanvas; let pending messages run;
-// the chooser, modally; repaint the canvas panel; let pending messages run;
-// RestoreCanvas. When a template was chosen: LoadTemplate; the design's
-// fields cleared (a new design has none); FitCanvas; let pending messages
-// run; DrawBlankLabel; SaveCanvas; let pending messages run.
-// CurrentLabelFile and the title stay as they were. Returns whether a
-// template was chosen.
+// MainWindow.onNewChosen ("&New..."): the snapshot saved; let pending
+// messages run; the chooser, modally; repaint the canvas panel; let pending
+// messages run; the snapshot restored. When a template was chosen:
+// LoadTemplate; the design's fields cleared (a new design has none);
+// FitCanvas; let pending messages run; DrawBlankLabel; the snapshot saved;
+// let pending messages run. CurrentLabelFile and the title stay as they
+// were. Returns whether a template was chosen.
 bool NewCommand(EditorState& state, TemplateChooserDialog& templateChooser,
                 const MainWindowLink& window);
 

@@ -56,7 +56,7 @@ CanvasPanelBounds FitCanvas(EditorState& state, int clientWidth, int clientHeigh
   const CanvasSize size = CanvasSizeFor(state.CurrentTemplate, clientWidth, clientHeight);
   state.CanvasWidth = size.width;
   state.CanvasHeight = size.height;
-  state.CanvasBitmap.reset(size.width, size.height, gdi::kWhite);
+  state.Snapshot.reset(size.width, size.height, gdi::kWhite);
   state.CanvasWindow.resizeClient(size.width - 2, size.height - 2);
   return {0, kToolBarHeight, size.width, size.height};
 }

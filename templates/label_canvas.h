@@ -38,16 +38,16 @@ struct CanvasSize {
 CanvasSize CanvasSizeFor(const LabelTemplate& t, int clientWidth, int clientHeight);
 
 // Fits the canvas to CurrentTemplate: sets CanvasWidth and CanvasHeight,
-// resizes CanvasBitmap to them and the canvas surface to the client area
+// resizes the snapshot's picture to them and the canvas surface to the client area
 // inside the border (CanvasWidth - 2 by CanvasHeight - 2; both pictures are
 // white afterwards). Returns the panel's bounds, which the main window gives
-// to canvasPanel. Callers paint or load the canvas and SaveCanvas afterwards.
+// to canvasPanel. Callers paint or load the canvas and save the snapshot afterwards.
 CanvasPanelBounds FitCanvas(EditorState& state, int clientWidth, int clientHeight);
 
 // Paints the blank label for CurrentTemplate.Shape on the canvas window:
 // black ground, then the white label shape (1 rectangle, 2 ellipse,
 // 3 rounded rectangle); any other shape leaves the canvas black.
-// CanvasBitmap is not touched.
+// The snapshot is not touched.
 void DrawBlankLabel(EditorState& state);
 
 }  // namespace vellix

@@ -11,7 +11,7 @@ namespace {
 
 void RemoveShownMarquee(EditorState& state) {
   if (!state.MarqueeShown) return;
-  RestoreCanvas(state);
+  state.Snapshot.restore(state.CanvasWindow);
   state.MarqueeShown = false;
 }
 

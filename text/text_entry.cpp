@@ -35,7 +35,7 @@ void DrawEntryText(EditorState& state) {
 
 void StartTextEntry(EditorState& state, int x, int y) {
   TextState& text = TextVariables(state);
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   text.TextX = x;
   text.TextY = y - 10;
   state.TextPending = true;
@@ -50,7 +50,7 @@ void StartTextEntry(EditorState& state, int x, int y) {
 
 void TypeTextKey(EditorState& state, unsigned char ch) {
   state.CanvasDirty = true;
-  RestoreCanvas(state);
+  state.Snapshot.restore(state.CanvasWindow);
   std::string& buffer = state.TextBuffer;
   if (ch == kBackspace) {
     if (!buffer.empty()) buffer.pop_back();
@@ -67,7 +67,7 @@ void TypeTextKey(EditorState& state, unsigned char ch) {
 }
 
 void CommitText(EditorState& state) {
-  RestoreCanvas(state);
+  state.Snapshot.restore(state.CanvasWindow);
   DrawEntryText(state);
   state.TextPending = false;
 }

@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, FirstActivationFitsTheCanvasAndReadsCatalogueAndSettings)
   EXPECT_EQ(state.CanvasWidth, 1000);
   EXPECT_EQ(state.CanvasHeight, 381);
   EXPECT_EQ(main->canvasPanel.geometry(), QRect(0, 72, 1000, 381));
-  EXPECT_EQ(state.CanvasBitmap.width(), 1000);
+  EXPECT_EQ(state.Snapshot.picture().width(), 1000);
   EXPECT_EQ(state.TemplateCatalogue.size(), 2u);
   EXPECT_FALSE(main->menus.compressionItem.isChecked());
   EXPECT_FALSE(main->menus.clippedItem.isChecked());
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, AboutBoxClosesWithOkAndTheDrawingComesBack) {
   main->menus.aboutItem.trigger();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(main->state().CanvasWindow.pixels() == before);
-  EXPECT_EQ(main->state().CanvasBitmap.at(500, 100), 0x123456u);
+  EXPECT_EQ(main->state().Snapshot.picture().at(500, 100), 0x123456u);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAsking) {
@@ -397,12 +397,12 @@ TEST_F(MainWindowTest, WindowCommandsKeepTheDrawing) {
 
   // Minimising takes a snapshot; coming back restores nothing.
   main->setWindowState(Qt::WindowMinimized);
-  EXPECT_EQ(main->state().CanvasBitmap.at(10, 10), 0x00FF00u);
+  EXPECT_EQ(main->state().Snapshot.picture().at(10, 10), 0x00FF00u);
   main->state().CanvasWindow.pixels().set(20, 20, 0x0000FF);
   main->setWindowState(Qt::WindowNoState);
   main->AppActivate();
   EXPECT_EQ(main->state().CanvasWindow.pixels().at(20, 20), 0x0000FFu);
-  EXPECT_EQ(main->state().CanvasBitmap.at(20, 20), 0x0000FFu);
+  EXPECT_EQ(main->state().Snapshot.picture().at(20, 20), 0x0000FFu);
 }
 
 TEST_F(MainWindowTest, CanvasPanelShowsTheSurfaceInsideItsBorder) {

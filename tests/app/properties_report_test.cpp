@@ -47,7 +47,7 @@ TEST(PropertiesReport, NamesEachShapeAndNothingForOthers) {
 TEST(PropertiesReport, ReadsTheCurrentTemplateAndSnapshot) {
   EditorState state;
   state.CurrentTemplate.Height = 2;
-  state.CanvasBitmap.reset(669, 608);
+  state.Snapshot.reset(669, 608);
   const std::string report = PropertiesReport(state);
   EXPECT_NE(report.find("screen X dimension: 669\r\nscreen Y dimension: 608\r\n"), std::string::npos);
   EXPECT_NE(report.find("DPI (Y): 304"), std::string::npos);
@@ -57,7 +57,7 @@ TEST(PropertiesReport, ReadsTheCurrentTemplateAndSnapshot) {
 // could not read.
 TEST(PropertiesReport, SaysWhatTheProductDatabaseOffersAndSkipped) {
   EditorState state;
-  state.CanvasBitmap.reset(300, 114);
+  state.Snapshot.reset(300, 114);
   const std::string head = PropertiesReport(state.CurrentTemplate, 300, 114);
   EXPECT_EQ(PropertiesReport(state), head + "\r\n\r\nProduct database: none");
   state.ProductDatabase.Folder = "/usr/share/products";

@@ -177,7 +177,7 @@ TEST(InitEditorState, PutsTheStartUpValuesInForceAndKeepsTheCanvasWindow) {
   EXPECT_EQ(state.FontFace, "Arial");
   EXPECT_EQ(state.RotationAngle, 45);
   EXPECT_EQ(state.ModifierList, ModifierListKind::None);
-  EXPECT_TRUE(state.CanvasBitmap.empty());
+  EXPECT_TRUE(state.Snapshot.picture().empty());
 
   state.CanvasWindow.resizeClient(4, 4);
   EXPECT_EQ(repaints, 1) << "the panel's repaint hook survives";
@@ -269,9 +269,9 @@ TEST_F(FirstActivationTest, ShowsTheBlankLabelAndItsSnapshot) {
   ASSERT_EQ(canvas.height(), 379);
   EXPECT_EQ(canvas.at(0, 0), gdi::kBlack) << "rounded corner";
   EXPECT_EQ(canvas.at(499, 190), gdi::kWhite);
-  EXPECT_EQ(state.CanvasBitmap.at(0, 0), gdi::kBlack);
-  EXPECT_EQ(state.CanvasBitmap.at(499, 190), gdi::kWhite);
-  EXPECT_EQ(state.CanvasBitmap.at(999, 190), gdi::kBlack) << "the border";
+  EXPECT_EQ(state.Snapshot.picture().at(0, 0), gdi::kBlack);
+  EXPECT_EQ(state.Snapshot.picture().at(499, 190), gdi::kWhite);
+  EXPECT_EQ(state.Snapshot.picture().at(999, 190), gdi::kBlack) << "the border";
 }
 
 TEST_F(FirstActivationTest, MissingCatalogueStopsTheStepForGood) {

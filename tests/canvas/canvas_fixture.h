@@ -30,7 +30,7 @@ class CanvasFixture : public ::testing::Test {
   explicit CanvasFixture(int clientWidth = 100, int clientHeight = 80) {
     state.CanvasWidth = clientWidth + 2;
     state.CanvasHeight = clientHeight + 2;
-    state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+    state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
     state.CanvasWindow.resizeClient(clientWidth, clientHeight);
     hooks.showStatus = [this](const std::string& text) { status.push_back(text); };
   }
@@ -40,14 +40,14 @@ class CanvasFixture : public ::testing::Test {
   // A picture no XOR figure leaves alone, taken into the snapshot.
   void PaintPattern() {
     PaintDistinctPixels(pixels());
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // The snapshot's part over the client area, to compare with the canvas.
   gdi::Bitmap SnapshotClient() const {
     gdi::Bitmap client(state.CanvasWidth - 2, state.CanvasHeight - 2);
     for (int y = 0; y < client.height(); ++y)
-      for (int x = 0; x < client.width(); ++x) client.set(x, y, state.CanvasBitmap.at(x, y));
+      for (int x = 0; x < client.width(); ++x) client.set(x, y, state.Snapshot.picture().at(x, y));
     return client;
   }
 

@@ -29,7 +29,7 @@ class DropperTest : public FreehandFixture {
     state.CurrentTool = tool::kDropper;
     state.FillStyle = 5;
     PaintBox(10, 10, 20, 20, kRed);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // Hooks that log what the pick refreshes, in order.

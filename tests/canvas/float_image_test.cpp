@@ -86,7 +86,7 @@ TEST_F(FloatImageTest, AnEvenWidthHasOneMoreColumnLeftOfThePointerAndAnOddOneIsC
   for (const Case c : {Case{4, 3, {18, 19, 22, 22}}, Case{5, 3, {18, 19, 23, 22}},
                        Case{1, 1, {20, 20, 21, 21}}, Case{6, 4, {17, 18, 23, 22}}}) {
     state.CanvasWindow.clearToWhite();
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
     const gdi::Bitmap before = pixels();
     PrepareRed(c.w, c.h);
     Press(20, 20);
@@ -131,7 +131,7 @@ TEST_F(FloatImageTest, UndoRightAfterTheDropRemovesThePictureOnly) {
   PrepareRed(8, 8);
   Drag({50, 40}, {{55, 45}}, {60, 50});
   ASSERT_NE(pixels(), beforePress);
-  RestoreCanvas(state);  // Undo
+  state.Snapshot.restore(state.CanvasWindow);  // Undo
   EXPECT_EQ(pixels(), beforePress);
 }
 

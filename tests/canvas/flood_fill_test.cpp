@@ -26,7 +26,7 @@ class FloodFillTest : public FreehandFixture {
     state.SecondaryColor = kYellow;
     PaintBox(9, 9, 31, 31, gdi::kBlack);
     PaintBox(10, 10, 30, 30, kRed);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
   static bool Inside(int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30; }
 
@@ -63,7 +63,7 @@ TEST_F(FloodFillTest, APatternPaintsItsTileInTheTwoColoursFromTheCanvasOrigin) {
 
 TEST_F(FloodFillTest, AClickOnThePrimaryColourChangesNothingWhateverTheFill) {
   PaintBox(10, 10, 30, 30, kBlue);
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   const gdi::Bitmap before = pixels();
   for (int fill : {0, 1, 2, 7, 8, 31}) {
     state.FillStyle = fill;

@@ -21,9 +21,9 @@ class FreehandFixture : public ::testing::Test {
   FreehandFixture() {
     state.CanvasWidth = kWidth + 2;
     state.CanvasHeight = kHeight + 2;
-    state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+    state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
     state.CanvasWindow.resizeClient(kWidth, kHeight);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   gdi::Bitmap& pixels() { return state.CanvasWindow.pixels(); }
@@ -33,7 +33,7 @@ class FreehandFixture : public ::testing::Test {
   // the snapshot.
   void PaintPattern() {
     testing_support::PaintDistinctPixels(pixels());
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // Fills the client pixels of [l, r) x [t, b) with c.

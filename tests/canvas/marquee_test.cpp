@@ -3,11 +3,11 @@
 #include <string>
 
 #include "canvas/marquee.h"
-#include "canvas/rubber_band.h"
 #include "editor/canvas_snapshot.h"
 #include "editor/tool_ids.h"
 #include "canvas_fixture.h"
 #include "platform/codecs/bmp.h"
+#include "shapes/rubber_band.h"
 
 namespace vellix {
 namespace {
@@ -82,7 +82,7 @@ class DismissMarqueeTest : public CanvasFixture {
  protected:
   void ShowMarquee(SelectionBounds s) {
     canvas.SelectionRect = s;
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
     DrawMarquee(state);
   }
 };

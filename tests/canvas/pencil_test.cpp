@@ -66,7 +66,7 @@ TEST_F(PencilTest, OneUndoRemovesEveryStrokeSinceTheLastSnapshot) {
   Stroke({{60, 60}, {70, 10}, {90, 70}});
   Stroke({{30, 50}});
   ASSERT_NE(pixels(), before);
-  RestoreCanvas(state);  // Undo
+  state.Snapshot.restore(state.CanvasWindow);  // Undo
   EXPECT_EQ(pixels(), before);
 }
 

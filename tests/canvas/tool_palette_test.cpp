@@ -91,7 +91,7 @@ TEST_F(ToolPaletteTest, ModeChangesTakeASnapshotAndMarkTheirButton) {
   PaintPattern();
   pixels().set(1, 1, 0x102030);
   ChangeMode(palette, palette::kShapes);
-  EXPECT_EQ(state.CanvasBitmap.at(1, 1), 0x102030u);
+  EXPECT_EQ(state.Snapshot.picture().at(1, 1), 0x102030u);
   EXPECT_EQ(state.PaletteMode, palette::kShapes);
   EXPECT_EQ(state.CurrentTool, tool::kEllipse);
   EXPECT_EQ(toolLabel.text(), "Shape");
@@ -101,7 +101,7 @@ TEST_F(ToolPaletteTest, ModeChangesTakeASnapshotAndMarkTheirButton) {
 
   pixels().set(1, 1, 0x405060);
   ChooseTool(1);
-  EXPECT_EQ(state.CanvasBitmap.at(1, 1), 0x405060u);
+  EXPECT_EQ(state.Snapshot.picture().at(1, 1), 0x405060u);
 }
 
 TEST_F(ToolPaletteTest, LineRemembersThe3DType) {

@@ -138,7 +138,7 @@ TEST_F(CommandLine, AWholeSheetIsTheSheetTheWindowPrints) {
     dc.SelectBrush(gdi::Brush::Solid(gdi::kWhite));
     dc.Ellipse(20, 20, 90, 60);
   }
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   SaveDesign("5260KWindow.BMP", CanvasPicture(state));
 
   PrintDialog printDialog{state};

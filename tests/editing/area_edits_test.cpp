@@ -49,7 +49,7 @@ TEST_F(AreaEditTest, ShadingCommandsIncludeTheRightAndBottomEdges) {
     EXPECT_EQ(d.count, 11 * 6);
     EXPECT_EQ(d.box, (gdi::Rect{20, 10, 31, 16}));
     pixels() = original;  // the next round starts from the fixture's picture
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(AreaEditTest, LightenAndDarkenLeaveTheMarqueeAndCountTheirSteps) {
 TEST_F(AreaEditTest, TheMenuRulesKeepComponentsNearTheEndsOfTheirRange) {
   pixels().set(24, 12, gdi::Rgb(250, 100, 0));
   pixels().set(25, 12, gdi::Rgb(5, 100, 255));
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   MarkArea(20, 10, 30, 15);
   LightenAreaCommand(state);
   EXPECT_EQ(pixels().at(24, 12), gdi::Rgb(250, 110, 10));

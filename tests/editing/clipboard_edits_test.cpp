@@ -50,7 +50,7 @@ class ClipboardEditTest : public EditFixture {
   // release of tool 51 do.
   void PlaceFloatAt(int x, int y) {
     const int cx = x + state.FloatWidth / 2, cy = y + state.FloatHeight / 2;
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
     MoveFloat(state, cx, cy, cx, cy);
   }
 
@@ -123,8 +123,8 @@ TEST_F(ClipboardEditTest, PasteMakesAnOpaqueFloatingImageThatCoversTheCanvas) {
   EXPECT_EQ(state.FloatHeight, 4);
   // The lightened area went into the snapshot without the marquee.
   const gdi::Color lightened = ApplyShadeRule(ShadeRule::LightenArea, original.at(20, 10));
-  EXPECT_EQ(state.CanvasBitmap.at(20, 10), lightened);
-  EXPECT_EQ(state.CanvasBitmap.at(19, 10), original.at(19, 10));
+  EXPECT_EQ(state.Snapshot.picture().at(20, 10), lightened);
+  EXPECT_EQ(state.Snapshot.picture().at(19, 10), original.at(19, 10));
 
   PlaceFloatAt(50, 40);
   EXPECT_EQ(Part(pixels(), 50, 40, 6, 4), WhiteCorneredPicture());

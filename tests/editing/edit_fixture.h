@@ -38,13 +38,13 @@ class EditFixture : public ::testing::Test {
     platform::UseMemoryClipboard();
     state.CanvasWidth = kClientWidth + 2;
     state.CanvasHeight = kClientHeight + 2;
-    state.CanvasBitmap.reset(state.CanvasWidth, state.CanvasHeight);
+    state.Snapshot.reset(state.CanvasWidth, state.CanvasHeight);
     state.CanvasWindow.resizeClient(kClientWidth, kClientHeight);
     gdi::Bitmap& p = pixels();
     for (int y = 0; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x)
         p.set(x, y, gdi::Rgb((x * 7 + 20) & 0xFF, (y * 11 + 30) & 0xFF, ((x + y) * 5) & 0xFF));
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
     original = p;
   }
 

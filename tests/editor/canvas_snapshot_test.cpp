@@ -21,7 +21,7 @@ class DialogOverCanvasTest : public ::testing::Test {
   DialogOverCanvasTest() {
     state.CanvasWidth = 30;
     state.CanvasHeight = 20;
-    state.CanvasBitmap.reset(30, 20, gdi::kWhite);
+    state.Snapshot.reset(30, 20, gdi::kWhite);
     state.CanvasWindow.resizeClient(28, 18);
     state.CanvasWindow.pixels().set(5, 6, kDesign);  // the design
   }
@@ -35,7 +35,7 @@ class DialogOverCanvasTest : public ::testing::Test {
 TEST_F(DialogOverCanvasTest, TheDesignIsSavedAndComesBackAfterTheDialog) {
   {
     DialogOverCanvas over(state);
-    EXPECT_EQ(state.CanvasBitmap.at(5, 6), kDesign) << "saved before the dialog shows";
+    EXPECT_EQ(state.Snapshot.picture().at(5, 6), kDesign) << "saved before the dialog shows";
     Cover();
   }
   EXPECT_EQ(At(5, 6), kDesign);
@@ -77,6 +77,22 @@ TEST_F(DialogOverCanvasTest, OnlyCommandsLetPendingEventsRun) {
     QCoreApplication::processEvents();  // a left event runs later, once
     EXPECT_EQ(ran, 1);
   }
+}
+
+// The fields are part of the undo step: the snapshot keeps a copy of those
+// of its last save, whatever the design's fields become after it.
+TEST_F(DialogOverCanvasTest, TheSnapshotKeepsTheFieldsOfItsLastSave) {
+  EXPECT_FALSE(state.Snapshot.fields()) << "no undo step before the first save";
+  MergeField field;
+  field.text = "<<Name>>";
+  state.Merge.Fields = {field};
+  { DialogOverCanvas over(state); }
+  state.Merge.Fields.front().text = "changed";
+  state.Merge.Fields.push_back(field);
+  ASSERT_TRUE(state.Snapshot.fields());
+  EXPECT_EQ(*state.Snapshot.fields(), std::vector<MergeField>{field});
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+  EXPECT_EQ(*state.Snapshot.fields(), state.Merge.Fields);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ class WriterTest : public ::testing::Test {
     state.TemplateCatalogue = {"5260,Mailing Label,2.625,1,0.125,0,0.188,0.5,10,3,3"};
     FitCanvas(state, 600, 400);
     DrawBlankLabel(state);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
     window_.clientSize = [] { return CanvasSize{600, 400}; };
     window_.setTitle = [this](const std::string& title) { titles_.push_back(title); };
   }

@@ -411,9 +411,9 @@ TEST_F(HostileInput, ADesignDeclaringAHundredMegapixelsIsBrowsedOpenedAndPrinted
   });
   ExpectBounded([&] {
     platform::ScriptedMessages messages;
-    state().CanvasBitmap = ReadLabelFile((user / "5260KHuge0.BMP").string());
-    state().CanvasWidth = state().CanvasBitmap.width();
-    state().CanvasHeight = state().CanvasBitmap.height();
+    state().Snapshot = CanvasSnapshot(ReadLabelFile((user / "5260KHuge0.BMP").string()));
+    state().CanvasWidth = state().Snapshot.picture().width();
+    state().CanvasHeight = state().Snapshot.picture().height();
     LoadTemplate(state(), 0);
     state().MarginMode = 1;
     platform::QtPrinter printer((dir_ / "unused.pdf").string());
@@ -440,7 +440,7 @@ TEST_F(HostileInput, AFieldRepeatingALongValueIsCutNotExpanded) {
     platform::ScriptedMessages messages;
     LoadTemplate(state(), 0);
     state().MarginMode = 1;
-    state().CanvasBitmap = gdi::Bitmap(263, 100, gdi::kWhite);
+    state().Snapshot = CanvasSnapshot(gdi::Bitmap(263, 100, gdi::kWhite));
     state().CanvasWidth = 263;
     state().CanvasHeight = 100;
     FieldsResult parsed = ParseFields(fields, 263, 100);

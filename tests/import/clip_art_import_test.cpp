@@ -99,7 +99,7 @@ TEST_F(ClipArtImport, PreviewSizeBarsStayTogetherAndThePlacedArtHasTheShownSize)
 
 TEST_F(ClipArtImport, OkWithoutAPreviewOrCancelPlacesNothing) {
   state().CanvasWindow.pixels().fill(kGreen);
-  SaveCanvas(state());
+  state().Snapshot.save(state().CanvasWindow, state().Merge.Fields);
   const gdi::Bitmap before = state().CanvasWindow.pixels();
   const std::vector<std::function<void()>> users{
       [&] {

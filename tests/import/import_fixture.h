@@ -22,7 +22,7 @@ class ImportTest : public ::testing::Test {
     s.CanvasWidth = 400;
     s.CanvasHeight = 300;
     s.CanvasWindow.resizeClient(398, 298);
-    s.CanvasBitmap.reset(400, 300);
+    s.Snapshot.reset(400, 300);
   }
   EditorState& state() { return state_; }
   ImportState& import() { return ImportVariables(state_); }

@@ -136,7 +136,7 @@ TEST_F(PictureDialog, OkAfterAClickImportsTheFileShownWithItsSize) {
 TEST_F(PictureDialog, CancelOrOkWithoutAClickImportsNothing) {
   writePicture("a.bmp", 20, 10, gdi::kWhite, kRed);
   state().CanvasWindow.pixels().fill(kGreen);
-  SaveCanvas(state());
+  state().Snapshot.save(state().CanvasWindow, state().Merge.Fields);
   const gdi::Bitmap before = state().CanvasWindow.pixels();
   const std::vector<std::function<void()>> users{
       [&] { openpic_.okButton.click(); },

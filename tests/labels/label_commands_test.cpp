@@ -265,7 +265,7 @@ TEST_F(SaveAndOpenTest, OpenFindsALowerCaseNameAndStretchesALargerDesignDown) {
   EXPECT_EQ(canvas.at(490, 370), kRed);
   EXPECT_EQ(canvas.at(510, 10), kBlue);
   EXPECT_EQ(canvas.at(997, 378), kBlue);
-  EXPECT_EQ(CanvasPicture(state()), state().CanvasBitmap);
+  EXPECT_EQ(CanvasPicture(state()), state().Snapshot.picture());
 }
 
 TEST_F(SaveAndOpenTest, OpenBringsBackTheTemplateOfTheFile) {

@@ -61,7 +61,7 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   ASSERT_EQ(main->toolBar.toolList.currentText(), "Field");
   ASSERT_EQ(main->state().CurrentTool, tool::kField);
   const gdi::Bitmap pixels = main->state().CanvasWindow.pixels();
-  const gdi::Bitmap snapshot = main->state().CanvasBitmap;
+  const gdi::Bitmap snapshot = main->state().Snapshot.picture();
   const gdi::Rect box{40, 30, 500, 200};
   EXPECT_EQ(InkShown(box), 0);
   int shown = 0;
@@ -85,7 +85,7 @@ TEST_F(MergeWindow, TheFieldToolDrawsBoxesOverThePictureWithoutTouchingIt) {
   // The overlay shows the text; the canvas and its snapshot are as they were.
   EXPECT_GT(InkShown(box), 200);
   EXPECT_EQ(main->state().CanvasWindow.pixels(), pixels);
-  EXPECT_EQ(main->state().CanvasBitmap, snapshot);
+  EXPECT_EQ(main->state().Snapshot.picture(), snapshot);
 
   // A drag from inside the box moves the field, kept on the canvas.
   Drag({100, 100}, {150, 90});
@@ -524,7 +524,8 @@ TEST_F(MergeWindow, TheMergeDialogChoosesRecordsByTickOrRange) {
 TEST_F(MergeWindow, UndoBringsBackADeletedField) {
   MergeState& merge = MergeVariables(main->state());
   merge.Fields = {testing_support::AddressField(), testing_support::SkuField()};
-  SaveCanvas(main->state());
+  EditorState& state = main->state();
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   const gdi::Bitmap picture = main->state().CanvasWindow.pixels();
   merge.SelectedField = 0;
   ASSERT_TRUE(DeleteChosenField(main->state()));

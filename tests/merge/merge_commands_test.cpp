@@ -148,7 +148,7 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   // Saved, reopened through the browser and printed again: the same design,
   // the same fields, the same sheets.
   const std::vector<MergeField> fields = MergeVariables(state()).Fields;
-  const gdi::Bitmap design = state().CanvasBitmap;
+  const gdi::Bitmap design = state().Snapshot.picture();
   DesignBrowserDialog designBrowser{state()};
   const MainWindowLink window = SaveDesignAs("Addresses");
   const std::string saved = dir.appDir() + "user/5160KAddresses.fields";
@@ -165,7 +165,7 @@ TEST_F(MergePdf, FortyFiveAddressesFromRowTwoPrintTwoPagesThatReadAndScan) {
   }
   EXPECT_EQ(state().CurrentLabelFile, dir.appDir() + "user/5160KAddresses.BMP");
   EXPECT_EQ(MergeVariables(state()).Fields, fields);
-  EXPECT_EQ(state().CanvasBitmap, design);
+  EXPECT_EQ(state().Snapshot.picture(), design);
 
   const QString again = pdf("again.pdf");
   PrintMergeTo(again);

@@ -82,7 +82,7 @@ class MergeTest : public ::testing::Test {
     LoadTemplate(s, 0);
     FitCanvas(s, 1000, 700);
     DrawBlankLabel(s);
-    SaveCanvas(s);
+    s.Snapshot.save(s.CanvasWindow, s.Merge.Fields);
     s.MarginMode = 1;
     MergeVariables(s).Fields = {AddressField(), SkuField()};
   }

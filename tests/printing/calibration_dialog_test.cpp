@@ -157,7 +157,7 @@ class CalibrationDialogTest : public ::testing::Test {
     state().CanvasWidth = 40;
     state().CanvasHeight = 20;
     state().CanvasWindow.resizeClient(38, 18);
-    state().CanvasBitmap = gdi::Bitmap(40, 20);
+    state().Snapshot = CanvasSnapshot(gdi::Bitmap(40, 20));
     WriteCalibration(state().AppDir, "Office", {0.5f, 0, 100, 101});
   }
   EditorState& state() { return state_; }

@@ -82,7 +82,7 @@ class ProductSheets : public ::testing::Test {
     database = ReadProductDatabase(kShapes);
     state.CanvasWidth = 400;
     state.CanvasHeight = 400;
-    state.CanvasBitmap = gdi::Bitmap(400, 400, kDesign);
+    state.Snapshot = CanvasSnapshot(gdi::Bitmap(400, 400, kDesign));
     state.MarginMode = 3;
   }
   const LabelTemplate& product(const std::string& number) {
@@ -188,7 +188,7 @@ TEST_F(ProductSheets, EveryEdgeLiesWithinATenthOfAMillimetreOfTheDatabase) {
   // design's far edges stand that much inside the label's box.
   constexpr int kCanvas = 1000;
   state.CanvasWidth = state.CanvasHeight = kCanvas;
-  state.CanvasBitmap = gdi::Bitmap(kCanvas, kCanvas, kDesign);
+  state.Snapshot = CanvasSnapshot(gdi::Bitmap(kCanvas, kCanvas, kDesign));
   const auto far = [](double near, double size) { return near + size * (kCanvas - 2) / kCanvas; };
   const testing_support::PdfPage wide = testing_support::RenderPdfPage(print("ROLLA-WIDE"), dir.filePath("wide-fine"), kDpi);
   ASSERT_GT(wide.width, 0);
@@ -398,7 +398,7 @@ TEST(InstalledProductPapers, EveryProductPrintsOnItsOwnPaperInItsOrientation) {
   platform::QtPrinter printer(dir.filePath("unused.pdf").toStdString());
   EditorState state;
   state.CanvasWidth = state.CanvasHeight = 40;
-  state.CanvasBitmap = gdi::Bitmap(40, 40, kDesign);
+  state.Snapshot = CanvasSnapshot(gdi::Bitmap(40, 40, kDesign));
   state.MarginMode = 3;
   platform::ScriptedMessages messages;
   for (const auto& [size, number] : distinct) {

@@ -313,7 +313,7 @@ class PrintCommand : public PrintDialogTest {
     state.MarginMode = 1;
     FitCanvas(state, 800, 400);
     DrawBlankLabel(state);
-    SaveCanvas(state);
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
   platform::RecordingPrinter printer;
 };

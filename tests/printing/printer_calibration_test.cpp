@@ -35,7 +35,7 @@ class Calibration : public ::testing::Test {
   Calibration() {
     state.CanvasWidth = 100;
     state.CanvasHeight = 40;
-    state.CanvasBitmap = gdi::Bitmap(100, 40, 0x2080F0);
+    state.Snapshot = CanvasSnapshot(gdi::Bitmap(100, 40, 0x2080F0));
     state.MarginMode = 1;
     // 3 x 9 labels well inside the printable area, even 1 % larger.
     state.CurrentTemplate = Sheet(3, 9, 2.4f, 1, 0.1f, 0.1f, 0.5f, 0.5f);

@@ -43,7 +43,7 @@ class SheetPrinting : public ::testing::Test {
   SheetPrinting() : printer(kTestPrinter) {
     state.CanvasWidth = 100;
     state.CanvasHeight = 40;
-    state.CanvasBitmap = gdi::Bitmap(100, 40, kDesign);
+    state.Snapshot = CanvasSnapshot(gdi::Bitmap(100, 40, kDesign));
     state.MarginMode = 1;
   }
 
@@ -198,7 +198,7 @@ TEST_P(SheetOrientations, TurnThePrinterBeforeTheJob) {
   EditorState state;
   state.CurrentTemplate = c.sheet;
   state.CanvasWidth = state.CanvasHeight = 10;
-  state.CanvasBitmap = gdi::Bitmap(10, 10, kDesign);
+  state.Snapshot = CanvasSnapshot(gdi::Bitmap(10, 10, kDesign));
   platform::ScriptedMessages messages;
 
   RecordingPrinter turned(kTestPrinter);

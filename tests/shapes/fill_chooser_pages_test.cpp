@@ -99,7 +99,7 @@ class FillChooser : public ::testing::Test {
     state().CanvasWidth = 100;
     state().CanvasHeight = 80;
     state().CanvasWindow.resizeClient(98, 78);
-    state().CanvasBitmap.reset(100, 80);
+    state().Snapshot.reset(100, 80);
     for (int n = 0; n < 24; ++n) {
       const std::string tile = (n < 10 ? "pa0" : "pa") + std::to_string(n) + ".kdt";
       std::filesystem::copy_file(std::filesystem::path(VELLIX_DATA_DIR) / tile, dir_.path() / tile);

@@ -19,7 +19,7 @@ inline void SetUpBlankLabel(EditorState& state, const std::string& appDir,
   state.TemplateCatalogue = catalogue;
   FitCanvas(state, 1000, 700);
   DrawBlankLabel(state);
-  SaveCanvas(state);
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
 }
 
 // The same for the program's editor state, made fresh first.

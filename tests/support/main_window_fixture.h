@@ -38,7 +38,8 @@ class MainWindowFixture : public ::testing::Test {
     const CanvasPanelBounds b = FitCanvas(main->state(), 800, 500);
     main->canvasPanel.setGeometry(b.x, b.y, b.width, b.height);
     DrawBlankLabel(main->state());
-    SaveCanvas(main->state());
+    EditorState& state = main->state();
+    state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
   }
 
   // A mouse event on the canvas panel at canvas point (x, y).

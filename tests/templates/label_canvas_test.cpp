@@ -75,8 +75,8 @@ TEST_F(CanvasTest, FitCanvasSizesPanelSnapshotAndClientArea) {
   EXPECT_EQ(bounds, (CanvasPanelBounds{0, 72, 60, 40}));
   EXPECT_EQ(state.CanvasWidth, 60);
   EXPECT_EQ(state.CanvasHeight, 40);
-  EXPECT_EQ(state.CanvasBitmap.width(), 60);
-  EXPECT_EQ(state.CanvasBitmap.height(), 40);
+  EXPECT_EQ(state.Snapshot.picture().width(), 60);
+  EXPECT_EQ(state.Snapshot.picture().height(), 40);
   EXPECT_EQ(state.CanvasWindow.clientWidth(), 58);
   EXPECT_EQ(state.CanvasWindow.clientHeight(), 38);
 }
@@ -113,17 +113,17 @@ TEST_F(CanvasTest, SnapshotRoundTripWithTheBorderReadAsBlack) {
     for (int x = 0; x < pixels.width(); ++x) pixels.set(x, y, gdi::Rgb(x * 4, y * 6, 77));
   const gdi::Bitmap drawn = pixels;
 
-  SaveCanvas(state);
-  EXPECT_EQ(state.CanvasBitmap.at(0, 0), drawn.at(0, 0));
-  EXPECT_EQ(state.CanvasBitmap.at(57, 37), drawn.at(57, 37));
-  for (int y : {0, 20, 39}) EXPECT_EQ(state.CanvasBitmap.at(58, y), gdi::kBlack) << y;
-  for (int x : {0, 30, 59}) EXPECT_EQ(state.CanvasBitmap.at(x, 39), gdi::kBlack) << x;
+  state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
+  EXPECT_EQ(state.Snapshot.picture().at(0, 0), drawn.at(0, 0));
+  EXPECT_EQ(state.Snapshot.picture().at(57, 37), drawn.at(57, 37));
+  for (int y : {0, 20, 39}) EXPECT_EQ(state.Snapshot.picture().at(58, y), gdi::kBlack) << y;
+  for (int x : {0, 30, 59}) EXPECT_EQ(state.Snapshot.picture().at(x, 39), gdi::kBlack) << x;
 
   state.CanvasWindow.clearToWhite();
-  RestoreCanvas(state);
+  state.Snapshot.restore(state.CanvasWindow);
   EXPECT_EQ(state.CanvasWindow.pixels(), drawn);
 
-  FillCanvasWhite(state);
+  state.Snapshot.clear(state.CanvasWindow);
   EXPECT_EQ(state.CanvasWindow.pixels(), gdi::Bitmap(58, 38, gdi::kWhite));
 }
 

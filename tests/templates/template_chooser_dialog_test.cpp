@@ -110,8 +110,8 @@ TEST_F(ChooserTest, NewStartsABlankLabelOnTheChosenTemplate) {
   const gdi::Bitmap& canvas = state().CanvasWindow.pixels();
   EXPECT_EQ(canvas.at(0, 0), gdi::kBlack);  // rounded corner
   EXPECT_EQ(canvas.at(500, 250), gdi::kWhite);
-  EXPECT_EQ(state().CanvasBitmap.at(500, 250), gdi::kWhite);
-  EXPECT_EQ(state().CanvasBitmap.at(0, 0), gdi::kBlack);
+  EXPECT_EQ(state().Snapshot.picture().at(500, 250), gdi::kWhite);
+  EXPECT_EQ(state().Snapshot.picture().at(0, 0), gdi::kBlack);
   EXPECT_EQ(state().CurrentLabelFile, "/somewhere/user/5260KOld.BMP");
 }
 

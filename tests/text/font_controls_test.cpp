@@ -23,8 +23,8 @@ class FontControls : public text_test::TextFixture {
   }
   // Ink of "Hi" typed at (20, 100) and committed, on a fresh canvas.
   gdi::Bitmap TypedHi() {
-    FillCanvasWhite(state());
-    SaveCanvas(state());
+    state().Snapshot.clear(state().CanvasWindow);
+    state().Snapshot.save(state().CanvasWindow, state().Merge.Fields);
     StartTextEntry(state(), 20, 100);
     Type("Hi");
     CommitText(state());
@@ -58,8 +58,8 @@ TEST_F(FontControls, BoldTextDrawsWiderThanPlain) {
 
 TEST_F(FontControls, PressingAStyleButtonCommitsTheTypedTextInTheOldStyle) {
   const gdi::Bitmap plainHi = TypedHi();
-  FillCanvasWhite(state());
-  SaveCanvas(state());
+  state().Snapshot.clear(state().CanvasWindow);
+  state().Snapshot.save(state().CanvasWindow, state().Merge.Fields);
   StartTextEntry(state(), 20, 100);
   Type("Hi");
   StyleButtonPressed(state());
@@ -77,7 +77,7 @@ TEST_F(FontControls, ChoosingAFaceCommitsTextAndRemovesTheMarquee) {
   EXPECT_EQ(SizedTextFont(state()).faceName, "Courier New");
 
   const gdi::Bitmap before = canvas();
-  SaveCanvas(state());
+  state().Snapshot.save(state().CanvasWindow, state().Merge.Fields);
   state().Canvas.SelectionRect = {10, 10, 60, 60};
   DrawMarquee(state());
   ASSERT_FALSE(SamePixels(canvas(), before));

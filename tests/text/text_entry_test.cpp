@@ -52,7 +52,7 @@ TEST_F(TextEntry, StartSnapshotsAndPlacesTheCaretAboveTheClick) {
   EXPECT_EQ(text().CaretHeight, 14 + 14 / 3);
   EXPECT_TRUE(SamePixels(canvas(), WithCaret(before)));
   // The snapshot holds the canvas from before the entry, without the caret.
-  RestoreCanvas(state());
+  state().Snapshot.restore(state().CanvasWindow);
   EXPECT_TRUE(SamePixels(canvas(), before));
 }
 
@@ -115,8 +115,8 @@ TEST_F(TextEntry, CommitDrawsWithoutCaretAndUndoRestoresTheCanvasFromBeforeTheEn
   EXPECT_FALSE(state().TextPending);
   EXPECT_FALSE(SamePixels(canvas(), before));
   EXPECT_EQ(canvas().at(caretX, text().CaretTop), gdi::kWhite);  // no caret
-  // Undo is a RestoreCanvas of the snapshot the entry took.
-  RestoreCanvas(state());
+  // Undo puts back the snapshot the entry took.
+  state().Snapshot.restore(state().CanvasWindow);
   EXPECT_TRUE(SamePixels(canvas(), before));
 }
 
@@ -135,7 +135,7 @@ TEST_F(TextEntry, CommitKeepsTheStyleTheTextWasTypedIn) {
   const gdi::Bitmap committed = canvas();
   text().BoldDown = true;  // then the button toggles
   // The same text typed plainly gives the same pixels.
-  RestoreCanvas(state());
+  state().Snapshot.restore(state().CanvasWindow);
   text().BoldDown = false;
   StartTextEntry(state(), 50, 100);
   Type("Style\r");

@@ -27,7 +27,7 @@ class TextFixture : public ::testing::Test {
     s.CanvasWindow.resizeClient(300, 200);
     s.CanvasWidth = 302;
     s.CanvasHeight = 202;
-    s.CanvasBitmap.reset(302, 202);
+    s.Snapshot.reset(302, 202);
   }
 
   EditorState& state() { return state_; }

@@ -107,8 +107,10 @@ class Soak {
       case 4: command(&WindowCommands::onFlipChosen); break;
       case 5: command(&WindowCommands::onMirrorChosen); break;
       case 6: command(&WindowCommands::onMonochromeChosen); break;
-      case 7: platform::Guarded([this] { SaveCanvas(state_); }); break;
-      case 8: platform::Guarded([this] { RestoreCanvas(state_); }); break;
+      case 7:
+        platform::Guarded([this] { state_.Snapshot.save(state_.CanvasWindow, state_.Merge.Fields); });
+        break;
+      case 8: platform::Guarded([this] { state_.Snapshot.restore(state_.CanvasWindow); }); break;
       default: marquee(); break;
     }
   }

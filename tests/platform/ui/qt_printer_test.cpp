@@ -54,7 +54,7 @@ class PdfPrinting : public ::testing::Test {
     printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
     state.CanvasWidth = 400;
     state.CanvasHeight = 152;
-    state.CanvasBitmap = gdi::Bitmap(400, 152, kDesign);
+    state.Snapshot = CanvasSnapshot(gdi::Bitmap(400, 152, kDesign));
     state.MarginMode = 1;
   }
   void SetUp() override {
@@ -111,7 +111,7 @@ TEST_F(PdfPrinting, TheLabelPictureIsStoredOnce) {
   // A design that does not compress to nothing.
   for (int y = 0; y < 152; ++y) {
     for (int x = 0; x < 400; ++x)
-      state.CanvasBitmap.set(x, y, gdi::Rgb(x * 7 % 256, y * 13 % 256, (x ^ y) & 255));
+      state.Snapshot.picture().set(x, y, gdi::Rgb(x * 7 % 256, y * 13 % 256, (x ^ y) & 255));
   }
   const qint64 one = PrintTo("one.pdf", OneLabel{1, 1});
   const qint64 sheet = PrintTo("sheet.pdf", WholeSheet{1});
