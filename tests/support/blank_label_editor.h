@@ -22,10 +22,4 @@ inline void SetUpBlankLabel(EditorState& state, const std::string& appDir,
   state.Snapshot.save(state.CanvasWindow, state.Merge.Fields);
 }
 
-// The same for the program's editor state, made fresh first.
-inline void ResetEditorWithBlankLabel(const std::string& appDir, const std::vector<std::string>& catalogue) {
-  ResetEditor();
-  SetUpBlankLabel(Editor(), appDir, catalogue);
-}
-
 }  // namespace vellix::testing_support
