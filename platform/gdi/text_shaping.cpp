@@ -5,6 +5,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -45,10 +46,11 @@ std::u32string ShapeRightToLeft(hb_font_t* font, const std::vector<std::uint32_t
 // Rule L2 on whole runs: from the highest level down to the lowest odd one,
 // every stretch of runs at that level or above is reversed.
 void ToVisualOrder(std::vector<Run>& runs) {
-  FriBidiLevel highest = 0, lowestOdd = 255;
+  // Levels are small signed numbers; "no odd level" is one above any level.
+  int highest = 0, lowestOdd = std::numeric_limits<int>::max();
   for (const Run& r : runs) {
-    highest = std::max(highest, r.level);
-    if (r.level % 2) lowestOdd = std::min(lowestOdd, r.level);
+    highest = std::max<int>(highest, r.level);
+    if (r.level % 2) lowestOdd = std::min<int>(lowestOdd, r.level);
   }
   for (int level = highest; level >= lowestOdd; --level)
     for (auto it = runs.begin(); it != runs.end();) {

@@ -5,9 +5,9 @@
 
 #include <QPageLayout>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <regex>
 #include <string>
 
 #include "platform/codecs/bmp.h"
@@ -91,11 +91,11 @@ TEST_F(DymoQueue, ThreeCopiesOfAProductAreThreePagesOfItsMedia) {
   ASSERT_EQ(pdf.status, 0) << pdf.err;
   const std::string info = vellix::testing_support::RunTool(
       "pdfinfo", {"-f", "1", "-l", "3", QString::fromStdString((work.path() / "x.pdf").string())});
-  std::smatch size;
-  const std::regex firstPage(R"(Page +1 size: +([0-9.]+) x ([0-9.]+) pts)");
-  ASSERT_TRUE(std::regex_search(info, size, firstPage)) << info;
-  EXPECT_NEAR(std::stod(size[1]), 14 * kPtPerMm, 0.5) << info;
-  EXPECT_NEAR(std::stod(size[2]), 51 * kPtPerMm, 0.5) << info;
+  const QRegularExpression firstPage(R"(Page +1 size: +([0-9.]+) x ([0-9.]+) pts)");
+  const QRegularExpressionMatch size = firstPage.match(QString::fromStdString(info));
+  ASSERT_TRUE(size.hasMatch()) << info;
+  EXPECT_NEAR(size.captured(1).toDouble(), 14 * kPtPerMm, 0.5) << info;
+  EXPECT_NEAR(size.captured(2).toDouble(), 51 * kPtPerMm, 0.5) << info;
   EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
 
   const ProgramRun run =
